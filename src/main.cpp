@@ -1,0 +1,57 @@
+// kestrova: the game's executable. A desktop window, or --headless with a virtual clock.
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/runtime/CommandLine.h"
+#include "platform/runtime/EventLoop.h"
+
+namespace {
+
+const char* USAGE =
+    "usage: kestrova [--headless] [--frames N] [--storage-dir DIR] [--app-dir DIR]\n"
+    "  --headless      run without a window, on a virtual clock (no sleeping between frames)\n"
+    "  --frames N      stop after N frames (0 or absent: run until quit)\n";
+
+uint64_t parseFrames(const std::string& text) {
+    size_t used = 0;
+    const long long n = std::stoll(text, &used);
+    if (used != text.size() || n < 0) throw std::invalid_argument("--frames needs a whole number >= 0, not " + text);
+    return static_cast<uint64_t>(n);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace platform;
+    runtime::CommandLine cli({"frames", "storage-dir", "app-dir"}, {"headless", "help"});
+    try {
+        cli.parse(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kestrova: %s\n%s", e.what(), USAGE);
+        return 2;
+    }
+    if (cli.has("help")) {
+        std::fputs(USAGE, stdout);
+        return 0;
+    }
+    try {
+        const uint64_t frames = cli.value("frames") ? parseFrames(*cli.value("frames")) : 0;
+        std::unique_ptr<core::Clock> clock;
+        if (cli.has("headless"))
+            clock = std::make_unique<core::VirtualClock>();
+        else
+            clock = std::make_unique<core::SystemClock>();
+        runtime::EventLoop loop(*clock);
+        loop.run(frames);
+        core::Log::info("kestrova: stopped after " + std::to_string(loop.frameCount()) + " frames");
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kestrova: %s\n", e.what());
+        return 1;
+    }
+}
