@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "platform/native/EventJournal.h"
+
+namespace platform::native {
+
+// The desktop stand-in of the offer-wall and rewarded-video SDK. Connecting records
+// the connection; the key is a setting of the build and is never written down.
+class OfferWallSdk {
+public:
+    explicit OfferWallSdk(EventJournal& journal) : _journal(journal) {}
+
+    void connect(const std::string& sdkKey, bool logging);
+    bool connected() const { return _connected; }
+
+private:
+    EventJournal& _journal;
+    bool _connected = false;
+};
+
+}  // namespace platform::native
