@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+namespace platform::runtime {
+
+// What the runtime says of itself: its version text (whose platform marks "AND",
+// "IOS" and "WIN" the game tests) and the device's language. The Linux runtime reports
+// an Android runtime unless told otherwise, so the build runs its Android branches.
+class RuntimeInfo {
+public:
+    static constexpr const char* ANDROID_VERSION = "AND 1,1,51 linux";
+    static constexpr const char* IOS_VERSION = "IOS 1,1,51 linux";
+    static constexpr const char* DESKTOP_VERSION = "WIN 1,1,51 linux";
+
+    static RuntimeInfo& instance();
+
+    const std::string& versionText() const { return _version; }
+    void setVersionText(std::string text) { _version = std::move(text); }
+
+    // Two-letter language code of the device ("de" for "de_DE.UTF-8").
+    const std::string& language() const { return _language; }
+    void setLanguage(std::string code) { _language = std::move(code); }
+
+    // The language named by the process locale (LC_ALL, then LC_MESSAGES, then LANG);
+    // "en" when none names one ("C", "POSIX" or unset).
+    static std::string languageFromEnvironment();
+    static std::string languageFromLocale(const std::string& locale);
+
+private:
+    RuntimeInfo();
+    std::string _version;
+    std::string _language;
+};
+
+}  // namespace platform::runtime
