@@ -68,37 +68,31 @@ public:
     Signal& operator=(const Signal&) = delete;
 
     template <class F>
-        requires std::is_invocable_v<F&, Args...>
-    Connection add(F&& listener) {
+    requires std::is_invocable_v<F&, Args...> Connection add(F&& listener) {
         return connect(Listener(std::forward<F>(listener)), false, {});
     }
 
     // The listener is taken off before its one call.
     template <class F>
-        requires std::is_invocable_v<F&, Args...>
-    Connection addOnce(F&& listener) {
+    requires std::is_invocable_v<F&, Args...> Connection addOnce(F&& listener) {
         return connect(Listener(std::forward<F>(listener)), true, {});
     }
 
     template <class T, class M>
-        requires std::is_member_function_pointer_v<M>
-    Connection add(T* object, M method) {
+    requires std::is_member_function_pointer_v<M> Connection add(T* object, M method) {
         return addMember(object, method, false);
     }
 
     template <class T, class M>
-        requires std::is_member_function_pointer_v<M>
-    Connection addOnce(T* object, M method) {
+    requires std::is_member_function_pointer_v<M> Connection addOnce(T* object, M method) {
         return addMember(object, method, true);
     }
 
     void remove(Connection& connection) { connection.disconnect(); }
 
     template <class T, class M>
-        requires std::is_member_function_pointer_v<M>
-    void remove(T* object, M method) {
-        _state->removeKey(Key::of(object, method));
-    }
+    requires std::is_member_function_pointer_v<M>
+    void remove(T* object, M method) { _state->removeKey(Key::of(object, method)); }
 
     void removeAll() { _state->clear(); }
 
