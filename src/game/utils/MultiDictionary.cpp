@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/ValueObject.h"
+
 namespace game {
 
 using platform::core::Value;
@@ -41,7 +43,9 @@ bool MultiDictionary::has(std::string_view key) const {
     return sourceWith(key) != nullptr || (_parent && _parent->hasMember(key));
 }
 
-bool MultiDictionary::remove(std::string_view) { return false; }
+bool MultiDictionary::remove(std::string_view) {
+    return false;
+}
 
 std::vector<std::string> MultiDictionary::keys() const {
     std::vector<std::string> keys;

@@ -11,10 +11,12 @@ QueryString::QueryString(const std::string& address) : _url(address) {
     size_t start = 0;
     while (start <= _query.size()) {
         const auto amp = _query.find('&', start);
-        const std::string piece = _query.substr(start, amp == std::string::npos ? std::string::npos : amp - start);
+        const std::string piece =
+            _query.substr(start, amp == std::string::npos ? std::string::npos : amp - start);
         // A piece needs an "=" after its first character; "=x" and "flag" give nothing.
         const auto eq = piece.find('=', 1);
-        if (!piece.empty() && eq != std::string::npos) _parameters.set(piece.substr(0, eq), piece.substr(eq + 1));
+        if (!piece.empty() && eq != std::string::npos)
+            _parameters.set(piece.substr(0, eq), piece.substr(eq + 1));
         if (amp == std::string::npos) break;
         start = amp + 1;
     }
