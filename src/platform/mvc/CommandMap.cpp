@@ -1,0 +1,13 @@
+#include "platform/mvc/CommandMap.h"
+
+namespace platform::mvc {
+
+void CommandMap::unmapAll() {
+    for (auto& [type, trigger] : _triggers) {
+        trigger->alive = false;
+        trigger->connection.disconnect();
+    }
+    _triggers.clear();
+}
+
+}  // namespace platform::mvc
