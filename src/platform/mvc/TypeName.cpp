@@ -7,7 +7,7 @@
 
 namespace platform::mvc {
 
-std::string demangle(const std::type_info& type) {
+std::string demangle(std::type_index type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                 std::free);
@@ -15,7 +15,7 @@ std::string demangle(const std::type_info& type) {
     return name.get();
 }
 
-std::string shortTypeName(const std::type_info& type) {
+std::string shortTypeName(std::type_index type) {
     const std::string full = demangle(type);
     // The last "::" outside template arguments.
     int depth = 0;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <string>
+#include <typeindex>
 #include <typeinfo>
 
 namespace platform::mvc {
 
 // The readable, namespace-qualified name of a type ("game::NtfTesting"), for diagnostics.
-std::string demangle(const std::type_info& type);
+std::string demangle(std::type_index type);
 
 template <class T>
 const std::string& typeName() {
@@ -15,6 +16,6 @@ const std::string& typeName() {
 }
 
 // The name without its namespaces ("NtfTesting").
-std::string shortTypeName(const std::type_info& type);
+std::string shortTypeName(std::type_index type);
 
 }  // namespace platform::mvc
