@@ -5,8 +5,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/application/RuntimeConfig.h"
+#include "game/utils/extensions/ApplicationMVCSBundle.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/mvc/Context.h"
 #include "platform/runtime/ApplicationFolders.h"
 #include "platform/runtime/CommandLine.h"
 #include "platform/runtime/EventLoop.h"
@@ -45,6 +48,16 @@ platform::runtime::LaunchParameters::Table launchParameters(const platform::runt
     return table;
 }
 
+// The game's dependency-injection context for this run, initialised.
+std::unique_ptr<platform::mvc::Context> startContext(platform::core::Clock& clock,
+                                                     platform::runtime::EventLoop& loop) {
+    auto context = std::make_unique<platform::mvc::Context>();
+    context->install<game::ApplicationMVCSBundle>();
+    context->configure(std::make_shared<game::RuntimeConfig>(clock, loop));
+    context->initialize();
+    return context;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,7 +86,9 @@ int main(int argc, char** argv) {
         else
             clock = std::make_unique<core::SystemClock>();
         runtime::EventLoop loop(*clock);
+        const std::unique_ptr<mvc::Context> context = startContext(*clock, loop);
         loop.run(frames);
+        context->destroy();
         core::Log::info("kestrova: stopped after " + std::to_string(loop.frameCount()) + " frames");
         return 0;
     } catch (const std::exception& e) {
