@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
         const uint64_t frames = cli.value("frames") ? parseFrames(*cli.value("frames")) : 0;
         runtime::LaunchParameters::set(launchParameters(cli));
         runtime::ApplicationFolders::install(runtime::ApplicationFolders(
-            cli.value("app-dir") ? *cli.value("app-dir") : runtime::ApplicationFolders::defaultApplication(),
-            cli.value("storage-dir") ? *cli.value("storage-dir") : runtime::ApplicationFolders::defaultStorage()));
+            cli.value("app-dir") ? std::filesystem::path(*cli.value("app-dir")) : runtime::ApplicationFolders::defaultApplication(),
+            cli.value("storage-dir") ? std::filesystem::path(*cli.value("storage-dir")) : runtime::ApplicationFolders::defaultStorage()));
         runtime::ApplicationFolders::current().seedStorage();
         std::unique_ptr<core::Clock> clock;
         if (cli.has("headless"))

@@ -4,6 +4,7 @@
 #include "game/application/platform/Platform.h"
 #include "game/utils/QueryString.h"
 #include "platform/core/Error.h"
+#include "platform/core/ValueObject.h"
 #include "platform/runtime/Capabilities.h"
 #include "platform/runtime/LaunchParameters.h"
 
@@ -49,7 +50,7 @@ Environment::Environment(Value platformKeys) {
 
 void Environment::inject(platform::mvc::Injector& in) { in.fill(_platform); }
 
-void Environment::registerService() {
+void Environment::register_() {
     _systemValues.set(SYSTEM_PLAYER_VERSION, platform::runtime::Capabilities::version());
     _systemValues.set(SYSTEM_DEBUG_PLAYER, platform::runtime::Capabilities::isDebugger());
     _systemValues.set(SYSTEM_PLATFORM, _platform->name());
@@ -74,7 +75,7 @@ double Environment::addationalUIScale() const { return _proxy->get(SYSTEM_ADDATI
 std::string Environment::localDataRoot() const { return _proxy->get(LOCAL_DATA_ROOT).toText(); }
 
 std::string Environment::data_root() const {
-    return _platform && _platform == Platform::WEB ? localDataRoot() : internalDataRoot();
+    return _platform && _platform.get() == &Platform::WEB ? localDataRoot() : internalDataRoot();
 }
 
 std::string Environment::language() const { return _proxy->get(LOCAL_LANGUAGE).toText(); }

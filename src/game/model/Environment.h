@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/utils/DictionarySource.h"
+#include "game/utils/extensions/actor/IService.h"
 #include "game/utils/MultiDictionary.h"
 #include "platform/core/Value.h"
 #include "platform/mvc/Injector.h"
@@ -25,7 +26,7 @@ class Platform;
 //   7. user variables, which only fill keys that no other layer has.
 // The layered dictionary is also the variable source of templates in asset addresses
 // and configuration texts.
-class Environment : public DictionarySource {
+class Environment : public IService, public DictionarySource {
 public:
     using Value = platform::core::Value;
 
@@ -56,8 +57,8 @@ public:
     void inject(platform::mvc::Injector& in);
     // Fills the system values, then fails with an Error naming the first required key
     // that no layer has, followed by every required key and its value.
-    void registerService();
-    void remove() {}
+    void register_() override;
+    void remove() override {}
 
     const std::shared_ptr<MultiDictionary>& proxy() const { return _proxy; }
 

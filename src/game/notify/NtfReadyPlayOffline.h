@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/mvc/Signal.h"
+#include "game/notify/Ntf.h"
 
 namespace game {
 
 // The texts of the language are loaded: the game can start without the server.
-class NtfReadyPlayOffline : public platform::mvc::Signal<bool> {};
+class NtfReadyPlayOffline final : public Ntf<NtfReadyPlayOffline, bool> {};
 
 }  // namespace game

@@ -1,22 +1,22 @@
 #pragma once
 
-#include <memory>
-#include <string>
+#include "game/utils/Enum.h"
 
 namespace game {
 
-// The platforms one build of the game serves; compared by identity.
-class Platform {
+// The platforms one build of the game serves.
+class Platform final : public EnumOf<Platform> {
 public:
-    static const std::shared_ptr<Platform> WEB;
-    static const std::shared_ptr<Platform> ANDROID;
-    static const std::shared_ptr<Platform> IOS;
-
-    explicit Platform(std::string name) : _name(std::move(name)) {}
-    const std::string& name() const { return _name; }
+    static const Platform WEB;
+    static const Platform ANDROID;
+    static const Platform IOS;
 
 private:
-    std::string _name;
+    using EnumOf::EnumOf;
 };
+
+inline const Platform Platform::WEB{"web"};
+inline const Platform Platform::ANDROID{"android"};
+inline const Platform Platform::IOS{"ios"};
 
 }  // namespace game

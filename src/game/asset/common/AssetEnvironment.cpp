@@ -2,6 +2,7 @@
 
 #include "game/model/assets/text/TextItemImpl.h"
 #include "game/model/text/TextPreprocessor.h"
+#include "platform/core/Random.h"
 
 namespace game {
 
@@ -12,6 +13,12 @@ namespace {
 bool isGiven(const AssetEnvironment::Arguments& args) {
     if (const auto* value = std::get_if<Value>(&args)) return !value->isNullish();
     return std::get<std::shared_ptr<const DictionarySource>>(args) != nullptr;
+}
+
+// The random choices of configuration templates; seeded, so a load repeats exactly.
+platform::core::Random& scopeRandom() {
+    static platform::core::Random random;
+    return random;
 }
 
 }  // namespace
@@ -28,13 +35,13 @@ AssetEnvironment::AssetEnvironment(const std::string& root, std::shared_ptr<Asse
     if (_parent && _parent->_variables)
         sources->push_back(std::shared_ptr<const DictionarySource>(_parent->_variables));
     _variables = std::make_shared<MultiDictionary>(sources);
-    _preprocessor = std::make_shared<TextPreprocessor>(_variables);
+    _preprocessor = std::make_shared<TextPreprocessor>(scopeRandom());
 }
 
 AssetEnvironment::~AssetEnvironment() = default;
 
 std::shared_ptr<TextItem> AssetEnvironment::getTextItem(const std::string& text) const {
-    return std::make_shared<TextItemImpl>(text, _preprocessor);
+    return std::make_shared<TextItemImpl>(text, _preprocessor, _variables);
 }
 
 platform::mvc::Injector* AssetEnvironment::injector() const { return _parent ? _parent->injector() : nullptr; }

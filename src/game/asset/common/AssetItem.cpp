@@ -50,7 +50,7 @@ Value AssetItem::rawRead(std::string_view key, const Value* defaultValue) const 
     Value element = value.isList() ? value.at(0) : value;
     if (element.isNullish()) {
         if (!defaultValue)
-            throw platform::core::Error(Formatter::format("Tag %s not found in %s", {Value(key), _source}));
+            throw platform::core::Error(Formatter::format("Tag %s not found in %s", Value(key), _source));
         return *defaultValue;
     }
     if (element.isObject()) {
@@ -121,7 +121,7 @@ std::optional<std::string> AssetItem::attribute(std::string_view key, std::strin
 
 std::string AssetItem::getAttributeFrom(std::string_view key, std::string_view name) const {
     if (auto found = attribute(key, name)) return *found;
-    throw platform::core::Error(Formatter::format("Attribute %s not found in %s", {Value(name), Value(key)}));
+    throw platform::core::Error(Formatter::format("Attribute %s not found in %s", Value(name), Value(key)));
 }
 
 std::string AssetItem::getAttributeFrom(std::string_view key, std::string_view name, const std::string& d) const {

@@ -23,7 +23,7 @@ void AssetStorage::append(const Record& record) {
     const auto& name = record->name();
     if (name && _byName.count(*name))
         throw platform::core::Error(
-            Formatter::format("AssetStorage %s already contains item %s", {Value(toString()), Value(*name)}));
+            Formatter::format("AssetStorage %s already contains item %s", Value(toString()), Value(*name)));
     _records.push_back(record);
     if (name && _mapItemsByName) _byName.emplace(*name, record);
 }

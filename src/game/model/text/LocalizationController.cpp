@@ -9,11 +9,13 @@
 #include "game/model/assets/text/TextItemImpl.h"
 #include "game/model/assets/text/TextStorage.h"
 #include "game/model/assets/text/TextStorageImpl.h"
+#include "game/model/text/Formatter.h"
 #include "game/model/text/TextPreprocessor.h"
 #include "game/notify/NtfReadyPlayOffline.h"
 #include "platform/core/Error.h"
 #include "platform/core/UnicodeText.h"
 #include "platform/runtime/ApplicationFolders.h"
+#include "platform/runtime/LocalStore.h"
 #include "platform/runtime/LocalStoreRegistry.h"
 
 namespace game {
@@ -89,16 +91,17 @@ void LocalizationController::addLocalizationReady(const std::string& key,
     });
 }
 
-LocalizationController::LocalizationController() : _preprocessor(std::make_shared<TextPreprocessor>(nullptr)) {}
+LocalizationController::LocalizationController() = default;
 
 LocalizationController::~LocalizationController() = default;
 
 void LocalizationController::inject(platform::mvc::Injector& in) {
     _injector = &in;
-    in.fill(_assets, _ntfReadyPlayOffline, _loop);
+    in.fill(_assets, _ntfReadyPlayOffline, _loop, _random);
+    _preprocessor = std::make_shared<TextPreprocessor>(*_random);
 }
 
-void LocalizationController::registerService() {
+void LocalizationController::register_() {
     state().instance = weak_from_this();
     if (_injector->hasMapping<TextStorage>()) _injector->unmap<TextStorage>();
     _injector->map<TextStorage>().toSingleton<TextStorageImpl>();
@@ -134,7 +137,7 @@ void LocalizationController::resourcesComplete(const Items& dictionary) {
             std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         OldTxtLibrary::getResult(text, [this](const std::string& section, const std::string& container,
                                               const std::string& entry, const std::string& value) {
-            _texts[section + "/" + container + "/" + entry] = std::make_shared<TextItemImpl>(value, _preprocessor);
+            _texts[Formatter::format("%s/%s/%s", Value(section), Value(container), Value(entry))] = std::make_shared<TextItemImpl>(value, _preprocessor);
         });
     }
     _loaded = true;

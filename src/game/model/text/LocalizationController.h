@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "game/model/assets/download/IResourceRefer.h"
+#include "game/utils/extensions/actor/IService.h"
+#include "platform/core/Random.h"
 #include "platform/mvc/Injector.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/FileFinder.h"
@@ -28,7 +30,9 @@ class TextPreprocessor;
 //
 // Only "ru", "en", "fr" and "de" are languages: the code names a folder, so anything
 // else, from the store or the device, reads as "en".
-class LocalizationController : public IResourceRefer, public std::enable_shared_from_this<LocalizationController> {
+class LocalizationController : public IService,
+                               public IResourceRefer,
+                               public std::enable_shared_from_this<LocalizationController> {
 public:
     static inline const std::string LANGUAGE_RU = "ru";
     static inline const std::string LANGUAGE_EN = "en";
@@ -71,8 +75,8 @@ public:
     ~LocalizationController() override;
 
     void inject(platform::mvc::Injector& in);
-    void registerService();
-    void remove() {}
+    void register_() override;
+    void remove() override {}
 
     bool loaded() const { return _loaded; }
     // The key's text rendered with no arguments, or "no key found " and the key.
@@ -94,6 +98,7 @@ private:
     std::vector<std::string> _files;
     bool _loaded = false;
     std::unordered_map<std::string, std::shared_ptr<TextItemImpl>> _texts;
+    std::shared_ptr<platform::core::Random> _random;
     std::shared_ptr<TextPreprocessor> _preprocessor;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/model/assets/text/TextStorage.h"
+#include "platform/core/Random.h"
 #include "platform/mvc/Injector.h"
 
 namespace game {
@@ -20,6 +21,7 @@ public:
 
 private:
     std::shared_ptr<Environment> _environment;
+    std::shared_ptr<platform::core::Random> _random;  // the preprocessor draws from it
     std::shared_ptr<TextPreprocessor> _preprocessor;
 };
 
