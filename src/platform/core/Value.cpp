@@ -435,6 +435,30 @@ double Value::textToNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
+double Value::leadingNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t len;
+        if (!isWhiteSpace(Utf16::decode(text, i, len))) break;
+        i += len;
+    }
+    std::string_view s = text.substr(i);
+    bool negative = false;
+    if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+        negative = s[0] == '-';
+        s.remove_prefix(1);
+    }
+    double value;
+    if (s.substr(0, 8) == "Infinity") {
+        value = std::numeric_limits<double>::infinity();
+    } else {
+        const std::size_t len = decimalLength(s);
+        if (len == 0) return NaN;
+        value = readDecimal(s.substr(0, len));
+    }
+    return negative ? -value : value;
+}
+
 int32_t Value::toInt32(double number) {
     if (!std::isfinite(number)) return 0;
     double m = std::fmod(std::trunc(number), 4294967296.0);

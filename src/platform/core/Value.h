@@ -123,6 +123,9 @@ public:
 
     // The conversions on plain texts and numbers, for callers that have no Value.
     static double textToNumber(std::string_view text);
+    // The longest decimal number (or "Infinity") at the start of a text, after white
+    // space; not-a-number when there is none ("12abc" gives 12).
+    static double leadingNumber(std::string_view text);
     static int32_t toInt32(double number);
     static std::string numberToText(double number);
     static void appendNumber(std::string& out, double number);

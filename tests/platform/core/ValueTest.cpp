@@ -103,6 +103,14 @@ TEST(ValueNumber, TextsConvertStrictly) {
         EXPECT_TRUE(std::isnan(Value(bad).toNumber())) << '"' << bad << '"';
 }
 
+TEST(ValueNumber, LeadingNumberReadsThePrefix) {
+    const TextNumberCase cases[] = {{"12abc", 12}, {"  -1.5e2x", -150}, {"1e", 1}, {".5.5", 0.5},
+                                    {"+Infinityx", INF}, {"0x10", 0}, {"\xC2\xA0" "7", 7}};
+    for (const auto& c : cases) EXPECT_EQ(Value::leadingNumber(c.text), c.number) << c.text;
+    for (const char* bad : {"", "abc", ".", "-", "true", "null", "e5"})
+        EXPECT_TRUE(std::isnan(Value::leadingNumber(bad))) << '"' << bad << '"';
+}
+
 TEST(ValueNumber, OtherKindsConvert) {
     EXPECT_TRUE(std::isnan(Value().toNumber()));
     EXPECT_EQ(Value(nullptr).toNumber(), 0);
