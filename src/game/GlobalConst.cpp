@@ -4,6 +4,8 @@
 
 namespace game {
 
-std::string GlobalConst::DEFAULT_LANGUAGE() { return platform::runtime::Capabilities::language(); }
+std::string GlobalConst::DEFAULT_LANGUAGE() {
+    return platform::runtime::Capabilities::language();
+}
 
 }  // namespace game

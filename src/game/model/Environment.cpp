@@ -44,11 +44,14 @@ Environment::Environment(Value platformKeys) {
     for (const auto& declaration : declarations())
         if (!declaration.defaultValue.isUndefined()) defaults.set(declaration.key, declaration.defaultValue);
 
-    _proxy = std::make_shared<MultiDictionary>(std::make_shared<MultiDictionary::Sources>(MultiDictionary::Sources{
-        _systemValues, std::move(platformKeys), parentFrame, page.parameters(), launcher, defaults, _userVariables}));
+    _proxy = std::make_shared<MultiDictionary>(std::make_shared<MultiDictionary::Sources>(
+        MultiDictionary::Sources{_systemValues, std::move(platformKeys), parentFrame, page.parameters(),
+                                 launcher, defaults, _userVariables}));
 }
 
-void Environment::inject(platform::mvc::Injector& in) { in.fill(_platform); }
+void Environment::inject(platform::mvc::Injector& in) {
+    in.fill(_platform);
+}
 
 void Environment::register_() {
     _systemValues.set(SYSTEM_PLAYER_VERSION, platform::runtime::Capabilities::version());
@@ -68,23 +71,37 @@ void Environment::register_() {
     }
 }
 
-double Environment::scaleFactor() const { return _proxy->get(SYSTEM_SCALE_FACTOR).toNumber(); }
+double Environment::scaleFactor() const {
+    return _proxy->get(SYSTEM_SCALE_FACTOR).toNumber();
+}
 
-double Environment::addationalUIScale() const { return _proxy->get(SYSTEM_ADDATIONAL_UI_SCALE).toNumber(); }
+double Environment::addationalUIScale() const {
+    return _proxy->get(SYSTEM_ADDATIONAL_UI_SCALE).toNumber();
+}
 
-std::string Environment::localDataRoot() const { return _proxy->get(LOCAL_DATA_ROOT).toText(); }
+std::string Environment::localDataRoot() const {
+    return _proxy->get(LOCAL_DATA_ROOT).toText();
+}
 
 std::string Environment::data_root() const {
     return _platform && _platform.get() == &Platform::WEB ? localDataRoot() : internalDataRoot();
 }
 
-std::string Environment::language() const { return _proxy->get(LOCAL_LANGUAGE).toText(); }
+std::string Environment::language() const {
+    return _proxy->get(LOCAL_LANGUAGE).toText();
+}
 
-std::string Environment::socialNetwork() const { return _proxy->get(LOCAL_SOCIAL_NETWORK).toText(); }
+std::string Environment::socialNetwork() const {
+    return _proxy->get(LOCAL_SOCIAL_NETWORK).toText();
+}
 
-bool Environment::hasUserVarible(const std::string& name) const { return _userVariables.has(name); }
+bool Environment::hasUserVarible(const std::string& name) const {
+    return _userVariables.has(name);
+}
 
-void Environment::setUserVarible(const std::string& name, Value value) { _userVariables.set(name, std::move(value)); }
+void Environment::setUserVarible(const std::string& name, Value value) {
+    _userVariables.set(name, std::move(value));
+}
 
 bool Environment::removeUserVarible(const std::string& name) {
     _userVariables.asObject().remove(name);
@@ -92,8 +109,8 @@ bool Environment::removeUserVarible(const std::string& name) {
 }
 
 std::vector<std::string> Environment::memberNames() const {
-    return {"scaleFactor", "scaleMultilier", "addationalUIScale", "localDataRoot",
-            "internalDataRoot", "data_root", "language", "socialNetwork"};
+    return {"scaleFactor",      "scaleMultilier", "addationalUIScale", "localDataRoot",
+            "internalDataRoot", "data_root",      "language",          "socialNetwork"};
 }
 
 bool Environment::hasMember(std::string_view name) const {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/utils/DictionarySource.h"
-#include "game/utils/extensions/actor/IService.h"
 #include "game/utils/MultiDictionary.h"
+#include "game/utils/extensions/actor/IService.h"
 #include "platform/core/Value.h"
 #include "platform/mvc/Injector.h"
 

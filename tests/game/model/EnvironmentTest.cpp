@@ -64,8 +64,10 @@ TEST_F(EnvironmentFixture, WebReadsFromTheAssetServerAtScaleTwo) {
 }
 
 TEST_F(EnvironmentFixture, LauncherParametersComeAfterPlatformKeysAndBeforeDefaults) {
-    platform::runtime::LaunchParameters::set(
-        {{"scale_factor", "3"}, {"social_network", "vk"}, {"", "http://127.0.0.1:9000/assets/"}, {"extra", "x"}});
+    platform::runtime::LaunchParameters::set({{"scale_factor", "3"},
+                                              {"social_network", "vk"},
+                                              {"", "http://127.0.0.1:9000/assets/"},
+                                              {"extra", "x"}});
     const auto env = registered<EnvironmentAndroid>(Platform::ANDROID);
     EXPECT_EQ(env->scaleFactor(), 1) << "platform keys come first";
     EXPECT_EQ(env->socialNetwork(), "vk");

@@ -44,7 +44,9 @@ std::shared_ptr<TextItem> AssetEnvironment::getTextItem(const std::string& text)
     return std::make_shared<TextItemImpl>(text, _preprocessor, _variables);
 }
 
-platform::mvc::Injector* AssetEnvironment::injector() const { return _parent ? _parent->injector() : nullptr; }
+platform::mvc::Injector* AssetEnvironment::injector() const {
+    return _parent ? _parent->injector() : nullptr;
+}
 
 void AssetEnvironment::destroy() {
     if (_preprocessor) _preprocessor->destroy();

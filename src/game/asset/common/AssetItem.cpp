@@ -42,7 +42,9 @@ bool AssetItem::isFalseLike(const Value& value) {
     }
 }
 
-std::string AssetItem::render(const std::string& text) const { return _env->getTextItem(text)->render(); }
+std::string AssetItem::render(const std::string& text) const {
+    return _env->getTextItem(text)->render();
+}
 
 Value AssetItem::rawRead(std::string_view key, const Value* defaultValue) const {
     const Value value = _source.get(key);
@@ -57,12 +59,17 @@ Value AssetItem::rawRead(std::string_view key, const Value* defaultValue) const 
         const Value inner = element.get("value");
         if (!isFalseLike(inner)) element = inner;
     }
-    if (element.isText() && element.asText().find('{') != std::string::npos) return Value(render(element.asText()));
+    if (element.isText() && element.asText().find('{') != std::string::npos)
+        return Value(render(element.asText()));
     return element;
 }
 
-Value AssetItem::getRawFirst(std::string_view key) const { return rawRead(key, nullptr); }
-Value AssetItem::getRawFirst(std::string_view key, const Value& d) const { return rawRead(key, &d); }
+Value AssetItem::getRawFirst(std::string_view key) const {
+    return rawRead(key, nullptr);
+}
+Value AssetItem::getRawFirst(std::string_view key, const Value& d) const {
+    return rawRead(key, &d);
+}
 
 std::optional<std::string> AssetItem::toFirst(const Value& raw) const {
     if (raw.isText()) return raw.asText();
@@ -70,15 +77,21 @@ std::optional<std::string> AssetItem::toFirst(const Value& raw) const {
     return raw.toText();
 }
 
-std::optional<std::string> AssetItem::getFirst(std::string_view key) const { return toFirst(getRawFirst(key)); }
+std::optional<std::string> AssetItem::getFirst(std::string_view key) const {
+    return toFirst(getRawFirst(key));
+}
 std::optional<std::string> AssetItem::getFirst(std::string_view key, const Value& d) const {
     return toFirst(getRawFirst(key, d));
 }
 
 namespace {
 
-double toNum(const Value& raw) { return raw.isNullish() ? 0 : raw.toNumber(); }
-int32_t toInt(const Value& raw) { return raw.isNullish() ? 0 : raw.toInt32(); }
+double toNum(const Value& raw) {
+    return raw.isNullish() ? 0 : raw.toNumber();
+}
+int32_t toInt(const Value& raw) {
+    return raw.isNullish() ? 0 : raw.toInt32();
+}
 bool toBool(const Value& raw) {
     if (raw.isBoolean()) return raw.asBoolean();
     return raw.isText() && raw.asText() == "true";
@@ -86,12 +99,24 @@ bool toBool(const Value& raw) {
 
 }  // namespace
 
-double AssetItem::getFirstNum(std::string_view key) const { return toNum(getRawFirst(key)); }
-double AssetItem::getFirstNum(std::string_view key, const Value& d) const { return toNum(getRawFirst(key, d)); }
-int32_t AssetItem::getFirstInt(std::string_view key) const { return toInt(getRawFirst(key)); }
-int32_t AssetItem::getFirstInt(std::string_view key, const Value& d) const { return toInt(getRawFirst(key, d)); }
-bool AssetItem::getFirstBool(std::string_view key) const { return toBool(getRawFirst(key)); }
-bool AssetItem::getFirstBool(std::string_view key, const Value& d) const { return toBool(getRawFirst(key, d)); }
+double AssetItem::getFirstNum(std::string_view key) const {
+    return toNum(getRawFirst(key));
+}
+double AssetItem::getFirstNum(std::string_view key, const Value& d) const {
+    return toNum(getRawFirst(key, d));
+}
+int32_t AssetItem::getFirstInt(std::string_view key) const {
+    return toInt(getRawFirst(key));
+}
+int32_t AssetItem::getFirstInt(std::string_view key, const Value& d) const {
+    return toInt(getRawFirst(key, d));
+}
+bool AssetItem::getFirstBool(std::string_view key) const {
+    return toBool(getRawFirst(key));
+}
+bool AssetItem::getFirstBool(std::string_view key, const Value& d) const {
+    return toBool(getRawFirst(key, d));
+}
 
 std::vector<Value> AssetItem::getPropertyList(std::string_view key,
                                               const std::function<Value(const Value&)>& map) const {
@@ -100,7 +125,8 @@ std::vector<Value> AssetItem::getPropertyList(std::string_view key,
     if (isFalseLike(value)) return out;
     const auto add = [&](const Value& element) {
         Value text = element.isNullish() ? Value::null() : Value(element.toText());
-        if (text.isText() && text.asText().find('{') != std::string::npos) text = Value(render(text.asText()));
+        if (text.isText() && text.asText().find('{') != std::string::npos)
+            text = Value(render(text.asText()));
         out.push_back(map ? map(text) : text);
     };
     if (value.isList()) {
@@ -124,7 +150,8 @@ std::string AssetItem::getAttributeFrom(std::string_view key, std::string_view n
     throw platform::core::Error(Formatter::format("Attribute %s not found in %s", Value(name), Value(key)));
 }
 
-std::string AssetItem::getAttributeFrom(std::string_view key, std::string_view name, const std::string& d) const {
+std::string AssetItem::getAttributeFrom(std::string_view key, std::string_view name,
+                                        const std::string& d) const {
     return attribute(key, name).value_or(d);
 }
 

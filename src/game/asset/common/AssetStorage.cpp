@@ -7,7 +7,8 @@ namespace game {
 
 AssetStorage::AssetStorage(const std::shared_ptr<AssetEnvironment>& env, const Value& source,
                            const std::string& tag, const Maker& maker, const Location& locationPrefix,
-                           std::shared_ptr<AssetStorage> parent, const Arguments& customArgs, bool mapItemsByName)
+                           std::shared_ptr<AssetStorage> parent, const Arguments& customArgs,
+                           bool mapItemsByName)
     : _tag(tag), _parent(std::move(parent)), _mapItemsByName(mapItemsByName) {
     const Value entries = source.get(tag);
     if (entries.isList()) {
@@ -17,7 +18,9 @@ AssetStorage::AssetStorage(const std::shared_ptr<AssetEnvironment>& env, const V
     }
 }
 
-std::string AssetStorage::toString() const { return "[AssetStorage " + _tag + "]"; }
+std::string AssetStorage::toString() const {
+    return "[AssetStorage " + _tag + "]";
+}
 
 void AssetStorage::append(const Record& record) {
     const auto& name = record->name();
@@ -52,7 +55,9 @@ AssetStorage::Record AssetStorage::getAt(size_t index) const {
     return index < _records.size() ? _records[index] : nullptr;
 }
 
-AssetStorage::Record AssetStorage::first() const { return getAt(0); }
+AssetStorage::Record AssetStorage::first() const {
+    return getAt(0);
+}
 
 std::vector<AssetStorage::Record> AssetStorage::list() const {
     std::vector<Record> all = _records;

@@ -21,8 +21,8 @@ public:
     using Arguments = AssetItem::Arguments;
     // Makes one record from (scope, entry, location prefix, custom arguments); a list
     // kind that picks the record kind per entry passes a function of its own.
-    using Maker = std::function<Record(const std::shared_ptr<AssetEnvironment>&, const Value&, const Location&,
-                                       const Arguments&)>;
+    using Maker = std::function<Record(const std::shared_ptr<AssetEnvironment>&, const Value&,
+                                       const Location&, const Arguments&)>;
 
     template <class T>
     static Maker kind() {

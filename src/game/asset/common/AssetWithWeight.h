@@ -10,7 +10,8 @@ class AssetWithWeight : public AssetItem, public IWeight {
 public:
     AssetWithWeight(std::shared_ptr<AssetEnvironment> env, Value source, const Location& locationPrefix = {},
                     const Arguments& customArgs = Value())
-        : AssetItem(std::move(env), std::move(source), locationPrefix, customArgs), _weight(getFirstNum("chance", 40)) {}
+        : AssetItem(std::move(env), std::move(source), locationPrefix, customArgs),
+          _weight(getFirstNum("chance", 40)) {}
 
     double weight() const override { return _weight; }
 

@@ -2,7 +2,8 @@
 
 namespace game {
 
-DropAssetList::DropAssetList(const std::shared_ptr<AssetEnvironment>& env, const Value& source, const Location&)
+DropAssetList::DropAssetList(const std::shared_ptr<AssetEnvironment>& env, const Value& source,
+                             const Location&)
     : AssetStorage(env, source, "dropItem", kind<AssetWithCountChanceAndWeight>()) {}
 
 namespace {

@@ -17,7 +17,8 @@ public:
     using Filter = std::function<bool(const Entry&)>;
 
     // The location is accepted and, as the data has always been read, not applied.
-    DropAssetList(const std::shared_ptr<AssetEnvironment>& env, const Value& source, const Location& location = {});
+    DropAssetList(const std::shared_ptr<AssetEnvironment>& env, const Value& source,
+                  const Location& location = {});
 
     // Entries with a chance above 0 (and accepted by the filter), in list order.
     std::vector<Entry> getAllItemWithChance(const Filter& filter = nullptr) const;

@@ -41,17 +41,23 @@ std::shared_ptr<platform::runtime::LocalStore> store() {
 
 }  // namespace
 
-std::shared_ptr<LocalizationController> LocalizationController::instance() { return state().instance.lock(); }
+std::shared_ptr<LocalizationController> LocalizationController::instance() {
+    return state().instance.lock();
+}
 
-void LocalizationController::resetClassState() { state() = ClassState{}; }
+void LocalizationController::resetClassState() {
+    state() = ClassState{};
+}
 
 bool LocalizationController::isLanguage(const std::string& code) {
     return code == LANGUAGE_RU || code == LANGUAGE_EN || code == LANGUAGE_FR || code == LANGUAGE_DE;
 }
 
 const std::vector<std::pair<std::string, std::string>>& LocalizationController::languagesLocalization() {
-    static const std::vector<std::pair<std::string, std::string>> names = {
-        {LANGUAGE_RU, "русский"}, {LANGUAGE_EN, "english"}, {LANGUAGE_FR, "français"}, {LANGUAGE_DE, "deutsch"}};
+    static const std::vector<std::pair<std::string, std::string>> names = {{LANGUAGE_RU, "русский"},
+                                                                           {LANGUAGE_EN, "english"},
+                                                                           {LANGUAGE_FR, "français"},
+                                                                           {LANGUAGE_DE, "deutsch"}};
     return names;
 }
 
@@ -111,10 +117,11 @@ void LocalizationController::register_() {
     const std::string language = isLanguage(current) ? current : LANGUAGE_EN;
     _finder = std::make_unique<platform::runtime::FileFinder>(*_loop);
     std::weak_ptr<LocalizationController> self = weak_from_this();
-    _finder->find(std::string(platform::runtime::ApplicationFolders::STORAGE_SCHEME) + "localization/" + language,
-                  "txt", [self](const std::vector<std::string>& urls) {
-                      if (const auto controller = self.lock()) controller->scanned(urls);
-                  });
+    _finder->find(
+        std::string(platform::runtime::ApplicationFolders::STORAGE_SCHEME) + "localization/" + language,
+        "txt", [self](const std::vector<std::string>& urls) {
+            if (const auto controller = self.lock()) controller->scanned(urls);
+        });
 }
 
 void LocalizationController::scanned(const std::vector<std::string>& urls) {
@@ -137,7 +144,8 @@ void LocalizationController::resourcesComplete(const Items& dictionary) {
             std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         OldTxtLibrary::getResult(text, [this](const std::string& section, const std::string& container,
                                               const std::string& entry, const std::string& value) {
-            _texts[Formatter::format("%s/%s/%s", Value(section), Value(container), Value(entry))] = std::make_shared<TextItemImpl>(value, _preprocessor);
+            _texts[Formatter::format("%s/%s/%s", Value(section), Value(container), Value(entry))] =
+                std::make_shared<TextItemImpl>(value, _preprocessor);
         });
     }
     _loaded = true;

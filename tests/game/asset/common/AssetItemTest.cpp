@@ -34,9 +34,13 @@ public:
     using AssetStorage::get;
 };
 
-std::shared_ptr<AssetEnvironment> scope() { return std::make_shared<AssetEnvironment>("common", nullptr); }
+std::shared_ptr<AssetEnvironment> scope() {
+    return std::make_shared<AssetEnvironment>("common", nullptr);
+}
 
-TestRecord record(const std::string& json) { return TestRecord(scope(), Value::fromJson(json)); }
+TestRecord record(const std::string& json) {
+    return TestRecord(scope(), Value::fromJson(json));
+}
 
 std::string errorOf(const std::function<void()>& f) {
     try {
@@ -84,8 +88,9 @@ TEST(AssetItem, IdLocationAndCount) {
         const char* json;
         const char* id;
     };
-    for (const Case c : {Case{R"({"name": {"value": "lamp"}})", "lamp"}, Case{R"({"name": ["lamp", "vase"]})", "lamp"},
-                         Case{R"({"id": "lamp"})", "lamp"}, Case{R"({"name": "lamp", "id": "vase"})", "lamp"}})
+    for (const Case c :
+         {Case{R"({"name": {"value": "lamp"}})", "lamp"}, Case{R"({"name": ["lamp", "vase"]})", "lamp"},
+          Case{R"({"id": "lamp"})", "lamp"}, Case{R"({"name": "lamp", "id": "vase"})", "lamp"}})
         EXPECT_EQ(record(c.json).id(), c.id) << c.json;
     const TestRecord located(scope(), Value::fromJson(R"({"name": "c"})"), {Value("a"), Value("b")});
     const auto location = located.location();
@@ -111,8 +116,9 @@ TEST(AssetItem, TemplatesRenderInTheScope) {
 
 TEST(AssetStorage, NamesAreUniqueMergesKeepTheFirstAndParentsAnswerLast) {
     const auto env = scope();
-    EXPECT_EQ(errorOf([&] { RecordList(env, Value::fromJson(R"({"item": [{"name": "a"}, {"name": "a"}]})")); }),
-              "AssetStorage [AssetStorage item] already contains item a");
+    EXPECT_EQ(
+        errorOf([&] { RecordList(env, Value::fromJson(R"({"item": [{"name": "a"}, {"name": "a"}]})")); }),
+        "AssetStorage [AssetStorage item] already contains item a");
     RecordList unnamed(env, Value::fromJson(R"({"item": [{"x": 1}, {"x": 2}]})"));
     EXPECT_EQ(unnamed.size(), 2u);
 

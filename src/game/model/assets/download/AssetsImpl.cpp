@@ -14,7 +14,9 @@ namespace game {
 
 using platform::core::Value;
 
-void AssetsImpl::inject(platform::mvc::Injector& in) { in.fill(_environment, _loop); }
+void AssetsImpl::inject(platform::mvc::Injector& in) {
+    in.fill(_environment, _loop);
+}
 
 std::string AssetsImpl::fullUrl(const std::string& url) const {
     if (url.rfind(platform::runtime::ApplicationFolders::APP_SCHEME, 0) == 0) return url;
@@ -30,7 +32,8 @@ bool AssetsImpl::isActive(const std::shared_ptr<IResourceRefer>& refer) const {
 void AssetsImpl::load(ResourceItem& item) {
     const auto file = platform::runtime::ApplicationFolders::current().resolve(item.fullUrl());
     if (!file) {
-        item.complete(Value(), "cannot load " + item.fullUrl() + ": not a file of the application or storage folder");
+        item.complete(Value(),
+                      "cannot load " + item.fullUrl() + ": not a file of the application or storage folder");
     } else if (std::ifstream in{*file, std::ios::binary}) {
         Value::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (in.bad())
@@ -58,7 +61,8 @@ void AssetsImpl::registerRefer(const std::shared_ptr<IResourceRefer>& refer) {
         try {
             consumer->resourcesComplete(*result);
         } catch (const std::exception& e) {
-            platform::core::Log::error(std::string("assets: a consumer failed with its resources: ") + e.what());
+            platform::core::Log::error(std::string("assets: a consumer failed with its resources: ") +
+                                       e.what());
         }
     });
     for (const auto& request : requests) {

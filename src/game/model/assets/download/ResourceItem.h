@@ -11,7 +11,8 @@ namespace game {
 // failed completes without data and keeps its error.
 class ResourceItem {
 public:
-    ResourceItem(std::string fullUrl, const ResourceType& type) : _fullUrl(std::move(fullUrl)), _type(&type) {}
+    ResourceItem(std::string fullUrl, const ResourceType& type)
+        : _fullUrl(std::move(fullUrl)), _type(&type) {}
     virtual ~ResourceItem() = default;
 
     const std::string& fullUrl() const { return _fullUrl; }
