@@ -19,6 +19,7 @@ build-ci: deps
 
 # A window where there is a display, else a headless run of a few seconds of game time.
 run: build-release
+	cmake --build --preset release --target content
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 		./build/release/kestrova $(ARGS); \
 	else \

@@ -10,21 +10,42 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/mvc/Context.h"
+#include "platform/runtime/ApplicationFolders.h"
 #include "platform/runtime/CommandLine.h"
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/LaunchParameters.h"
 
 namespace {
 
 const char* USAGE =
-    "usage: kestrova [--headless] [--frames N] [--storage-dir DIR] [--app-dir DIR]\n"
+    "usage: kestrova [--headless] [--frames N] [--storage-dir DIR] [--app-dir DIR] [--env KEY=VALUE]...\n"
+    "                [--data-root URL]\n"
     "  --headless      run without a window, on a virtual clock (no sleeping between frames)\n"
-    "  --frames N      stop after N frames (0 or absent: run until quit)\n";
+    "  --frames N      stop after N frames (0 or absent: run until quit)\n"
+    "  --env KEY=VALUE an environment variable for the game (repeatable)\n"
+    "  --data-root URL the asset server's base address\n";
 
 uint64_t parseFrames(const std::string& text) {
     size_t used = 0;
     const long long n = std::stoll(text, &used);
     if (used != text.size() || n < 0) throw std::invalid_argument("--frames needs a whole number >= 0, not " + text);
     return static_cast<uint64_t>(n);
+}
+
+// The launcher's parameters: each --env pair, and --data-root under the empty key.
+platform::runtime::LaunchParameters::Table launchParameters(const platform::runtime::CommandLine& cli) {
+    platform::runtime::LaunchParameters::Table table;
+    for (const std::string& pair : cli.values("env")) {
+        const auto eq = pair.find('=');
+        if (eq == std::string::npos || eq == 0) throw std::invalid_argument("--env needs KEY=VALUE, not " + pair);
+        table[pair.substr(0, eq)] = pair.substr(eq + 1);
+    }
+    if (const auto root = cli.value("data-root")) {
+        std::string url = *root;
+        if (!url.empty() && url.back() != '/') url += '/';
+        table[""] = url;
+    }
+    return table;
 }
 
 // The game's dependency-injection context for this run, initialised.
@@ -41,7 +62,7 @@ std::unique_ptr<platform::mvc::Context> startContext(platform::core::Clock& cloc
 
 int main(int argc, char** argv) {
     using namespace platform;
-    runtime::CommandLine cli({"frames", "storage-dir", "app-dir"}, {"headless", "help"});
+    runtime::CommandLine cli({"frames", "storage-dir", "app-dir", "env", "data-root"}, {"headless", "help"});
     try {
         cli.parse(argc, argv);
     } catch (const std::exception& e) {
@@ -54,6 +75,11 @@ int main(int argc, char** argv) {
     }
     try {
         const uint64_t frames = cli.value("frames") ? parseFrames(*cli.value("frames")) : 0;
+        runtime::LaunchParameters::set(launchParameters(cli));
+        runtime::ApplicationFolders::install(runtime::ApplicationFolders(
+            cli.value("app-dir") ? std::filesystem::path(*cli.value("app-dir")) : runtime::ApplicationFolders::defaultApplication(),
+            cli.value("storage-dir") ? std::filesystem::path(*cli.value("storage-dir")) : runtime::ApplicationFolders::defaultStorage()));
+        runtime::ApplicationFolders::current().seedStorage();
         std::unique_ptr<core::Clock> clock;
         if (cli.has("headless"))
             clock = std::make_unique<core::VirtualClock>();

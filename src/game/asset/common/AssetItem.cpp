@@ -1,0 +1,158 @@
+#include "game/asset/common/AssetItem.h"
+
+#include <cmath>
+
+#include "game/asset/common/AssetEnvironment.h"
+#include "game/model/text/Formatter.h"
+#include "platform/core/Error.h"
+
+namespace game {
+
+using platform::core::Value;
+
+AssetItem::AssetItem(std::shared_ptr<AssetEnvironment> env, Value source, const Location& locationPrefix,
+                     const Arguments&)
+    : BaseAssetItem(std::move(env)), _source(std::move(source)) {
+    _id = getFirst("name");
+    if (!_id) _id = getFirst("id");
+    _location = locationPrefix;
+    _location.push_back(_id ? Value(*_id) : Value::null());
+}
+
+void AssetItem::destroy() {
+    _source = Value();
+    _id.reset();
+    _location.clear();
+    if (_env) _env->destroy();
+}
+
+bool AssetItem::isFalseLike(const Value& value) {
+    switch (value.kind()) {
+        case Value::Kind::Undefined:
+        case Value::Kind::Null:
+            return true;
+        case Value::Kind::Boolean:
+            return !value.asBoolean();
+        case Value::Kind::Number:
+            return value.asNumber() == 0 || std::isnan(value.asNumber());
+        case Value::Kind::Text:
+            return value.asText().empty();
+        default:
+            return false;
+    }
+}
+
+std::string AssetItem::render(const std::string& text) const {
+    return _env->getTextItem(text)->render();
+}
+
+Value AssetItem::rawRead(std::string_view key, const Value* defaultValue) const {
+    const Value value = _source.get(key);
+    if (isFalseLike(value)) return defaultValue ? *defaultValue : Value();
+    Value element = value.isList() ? value.at(0) : value;
+    if (element.isNullish()) {
+        if (!defaultValue)
+            throw platform::core::Error(Formatter::format("Tag %s not found in %s", Value(key), _source));
+        return *defaultValue;
+    }
+    if (element.isObject()) {
+        const Value inner = element.get("value");
+        if (!isFalseLike(inner)) element = inner;
+    }
+    if (element.isText() && element.asText().find('{') != std::string::npos)
+        return Value(render(element.asText()));
+    return element;
+}
+
+Value AssetItem::getRawFirst(std::string_view key) const {
+    return rawRead(key, nullptr);
+}
+Value AssetItem::getRawFirst(std::string_view key, const Value& d) const {
+    return rawRead(key, &d);
+}
+
+std::optional<std::string> AssetItem::toFirst(const Value& raw) const {
+    if (raw.isText()) return raw.asText();
+    if (raw.isNullish()) return std::nullopt;
+    return raw.toText();
+}
+
+std::optional<std::string> AssetItem::getFirst(std::string_view key) const {
+    return toFirst(getRawFirst(key));
+}
+std::optional<std::string> AssetItem::getFirst(std::string_view key, const Value& d) const {
+    return toFirst(getRawFirst(key, d));
+}
+
+namespace {
+
+double toNum(const Value& raw) {
+    return raw.isNullish() ? 0 : raw.toNumber();
+}
+int32_t toInt(const Value& raw) {
+    return raw.isNullish() ? 0 : raw.toInt32();
+}
+bool toBool(const Value& raw) {
+    if (raw.isBoolean()) return raw.asBoolean();
+    return raw.isText() && raw.asText() == "true";
+}
+
+}  // namespace
+
+double AssetItem::getFirstNum(std::string_view key) const {
+    return toNum(getRawFirst(key));
+}
+double AssetItem::getFirstNum(std::string_view key, const Value& d) const {
+    return toNum(getRawFirst(key, d));
+}
+int32_t AssetItem::getFirstInt(std::string_view key) const {
+    return toInt(getRawFirst(key));
+}
+int32_t AssetItem::getFirstInt(std::string_view key, const Value& d) const {
+    return toInt(getRawFirst(key, d));
+}
+bool AssetItem::getFirstBool(std::string_view key) const {
+    return toBool(getRawFirst(key));
+}
+bool AssetItem::getFirstBool(std::string_view key, const Value& d) const {
+    return toBool(getRawFirst(key, d));
+}
+
+std::vector<Value> AssetItem::getPropertyList(std::string_view key,
+                                              const std::function<Value(const Value&)>& map) const {
+    std::vector<Value> out;
+    const Value value = _source.get(key);
+    if (isFalseLike(value)) return out;
+    const auto add = [&](const Value& element) {
+        Value text = element.isNullish() ? Value::null() : Value(element.toText());
+        if (text.isText() && text.asText().find('{') != std::string::npos)
+            text = Value(render(text.asText()));
+        out.push_back(map ? map(text) : text);
+    };
+    if (value.isList()) {
+        for (const Value& element : value.asList()) add(element);
+    } else {
+        add(value);
+    }
+    return out;
+}
+
+std::optional<std::string> AssetItem::attribute(std::string_view key, std::string_view name) const {
+    const Value value = _source.get(key);
+    if (!value.isObject()) return std::nullopt;
+    const Value member = value.get(name);
+    if (isFalseLike(member)) return std::nullopt;
+    return member.toText();
+}
+
+std::string AssetItem::getAttributeFrom(std::string_view key, std::string_view name) const {
+    if (auto found = attribute(key, name)) return *found;
+    throw platform::core::Error(Formatter::format("Attribute %s not found in %s", Value(name), Value(key)));
+}
+
+std::string AssetItem::getAttributeFrom(std::string_view key, std::string_view name,
+                                        const std::string& d) const {
+    return attribute(key, name).value_or(d);
+}
+
+}  // namespace game

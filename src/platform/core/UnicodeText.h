@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform::core {
+
+// Turns the bytes of a text file into UTF-8. A leading byte order mark names the
+// encoding (UTF-8, UTF-16 little or big endian) and is dropped; without one the
+// bytes are UTF-8. Malformed sequences, lone surrogates and a dangling odd byte
+// become U+FFFD, so a damaged file still reads as text instead of failing.
+class UnicodeText {
+public:
+    static std::string decode(std::string_view bytes);
+
+    // Appends the UTF-8 form of one code point (U+FFFD for an invalid one).
+    static void appendUtf8(std::string& out, char32_t codePoint);
+};
+
+}  // namespace platform::core

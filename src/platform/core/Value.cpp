@@ -1,0 +1,828 @@
+#include "platform/core/Value.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Error.h"
+#include "platform/core/Utf16.h"
+#include "platform/core/ValueObject.h"
+
+namespace platform::core {
+
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double MAX_DATE_MS = 8.64e15;
+const std::string EMPTY_TEXT;
+
+const Clock& utcClock() {
+    static const VirtualClock utc(0, 0);
+    return utc;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string_view trimWhiteSpace(std::string_view s) {
+    std::size_t begin = 0;
+    while (begin < s.size()) {
+        std::size_t len;
+        if (!Value::isWhiteSpace(Utf16::decode(s, begin, len))) break;
+        begin += len;
+    }
+    std::size_t end = s.size();
+    while (end > begin) {
+        // Step back to the start of the last code point.
+        std::size_t start = end - 1;
+        while (start > begin && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
+        std::size_t len;
+        const char32_t cp = Utf16::decode(s, start, len);
+        if (start + len != end || !Value::isWhiteSpace(cp)) break;
+        end = start;
+    }
+    return s.substr(begin, end - begin);
+}
+
+// Length of the decimal literal at the start of `s` (digits, fraction, exponent; at
+// least one digit before or after the point), 0 when there is none.
+std::size_t decimalLength(std::string_view s) {
+    std::size_t i = 0;
+    std::size_t digits = 0;
+    while (i < s.size() && isDigit(s[i])) ++i, ++digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && isDigit(s[i])) ++i, ++digits;
+    }
+    if (digits == 0) return 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        if (j < s.size() && isDigit(s[j])) {
+            while (j < s.size() && isDigit(s[j])) ++j;
+            i = j;
+        }
+    }
+    return i;
+}
+
+// Reads an unsigned decimal literal as validated by decimalLength.
+double readDecimal(std::string_view s) {
+    double value = 0;
+    const auto res = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Too large or too small for a double: decide by the decimal magnitude.
+        long magnitude = 0;
+        bool seenPoint = false, seenNonZero = false;
+        std::size_t i = 0;
+        for (; i < s.size() && s[i] != 'e' && s[i] != 'E'; ++i) {
+            if (s[i] == '.') {
+                seenPoint = true;
+            } else if (s[i] != '0' || seenNonZero) {
+                if (!seenNonZero && seenPoint) --magnitude;
+                seenNonZero = true;
+                if (!seenPoint) ++magnitude;
+            } else if (seenPoint) {
+                --magnitude;
+            }
+        }
+        if (i < s.size()) {
+            long exponent = 0;
+            const auto e = s.substr(i + 1);
+            std::from_chars(e.data() + (e[0] == '+'), e.data() + e.size(), exponent);
+            magnitude += exponent;
+        }
+        return magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return value;
+}
+
+}  // namespace
+
+// ---- construction and access -------------------------------------------------------
+
+Value::Value(std::string_view text) : _kind(Kind::Text) {
+    if (!text.empty()) _ref = std::make_shared<std::string>(text);
+}
+
+Value::Value(std::string&& text) : _kind(Kind::Text) {
+    if (!text.empty()) _ref = std::make_shared<std::string>(std::move(text));
+}
+
+Value Value::date(double epochMs) {
+    Value v;
+    v._kind = Kind::Date;
+    v._scalar = !std::isfinite(epochMs) || std::fabs(epochMs) > MAX_DATE_MS ? NaN : std::trunc(epochMs) + 0.0;
+    return v;
+}
+
+Value Value::list(List items) {
+    return Value(Kind::List, std::make_shared<List>(std::move(items)));
+}
+
+Value Value::object() {
+    return Value(Kind::Object, std::make_shared<ValueObject>());
+}
+
+Value Value::bytes(Bytes data) {
+    return Value(Kind::Bytes, std::make_shared<Bytes>(std::move(data)));
+}
+
+Value Value::text(std::shared_ptr<const std::string> shared) {
+    if (shared && shared->empty()) shared.reset();
+    // Texts are never changed through a handle; the cast only lets one slot hold every kind.
+    return Value(Kind::Text, std::const_pointer_cast<std::string>(std::move(shared)));
+}
+
+const char* Value::kindName(Kind kind) {
+    switch (kind) {
+        case Kind::Undefined:
+            return "absent";
+        case Kind::Null:
+            return "null";
+        case Kind::Boolean:
+            return "boolean";
+        case Kind::Number:
+            return "number";
+        case Kind::Text:
+            return "text";
+        case Kind::Date:
+            return "date";
+        case Kind::List:
+            return "list";
+        case Kind::Object:
+            return "object";
+        case Kind::Bytes:
+            return "byte array";
+    }
+    return "?";
+}
+
+void Value::wrongKind(Kind wanted) const {
+    throw Error(std::string("Value is ") + (kind() == Kind::Undefined ? "" : "a ") + kindName(kind()) +
+                ", not a " + kindName(wanted));
+}
+
+bool Value::asBoolean() const {
+    if (!isBoolean()) wrongKind(Kind::Boolean);
+    return (_scalar != 0);
+}
+
+double Value::asNumber() const {
+    if (!isNumber()) wrongKind(Kind::Number);
+    return _scalar;
+}
+
+const std::string& Value::asText() const {
+    if (!isText()) wrongKind(Kind::Text);
+    return _ref ? ref<std::string>() : EMPTY_TEXT;
+}
+
+double Value::asDate() const {
+    if (!isDate()) wrongKind(Kind::Date);
+    return _scalar;
+}
+
+Value::List& Value::asList() const {
+    if (!isList()) wrongKind(Kind::List);
+    return ref<List>();
+}
+
+ValueObject& Value::asObject() const {
+    if (!isObject()) wrongKind(Kind::Object);
+    return ref<ValueObject>();
+}
+
+Value::Bytes& Value::asBytes() const {
+    if (!isBytes()) wrongKind(Kind::Bytes);
+    return ref<Bytes>();
+}
+
+const Value* Value::find(std::string_view key) const {
+    return isObject() ? ref<ValueObject>().find(key) : nullptr;
+}
+
+Value Value::get(std::string_view key) const {
+    const Value* v = find(key);
+    return v ? *v : Value();
+}
+
+bool Value::has(std::string_view key) const {
+    return find(key) != nullptr;
+}
+
+void Value::set(std::string_view key, Value value) {
+    asObject().set(key, std::move(value));
+}
+
+Value Value::at(std::size_t index) const {
+    if (!isList()) return Value();
+    const auto& list = ref<List>();
+    return index < list.size() ? list[index] : Value();
+}
+
+void Value::push(Value value) {
+    asList().push_back(std::move(value));
+}
+
+std::size_t Value::size() const {
+    switch (kind()) {
+        case Kind::List:
+            return ref<List>().size();
+        case Kind::Object:
+            return ref<ValueObject>().size();
+        case Kind::Bytes:
+            return ref<Bytes>().size();
+        default:
+            return 0;
+    }
+}
+
+const void* Value::identity() const {
+    return kind() >= Kind::List ? _ref.get() : nullptr;
+}
+
+bool Value::sameAs(const Value& other) const {
+    if (kind() != other.kind()) return false;
+    if (isNullish()) return true;
+    const void* id = identity();
+    return id != nullptr && id == other.identity();
+}
+
+Value Value::deepCopy() const {
+    std::vector<std::pair<const void*, Value>> copies;
+    return deepCopyInto(copies);
+}
+
+Value Value::deepCopyInto(std::vector<std::pair<const void*, Value>>& copies) const {
+    const void* id = identity();
+    if (!id) return *this;
+    // A shared or cyclic part is copied once and stays shared in the copy.
+    for (const auto& [original, copy] : copies)
+        if (original == id) return copy;
+    if (isBytes()) {
+        Value copy = Value::bytes(asBytes());
+        copies.emplace_back(id, copy);
+        return copy;
+    }
+    if (isList()) {
+        Value copy = Value::list();
+        copies.emplace_back(id, copy);
+        auto& target = copy.asList();
+        for (const Value& element : asList()) target.push_back(element.deepCopyInto(copies));
+        return copy;
+    }
+    Value copy = Value::object();
+    copies.emplace_back(id, copy);
+    auto& target = copy.asObject();
+    for (const auto& [key, member] : asObject()) target.set(key, member.deepCopyInto(copies));
+    return copy;
+}
+
+// ---- conversions -------------------------------------------------------------------
+
+bool Value::toBoolean() const {
+    switch (kind()) {
+        case Kind::Undefined:
+        case Kind::Null:
+            return false;
+        case Kind::Boolean:
+            return (_scalar != 0);
+        case Kind::Number: {
+            const double n = _scalar;
+            return n != 0 && !std::isnan(n);
+        }
+        case Kind::Text:
+            return _ref != nullptr;
+        default:
+            return true;
+    }
+}
+
+double Value::toNumber() const {
+    switch (kind()) {
+        case Kind::Undefined:
+            return NaN;
+        case Kind::Null:
+            return 0;
+        case Kind::Boolean:
+            return (_scalar != 0) ? 1 : 0;
+        case Kind::Number:
+            return _scalar;
+        case Kind::Text:
+            return textToNumber(asText());
+        case Kind::Date:
+            return _scalar;
+        default:
+            return textToNumber(toText());
+    }
+}
+
+std::string Value::toText(const Clock* clock) const {
+    if (isText()) return asText();
+    std::string out;
+    appendText(out, clock);
+    return out;
+}
+
+void Value::appendText(std::string& out, const Clock* clock) const {
+    std::vector<const void*> open;  // grows only for nested lists
+    appendTextGuarded(out, clock, open);
+}
+
+void Value::appendTextGuarded(std::string& out, const Clock* clock, std::vector<const void*>& open) const {
+    switch (kind()) {
+        case Kind::Undefined:
+            out += "undefined";
+            return;
+        case Kind::Null:
+            out += "null";
+            return;
+        case Kind::Boolean:
+            out += (_scalar != 0) ? "true" : "false";
+            return;
+        case Kind::Number:
+            appendNumber(out, _scalar);
+            return;
+        case Kind::Text:
+            out += asText();
+            return;
+        case Kind::Date:
+            appendDateText(out, _scalar, clock);
+            return;
+        case Kind::Object:
+            out += "[object Object]";
+            return;
+        case Kind::Bytes: {
+            const auto& bytes = asBytes();
+            std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            if (raw.substr(0, 3) == "\xEF\xBB\xBF") raw.remove_prefix(3);
+            out += Utf16::sanitize(raw);
+            return;
+        }
+        case Kind::List: {
+            const void* id = identity();
+            // A list inside itself reads as the empty text there.
+            if (std::find(open.begin(), open.end(), id) != open.end()) return;
+            open.push_back(id);
+            bool first = true;
+            for (const Value& element : asList()) {
+                if (!first) out += ',';
+                first = false;
+                if (!element.isNullish()) element.appendTextGuarded(out, clock, open);
+            }
+            open.pop_back();
+            return;
+        }
+    }
+}
+
+bool Value::isWhiteSpace(char32_t c) {
+    switch (c) {
+        case 0x09:
+        case 0x0A:
+        case 0x0B:
+        case 0x0C:
+        case 0x0D:
+        case 0x20:
+        case 0xA0:
+        case 0x1680:
+        case 0x2028:
+        case 0x2029:
+        case 0x202F:
+        case 0x205F:
+        case 0x3000:
+        case 0xFEFF:
+            return true;
+        default:
+            return c >= 0x2000 && c <= 0x200A;
+    }
+}
+
+double Value::textToNumber(std::string_view text) {
+    const std::string_view s = trimWhiteSpace(text);
+    if (s.empty()) return 0;
+    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+        double value = 0;
+        for (std::size_t i = 2; i < s.size(); ++i) {
+            const int d = hexDigit(s[i]);
+            if (d < 0) return NaN;
+            value = value * 16 + d;
+        }
+        return value;
+    }
+    std::string_view body = s;
+    bool negative = false;
+    if (body[0] == '+' || body[0] == '-') {
+        negative = body[0] == '-';
+        body.remove_prefix(1);
+    }
+    if (body == "Infinity")
+        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    if (body.empty() || decimalLength(body) != body.size()) return NaN;
+    const double value = readDecimal(body);
+    return negative ? -value : value;
+}
+
+double Value::leadingNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t len;
+        if (!isWhiteSpace(Utf16::decode(text, i, len))) break;
+        i += len;
+    }
+    std::string_view s = text.substr(i);
+    bool negative = false;
+    if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+        negative = s[0] == '-';
+        s.remove_prefix(1);
+    }
+    double value;
+    if (s.substr(0, 8) == "Infinity") {
+        value = std::numeric_limits<double>::infinity();
+    } else {
+        const std::size_t len = decimalLength(s);
+        if (len == 0) return NaN;
+        value = readDecimal(s.substr(0, len));
+    }
+    return negative ? -value : value;
+}
+
+int32_t Value::toInt32(double number) {
+    if (!std::isfinite(number)) return 0;
+    double m = std::fmod(std::trunc(number), 4294967296.0);
+    if (m < 0) m += 4294967296.0;
+    if (m >= 2147483648.0) m -= 4294967296.0;
+    return static_cast<int32_t>(m);
+}
+
+std::string Value::numberToText(double number) {
+    std::string out;
+    appendNumber(out, number);
+    return out;
+}
+
+void Value::appendNumber(std::string& out, double v) {
+    if (std::isnan(v)) {
+        out += "NaN";
+        return;
+    }
+    if (std::isinf(v)) {
+        out += v < 0 ? "-Infinity" : "Infinity";
+        return;
+    }
+    if (v == 0) {
+        out += '0';
+        return;
+    }
+    // The shortest digits that read back as the same double, laid out the way the
+    // game's scripts print numbers.
+    char buf[40];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    const std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
+    std::size_t i = 0;
+    if (sci[0] == '-') {
+        out += '-';
+        i = 1;
+    }
+    char digits[20];
+    int k = 0;
+    for (; i < sci.size() && sci[i] != 'e'; ++i)
+        if (sci[i] != '.') digits[k++] = sci[i];
+    int exponent = 0;
+    std::from_chars(sci.data() + i + 1 + (sci[i + 1] == '+'), sci.data() + sci.size(), exponent);
+    const int n = exponent + 1;  // position of the decimal point
+    const std::string_view d(digits, static_cast<std::size_t>(k));
+    if (k <= n && n <= 21) {
+        out += d;
+        out.append(static_cast<std::size_t>(n - k), '0');
+    } else if (0 < n && n <= 21) {
+        out += d.substr(0, static_cast<std::size_t>(n));
+        out += '.';
+        out += d.substr(static_cast<std::size_t>(n));
+    } else if (-6 < n && n <= 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-n), '0');
+        out += d;
+    } else {
+        out += d[0];
+        if (k > 1) {
+            out += '.';
+            out += d.substr(1);
+        }
+        out += 'e';
+        out += n - 1 >= 0 ? '+' : '-';
+        char eb[8];
+        const auto er = std::to_chars(eb, eb + sizeof eb, std::abs(n - 1));
+        out.append(eb, er.ptr);
+    }
+}
+
+bool Value::localTimeOf(double epochMs, const Clock* clock, LocalTime& out) {
+    if (!std::isfinite(epochMs) || std::fabs(epochMs) > MAX_DATE_MS) return false;
+    out = (clock ? *clock : utcClock()).toLocal(static_cast<int64_t>(std::trunc(epochMs)));
+    return true;
+}
+
+void Value::appendDateText(std::string& out, double epochMs, const Clock* clock, bool withZone) {
+    static constexpr const char* DAYS[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr const char* MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    LocalTime t;
+    if (!localTimeOf(epochMs, clock, t)) {
+        out += "Invalid Date";
+        return;
+    }
+    // "Thu Jan 1 09:05:00 GMT+0300 2027"
+    char buf[64];
+    const int offset = std::abs(t.utcOffsetMinutes);
+    int len;
+    if (withZone)
+        len = std::snprintf(buf, sizeof buf, "%s %s %d %02d:%02d:%02d GMT%c%02d%02d %d", DAYS[t.weekday],
+                            MONTHS[t.month - 1], t.day, t.hour, t.minute, t.second,
+                            t.utcOffsetMinutes < 0 ? '-' : '+', offset / 60, offset % 60, t.year);
+    else
+        len = std::snprintf(buf, sizeof buf, "%s %s %d %02d:%02d:%02d %d", DAYS[t.weekday],
+                            MONTHS[t.month - 1], t.day, t.hour, t.minute, t.second, t.year);
+    out.append(buf, static_cast<std::size_t>(std::max(len, 0)));
+}
+
+// ---- comparison --------------------------------------------------------------------
+
+bool Value::looseEquals(const Value& a, const Value& b) {
+    const Kind ka = a.kind(), kb = b.kind();
+    if (ka == kb) {
+        switch (ka) {
+            case Kind::Undefined:
+            case Kind::Null:
+                return true;
+            case Kind::Boolean:
+                return a.asBoolean() == b.asBoolean();
+            case Kind::Number:
+                return a.asNumber() == b.asNumber();
+            case Kind::Text:
+                return a.asText() == b.asText();
+            case Kind::Date:
+                return a.asDate() == b.asDate();
+            default:
+                return a.identity() == b.identity();
+        }
+    }
+    if (a.isNullish() || b.isNullish()) return a.isNullish() && b.isNullish();
+    if (ka == Kind::Boolean) return looseEquals(Value(a.toNumber()), b);
+    if (kb == Kind::Boolean) return looseEquals(a, Value(b.toNumber()));
+    if (ka == Kind::Number && kb == Kind::Text) return a.asNumber() == textToNumber(b.asText());
+    if (ka == Kind::Text && kb == Kind::Number) return textToNumber(a.asText()) == b.asNumber();
+    const bool primitiveA = ka == Kind::Number || ka == Kind::Text;
+    const bool primitiveB = kb == Kind::Number || kb == Kind::Text;
+    if (!primitiveA && primitiveB) return looseEquals(Value(a.toText()), b);
+    if (primitiveA && !primitiveB) return looseEquals(a, Value(b.toText()));
+    return false;
+}
+
+bool Value::compare(const Value& a, const Value& b, Relation relation) {
+    if (a.isText() && b.isText()) {
+        const int c = Utf16::compare(a.asText(), b.asText());
+        switch (relation) {
+            case Relation::Less:
+                return c < 0;
+            case Relation::LessOrEqual:
+                return c <= 0;
+            case Relation::Greater:
+                return c > 0;
+            case Relation::GreaterOrEqual:
+                return c >= 0;
+        }
+    }
+    const double x = a.toNumber(), y = b.toNumber();
+    switch (relation) {
+        case Relation::Less:
+            return x < y;
+        case Relation::LessOrEqual:
+            return x <= y;
+        case Relation::Greater:
+            return x > y;
+        case Relation::GreaterOrEqual:
+            return x >= y;
+    }
+    return false;
+}
+
+// ---- JSON --------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::size_t MAX_JSON_DEPTH = 1000;
+
+// Builds values straight from the parser's events, so that member order is kept and
+// no intermediate tree is made.
+class JsonBuilder {
+public:
+    using json = nlohmann::json;
+
+    Value result;
+
+    bool null() { return add(Value(nullptr)); }
+    bool boolean(bool b) { return add(Value(b)); }
+    bool number_integer(json::number_integer_t n) { return add(Value(static_cast<double>(n))); }
+    bool number_unsigned(json::number_unsigned_t n) { return add(Value(static_cast<double>(n))); }
+    bool number_float(json::number_float_t n, const json::string_t&) { return add(Value(n)); }
+    bool string(json::string_t& s) { return add(Value(std::move(s))); }
+    bool binary(json::binary_t& b) { return add(Value::bytes(Value::Bytes(b.begin(), b.end()))); }
+    bool start_object(std::size_t) { return open(Value::object()); }
+    bool key(json::string_t& k) {
+        _keys.back() = std::move(k);
+        return true;
+    }
+    bool end_object() { return close(); }
+    bool start_array(std::size_t) { return open(Value::list()); }
+    bool end_array() { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) {
+        std::string what = ex.what();
+        const auto bracket = what.find("] ");
+        if (bracket != std::string::npos) what.erase(0, bracket + 2);
+        throw Error("Bad JSON: " + what);
+    }
+
+private:
+    bool add(Value v) {
+        if (_stack.empty())
+            result = std::move(v);
+        else if (_stack.back().isList())
+            _stack.back().push(std::move(v));
+        else
+            _stack.back().set(_keys.back(), std::move(v));
+        return true;
+    }
+    bool open(Value container) {
+        if (_stack.size() >= MAX_JSON_DEPTH)
+            throw Error("Bad JSON: nested deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels");
+        add(container);
+        _stack.push_back(std::move(container));
+        _keys.emplace_back();
+        return true;
+    }
+    bool close() {
+        _stack.pop_back();
+        _keys.pop_back();
+        return true;
+    }
+
+    std::vector<Value> _stack;
+    std::vector<std::string> _keys;
+};
+
+void writeJsonText(std::string& out, std::string_view s) {
+    out += '"';
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x80) {
+            std::size_t len;
+            const char32_t cp = Utf16::decode(s, i, len);
+            if (cp == Utf16::REPLACEMENT && len == 1)
+                Utf16::append(out, Utf16::REPLACEMENT);
+            else
+                out.append(s.substr(i, len));
+            i += len;
+            continue;
+        }
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+        ++i;
+    }
+    out += '"';
+}
+
+}  // namespace
+
+Value Value::fromJson(std::string_view json) {
+    JsonBuilder builder;
+    nlohmann::json::sax_parse(json.begin(), json.end(), &builder);
+    return builder.result;
+}
+
+std::string Value::toJson() const {
+    std::string out;
+    std::vector<const void*> open;
+    writeJson(out, open);
+    return out;
+}
+
+void Value::writeJson(std::string& out, std::vector<const void*>& open) const {
+    switch (kind()) {
+        case Kind::Undefined:
+        case Kind::Null:
+            out += "null";
+            return;
+        case Kind::Boolean:
+            out += asBoolean() ? "true" : "false";
+            return;
+        case Kind::Number:
+            if (std::isfinite(asNumber()))
+                appendNumber(out, asNumber());
+            else
+                out += "null";
+            return;
+        case Kind::Text:
+            writeJsonText(out, asText());
+            return;
+        case Kind::Date: {
+            LocalTime t;
+            if (!localTimeOf(asDate(), nullptr, t)) {
+                out += "null";
+                return;
+            }
+            char buf[48];
+            const int len =
+                t.year >= 0 && t.year <= 9999
+                    ? std::snprintf(buf, sizeof buf, "\"%04d-%02d-%02dT%02d:%02d:%02d.%03dZ\"", t.year,
+                                    t.month, t.day, t.hour, t.minute, t.second, t.millisecond)
+                    : std::snprintf(buf, sizeof buf, "\"%c%06d-%02d-%02dT%02d:%02d:%02d.%03dZ\"",
+                                    t.year < 0 ? '-' : '+', std::abs(t.year), t.month, t.day, t.hour,
+                                    t.minute, t.second, t.millisecond);
+            out.append(buf, static_cast<std::size_t>(len));
+            return;
+        }
+        case Kind::Bytes: {
+            out += '[';
+            bool first = true;
+            for (const auto b : asBytes()) {
+                if (!first) out += ',';
+                first = false;
+                out += std::to_string(b);
+            }
+            out += ']';
+            return;
+        }
+        default:
+            break;
+    }
+    const void* id = identity();
+    if (std::find(open.begin(), open.end(), id) != open.end())
+        throw Error("Value holds itself and cannot be written as JSON");
+    open.push_back(id);
+    bool first = true;
+    if (isList()) {
+        out += '[';
+        for (const Value& element : asList()) {
+            if (!first) out += ',';
+            first = false;
+            element.writeJson(out, open);
+        }
+        out += ']';
+    } else {
+        out += '{';
+        for (const auto& [key, member] : asObject()) {
+            if (member.isUndefined()) continue;
+            if (!first) out += ',';
+            first = false;
+            writeJsonText(out, key);
+            out += ':';
+            member.writeJson(out, open);
+        }
+        out += '}';
+    }
+    open.pop_back();
+}
+
+}  // namespace platform::core

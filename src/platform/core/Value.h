@@ -1,0 +1,163 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/Clock.h"
+
+namespace platform::core {
+
+class ValueObject;
+
+// The dynamic value that the game's data, dictionaries, formatter arguments and
+// templates hold: absent, null, boolean, number (64-bit real), text, date, list,
+// object, or byte array.
+//
+// A Value is a small handle (32 bytes) and cheap to copy:
+// - absent, null, booleans, numbers and dates are held inline;
+// - a text is an immutable shared string (the empty text holds nothing);
+// - lists, objects and byte arrays are SHARED REFERENCES, as objects are in the
+//   scripts the game's data was written for: copying a Value copies the handle, and a
+//   change made through one copy is seen through every other. `deepCopy()` makes an
+//   independent tree. Two handles are the same object when `sameAs` says so.
+//   Handles are reference-counted: a list or object that holds itself is freed only
+//   after the cycle is broken (data read from JSON or the store never has one).
+// Object members keep the order in which they were first set.
+//
+//     Value n = 3;                       // number
+//     Value s = "room_1";                // text
+//     Value d = Value::date(clock.nowMs());
+//     Value list = Value::list({1, "two", nullptr});
+//     Value obj = Value::object();
+//     obj.set("count", 3);
+//     obj.get("count").toInt32();        // 3; a missing key gives absent
+//     Value tree = Value::fromJson(R"({"a": [1, 2]})");
+//     tree.get("a").at(1).toNumber();    // 2
+class Value {
+public:
+    enum class Kind : std::uint8_t { Undefined, Null, Boolean, Number, Text, Date, List, Object, Bytes };
+    enum class Relation { Less, LessOrEqual, Greater, GreaterOrEqual };
+    using List = std::vector<Value>;
+    using Bytes = std::vector<std::uint8_t>;
+
+    Value() = default;  // absent
+    Value(std::nullptr_t) : _kind(Kind::Null) {}
+    Value(bool b) : _kind(Kind::Boolean), _scalar(b ? 1 : 0) {}
+    template <class T>
+    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
+             !std::is_same_v<T, char8_t> && !std::is_same_v<T, char16_t> && !std::is_same_v<T, char32_t>)
+        Value(T n)
+        : _kind(Kind::Number), _scalar(static_cast<double>(n)) {}
+    Value(const char* text) : Value(std::string_view(text ? text : "")) {}
+    Value(std::string_view text);
+    Value(const std::string& text) : Value(std::string_view(text)) {}
+    Value(std::string&& text);
+
+    static Value null() { return Value(nullptr); }
+    // A date at milliseconds since 1970-01-01 00:00 UTC; out of the date range (more
+    // than 8.64e15 ms either way) or not a number, it is an invalid date.
+    static Value date(double epochMs);
+    static Value list(List items = {});
+    static Value list(std::initializer_list<Value> items) { return list(List(items)); }
+    static Value object();
+    static Value bytes(Bytes data = {});
+    // A text that shares an existing immutable string.
+    static Value text(std::shared_ptr<const std::string> shared);
+
+    Kind kind() const { return _kind; }
+    static const char* kindName(Kind kind);
+    bool isUndefined() const { return kind() == Kind::Undefined; }
+    bool isNull() const { return kind() == Kind::Null; }
+    bool isNullish() const { return kind() <= Kind::Null; }
+    bool isBoolean() const { return kind() == Kind::Boolean; }
+    bool isNumber() const { return kind() == Kind::Number; }
+    bool isText() const { return kind() == Kind::Text; }
+    bool isDate() const { return kind() == Kind::Date; }
+    bool isList() const { return kind() == Kind::List; }
+    bool isObject() const { return kind() == Kind::Object; }
+    bool isBytes() const { return kind() == Kind::Bytes; }
+
+    // Direct access to one kind; another kind fails with an Error naming both.
+    bool asBoolean() const;
+    double asNumber() const;
+    const std::string& asText() const;
+    double asDate() const;
+    List& asList() const;
+    ValueObject& asObject() const;
+    Bytes& asBytes() const;
+
+    // Object members: `get` gives absent for a missing key or when this is no object;
+    // `set` fails unless this is an object.
+    const Value* find(std::string_view key) const;
+    Value get(std::string_view key) const;
+    bool has(std::string_view key) const;
+    void set(std::string_view key, Value value);
+    // List elements: `at` gives absent past the end or when this is no list; `push`
+    // fails unless this is a list.
+    Value at(std::size_t index) const;
+    void push(Value value);
+    // Elements of a list, members of an object, bytes of a byte array; else 0.
+    std::size_t size() const;
+
+    // The same list, object or byte array (or both absent / both null).
+    bool sameAs(const Value& other) const;
+    Value deepCopy() const;
+
+    // The one set of conversions.
+    bool toBoolean() const;
+    double toNumber() const;
+    int32_t toInt32() const { return toInt32(toNumber()); }
+    // A date's text is in local time when a clock is given, else in UTC.
+    std::string toText(const Clock* clock = nullptr) const;
+    void appendText(std::string& out, const Clock* clock = nullptr) const;
+
+    // Loose equality and relational comparison.
+    static bool looseEquals(const Value& a, const Value& b);
+    static bool compare(const Value& a, const Value& b, Relation relation);
+
+    // The conversions on plain texts and numbers, for callers that have no Value.
+    static double textToNumber(std::string_view text);
+    // The longest decimal number (or "Infinity") at the start of a text, after white
+    // space; not-a-number when there is none ("12abc" gives 12).
+    static double leadingNumber(std::string_view text);
+    static int32_t toInt32(double number);
+    static std::string numberToText(double number);
+    static void appendNumber(std::string& out, double number);
+    static void appendDateText(std::string& out, double epochMs, const Clock* clock, bool withZone = true);
+    // Local calendar fields of a date; false for an invalid date.
+    static bool localTimeOf(double epochMs, const Clock* clock, LocalTime& out);
+    // White space as the number conversion trims it.
+    static bool isWhiteSpace(char32_t codePoint);
+
+    // JSON: members keep their order; numbers are reals. A bad text fails with an
+    // Error that gives the line and column. Writing: absent members are left out,
+    // absent list elements and non-finite numbers are written as null, dates as
+    // ISO 8601 texts in UTC, byte arrays as lists of numbers; a cycle fails.
+    static Value fromJson(std::string_view json);
+    std::string toJson() const;
+
+private:
+    Value(Kind kind, std::shared_ptr<void> ref) : _kind(kind), _ref(std::move(ref)) {}
+
+    [[noreturn]] void wrongKind(Kind wanted) const;
+    void appendTextGuarded(std::string& out, const Clock* clock, std::vector<const void*>& open) const;
+    void writeJson(std::string& out, std::vector<const void*>& open) const;
+    Value deepCopyInto(std::vector<std::pair<const void*, Value>>& copies) const;
+    const void* identity() const;
+    template <class T>
+    T& ref() const {
+        return *static_cast<T*>(_ref.get());
+    }
+
+    Kind _kind = Kind::Undefined;
+    double _scalar = 0;          // a boolean (0 or 1), a number, or a date's milliseconds
+    std::shared_ptr<void> _ref;  // a text (none for the empty text), list, object or byte array
+};
+
+}  // namespace platform::core

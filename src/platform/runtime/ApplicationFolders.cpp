@@ -1,0 +1,82 @@
+#include "platform/runtime/ApplicationFolders.h"
+
+#include <cstdlib>
+#include <memory>
+#include <system_error>
+
+#include "platform/core/Log.h"
+
+namespace platform::runtime {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::unique_ptr<ApplicationFolders>& installed() {
+    static std::unique_ptr<ApplicationFolders> folders;
+    return folders;
+}
+
+}  // namespace
+
+ApplicationFolders::ApplicationFolders(fs::path application, fs::path storage)
+    : _application(std::move(application)), _storage(std::move(storage)) {}
+
+fs::path ApplicationFolders::defaultApplication() {
+    std::error_code error;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    return (error ? fs::current_path() : exe.parent_path()) / "app";
+}
+
+fs::path ApplicationFolders::defaultStorage() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) return fs::path(xdg) / "kestrova";
+    const char* home = std::getenv("HOME");
+    return fs::path(home && *home ? home : ".") / ".local" / "share" / "kestrova";
+}
+
+void ApplicationFolders::install(ApplicationFolders folders) {
+    installed() = std::make_unique<ApplicationFolders>(std::move(folders));
+}
+
+const ApplicationFolders& ApplicationFolders::current() {
+    auto& folders = installed();
+    if (!folders) folders = std::make_unique<ApplicationFolders>(defaultApplication(), defaultStorage());
+    return *folders;
+}
+
+std::optional<fs::path> ApplicationFolders::resolve(std::string_view url) const {
+    if (url.substr(0, STORAGE_SCHEME.size()) == STORAGE_SCHEME)
+        return _storage / url.substr(STORAGE_SCHEME.size());
+    if (url.substr(0, APP_SCHEME.size()) == APP_SCHEME) return _application / url.substr(APP_SCHEME.size());
+    return std::nullopt;
+}
+
+void ApplicationFolders::seedStorage() const {
+    std::error_code error;
+    fs::create_directories(_storage, error);
+    if (error) {
+        core::Log::error("storage folder " + _storage.string() + " cannot be created: " + error.message());
+        return;
+    }
+    const fs::path seed = _application / STORAGE_SEED;
+    if (!fs::is_directory(seed, error)) return;
+    for (auto it =
+             fs::recursive_directory_iterator(seed, fs::directory_options::skip_permission_denied, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        if (!it->is_regular_file(error)) continue;
+        const fs::path target = _storage / fs::relative(it->path(), seed, error);
+        std::error_code missing;
+        const auto stored = fs::last_write_time(target, missing);
+        if (!missing && stored >= it->last_write_time(error)) continue;
+        std::error_code copyError;
+        fs::create_directories(target.parent_path(), copyError);
+        if (!copyError) fs::copy_file(it->path(), target, fs::copy_options::overwrite_existing, copyError);
+        if (copyError)
+            core::Log::error("cannot copy " + it->path().string() + " to " + target.string() + ": " +
+                             copyError.message());
+    }
+    if (error) core::Log::error("cannot read " + seed.string() + ": " + error.message());
+}
+
+}  // namespace platform::runtime

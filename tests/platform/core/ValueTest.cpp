@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "platform/core/Error.h"
+#include "platform/core/Value.h"
+#include "platform/core/ValueObject.h"
+
+using platform::core::Error;
+using platform::core::Value;
+using platform::core::VirtualClock;
+
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double INF = std::numeric_limits<double>::infinity();
+
+struct NumberTextCase {
+    double number;
+    const char* text;
+};
+
+TEST(ValueText, NumbersPrintShortestRoundTripForm) {
+    const NumberTextCase cases[] = {
+        {100, "100"},
+        {1.5, "1.5"},
+        {-1.5, "-1.5"},
+        {-0.0, "0"},
+        {0.1, "0.1"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {1e20, "100000000000000000000"},
+        {123456789012345680000.0, "123456789012345680000"},
+        {1e21, "1e+21"},
+        {1.5e300, "1.5e+300"},
+        {1e-6, "0.000001"},
+        {1.25e-6, "0.00000125"},
+        {1e-7, "1e-7"},
+        {-2.5e-9, "-2.5e-9"},
+        {5e-324, "5e-324"},
+        {1.7976931348623157e308, "1.7976931348623157e+308"},
+        {9007199254740993.0, "9007199254740992"},
+        {NaN, "NaN"},
+        {INF, "Infinity"},
+        {-INF, "-Infinity"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Value(c.number).toText(), c.text) << c.text;
+}
+
+TEST(ValueText, EveryKindHasItsText) {
+    EXPECT_EQ(Value().toText(), "undefined");
+    EXPECT_EQ(Value(nullptr).toText(), "null");
+    EXPECT_EQ(Value(true).toText(), "true");
+    EXPECT_EQ(Value(false).toText(), "false");
+    EXPECT_EQ(Value("").toText(), "");
+    EXPECT_EQ(Value::object().toText(), "[object Object]");
+    // Nested lists flatten; null and absent elements read as empty, as the scripts join them.
+    EXPECT_EQ(Value::list({1, Value::list({2, "x"}), nullptr, Value()}).toText(), "1,2,x,,");
+    EXPECT_EQ(Value::list().toText(), "");
+    // A byte array reads as UTF-8, without a byte-order mark, bad bytes replaced.
+    EXPECT_EQ(Value::bytes({0xEF, 0xBB, 0xBF, 'h', 0xC3, 0xA9, 0xFF}).toText(), "h\xC3\xA9\xEF\xBF\xBD");
+}
+
+TEST(ValueText, AListThatHoldsItselfReadsAsEmptyThere) {
+    Value list = Value::list({1, 2});
+    list.push(list);
+    EXPECT_EQ(list.toText(), "1,2,");
+    list.asList().clear();  // handles are counted: a cycle is freed only once broken
+}
+
+TEST(ValueText, DatesInUtcOrInTheClocksLocalTime) {
+    EXPECT_EQ(Value::date(0).toText(), "Thu Jan 1 00:00:00 GMT+0000 1970");
+    const VirtualClock moscow(0, 180), newYork(0, -300);
+    EXPECT_EQ(Value::date(1798794300000.0).toText(&moscow), "Fri Jan 1 12:05:00 GMT+0300 2027");
+    EXPECT_EQ(Value::date(0).toText(&newYork), "Wed Dec 31 19:00:00 GMT-0500 1969");
+    EXPECT_EQ(Value::date(NaN).toText(), "Invalid Date");
+    EXPECT_EQ(Value::date(8.64e15 + 1).toText(), "Invalid Date");
+    EXPECT_EQ(Value::date(1500.7).toNumber(), 1500);
+    EXPECT_TRUE(std::isnan(Value::date(INF).toNumber()));
+}
+
+struct TextNumberCase {
+    const char* text;
+    double number;
+};
+
+TEST(ValueNumber, TextsConvertStrictly) {
+    const TextNumberCase cases[] = {
+        {"", 0},           {"   ", 0},
+        {" 12 ", 12},      {"\xC2\xA0\t7\n", 7},
+        {"-3.5", -3.5},    {"+5", 5},
+        {".5", 0.5},       {"5.", 5},
+        {"1e3", 1000},     {"1E-2", 0.01},
+        {"0x1F", 31},      {"0XfF", 255},
+        {"Infinity", INF}, {"-Infinity", -INF},
+        {"1e400", INF},    {"-1e400", -INF},
+        {"1e-400", 0},     {"0.0000000001e-400", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Value(c.text).toNumber(), c.number) << '"' << c.text << '"';
+    for (const char* bad : {"12abc", "abc", "1e", "1e+", ".", "-", "0x", "-0x10", "0x1G", "infinity", "1 2",
+                            "--1", "+-1", "1,5", "NaN"})
+        EXPECT_TRUE(std::isnan(Value(bad).toNumber())) << '"' << bad << '"';
+}
+
+TEST(ValueNumber, LeadingNumberReadsThePrefix) {
+    const TextNumberCase cases[] = {{"12abc", 12}, {"  -1.5e2x", -150}, {"1e", 1}, {".5.5", 0.5},
+                                    {"+Infinityx", INF}, {"0x10", 0}, {"\xC2\xA0" "7", 7}};
+    for (const auto& c : cases) EXPECT_EQ(Value::leadingNumber(c.text), c.number) << c.text;
+    for (const char* bad : {"", "abc", ".", "-", "true", "null", "e5"})
+        EXPECT_TRUE(std::isnan(Value::leadingNumber(bad))) << '"' << bad << '"';
+}
+
+TEST(ValueNumber, OtherKindsConvert) {
+    EXPECT_TRUE(std::isnan(Value().toNumber()));
+    EXPECT_EQ(Value(nullptr).toNumber(), 0);
+    EXPECT_EQ(Value(true).toNumber(), 1);
+    EXPECT_EQ(Value(false).toNumber(), 0);
+    EXPECT_EQ(Value::date(86400000).toNumber(), 86400000);
+    EXPECT_EQ(Value::list({7}).toNumber(), 7);
+    EXPECT_EQ(Value::list().toNumber(), 0);
+    EXPECT_TRUE(std::isnan(Value::list({1, 2}).toNumber()));
+    EXPECT_TRUE(std::isnan(Value::object().toNumber()));
+}
+
+TEST(ValueNumber, ToInt32CutsAndWraps) {
+    const std::pair<Value, int32_t> cases[] = {
+        {3.7, 3},
+        {-3.7, -3},
+        {"3.7", 3},
+        {2147483647.0, 2147483647},
+        {2147483648.0, -2147483647 - 1},
+        {4294967297.0, 1},
+        {-4294967297.0, -1},
+        {1e21, -559939584},
+        {NaN, 0},
+        {INF, 0},
+        {-INF, 0},
+        {Value(), 0},
+        {Value(nullptr), 0},
+        {"abc", 0},
+        {true, 1},
+    };
+    for (const auto& [v, expected] : cases) EXPECT_EQ(v.toInt32(), expected) << v.toText();
+}
+
+TEST(ValueTruth, OnlyEmptyTextZeroNaNNullAndAbsentAreFalse) {
+    const std::pair<Value, bool> cases[] = {
+        {Value(), false},
+        {Value(nullptr), false},
+        {false, false},
+        {true, true},
+        {0, false},
+        {-0.0, false},
+        {NaN, false},
+        {0.5, true},
+        {"", false},
+        {"0", true},
+        {"false", true},
+        {" ", true},
+        {Value::date(0), true},
+        {Value::list(), true},
+        {Value::object(), true},
+        {Value::bytes(), true},
+    };
+    for (const auto& [v, expected] : cases) EXPECT_EQ(v.toBoolean(), expected) << v.toText();
+}
+
+struct EqualityCase {
+    Value a, b;
+    bool equal;
+    const char* why;
+};
+
+TEST(ValueEquality, LooseEqualityTable) {
+    const Value list = Value::list({1, 2});
+    const Value obj = Value::object();
+    const EqualityCase cases[] = {
+        {Value(), Value(), true, "absent and absent"},
+        {Value(), nullptr, true, "absent and null"},
+        {nullptr, 0, false, "null is not 0"},
+        {Value(), "", false, "absent is not the empty text"},
+        {nullptr, false, false, "null is not false"},
+        {NaN, NaN, false, "NaN equals nothing"},
+        {1, 1.0, true, "numbers by value"},
+        {"a", "a", true, "texts by content"},
+        {"1", "1.0", false, "two texts compare as texts"},
+        {1, "1.0", true, "number against text reads the text"},
+        {0, "", true, "the empty text reads as 0"},
+        {0, " ", true, "blanks read as 0"},
+        {1, "x", false, "an unreadable text is NaN"},
+        {true, 1, true, "boolean as 1"},
+        {true, "1", true, "boolean as 1 against a text"},
+        {false, "", true, "boolean as 0 against the empty text"},
+        {true, "true", false, "the text true is not a number"},
+        {false, Value(), false, "boolean is not absent"},
+        {list, "1,2", true, "a list against a text by its text"},
+        {Value::list({5}), 5, true, "a list against a number by its text"},
+        {list, list, true, "the same list"},
+        {list, Value::list({1, 2}), false, "two lists with the same elements are not the same list"},
+        {obj, "[object Object]", true, "an object by its text"},
+        {obj, obj, true, "the same object"},
+        {Value::date(5), Value::date(5), true, "dates by time"},
+        {Value::date(0), "Thu Jan 1 00:00:00 GMT+0000 1970", true, "a date against a text by its text"},
+        {Value::date(0), 0, false, "a date against a number by its text"},
+        {list, obj, false, "objects of different kinds"},
+        {Value::bytes({'h', 'i'}), "hi", true, "a byte array by its text"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Value::looseEquals(c.a, c.b), c.equal) << c.why;
+        EXPECT_EQ(Value::looseEquals(c.b, c.a), c.equal) << c.why << " (swapped)";
+    }
+}
+
+TEST(ValueComparison, RelationalTable) {
+    using R = Value::Relation;
+    struct Case {
+        Value a, b;
+        R relation;
+        bool result;
+    };
+    const Case cases[] = {
+        {"abc", "abd", R::Less, true},
+        {"10", "9", R::Less, true},  // texts compare unit by unit
+        {10, "9", R::Less, false},   // otherwise as numbers
+        {10, "9", R::Greater, true},
+        {"a", 1, R::Less, false},
+        {"a", 1, R::GreaterOrEqual, false},
+        {NaN, NaN, R::LessOrEqual, false},
+        {nullptr, 1, R::Less, true},
+        {Value(), 1, R::Less, false},
+        {Value(), 1, R::GreaterOrEqual, false},
+        {"", " ", R::Less, true},
+        {"b", "b", R::GreaterOrEqual, true},
+        {true, 0, R::Greater, true},
+        {Value::date(5), Value::date(6), R::Less, true},
+        // U+1F600 is stored as surrogates, which sort below U+FFFF.
+        {"\xF0\x9F\x98\x80", "\xEF\xBF\xBF", R::Less, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Value::compare(c.a, c.b, c.relation), c.result)
+            << c.a.toText() << " vs " << c.b.toText() << " relation " << static_cast<int>(c.relation);
+}
+
+TEST(ValueSharing, ListsAndObjectsAreSharedReferencesAndDeepCopyIsNot) {
+    Value a = Value::object();
+    a.set("items", Value::list({1}));
+    Value alias = a;
+    alias.get("items").push(2);
+    EXPECT_EQ(a.get("items").toText(), "1,2");
+    EXPECT_TRUE(alias.sameAs(a));
+
+    Value copy = a.deepCopy();
+    copy.get("items").push(3);
+    copy.set("more", true);
+    EXPECT_EQ(a.get("items").toText(), "1,2");
+    EXPECT_FALSE(a.has("more"));
+    EXPECT_FALSE(copy.sameAs(a));
+
+    // A part shared twice, or a cycle, stays shared in the copy instead of looping.
+    Value shared = Value::list({1});
+    Value root = Value::list({shared, shared});
+    root.push(root);
+    Value rootCopy = root.deepCopy();
+    EXPECT_TRUE(rootCopy.at(0).sameAs(rootCopy.at(1)));
+    EXPECT_FALSE(rootCopy.at(0).sameAs(shared));
+    EXPECT_TRUE(rootCopy.at(2).sameAs(rootCopy));
+    root.asList().clear();
+    rootCopy.asList().clear();
+}
+
+TEST(ValueObjects, MembersKeepInsertionOrderAtAnySize) {
+    Value obj = Value::object();
+    for (int i = 30; i > 0; --i) obj.set("k" + std::to_string(i), i);
+    obj.set("k30", "again");  // an existing key keeps its place
+    EXPECT_TRUE(obj.asObject().remove("k15"));
+    EXPECT_FALSE(obj.asObject().remove("k15"));
+    ASSERT_EQ(obj.size(), 29u);
+    EXPECT_EQ(obj.asObject().entries().front().first, "k30");
+    EXPECT_EQ(obj.get("k30").toText(), "again");
+    EXPECT_EQ(obj.get("k14").toInt32(), 14);
+    EXPECT_EQ(obj.get("k1").toInt32(), 1);
+    EXPECT_TRUE(obj.get("k15").isUndefined());
+    int expected = 30;
+    for (const auto& [key, value] : obj.asObject()) {
+        if (expected == 15) --expected;
+        EXPECT_EQ(key, "k" + std::to_string(expected--));
+    }
+}
+
+TEST(ValueAccess, WrongKindFailsWithBothKindsNamed) {
+    try {
+        Value(3).asText();
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.message(), "Value is a number, not a text");
+    }
+    EXPECT_THROW(Value().set("a", 1), Error);
+    EXPECT_THROW(Value("x").push(1), Error);
+    EXPECT_TRUE(Value("x").get("a").isUndefined());
+    EXPECT_TRUE(Value::list({1}).at(5).isUndefined());
+}
+
+TEST(ValueJson, ReadsAndWritesInOrder) {
+    const Value v = Value::fromJson(R"({"z": 1, "a": [true, null, "x\n\u00e9"], "m": {"n": 2.5}, "z": 3})");
+    EXPECT_EQ(v.get("z").toNumber(), 3);
+    EXPECT_TRUE(v.get("a").at(1).isNull());
+    EXPECT_EQ(v.toJson(), R"({"z":3,"a":[true,null,"x\n)"
+                          "\xC3\xA9"
+                          R"("],"m":{"n":2.5}})");
+    EXPECT_EQ(Value::fromJson("12345678901234567890").toText(), "12345678901234567000");
+}
+
+TEST(ValueJson, WritesEveryKind) {
+    Value obj = Value::object();
+    obj.set("absent", Value());
+    obj.set("nan", NaN);
+    obj.set("date", Value::date(1798761600000.0));
+    obj.set("bytes", Value::bytes({1, 255}));
+    obj.set("list", Value::list({Value(), -INF}));
+    obj.set("ctl", std::string("\x01\"\\", 3));
+    EXPECT_EQ(obj.toJson(),
+              R"({"nan":null,"date":"2027-01-01T00:00:00.000Z","bytes":[1,255],"list":[null,null],)"
+              R"("ctl":"\u0001\"\\"})");
+    Value cyclic = Value::list();
+    cyclic.push(cyclic);
+    EXPECT_THROW(cyclic.toJson(), Error);
+    cyclic.asList().clear();
+}
+
+TEST(ValueJson, BadTextsFailWithTheirPosition) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\"a\": tru}", "line 1, column 10"},
+        {"[1,\n 2,,]", "line 2, column 4"},
+        {"", "line 1, column 1"},
+        {"{} x", "line 1, column 4"},
+    };
+    for (const auto& [json, where] : cases) {
+        try {
+            Value::fromJson(json);
+            ADD_FAILURE() << "no error for " << json;
+        } catch (const Error& e) {
+            EXPECT_NE(e.message().find("Bad JSON: "), std::string::npos) << e.message();
+            EXPECT_NE(e.message().find(where), std::string::npos) << e.message();
+        }
+    }
+    EXPECT_THROW(Value::fromJson(std::string(5000, '[')), Error);
+}
+
+}  // namespace
