@@ -460,6 +460,8 @@ double Value::leadingNumber(std::string_view text) {
 }
 
 int32_t Value::toInt32(double number) {
+    if (number > -2147483649.0 && number < 2147483648.0)
+        return static_cast<int32_t>(number);  // cuts toward zero
     if (!std::isfinite(number)) return 0;
     double m = std::fmod(std::trunc(number), 4294967296.0);
     if (m < 0) m += 4294967296.0;
