@@ -261,30 +261,29 @@ bool Value::sameAs(const Value& other) const {
 }
 
 Value Value::deepCopy() const {
-    std::vector<std::pair<const void*, Value>> copies;
+    std::unordered_map<const void*, Value> copies;
     return deepCopyInto(copies);
 }
 
-Value Value::deepCopyInto(std::vector<std::pair<const void*, Value>>& copies) const {
+Value Value::deepCopyInto(std::unordered_map<const void*, Value>& copies) const {
     const void* id = identity();
     if (!id) return *this;
     // A shared or cyclic part is copied once and stays shared in the copy.
-    for (const auto& [original, copy] : copies)
-        if (original == id) return copy;
+    if (const auto it = copies.find(id); it != copies.end()) return it->second;
     if (isBytes()) {
         Value copy = Value::bytes(asBytes());
-        copies.emplace_back(id, copy);
+        copies.emplace(id, copy);
         return copy;
     }
     if (isList()) {
         Value copy = Value::list();
-        copies.emplace_back(id, copy);
+        copies.emplace(id, copy);
         auto& target = copy.asList();
         for (const Value& element : asList()) target.push_back(element.deepCopyInto(copies));
         return copy;
     }
     Value copy = Value::object();
-    copies.emplace_back(id, copy);
+    copies.emplace(id, copy);
     auto& target = copy.asObject();
     for (const auto& [key, member] : asObject()) target.set(key, member.deepCopyInto(copies));
     return copy;
@@ -460,6 +459,8 @@ double Value::leadingNumber(std::string_view text) {
 }
 
 int32_t Value::toInt32(double number) {
+    if (number > -2147483649.0 && number < 2147483648.0)
+        return static_cast<int32_t>(number);  // cuts toward zero
     if (!std::isfinite(number)) return 0;
     double m = std::fmod(std::trunc(number), 4294967296.0);
     if (m < 0) m += 4294967296.0;

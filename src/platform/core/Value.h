@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -148,7 +149,7 @@ private:
     [[noreturn]] void wrongKind(Kind wanted) const;
     void appendTextGuarded(std::string& out, const Clock* clock, std::vector<const void*>& open) const;
     void writeJson(std::string& out, std::vector<const void*>& open) const;
-    Value deepCopyInto(std::vector<std::pair<const void*, Value>>& copies) const;
+    Value deepCopyInto(std::unordered_map<const void*, Value>& copies) const;
     const void* identity() const;
     template <class T>
     T& ref() const {

@@ -269,9 +269,11 @@ TEST(ValueSharing, ListsAndObjectsAreSharedReferencesAndDeepCopyIsNot) {
     rootCopy.asList().clear();
 }
 
+std::string keyOf(int i) { return std::string("k").append(std::to_string(i)); }
+
 TEST(ValueObjects, MembersKeepInsertionOrderAtAnySize) {
     Value obj = Value::object();
-    for (int i = 30; i > 0; --i) obj.set("k" + std::to_string(i), i);
+    for (int i = 30; i > 0; --i) obj.set(keyOf(i), i);
     obj.set("k30", "again");  // an existing key keeps its place
     EXPECT_TRUE(obj.asObject().remove("k15"));
     EXPECT_FALSE(obj.asObject().remove("k15"));
@@ -284,7 +286,7 @@ TEST(ValueObjects, MembersKeepInsertionOrderAtAnySize) {
     int expected = 30;
     for (const auto& [key, value] : obj.asObject()) {
         if (expected == 15) --expected;
-        EXPECT_EQ(key, "k" + std::to_string(expected--));
+        EXPECT_EQ(key, keyOf(expected--));
     }
 }
 

@@ -454,8 +454,8 @@ std::string Formatter::formatList(const Value& dict, std::string_view raw, std::
 void Formatter::formatInto(std::string& out, const Value& dict, std::string_view raw,
                            std::span<const Value> args) {
     if (args.size() == 1 && args[0].isList()) args = std::span<const Value>(args[0].asList());
-    out.reserve(out.size() + raw.size() + 16);
-    std::size_t next = 0;  // the next argument by order
+    out.reserve(out.size() + raw.size());  // a short result stays in the string's own buffer
+    std::size_t next = 0;                  // the next argument by order
     std::size_t copied = 0;
     std::size_t search = 0;
     Directive d;

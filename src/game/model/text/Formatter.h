@@ -26,6 +26,17 @@ public:
     static void setClock(const platform::core::Clock* clock) { _clock = clock; }
     static const platform::core::Clock* clock() { return _clock; }
 
+    // A null format text gives the empty text.
+    template <class... Args>
+    static std::string format(const char* raw, const Args&... args) {
+        return formatd(NO_DICTIONARY, std::string_view(raw ? raw : ""), args...);
+    }
+
+    template <class... Args>
+    static std::string formatd(const Value& dict, const char* raw, const Args&... args) {
+        return formatd(dict, std::string_view(raw ? raw : ""), args...);
+    }
+
     template <class... Args>
     static std::string format(std::string_view raw, const Args&... args) {
         return formatd(NO_DICTIONARY, raw, args...);

@@ -214,7 +214,10 @@ private:
         if (!_tokens.canNext()) return "";
         const TokenItem& first = _tokens.getNext();
         if (isDelimiter(first, "}")) return "";
-        const std::string command = isDelimiter(first, "{") ? expression() : first.body();
+        std::string nestedCommand;
+        if (isDelimiter(first, "{")) nestedCommand = expression();
+        const std::string_view command =
+            isDelimiter(first, "{") ? std::string_view(nestedCommand) : first.body();
 
         std::vector<Arg> args;
         Arg current;
@@ -236,7 +239,7 @@ private:
         return call(command, args);
     }
 
-    std::string call(const std::string& command, const std::vector<Arg>& args) {
+    std::string call(std::string_view command, const std::vector<Arg>& args) {
         if (command == "=" || command == "format") return format(args);
         if (command == "?" || command == "assert") return choose(args);
         if (command == "case") return caseOf(args);
@@ -318,7 +321,7 @@ private:
         return "";
     }
 
-    std::string external(const std::string& command, const std::vector<Arg>& args) {
+    std::string external(std::string_view command, const std::vector<Arg>& args) {
         const Function* function = _owner.findFunction(command);
         if (!function) return "";
         std::vector<Value> values;
@@ -328,9 +331,9 @@ private:
             const Value result = (*function)(values);
             return result.isNullish() ? "" : Formatter::textOf(result);
         } catch (const std::exception& e) {
-            platform::core::trace("Template function " + command + " failed: " + e.what());
+            platform::core::trace("Template function " + std::string(command) + " failed: " + e.what());
         } catch (...) {
-            platform::core::trace("Template function " + command + " failed");
+            platform::core::trace("Template function " + std::string(command) + " failed");
         }
         return "";
     }

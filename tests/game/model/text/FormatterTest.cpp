@@ -51,6 +51,18 @@ TEST(FormatterArguments, ByOrderAndByPosition) {
     });
 }
 
+TEST(FormatterArguments, VariadicCallsAndANullFormatText) {
+    const char* none = nullptr;
+    EXPECT_EQ(Formatter::format(none), "");
+    EXPECT_EQ(Formatter::format(none, 1), "");
+    EXPECT_EQ(Formatter::format("%s/%s/%s", "a", std::string("b"), 3), "a/b/3");
+    EXPECT_EQ(Formatter::format(std::string("Value %s not exists in %s"), "x", "Kind"),
+              "Value x not exists in Kind");
+    Value dict = Value::object();
+    dict.set("n", 2);
+    EXPECT_EQ(Formatter::formatd(dict, "%(n)d%s", "!"), "2!");
+}
+
 TEST(FormatterWidth, FillsToTheWidthOnTheAlignedSide) {
     expectAll({
         {"%2:0d:%2:0d", {5, 3}, "05:03"},
