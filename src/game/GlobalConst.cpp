@@ -1,11 +1,11 @@
 #include "game/GlobalConst.h"
 
-#include "platform/runtime/Capabilities.h"
+#include "platform/runtime/RuntimeInfo.h"
 
 namespace game {
 
 std::string GlobalConst::DEFAULT_LANGUAGE() {
-    return platform::runtime::Capabilities::language();
+    return platform::runtime::RuntimeInfo::instance().language();
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "game/utils/QueryString.h"
 #include "platform/core/Error.h"
 #include "platform/core/ValueObject.h"
-#include "platform/runtime/Capabilities.h"
+#include "platform/runtime/RuntimeInfo.h"
 #include "platform/runtime/LaunchParameters.h"
 
 namespace game {
@@ -54,8 +54,8 @@ void Environment::inject(platform::mvc::Injector& in) {
 }
 
 void Environment::register_() {
-    _systemValues.set(SYSTEM_PLAYER_VERSION, platform::runtime::Capabilities::version());
-    _systemValues.set(SYSTEM_DEBUG_PLAYER, platform::runtime::Capabilities::isDebugger());
+    _systemValues.set(SYSTEM_PLAYER_VERSION, platform::runtime::RuntimeInfo::instance().versionText());
+    _systemValues.set(SYSTEM_DEBUG_PLAYER, platform::runtime::RuntimeInfo::isDebugger());
     _systemValues.set(SYSTEM_PLATFORM, _platform->name());
     _systemValues.set(LOCAL_LANGUAGE, GlobalConst::DEFAULT_LANGUAGE());
 

@@ -12,6 +12,14 @@ RuntimeInfo& RuntimeInfo::instance() {
 
 RuntimeInfo::RuntimeInfo() : _version(ANDROID_VERSION), _language(languageFromEnvironment()) {}
 
+bool RuntimeInfo::isDebugger() {
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
+
 std::string RuntimeInfo::languageFromLocale(const std::string& locale) {
     std::string code;
     for (const char c : locale) {

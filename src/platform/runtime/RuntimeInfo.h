@@ -18,6 +18,9 @@ public:
     const std::string& versionText() const { return _version; }
     void setVersionText(std::string text) { _version = std::move(text); }
 
+    // Whether this is a debugging build.
+    static bool isDebugger();
+
     // Two-letter language code of the device ("de" for "de_DE.UTF-8").
     const std::string& language() const { return _language; }
     void setLanguage(std::string code) { _language = std::move(code); }
