@@ -1,5 +1,7 @@
 #include <SDL.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <cstdlib>
 #include <optional>
@@ -42,6 +44,20 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> _saved;
 };
 
+// When its last window goes, SDL terminates EGL and Mesa unmaps its driver. Memory the
+// driver still points at from its globals then looks leaked to LeakSanitizer, which can
+// neither see those globals nor name the unmapped frames (so no suppression can match
+// them). Keeping the driver mapped for the rest of the process lets it see them.
+void keepGraphicsDriverMapped() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const std::string name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.ends_with("_dri.so")) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 TEST(SdlWindow, WithNoDisplayItFailsWithAClearMessage) {
     ScopedEnv env;
     env.set("DISPLAY", nullptr);
@@ -63,6 +79,7 @@ TEST(SdlWindow, DrawsAFrameAndDeliversEvents) {
     ScopedEnv env;
     env.set("SDL_VIDEODRIVER", "offscreen");
     SdlWindow window("kestrova", 64, 48);
+    keepGraphicsDriverMapped();
     ASSERT_EQ(window.width(), 64);
     ASSERT_EQ(window.height(), 48);
     Painter& painter = window.painter();
