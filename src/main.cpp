@@ -2,20 +2,28 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/render/HeadlessSurface.h"
+#include "platform/render/SdlWindow.h"
 #include "platform/runtime/CommandLine.h"
 #include "platform/runtime/EventLoop.h"
 
 namespace {
 
 const char* USAGE =
-    "usage: kestrova [--headless] [--frames N] [--storage-dir DIR] [--app-dir DIR]\n"
-    "  --headless      run without a window, on a virtual clock (no sleeping between frames)\n"
-    "  --frames N      stop after N frames (0 or absent: run until quit)\n";
+    "usage: kestrova [--headless] [--frames N] [--screenshot FILE] [--storage-dir DIR] [--app-dir DIR]\n"
+    "  --headless         run without a window, on a virtual clock (no sleeping between frames)\n"
+    "  --frames N         stop after N frames (0 or absent: run until quit)\n"
+    "  --screenshot FILE  write the last frame as a PNG file\n";
+
+constexpr uint32_t STAGE_COLOR = 0x000000;
 
 uint64_t parseFrames(const std::string& text) {
     size_t used = 0;
@@ -24,11 +32,42 @@ uint64_t parseFrames(const std::string& text) {
     return static_cast<uint64_t>(n);
 }
 
+// Runs the loop with a render host: a window, or headless a surface of the design size.
+// Every frame is cleared to the stage colour; --screenshot writes the last frame, the one
+// --frames ends on or the one on which a quit arrived.
+void runRendered(platform::runtime::EventLoop& loop, bool headless, uint64_t frames,
+                 const std::optional<std::string>& screenshot) {
+    using namespace platform;
+    std::unique_ptr<render::RenderHost> host;
+    if (headless)
+        host = std::make_unique<render::HeadlessSurface>(render::RenderHost::DESIGN_WIDTH,
+                                                         render::RenderHost::DESIGN_HEIGHT);
+    else
+        host = std::make_unique<render::SdlWindow>("kestrova");
+    std::vector<runtime::InputEvent> events;
+    loop.addInputSource([&] {
+        events.clear();
+        host->pollEvents(events);
+        for (const auto& event : events)
+            if (std::holds_alternative<runtime::QuitEvent>(event)) loop.quit();
+    });
+    loop.setFrameCallback([&](double) {
+        render::Painter& painter = host->painter();
+        painter.beginFrame(host->width(), host->height(), STAGE_COLOR);
+        painter.endFrame();
+        const bool last = loop.quitRequested() || (frames != 0 && loop.frameCount() + 1 == frames);
+        // Before present(): a window's back buffer is undefined after the swap.
+        if (screenshot && last) host->writeScreenshot(*screenshot);
+        host->present();
+    });
+    loop.run(frames);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace platform;
-    runtime::CommandLine cli({"frames", "storage-dir", "app-dir"}, {"headless", "help"});
+    runtime::CommandLine cli({"frames", "screenshot", "storage-dir", "app-dir"}, {"headless", "help"});
     try {
         cli.parse(argc, argv);
     } catch (const std::exception& e) {
@@ -47,7 +86,7 @@ int main(int argc, char** argv) {
         else
             clock = std::make_unique<core::SystemClock>();
         runtime::EventLoop loop(*clock);
-        loop.run(frames);
+        runRendered(loop, cli.has("headless"), frames, cli.value("screenshot"));
         core::Log::info("kestrova: stopped after " + std::to_string(loop.frameCount()) + " frames");
         return 0;
     } catch (const std::exception& e) {
