@@ -2,8 +2,11 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "game/application/RuntimeConfig.h"
 #include "game/utils/extensions/ApplicationMVCSBundle.h"
@@ -11,6 +14,8 @@
 #include "platform/core/Log.h"
 #include "platform/mvc/Context.h"
 #include "platform/runtime/ApplicationFolders.h"
+#include "platform/render/HeadlessSurface.h"
+#include "platform/render/SdlWindow.h"
 #include "platform/runtime/CommandLine.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/LaunchParameters.h"
@@ -18,12 +23,15 @@
 namespace {
 
 const char* USAGE =
-    "usage: kestrova [--headless] [--frames N] [--storage-dir DIR] [--app-dir DIR] [--env KEY=VALUE]...\n"
-    "                [--data-root URL]\n"
-    "  --headless      run without a window, on a virtual clock (no sleeping between frames)\n"
-    "  --frames N      stop after N frames (0 or absent: run until quit)\n"
-    "  --env KEY=VALUE an environment variable for the game (repeatable)\n"
-    "  --data-root URL the asset server's base address\n";
+    "usage: kestrova [--headless] [--frames N] [--screenshot FILE] [--storage-dir DIR] [--app-dir DIR]\n"
+    "                [--env KEY=VALUE]... [--data-root URL]\n"
+    "  --headless         run without a window, on a virtual clock (no sleeping between frames)\n"
+    "  --frames N         stop after N frames (0 or absent: run until quit)\n"
+    "  --screenshot FILE  write the last frame as a PNG file\n"
+    "  --env KEY=VALUE    an environment variable for the game (repeatable)\n"
+    "  --data-root URL    the asset server's base address\n";
+
+constexpr uint32_t STAGE_COLOR = 0x000000;
 
 uint64_t parseFrames(const std::string& text) {
     size_t used = 0;
@@ -58,11 +66,42 @@ std::unique_ptr<platform::mvc::Context> startContext(platform::core::Clock& cloc
     return context;
 }
 
+// Runs the loop with a render host: a window, or headless a surface of the design size.
+// Every frame is cleared to the stage colour; --screenshot writes the last frame, the one
+// --frames ends on or the one on which a quit arrived.
+void runRendered(platform::runtime::EventLoop& loop, bool headless, uint64_t frames,
+                 const std::optional<std::string>& screenshot) {
+    using namespace platform;
+    std::unique_ptr<render::RenderHost> host;
+    if (headless)
+        host = std::make_unique<render::HeadlessSurface>(render::RenderHost::DESIGN_WIDTH,
+                                                         render::RenderHost::DESIGN_HEIGHT);
+    else
+        host = std::make_unique<render::SdlWindow>("kestrova");
+    std::vector<runtime::InputEvent> events;
+    loop.addInputSource([&] {
+        events.clear();
+        host->pollEvents(events);
+        for (const auto& event : events)
+            if (std::holds_alternative<runtime::QuitEvent>(event)) loop.quit();
+    });
+    loop.setFrameCallback([&](double) {
+        render::Painter& painter = host->painter();
+        painter.beginFrame(host->width(), host->height(), STAGE_COLOR);
+        painter.endFrame();
+        const bool last = loop.quitRequested() || (frames != 0 && loop.frameCount() + 1 == frames);
+        // Before present(): a window's back buffer is undefined after the swap.
+        if (screenshot && last) host->writeScreenshot(*screenshot);
+        host->present();
+    });
+    loop.run(frames);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace platform;
-    runtime::CommandLine cli({"frames", "storage-dir", "app-dir", "env", "data-root"}, {"headless", "help"});
+    runtime::CommandLine cli({"frames", "screenshot", "storage-dir", "app-dir", "env", "data-root"}, {"headless", "help"});
     try {
         cli.parse(argc, argv);
     } catch (const std::exception& e) {
@@ -87,7 +126,7 @@ int main(int argc, char** argv) {
             clock = std::make_unique<core::SystemClock>();
         runtime::EventLoop loop(*clock);
         const std::unique_ptr<mvc::Context> context = startContext(*clock, loop);
-        loop.run(frames);
+        runRendered(loop, cli.has("headless"), frames, cli.value("screenshot"));
         context->destroy();
         core::Log::info("kestrova: stopped after " + std::to_string(loop.frameCount()) + " frames");
         return 0;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/render/ClipStack.h"
+#include "platform/render/Painter.h"
+
+namespace platform::render {
+
+class GlesPainter;
+
+// A texture of the GL ES painter; a render target also owns a framebuffer with a
+// depth/stencil buffer (the stencil serves masks). The GL names go back to the
+// painter when the last owner lets go, so that a batch still using the texture is
+// drawn first; once the painter is gone there is nothing left to free.
+class GlesTexture final : public GpuTexture {
+public:
+    GlesTexture(GlesPainter& owner, std::weak_ptr<GlesPainter*> alive, int width, int height,
+                unsigned texture, unsigned framebuffer, unsigned stencilBuffer);
+    ~GlesTexture() override;
+    GlesTexture(const GlesTexture&) = delete;
+    GlesTexture& operator=(const GlesTexture&) = delete;
+
+    int width() const override { return _width; }
+    int height() const override { return _height; }
+    bool isRenderTarget() const override { return _framebuffer != 0; }
+
+    bool belongsTo(const GlesPainter& painter) const { return _owner == &painter; }
+    unsigned textureId() const { return _texture; }
+    unsigned framebufferId() const { return _framebuffer; }
+    unsigned stencilBufferId() const { return _stencilBuffer; }
+
+    // The filter the texture is set to; the painter changes it only when a draw asks
+    // for the other one.
+    bool smoothing() const { return _smoothing; }
+    void setSmoothing(bool smoothing) { _smoothing = smoothing; }
+
+    // A render target's own clips: switching to another target and back keeps them.
+    ClipStack& clips() { return _clips; }
+
+private:
+    const GlesPainter* _owner;
+    std::weak_ptr<GlesPainter*> _alive;
+    int _width;
+    int _height;
+    unsigned _texture;
+    unsigned _framebuffer;
+    unsigned _stencilBuffer;
+    bool _smoothing = true;
+    ClipStack _clips;
+};
+
+}  // namespace platform::render

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/runtime/InputEvent.h"
+
+union SDL_Event;
+
+namespace platform::render {
+
+// Turns SDL events into the game's input events. Positions come out in stage
+// pixels (the drawable), which differ from SDL's window coordinates on a scaled
+// display. The mouse is finger 0; holding Ctrl while a button is down puts a second
+// finger (1) on the point mirrored around the centre, so that dragging pinches.
+// Ctrl rather than Alt, because desktops take Alt-drag to move windows.
+// Activation is reported once per change, although SDL sends focus and
+// minimise events for the same change.
+class SdlInputTranslator {
+public:
+    // windowWidth/windowHeight: SDL's window coordinates, in which mouse events come;
+    // pixelWidth/pixelHeight: the drawable, the stage's size.
+    void setGeometry(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
+
+    void translate(const SDL_Event& event, std::vector<runtime::InputEvent>& out);
+
+private:
+    void moveTo(int windowX, int windowY);
+    runtime::PointerEvent finger(runtime::PointerEvent::Phase phase, int id) const;
+    void setActive(bool active, std::vector<runtime::InputEvent>& out);
+
+    float _scaleX = 1;
+    float _scaleY = 1;
+    int _pixelWidth = 0;
+    int _pixelHeight = 0;
+    float _x = 0;
+    float _y = 0;
+    uint32_t _buttons = 0;
+    bool _ctrl = false;
+    bool _secondFinger = false;
+    bool _active = true;
+};
+
+}  // namespace platform::render
