@@ -125,6 +125,7 @@ private:
     bool _touchable = true;
     std::optional<render::BlendMode> _blendMode;
     DisplayObjectContainer* _parent = nullptr;
+    bool _announcedOnStage = false;  // heard "addedToStage" and not yet "removedFromStage"
     mutable Matrix _matrix;
     mutable bool _matrixDirty = true;
 };

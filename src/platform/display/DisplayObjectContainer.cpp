@@ -190,11 +190,13 @@ void DisplayObjectContainer::dispatchStageEvent(DisplayObject& child, bool added
     collectInto(child, subtree, _children[static_cast<size_t>(getChildIndex(&child))]);
     for (const auto& object : subtree) {
         // A listener may have taken objects of the subtree off the stage (or back on)
-        // already; each hears only what is true of it.
-        if (object->stage() != target) continue;
+        // already; each hears only what is true of it, and leaving only after joining.
+        if (object->stage() != target || object->_announcedOnStage == added) continue;
+        // Observers first: whatever the event's listeners then do is heard after it.
+        object->_announcedOnStage = added;
+        target->notifyObservers(*object, added);
         Event event(added ? Event::ADDED_TO_STAGE : Event::REMOVED_FROM_STAGE);
         object->dispatchEvent(event);
-        if (object->stage() == target) target->notifyObservers(*object, added);
     }
 }
 
