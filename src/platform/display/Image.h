@@ -19,6 +19,7 @@ public:
     void setTexture(std::shared_ptr<Texture> texture);
     // Takes the texture's size again.
     void readjustSize();
+    using Quad::readjustSize;  // to a size of one's own
     bool smoothing() const { return _smoothing; }
     void setSmoothing(bool value) { _smoothing = value; }
 
