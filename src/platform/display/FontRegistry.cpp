@@ -21,9 +21,15 @@ std::string systemFont(const char* relative) {
 
 }  // namespace
 
-int FontFace::ascent() const { return TTF_FontAscent(_font); }
-int FontFace::descent() const { return TTF_FontDescent(_font); }
-int FontFace::lineSkip() const { return TTF_FontLineSkip(_font); }
+int FontFace::ascent() const {
+    return TTF_FontAscent(_font);
+}
+int FontFace::descent() const {
+    return TTF_FontDescent(_font);
+}
+int FontFace::lineSkip() const {
+    return TTF_FontLineSkip(_font);
+}
 
 int FontFace::measure(std::string_view text) const {
     if (text.empty()) return 0;
@@ -33,7 +39,8 @@ int FontFace::measure(std::string_view text) const {
     return width;
 }
 
-bool FontFace::draw(std::string_view text, BitmapData& target, int x, int y, uint32_t rgb, float alpha) const {
+bool FontFace::draw(std::string_view text, BitmapData& target, int x, int y, uint32_t rgb,
+                    float alpha) const {
     if (text.empty()) return true;
     const std::string copy(text);
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(_font, copy.c_str(), SDL_Color{255, 255, 255, 255});
@@ -85,14 +92,14 @@ FontRegistry::FontRegistry() {
         const char* italic;
         const char* boldItalic;
     } defaults[] = {
-        {"DejaVu Sans", "dejavu/DejaVuSans.ttf", "dejavu/DejaVuSans-Bold.ttf", "dejavu/DejaVuSans-Oblique.ttf",
-         "dejavu/DejaVuSans-BoldOblique.ttf"},
+        {"DejaVu Sans", "dejavu/DejaVuSans.ttf", "dejavu/DejaVuSans-Bold.ttf",
+         "dejavu/DejaVuSans-Oblique.ttf", "dejavu/DejaVuSans-BoldOblique.ttf"},
         {"DejaVu Sans Condensed", "dejavu/DejaVuSansCondensed.ttf", "dejavu/DejaVuSansCondensed-Bold.ttf",
          "dejavu/DejaVuSansCondensed-Oblique.ttf", "dejavu/DejaVuSansCondensed-BoldOblique.ttf"},
         {"DejaVu Sans Mono", "dejavu/DejaVuSansMono.ttf", "dejavu/DejaVuSansMono-Bold.ttf",
          "dejavu/DejaVuSansMono-Oblique.ttf", "dejavu/DejaVuSansMono-BoldOblique.ttf"},
-        {"DejaVu Serif", "dejavu/DejaVuSerif.ttf", "dejavu/DejaVuSerif-Bold.ttf", "dejavu/DejaVuSerif-Italic.ttf",
-         "dejavu/DejaVuSerif-BoldItalic.ttf"},
+        {"DejaVu Serif", "dejavu/DejaVuSerif.ttf", "dejavu/DejaVuSerif-Bold.ttf",
+         "dejavu/DejaVuSerif-Italic.ttf", "dejavu/DejaVuSerif-BoldItalic.ttf"},
         {"Liberation Sans", "liberation/LiberationSans-Regular.ttf", "liberation/LiberationSans-Bold.ttf",
          "liberation/LiberationSans-Italic.ttf", "liberation/LiberationSans-BoldItalic.ttf"},
         {"Liberation Sans Narrow", "liberation/LiberationSansNarrow-Regular.ttf",
@@ -130,7 +137,9 @@ void FontRegistry::registerFont(const std::string& name, FontFiles files) {
     _families[name] = std::move(files);
 }
 
-bool FontRegistry::hasFont(std::string_view name) const { return _families.find(name) != _families.end(); }
+bool FontRegistry::hasFont(std::string_view name) const {
+    return _families.find(name) != _families.end();
+}
 
 std::vector<std::string> FontRegistry::fontNames() const {
     std::vector<std::string> out;
@@ -153,7 +162,10 @@ const FontFace& FontRegistry::face(std::string_view name, int size, bool bold, b
     const FontFiles& files = family->second;
     std::string file = files.regular;
     int synthesised = TTF_STYLE_NORMAL;
-    const std::string& wanted = bold && italic ? files.boldItalic : bold ? files.bold : italic ? files.italic : files.regular;
+    const std::string& wanted = bold && italic ? files.boldItalic
+                                : bold         ? files.bold
+                                : italic       ? files.italic
+                                               : files.regular;
     if (!wanted.empty()) {
         file = wanted;
     } else {

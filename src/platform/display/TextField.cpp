@@ -98,15 +98,23 @@ void TextField::setIsHtmlText(bool value) {
 const TextLayout& TextField::layout() {
     if (!_layout) {
         const TextStyle base{_format.font, _format.size, _format.color, _format.bold, _format.italic};
-        const std::vector<TextSpan> spans = _html ? TextMarkup::parse(_text, base) : std::vector<TextSpan>{{_text, base}};
-        _layout = TextLayout::build(spans, _format, TextLayout::Options{_width, _height, _wordWrap, _autoSize, _autoScale});
+        const std::vector<TextSpan> spans =
+            _html ? TextMarkup::parse(_text, base) : std::vector<TextSpan>{{_text, base}};
+        _layout = TextLayout::build(spans, _format,
+                                    TextLayout::Options{_width, _height, _wordWrap, _autoSize, _autoScale});
     }
     return *_layout;
 }
 
-Rect TextField::textBounds() { return layout().textBounds(); }
-float TextField::fieldWidth() { return layout().fieldWidth(); }
-float TextField::fieldHeight() { return layout().fieldHeight(); }
+Rect TextField::textBounds() {
+    return layout().textBounds();
+}
+float TextField::fieldWidth() {
+    return layout().fieldWidth();
+}
+float TextField::fieldHeight() {
+    return layout().fieldHeight();
+}
 
 void TextField::setWidth(float value) {
     const float scale = std::fabs(scaleX()) > 0 ? std::fabs(scaleX()) : 1.f;

@@ -34,7 +34,8 @@ std::vector<Token> tokenize(std::string_view text) {
         }
         const bool space = text[i] == ' ' || text[i] == '\t';
         size_t end = i;
-        while (end < text.size() && text[end] != '\n' && (text[end] == ' ' || text[end] == '\t') == space) ++end;
+        while (end < text.size() && text[end] != '\n' && (text[end] == ' ' || text[end] == '\t') == space)
+            ++end;
         out.push_back({space ? TokenKind::Space : TokenKind::Word, text.substr(i, end - i)});
         i = end;
     }
@@ -84,7 +85,8 @@ struct Builder {
             runs.back().text += text;
             runs.back().width = static_cast<float>(face.measure(runs.back().text));
         } else {
-            runs.push_back(TextLayout::Run{std::string(text), &face, color, 0, 0, static_cast<float>(face.measure(text))});
+            runs.push_back(TextLayout::Run{std::string(text), &face, color, 0, 0,
+                                           static_cast<float>(face.measure(text))});
         }
     }
 
@@ -107,8 +109,10 @@ struct Builder {
             append(text, face, color);
             return;
         }
-        if (hasWords()) newLine(face);
-        else if (!line().runs.empty()) line().runs.clear();  // only spaces before it
+        if (hasWords())
+            newLine(face);
+        else if (!line().runs.empty())
+            line().runs.clear();  // only spaces before it
         if (w <= maxWidth) {
             append(text, face, color);
             return;
@@ -119,7 +123,8 @@ struct Builder {
             size_t end = start + utf8Length(text, start);
             while (end < text.size()) {
                 const size_t next = end + utf8Length(text, end);
-                if (width() + static_cast<float>(face.measure(text.substr(start, next - start))) > maxWidth) break;
+                if (width() + static_cast<float>(face.measure(text.substr(start, next - start))) > maxWidth)
+                    break;
                 end = next;
             }
             append(text.substr(start, end - start), face, color);
@@ -131,12 +136,13 @@ struct Builder {
 
 }  // namespace
 
-TextLayout TextLayout::build(const std::vector<TextSpan>& spans, const TextFormat& format, const Options& options) {
+TextLayout TextLayout::build(const std::vector<TextSpan>& spans, const TextFormat& format,
+                             const Options& options) {
     TextLayout layout;
-    const bool growsWide =
-        options.autoSize == TextFieldAutoSize::Horizontal || options.autoSize == TextFieldAutoSize::BothDirections;
-    const bool growsTall =
-        options.autoSize == TextFieldAutoSize::Vertical || options.autoSize == TextFieldAutoSize::BothDirections;
+    const bool growsWide = options.autoSize == TextFieldAutoSize::Horizontal ||
+                           options.autoSize == TextFieldAutoSize::BothDirections;
+    const bool growsTall = options.autoSize == TextFieldAutoSize::Vertical ||
+                           options.autoSize == TextFieldAutoSize::BothDirections;
     const float availableWidth = std::max(0.f, options.width - 2 * GUTTER);
     const float availableHeight = std::max(0.f, options.height - 2 * GUTTER);
     const float maxWidth =
@@ -145,7 +151,8 @@ TextLayout TextLayout::build(const std::vector<TextSpan>& spans, const TextForma
     layout.layoutLines(spans, 1, maxWidth, format);
     if (options.autoScale && options.autoSize == TextFieldAutoSize::None && format.size > 0) {
         float size = std::floor(format.size);
-        while ((layout._textWidth > availableWidth || layout._textHeight > availableHeight) && size > MIN_FONT_SIZE) {
+        while ((layout._textWidth > availableWidth || layout._textHeight > availableHeight) &&
+               size > MIN_FONT_SIZE) {
             size -= 1;
             layout.layoutLines(spans, size / format.size, maxWidth, format);
         }
@@ -167,7 +174,8 @@ void TextLayout::layoutLines(const std::vector<TextSpan>& spans, float scale, fl
 
     FontRegistry& fonts = FontRegistry::instance();
     auto faceOf = [&](const TextStyle& style) -> const FontFace& {
-        return fonts.face(style.font, static_cast<int>(std::lround(style.size * scale)), style.bold, style.italic);
+        return fonts.face(style.font, static_cast<int>(std::lround(style.size * scale)), style.bold,
+                          style.italic);
     };
     _lines.emplace_back();
     Builder builder{_lines, maxWidth};
@@ -177,9 +185,15 @@ void TextLayout::layoutLines(const std::vector<TextSpan>& spans, float scale, fl
         last = &face;
         for (const Token& token : tokenize(span.text)) {
             switch (token.kind) {
-                case TokenKind::Break: builder.newLine(face); break;
-                case TokenKind::Space: builder.append(token.text, face, span.style.color); break;
-                case TokenKind::Word: builder.word(token.text, face, span.style.color); break;
+                case TokenKind::Break:
+                    builder.newLine(face);
+                    break;
+                case TokenKind::Space:
+                    builder.append(token.text, face, span.style.color);
+                    break;
+                case TokenKind::Word:
+                    builder.word(token.text, face, span.style.color);
+                    break;
             }
         }
     }
@@ -218,8 +232,8 @@ void TextLayout::place(const TextFormat& format) {
 void TextLayout::draw(BitmapData& target) const {
     for (const Line& line : _lines)
         for (const Run& run : line.runs)
-            run.face->draw(run.text, target, static_cast<int>(std::lround(run.x)), static_cast<int>(std::lround(run.y)),
-                           run.color, 1);
+            run.face->draw(run.text, target, static_cast<int>(std::lround(run.x)),
+                           static_cast<int>(std::lround(run.y)), run.color, 1);
 }
 
 }  // namespace platform::display

@@ -44,7 +44,8 @@ public:
         float ascent = 0;
     };
 
-    static TextLayout build(const std::vector<TextSpan>& spans, const TextFormat& format, const Options& options);
+    static TextLayout build(const std::vector<TextSpan>& spans, const TextFormat& format,
+                            const Options& options);
 
     // The field's size after auto size.
     float fieldWidth() const { return _fieldWidth; }
@@ -58,7 +59,8 @@ public:
     void draw(BitmapData& target) const;
 
 private:
-    void layoutLines(const std::vector<TextSpan>& spans, float scale, float maxWidth, const TextFormat& format);
+    void layoutLines(const std::vector<TextSpan>& spans, float scale, float maxWidth,
+                     const TextFormat& format);
     void place(const TextFormat& format);
 
     std::vector<Line> _lines;

@@ -45,8 +45,10 @@ std::optional<std::string> entity(std::string_view name) {
         const bool hex = name[1] == 'x' || name[1] == 'X';
         const std::string_view digits = name.substr(hex ? 2 : 1);
         uint32_t code = 0;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
-        if (error != std::errc() || end != digits.data() + digits.size() || digits.empty()) return std::nullopt;
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
+        if (error != std::errc() || end != digits.data() + digits.size() || digits.empty())
+            return std::nullopt;
         std::string out;
         appendUtf8(out, code);
         return out;
@@ -83,8 +85,10 @@ std::optional<std::string> attribute(std::string_view body, std::string_view nam
 }
 
 std::optional<uint32_t> parseColor(std::string text) {
-    if (text.starts_with("#")) text = text.substr(1);
-    else if (text.starts_with("0x") || text.starts_with("0X")) text = text.substr(2);
+    if (text.starts_with("#"))
+        text = text.substr(1);
+    else if (text.starts_with("0x") || text.starts_with("0X"))
+        text = text.substr(2);
     uint32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
@@ -102,7 +106,8 @@ public:
             if (c == '<') {
                 const size_t close = markup.find('>', i + 1);
                 const size_t nextOpen = markup.find('<', i + 1);
-                if (close == std::string_view::npos || (nextOpen != std::string_view::npos && nextOpen < close)) {
+                if (close == std::string_view::npos ||
+                    (nextOpen != std::string_view::npos && nextOpen < close)) {
                     _text += c;  // not a tag
                     ++i;
                     continue;
@@ -146,11 +151,13 @@ private:
 
     void tag(std::string_view body) {
         std::string_view trimmed = body;
-        while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.front()))) trimmed.remove_prefix(1);
+        while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.front())))
+            trimmed.remove_prefix(1);
         const bool closing = !trimmed.empty() && trimmed.front() == '/';
         if (closing) trimmed.remove_prefix(1);
         size_t nameEnd = 0;
-        while (nameEnd < trimmed.size() && std::isalnum(static_cast<unsigned char>(trimmed[nameEnd]))) ++nameEnd;
+        while (nameEnd < trimmed.size() && std::isalnum(static_cast<unsigned char>(trimmed[nameEnd])))
+            ++nameEnd;
         const std::string name = lower(trimmed.substr(0, nameEnd));
         const std::string_view rest = trimmed.substr(nameEnd);
 

@@ -112,7 +112,8 @@ TEST(DisplayTree, AddedBubblesAndStageEventsReachEveryObjectOfTheSubtree) {
     auto branch = sprite("branch");
     auto leaf = branch->addChild(quad("leaf"));
     EventLog log;
-    for (DisplayObject* o : std::initializer_list<DisplayObject*>{&stage, holder.get(), branch.get(), leaf.get()})
+    for (DisplayObject* o :
+         std::initializer_list<DisplayObject*>{&stage, holder.get(), branch.get(), leaf.get()})
         log.watch(*o, {Event::ADDED, Event::ADDED_TO_STAGE, Event::REMOVED, Event::REMOVED_FROM_STAGE});
 
     holder->addChild(branch);
@@ -238,7 +239,8 @@ TEST(EventDispatcher, ListenerMayDestroyItsDispatcher) {
 TEST(EventDispatcher, TypedListenersHearOnlyTheirEventClass) {
     Sprite object;
     double passed = -1;
-    object.addEventListener<EnterFrameEvent>(Event::ENTER_FRAME, [&](EnterFrameEvent& e) { passed = e.passedTime(); });
+    object.addEventListener<EnterFrameEvent>(Event::ENTER_FRAME,
+                                             [&](EnterFrameEvent& e) { passed = e.passedTime(); });
     object.dispatchEventWith(Event::ENTER_FRAME);  // a plain event of that type is not an EnterFrameEvent
     EXPECT_EQ(passed, -1);
     EnterFrameEvent frame(0.25);

@@ -26,7 +26,8 @@ public:
         std::vector<uint8_t> pixels;
     };
 
-    std::shared_ptr<platform::render::GpuTexture> createTexture(int width, int height, const uint8_t* pixels) override {
+    std::shared_ptr<platform::render::GpuTexture> createTexture(int width, int height,
+                                                                const uint8_t* pixels) override {
         auto texture = std::make_shared<Texture>(
             width, height, std::vector<uint8_t>(pixels, pixels + static_cast<size_t>(width) * height * 4));
         created.push_back(texture);

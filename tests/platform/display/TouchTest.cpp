@@ -79,7 +79,8 @@ TEST_F(TouchFixture, TwoFingersInOneFrameAreOneMomentAndOthersStayStationary) {
     std::vector<std::vector<std::string>> events;
     display.stage().addEventListener<TouchEvent>(TouchEvent::TOUCH, [&](TouchEvent& e) {
         std::vector<std::string> phases;
-        for (const auto& t : e.touches()) phases.push_back(std::to_string(t->id()) + std::string(touchPhaseName(t->phase())));
+        for (const auto& t : e.touches())
+            phases.push_back(std::to_string(t->id()) + std::string(touchPhaseName(t->phase())));
         events.push_back(phases);
     });
     pointer(Pointer::Phase::Down, 10, 10, 0);
