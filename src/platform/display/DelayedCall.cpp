@@ -22,10 +22,12 @@ void DelayedCall::advanceTime(double seconds) {
     if (_complete || seconds <= 0) return;
     _currentTime += seconds;
     // A call of no delay fires once per advance, however often it repeats.
-    while (!_complete && _currentTime >= _totalTime) {
+    // Frame times of 1/60 s do not add up exactly; a call that is due fires this frame.
+    constexpr double TIME_EPSILON = 1e-9;
+    while (!_complete && _currentTime + TIME_EPSILON >= _totalTime) {
         if (_repeatCount == 1) _complete = true;
         if (_repeatCount > 1) --_repeatCount;
-        _currentTime = _totalTime > 0 ? _currentTime - _totalTime : 0;
+        _currentTime = _totalTime > 0 ? std::max(0.0, _currentTime - _totalTime) : 0;
         _callback();
         if (_totalTime <= 0) break;
     }

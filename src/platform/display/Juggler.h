@@ -23,16 +23,17 @@ public:
     void add(std::shared_ptr<IAnimatable> object);
     void remove(const IAnimatable* object);
     bool contains(const IAnimatable* object) const;
-    // Tweens of a target (the pointer that the tween was made with).
+    // Tweens of a target: the address of the whole object (for a display object, its own
+    // pointer); the shared-pointer forms accept any base.
     void removeTweens(const void* target);
     bool containsTweens(const void* target) const;
     template <class T>
     void removeTweens(const std::shared_ptr<T>& target) {
-        removeTweens(static_cast<const void*>(target.get()));
+        removeTweens(Tween::identity(target.get()));
     }
     template <class T>
     bool containsTweens(const std::shared_ptr<T>& target) const {
-        return containsTweens(static_cast<const void*>(target.get()));
+        return containsTweens(Tween::identity(target.get()));
     }
     // Removes everything.
     void purge();

@@ -11,6 +11,7 @@ namespace platform::display {
 
 namespace {
 constexpr double UNSET = std::numeric_limits<double>::quiet_NaN();
+constexpr double TIME_EPSILON = 1e-9;
 
 double channel(uint32_t color, int shift) {
     return static_cast<double>((color >> shift) & 0xff);
@@ -142,6 +143,8 @@ double Tween::step(double seconds) {
     const double rest = _totalTime - _currentTime;
     const double carry = seconds > rest ? seconds - rest : 0;
     _currentTime = std::min(_totalTime, _currentTime + seconds);
+    // Frame times of 1/60 s do not add up exactly; a cycle that is due ends this frame.
+    if (_totalTime - _currentTime < TIME_EPSILON) _currentTime = _totalTime;
     if (_currentTime < 0 || (_currentTime == 0 && _totalTime > 0)) return 0;  // still waiting
 
     if (!_started) {

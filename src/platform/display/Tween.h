@@ -25,7 +25,7 @@ public:
     template <class T>
     Tween(const std::shared_ptr<T>& target, double time, std::string_view transition = Transitions::LINEAR)
         : Tween(time, transition) {
-        _target = target.get();
+        _target = identity(target.get());
         _life = target;
         _tracksLife = static_cast<bool>(target);
         if constexpr (std::is_base_of_v<INumericProperties, T>) {
@@ -52,7 +52,17 @@ public:
     // The end value given for a named property, if any.
     std::optional<double> endValue(std::string_view property) const;
 
+    // The target's identity: the address of the whole object, whichever base it was
+    // given through.
     const void* target() const { return _target; }
+    template <class T>
+    static const void* identity(const T* object) {
+        if constexpr (std::is_polymorphic_v<T>) {
+            return dynamic_cast<const void*>(object);
+        } else {
+            return object;
+        }
+    }
     double totalTime() const { return _totalTime; }
     // Seconds into the current cycle; negative during a delay.
     double currentTime() const { return _currentTime; }
