@@ -79,7 +79,9 @@ TEST_F(TweenUtilsFixture, BoubleArrayStartsEachPulseAfterTheLastOneStartedAndWea
     for (int frame = 0; frame < 90; ++frame) {
         juggler.advanceTime(1.0 / 60);
         for (size_t i = 0; i < 4; ++i) peaks[i] = std::max(peaks[i], targets[i]->scaleX());
-        if (frame == 8) EXPECT_TRUE(juggler.containsTweens(targets[1]));  // 0.15 s
+        if (frame == 8) {
+            EXPECT_TRUE(juggler.containsTweens(targets[1]));  // 0.15 s
+        }
     }
     EXPECT_NEAR(peaks[0], 1.1, 1e-3);
     EXPECT_NEAR(peaks[3], 1.04, 1e-3);

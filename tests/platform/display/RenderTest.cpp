@@ -17,7 +17,11 @@ std::atomic<long> allocations{0};
 std::atomic<bool> counting{false};
 }  // namespace
 
-// Counts heap allocations while a test asks for it.
+// Counts heap allocations while a test asks for it. The replacement pairs malloc with
+// free itself; g++ cannot see that through the operators.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t size) {
     if (counting) ++allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;

@@ -32,9 +32,10 @@ struct TouchFixture : ::testing::Test {
 
     // "name:phase" of each touch on `object` in each event it hears.
     void record(const std::shared_ptr<Quad>& object) {
-        object->addEventListener<TouchEvent>(TouchEvent::TOUCH, [this, object](TouchEvent& e) {
-            for (Touch* t : e.getTouches(object.get()))
-                log.push_back(object->name() + ":" + std::string(touchPhaseName(t->phase())) + "#" +
+        Quad* self = object.get();  // a listener holding its own object would keep it alive
+        object->addEventListener<TouchEvent>(TouchEvent::TOUCH, [this, self](TouchEvent& e) {
+            for (Touch* t : e.getTouches(self))
+                log.push_back(self->name() + ":" + std::string(touchPhaseName(t->phase())) + "#" +
                               std::to_string(t->id()));
         });
     }
