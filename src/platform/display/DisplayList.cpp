@@ -30,7 +30,7 @@ void DisplayList::advanceTime(double seconds) {
 }
 
 void DisplayList::render(render::Painter& painter) {
-    _stage->render(painter);
+    _stage->renderFrame(painter);
 }
 
 }  // namespace platform::display

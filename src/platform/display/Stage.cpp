@@ -51,7 +51,7 @@ Rect Stage::getBounds(const DisplayObject* targetSpace) {
     return geometry::transformRect(m, Rect{0, 0, static_cast<float>(_width), static_cast<float>(_height)});
 }
 
-void Stage::render(render::Painter& painter) {
+void Stage::renderFrame(render::Painter& painter) {
     painter.beginFrame(_width, _height, _color);
     RenderContext context(painter);
     if (visible()) {

@@ -51,7 +51,7 @@ public:
     // the stage itself (null outside the stage).
     DisplayObject* hitTestStage(Point point);
     // Draws the stage's tree and then the overlay in one frame.
-    void render(render::Painter& painter);
+    void renderFrame(render::Painter& painter);
 
     void addObserver(StageObserver* observer);
     void removeObserver(StageObserver* observer);

@@ -50,7 +50,7 @@ TEST(Render, WalkComposesTransformsAlphaAndBlendAndSkipsHiddenObjects) {
     clear->setAlpha(0);
     auto top = stage.nativeOverlay().addChild(std::make_shared<Quad>(5, 5, 0x00ff00));
 
-    stage.render(painter);
+    stage.renderFrame(painter);
     EXPECT_EQ(painter.frameWidth, 320);
     EXPECT_EQ(painter.clearColor, 0x102030u);
     ASSERT_EQ(painter.quads.size(), 2u);

@@ -120,8 +120,8 @@ TEST(TextField, DrawsItsTextAsOneTexturedQuadRedrawnOnlyWhenChanged) {
     Stage stage(400, 100);
     auto field = stage.addChild(std::make_shared<TextField>(200, 40, "Hello", format(20)));
     field->setColor(0xffffff);
-    stage.render(painter);
-    stage.render(painter);
+    stage.renderFrame(painter);
+    stage.renderFrame(painter);
     ASSERT_EQ(painter.quads.size(), 1u);
     ASSERT_EQ(painter.created.size(), 1u);
     const auto& pixels = painter.created[0]->pixels;
@@ -129,10 +129,10 @@ TEST(TextField, DrawsItsTextAsOneTexturedQuadRedrawnOnlyWhenChanged) {
     for (size_t i = 3; i < pixels.size(); i += 4) inked += pixels[i] > 128;
     EXPECT_GT(inked, 50);
     field->setText("Goodbye");
-    stage.render(painter);
+    stage.renderFrame(painter);
     EXPECT_EQ(painter.created.size(), 2u);
     field->setText("");
-    stage.render(painter);
+    stage.renderFrame(painter);
     EXPECT_TRUE(painter.quads.empty());
 }
 

@@ -136,8 +136,8 @@ TEST(Image, DrawsItsTextureUploadedOnceAndPlacesTrimmedContent) {
     second->setSmoothing(false);
 
     EXPECT_TRUE(painter.created.empty());  // nothing uploaded before drawing
-    stage.render(painter);
-    stage.render(painter);
+    stage.renderFrame(painter);
+    stage.renderFrame(painter);
     EXPECT_EQ(painter.created.size(), 1u);  // one root, uploaded once
     ASSERT_EQ(painter.quads.size(), 2u);
     const auto& q = painter.quads[0];
@@ -154,7 +154,7 @@ TEST(Image, DrawsItsTextureUploadedOnceAndPlacesTrimmedContent) {
     image->readjustSize();
     EXPECT_FLOAT_EQ(image->width(), 20);
     root->dispose();
-    stage.render(painter);
+    stage.renderFrame(painter);
     EXPECT_TRUE(painter.quads.empty());
 }
 
@@ -163,7 +163,7 @@ TEST(Image, TooLargeForThePainterIsSkipped) {
     painter.maxSize = 8;
     Stage stage(100, 100);
     stage.addChild(std::make_shared<Image>(Texture::fromPixels(16, 4, gradient(16, 4))));
-    stage.render(painter);
+    stage.renderFrame(painter);
     EXPECT_TRUE(painter.quads.empty());
     EXPECT_TRUE(painter.created.empty());
 }
