@@ -8,6 +8,7 @@
 
 #include "platform/display/DisplayList.h"
 #include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ void BM_Frame(benchmark::State& state) {
     const int images = static_cast<int>(state.range(0));
     DisplayList display(1280, 720);
     auto atlas = Texture::fromPixels(64, 64, std::vector<uint8_t>(64 * 64 * 4, 255));
-    const auto frames = {Texture::fromTexture(atlas, Rect{0, 0, 32, 32}), Texture::fromTexture(atlas, Rect{32, 0, 32, 32})};
+    const auto frames = {Texture::fromTexture(atlas, Rect{0, 0, 32, 32}),
+                         Texture::fromTexture(atlas, Rect{32, 0, 32, 32})};
     // Groups of 10 images, 10 groups to a section, sections side by side.
     std::vector<std::shared_ptr<Sprite>> groups;
     int made = 0;
@@ -69,7 +71,8 @@ void BM_Frame(benchmark::State& state) {
             group->setRotation(0.01f * static_cast<float>(g));
             groups.push_back(group);
             for (int i = 0; i < 10 && made < images; ++i, ++made) {
-                auto image = group->addChild(std::make_shared<Image>(*(frames.begin() + (i % 2 == 0 ? 0 : 1))));
+                auto image =
+                    group->addChild(std::make_shared<Image>(*(frames.begin() + (i % 2 == 0 ? 0 : 1))));
                 image->setPosition(static_cast<float>(i * 3), 0);
                 image->setAlpha(0.9f);
             }
@@ -90,8 +93,9 @@ void BM_Frame(benchmark::State& state) {
         benchmark::DoNotOptimize(painter.quads);
     }
     state.counters["quads"] = static_cast<double>(painter.quads);
-    state.counters["ns_per_object"] = benchmark::Counter(static_cast<double>(images) * static_cast<double>(state.iterations()),
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_object"] =
+        benchmark::Counter(static_cast<double>(images) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

@@ -73,7 +73,4 @@ private:
     bool _touchGroup = false;
 };
 
-// The plain container.
-class Sprite : public DisplayObjectContainer {};
-
 }  // namespace platform::display

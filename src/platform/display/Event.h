@@ -56,48 +56,4 @@ private:
     bool _stopsImmediatePropagation = false;
 };
 
-// Sent to every object with listeners, once a frame, with the seconds since the last frame.
-class EnterFrameEvent : public Event {
-public:
-    explicit EnterFrameEvent(double passedTime) : Event(ENTER_FRAME), _passedTime(passedTime) {}
-    double passedTime() const { return _passedTime; }
-
-private:
-    double _passedTime;
-};
-
-// The stage's new size.
-class ResizeEvent : public Event {
-public:
-    ResizeEvent(int width, int height) : Event(RESIZE), _width(width), _height(height) {}
-    int width() const { return _width; }
-    int height() const { return _height; }
-
-private:
-    int _width;
-    int _height;
-};
-
-// A key going down or up, with the modifier keys held at that moment.
-class KeyboardEvent : public Event {
-public:
-    static constexpr const char* KEY_DOWN = "keyDown";
-    static constexpr const char* KEY_UP = "keyUp";
-
-    KeyboardEvent(const std::string& type, std::string key, bool ctrlKey, bool shiftKey, bool altKey)
-        : Event(type), _key(std::move(key)), _ctrl(ctrlKey), _shift(shiftKey), _alt(altKey) {}
-
-    // The key's name as the window names it: "a", "escape", "left shift", ...
-    const std::string& key() const { return _key; }
-    bool ctrlKey() const { return _ctrl; }
-    bool shiftKey() const { return _shift; }
-    bool altKey() const { return _alt; }
-
-private:
-    std::string _key;
-    bool _ctrl;
-    bool _shift;
-    bool _alt;
-};
-
 }  // namespace platform::display

@@ -6,24 +6,15 @@
 #include <vector>
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/EnterFrameEvent.h"
+#include "platform/display/KeyboardEvent.h"
+#include "platform/display/NativeOverlay.h"
+#include "platform/display/ResizeEvent.h"
 #include "platform/display/StageObserver.h"
 #include "platform/render/Painter.h"
 #include "platform/runtime/InputEvent.h"
 
 namespace platform::display {
-
-class Stage;
-
-// The root of the stage's second tree, drawn above the GPU tree: the start splash and
-// the click effects live here. Its objects count as being on the stage.
-class NativeOverlay : public DisplayObjectContainer {
-public:
-    explicit NativeOverlay(Stage& stage) : _stage(stage) {}
-    Stage* rootStage() override { return &_stage; }
-
-private:
-    Stage& _stage;
-};
 
 // The root of the display list: the size and colour of the screen, the key events, and
 // the two trees (the stage's own children, and the native overlay above them). Every

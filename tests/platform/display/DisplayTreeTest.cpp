@@ -7,6 +7,7 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 
 using namespace platform::display;

@@ -9,6 +9,7 @@
 #include "platform/display/DisplayList.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
 
 using namespace platform::display;
 

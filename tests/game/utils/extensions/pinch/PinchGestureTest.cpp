@@ -9,6 +9,7 @@
 #include "game/utils/extensions/pinch/PinchGesture.h"
 #include "platform/display/DisplayList.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
 
 using namespace platform::display;
 using game::PinchGesture;
