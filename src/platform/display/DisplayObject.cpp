@@ -1,0 +1,224 @@
+#include "platform/display/DisplayObject.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Stage.h"
+
+namespace platform::display {
+
+namespace {
+constexpr float SCALE_EPSILON = 1e-8f;
+}
+
+DisplayObject::DisplayObject() = default;
+DisplayObject::~DisplayObject() = default;
+
+void DisplayObject::setX(float value) {
+    _x = value;
+    _matrixDirty = true;
+}
+void DisplayObject::setY(float value) {
+    _y = value;
+    _matrixDirty = true;
+}
+void DisplayObject::setPosition(float x, float y) {
+    _x = x;
+    _y = y;
+    _matrixDirty = true;
+}
+void DisplayObject::setPivotX(float value) {
+    _pivotX = value;
+    _matrixDirty = true;
+}
+void DisplayObject::setPivotY(float value) {
+    _pivotY = value;
+    _matrixDirty = true;
+}
+void DisplayObject::setScaleX(float value) {
+    _scaleX = value;
+    _matrixDirty = true;
+}
+void DisplayObject::setScaleY(float value) {
+    _scaleY = value;
+    _matrixDirty = true;
+}
+void DisplayObject::setScale(float value) {
+    _scaleX = _scaleY = value;
+    _matrixDirty = true;
+}
+void DisplayObject::setRotation(float value) {
+    _rotation = geometry::normalizeAngle(value);
+    _matrixDirty = true;
+}
+void DisplayObject::setSkewX(float value) {
+    _skewX = geometry::normalizeAngle(value);
+    _matrixDirty = true;
+}
+void DisplayObject::setSkewY(float value) {
+    _skewY = geometry::normalizeAngle(value);
+    _matrixDirty = true;
+}
+void DisplayObject::setAlpha(float value) {
+    _alpha = value < 0 ? 0 : (value > 1 ? 1 : value);
+}
+
+float DisplayObject::width() {
+    return getBounds(_parent).width;
+}
+float DisplayObject::height() {
+    return getBounds(_parent).height;
+}
+
+void DisplayObject::setWidth(float value) {
+    // The unscaled width, then the scale that gives the asked one.
+    float natural;
+    if (std::fabs(_scaleX) < SCALE_EPSILON || std::isnan(_scaleX)) {
+        setScaleX(1);
+        natural = width();
+    } else {
+        natural = std::fabs(width() / _scaleX);
+    }
+    if (natural != 0) setScaleX(value / natural * (_scaleX < 0 ? -1.f : 1.f));
+}
+
+void DisplayObject::setHeight(float value) {
+    float natural;
+    if (std::fabs(_scaleY) < SCALE_EPSILON || std::isnan(_scaleY)) {
+        setScaleY(1);
+        natural = height();
+    } else {
+        natural = std::fabs(height() / _scaleY);
+    }
+    if (natural != 0) setScaleY(value / natural * (_scaleY < 0 ? -1.f : 1.f));
+}
+
+DisplayObject* DisplayObject::base() {
+    DisplayObject* current = this;
+    while (current->_parent) current = current->_parent;
+    return current;
+}
+
+Stage* DisplayObject::stage() {
+    return base()->rootStage();
+}
+
+Matrix DisplayObject::transformationMatrix() const {
+    if (_matrixDirty) {
+        _matrix =
+            geometry::composeTransform(_x, _y, _pivotX, _pivotY, _scaleX, _scaleY, _rotation, _skewX, _skewY);
+        _matrixDirty = false;
+    }
+    return _matrix;
+}
+
+Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) {
+    if (targetSpace == this) return Matrix{};
+    if (targetSpace == _parent || (targetSpace == nullptr && _parent == nullptr))
+        return transformationMatrix();
+
+    // Up to the base, or to the target when it is an ancestor.
+    Matrix toAncestor;
+    const DisplayObject* current = this;
+    while (current && current != targetSpace) {
+        toAncestor = current->transformationMatrix() * toAncestor;
+        current = current->_parent;
+    }
+    if (current == targetSpace) return toAncestor;  // an ancestor, or the base for null
+
+    // The target is elsewhere in the tree: go through the base and back down.
+    Matrix targetToBase;
+    for (const DisplayObject* t = targetSpace; t; t = t->_parent)
+        targetToBase = t->transformationMatrix() * targetToBase;
+    return targetToBase.inverted() * toAncestor;
+}
+
+Point DisplayObject::localToGlobal(Point local) {
+    return geometry::transform(getTransformationMatrix(nullptr), local);
+}
+
+Point DisplayObject::globalToLocal(Point global) {
+    return geometry::transform(getTransformationMatrix(nullptr).inverted(), global);
+}
+
+DisplayObject* DisplayObject::hitTest(Point local) {
+    if (!_visible || !_touchable) return nullptr;
+    return geometry::contains(getBounds(this), local.x, local.y) ? this : nullptr;
+}
+
+void DisplayObject::removeFromParent(bool dispose) {
+    if (_parent) {
+        _parent->removeChild(this, dispose);
+    } else if (dispose) {
+        this->dispose();
+    }
+}
+
+void DisplayObject::dispose() {
+    removeEventListeners();
+}
+
+void DisplayObject::render(RenderContext&) {}
+
+std::optional<double> DisplayObject::numericProperty(std::string_view name) const {
+    if (name == "x") return _x;
+    if (name == "y") return _y;
+    if (name == "pivotX") return _pivotX;
+    if (name == "pivotY") return _pivotY;
+    if (name == "scaleX") return _scaleX;
+    if (name == "scaleY") return _scaleY;
+    if (name == "scale") return _scaleX;
+    if (name == "rotation") return _rotation;
+    if (name == "skewX") return _skewX;
+    if (name == "skewY") return _skewY;
+    if (name == "alpha") return _alpha;
+    auto* self = const_cast<DisplayObject*>(this);  // bounds are computed, not changed
+    if (name == "width") return self->width();
+    if (name == "height") return self->height();
+    return std::nullopt;
+}
+
+bool DisplayObject::setNumericProperty(std::string_view name, double value) {
+    const auto v = static_cast<float>(value);
+    if (name == "x")
+        setX(v);
+    else if (name == "y")
+        setY(v);
+    else if (name == "pivotX")
+        setPivotX(v);
+    else if (name == "pivotY")
+        setPivotY(v);
+    else if (name == "scaleX")
+        setScaleX(v);
+    else if (name == "scaleY")
+        setScaleY(v);
+    else if (name == "scale")
+        setScale(v);
+    else if (name == "rotation")
+        setRotation(v);
+    else if (name == "skewX")
+        setSkewX(v);
+    else if (name == "skewY")
+        setSkewY(v);
+    else if (name == "alpha")
+        setAlpha(v);
+    else if (name == "width")
+        setWidth(v);
+    else if (name == "height")
+        setHeight(v);
+    else
+        return false;
+    return true;
+}
+
+void DisplayObject::collectBubbleChain(std::vector<std::shared_ptr<EventDispatcher>>& chain) {
+    for (DisplayObject* p = _parent; p; p = p->_parent) chain.push_back(p->sharedSelf());
+}
+
+std::shared_ptr<DisplayObject> DisplayObject::sharedSelf() {
+    if (auto self = weak_from_this().lock()) return self;
+    return std::shared_ptr<DisplayObject>(std::shared_ptr<void>{}, this);
+}
+
+}  // namespace platform::display

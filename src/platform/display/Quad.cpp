@@ -1,0 +1,59 @@
+#include "platform/display/Quad.h"
+
+namespace platform::display {
+
+Quad::Quad(float width, float height, uint32_t color)
+    : _width(width), _height(height), _color(color & 0xffffff) {}
+
+void Quad::readjustSize(float width, float height) {
+    _width = width;
+    _height = height;
+}
+
+Rect Quad::getBounds(const DisplayObject* targetSpace) {
+    const Rect local{0, 0, _width, _height};
+    if (targetSpace == this) return local;
+    return geometry::transformRect(getTransformationMatrix(targetSpace), local);
+}
+
+void Quad::fillVertices(const RenderContext& context, render::QuadDraw& quad, const Rect& local,
+                        uint32_t color) {
+    const float a = context.alpha;
+    const float r = static_cast<float>((color >> 16) & 0xff) / 255.f * a;
+    const float g = static_cast<float>((color >> 8) & 0xff) / 255.f * a;
+    const float b = static_cast<float>(color & 0xff) / 255.f * a;
+    const float xs[4] = {local.x, local.x + local.width, local.x, local.x + local.width};
+    const float ys[4] = {local.y, local.y, local.y + local.height, local.y + local.height};
+    for (size_t i = 0; i < 4; ++i) {
+        render::QuadVertex& v = quad.vertices[i];
+        context.matrix.transformPoint(xs[i], ys[i], v.x, v.y);
+        v.r = r;
+        v.g = g;
+        v.b = b;
+        v.a = a;
+    }
+    quad.blend = context.blendMode;
+}
+
+void Quad::render(RenderContext& context) {
+    render::QuadDraw quad;
+    fillVertices(context, quad, Rect{0, 0, _width, _height}, _color);
+    quad.texture = nullptr;
+    context.painter.drawQuad(quad);
+    ++context.objectsDrawn;
+}
+
+std::optional<double> Quad::numericProperty(std::string_view name) const {
+    if (name == "color") return static_cast<double>(_color);
+    return DisplayObject::numericProperty(name);
+}
+
+bool Quad::setNumericProperty(std::string_view name, double value) {
+    if (name == "color") {
+        setColor(static_cast<uint32_t>(value));
+        return true;
+    }
+    return DisplayObject::setNumericProperty(name, value);
+}
+
+}  // namespace platform::display

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/display/Geometry.h"
+#include "platform/render/Painter.h"
+
+namespace platform::display {
+
+// The state of one draw walk: the painter, and the transform, alpha and blend mode that
+// apply to the object being drawn. Containers save and restore it around each child on
+// the call stack, so a frame allocates nothing for the walk itself.
+struct RenderContext {
+    explicit RenderContext(render::Painter& painter) : painter(painter) {}
+
+    render::Painter& painter;
+    Matrix matrix;
+    float alpha = 1;
+    render::BlendMode blendMode = render::BlendMode::Normal;
+    int objectsDrawn = 0;
+};
+
+}  // namespace platform::display

@@ -1,0 +1,194 @@
+#include "platform/display/Texture.h"
+
+#include <stb/stb_image.h>
+
+#include <climits>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/core/Error.h"
+#include "platform/core/Log.h"
+
+namespace platform::display {
+
+namespace {
+std::string describe(const Rect& r) {
+    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + ", " +
+           std::to_string(r.height) + ")";
+}
+
+void premultiply(std::vector<uint8_t>& rgba) {
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        const unsigned a = rgba[i + 3];
+        if (a == 255) continue;
+        for (size_t c = 0; c < 3; ++c) rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
+    }
+}
+}  // namespace
+
+std::shared_ptr<Texture> Texture::makeRoot(int width, int height, std::vector<uint8_t> premultiplied,
+                                           float scale) {
+    if (scale <= 0)
+        throw std::invalid_argument("Texture: scale " + std::to_string(scale) + " is not positive");
+    auto texture = std::shared_ptr<Texture>(new Texture());
+    texture->_data = std::make_shared<RootData>();
+    texture->_data->width = width;
+    texture->_data->height = height;
+    texture->_data->scale = scale;
+    texture->_data->pixels = std::move(premultiplied);
+    texture->_region = Rect{0, 0, width / scale, height / scale};
+    texture->_contentWidth = width / scale;
+    texture->_contentHeight = height / scale;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::fromImageBytes(const uint8_t* data, size_t size, float scale,
+                                                 const std::string& sourceName) {
+    if (!data || size == 0) throw core::Error("Cannot decode " + sourceName + ": no image data");
+    if (size > static_cast<size_t>(INT_MAX))
+        throw core::Error("Cannot decode " + sourceName + ": image too large");
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(size), &width, &height, &channels, 4);
+    if (!pixels) {
+        const char* reason = stbi_failure_reason();
+        throw core::Error("Cannot decode " + sourceName + ": " + (reason ? reason : "unknown image format"));
+    }
+    std::vector<uint8_t> rgba(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    stbi_image_free(pixels);
+    premultiply(rgba);
+    return makeRoot(width, height, std::move(rgba), scale);
+}
+
+std::shared_ptr<Texture> Texture::fromImageBytes(const std::vector<uint8_t>& bytes, float scale,
+                                                 const std::string& sourceName) {
+    return fromImageBytes(bytes.data(), bytes.size(), scale, sourceName);
+}
+
+std::shared_ptr<Texture> Texture::fromPixels(int width, int height, const std::vector<uint8_t>& rgba,
+                                             float scale) {
+    if (width <= 0 || height <= 0)
+        throw std::invalid_argument("Texture: size " + std::to_string(width) + "x" + std::to_string(height) +
+                                    " is not positive");
+    if (rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
+        throw std::invalid_argument("Texture: " + std::to_string(rgba.size()) + " bytes do not make " +
+                                    std::to_string(width) + "x" + std::to_string(height) + " RGBA pixels");
+    std::vector<uint8_t> copy = rgba;
+    premultiply(copy);
+    return makeRoot(width, height, std::move(copy), scale);
+}
+
+std::shared_ptr<Texture> Texture::fromBitmapData(const BitmapData& bitmap, float scale) {
+    return makeRoot(bitmap.width(), bitmap.height(), bitmap.pixels(), scale);
+}
+
+std::shared_ptr<Texture> Texture::fromTexture(std::shared_ptr<Texture> parent, const Rect& region,
+                                              std::optional<Rect> frame, bool rotated) {
+    if (!parent) throw std::invalid_argument("Texture: a sub-texture needs a parent");
+    constexpr float SLACK = 0.01f;  // atlas descriptions round to whole pixels
+    if (region.width <= 0 || region.height <= 0 || region.x < -SLACK || region.y < -SLACK ||
+        region.x + region.width > parent->_contentWidth + SLACK ||
+        region.y + region.height > parent->_contentHeight + SLACK)
+        throw std::invalid_argument("Texture: region " + describe(region) + " is outside its parent of " +
+                                    std::to_string(parent->_contentWidth) + "x" +
+                                    std::to_string(parent->_contentHeight));
+    if (frame && (frame->width <= 0 || frame->height <= 0))
+        throw std::invalid_argument("Texture: frame " + describe(*frame) + " has no area");
+    auto texture = std::shared_ptr<Texture>(new Texture());
+    texture->_data = parent->_data;
+    texture->_parent = std::move(parent);
+    texture->_region = region;
+    texture->_frame = frame;
+    texture->_rotated = rotated;
+    texture->_contentWidth = rotated ? region.height : region.width;
+    texture->_contentHeight = rotated ? region.width : region.height;
+    return texture;
+}
+
+Texture::~Texture() = default;
+
+float Texture::width() const {
+    return _frame ? _frame->width : _contentWidth;
+}
+float Texture::height() const {
+    return _frame ? _frame->height : _contentHeight;
+}
+float Texture::scale() const {
+    return _data->scale;
+}
+int Texture::nativeWidth() const {
+    return _data->width;
+}
+int Texture::nativeHeight() const {
+    return _data->height;
+}
+
+const Texture& Texture::root() const {
+    const Texture* current = this;
+    while (current->_parent) current = current->_parent.get();
+    return *current;
+}
+
+Point Texture::rootUV(float u, float v) const {
+    const Texture* current = this;
+    while (current->_parent) {
+        // Into the stored region: a picture stored turned clockwise has its top-left
+        // corner at the region's top-right.
+        const float su = current->_rotated ? 1 - v : u;
+        const float sv = current->_rotated ? u : v;
+        const Rect& r = current->_region;
+        const Texture& parent = *current->_parent;
+        u = (r.x + su * r.width) / parent._contentWidth;
+        v = (r.y + sv * r.height) / parent._contentHeight;
+        current = current->_parent.get();
+    }
+    return Point{u, v};
+}
+
+uint8_t Texture::alphaAt(float x, float y) const {
+    if (_data->disposed) return 0;
+    const float cx = x + (_frame ? _frame->x : 0);
+    const float cy = y + (_frame ? _frame->y : 0);
+    if (cx < 0 || cy < 0 || cx >= _contentWidth || cy >= _contentHeight) return 0;
+    const Point uv = rootUV(cx / _contentWidth, cy / _contentHeight);
+    const int px = std::min(_data->width - 1, static_cast<int>(std::floor(uv.x * _data->width)));
+    const int py = std::min(_data->height - 1, static_cast<int>(std::floor(uv.y * _data->height)));
+    if (px < 0 || py < 0) return 0;
+    return _data
+        ->pixels[(static_cast<size_t>(py) * static_cast<size_t>(_data->width) + static_cast<size_t>(px)) * 4 +
+                 3];
+}
+
+const std::vector<uint8_t>& Texture::rootPixels() const {
+    return _data->pixels;
+}
+
+const render::GpuTexture* Texture::gpuTexture(render::Painter& painter) const {
+    RootData& data = *_data;
+    if (data.disposed) return nullptr;
+    if (data.gpu && data.uploadedBy == &painter) return data.gpu.get();
+    if (data.uploadFailed) return nullptr;
+    if (data.width > painter.maxTextureSize() || data.height > painter.maxTextureSize()) {
+        core::Log::error("Texture of " + std::to_string(data.width) + "x" + std::to_string(data.height) +
+                         " pixels exceeds the painter's limit of " +
+                         std::to_string(painter.maxTextureSize()) + "; it is not drawn");
+        data.uploadFailed = true;
+        return nullptr;
+    }
+    data.gpu = painter.createTexture(data.width, data.height, data.pixels.data());
+    data.uploadedBy = &painter;
+    return data.gpu.get();
+}
+
+void Texture::dispose() {
+    if (_parent) return;
+    _data->disposed = true;
+    _data->pixels.clear();
+    _data->pixels.shrink_to_fit();
+    _data->gpu.reset();
+}
+
+bool Texture::disposed() const {
+    return _data->disposed;
+}
+
+}  // namespace platform::display

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display/BitmapData.h"
+#include "platform/display/Geometry.h"
+#include "platform/render/Painter.h"
+
+namespace platform::display {
+
+// A picture for images. A root texture holds its decoded pixels on the CPU side and
+// uploads them through the painter the first time it is drawn, so building and testing
+// trees needs no GPU. A sub-texture shows a region of another texture (an atlas
+// entry), optionally trimmed (the frame) and stored turned a quarter clockwise.
+//
+// Sizes are in points: a root texture of scale 2 that is 200 pixels wide is 100 points wide.
+class Texture {
+public:
+    // Decodes PNG or JPEG bytes. Fails with a core::Error naming `sourceName` and the reason.
+    static std::shared_ptr<Texture> fromImageBytes(const uint8_t* data, size_t size, float scale = 1,
+                                                   const std::string& sourceName = "image");
+    static std::shared_ptr<Texture> fromImageBytes(const std::vector<uint8_t>& bytes, float scale = 1,
+                                                   const std::string& sourceName = "image");
+    // Straight-alpha RGBA bytes, top row first.
+    static std::shared_ptr<Texture> fromPixels(int width, int height, const std::vector<uint8_t>& rgba,
+                                               float scale = 1);
+    static std::shared_ptr<Texture> fromBitmapData(const BitmapData& bitmap, float scale = 1);
+    // A region of `parent` (in the parent's points). `frame` is the untrimmed area the
+    // region sits in: its x and y are the negated offset of the region inside it.
+    // `rotated`: the region holds the picture turned a quarter clockwise, so the
+    // sub-texture's width is the region's height. A region outside the parent fails.
+    static std::shared_ptr<Texture> fromTexture(std::shared_ptr<Texture> parent, const Rect& region,
+                                                std::optional<Rect> frame = std::nullopt,
+                                                bool rotated = false);
+
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // The frame's size when trimmed, else the content's.
+    float width() const;
+    float height() const;
+    // The size of the picture itself (without the trimmed margins).
+    float contentWidth() const { return _contentWidth; }
+    float contentHeight() const { return _contentHeight; }
+    const std::optional<Rect>& frame() const { return _frame; }
+    const Rect& region() const { return _region; }
+    bool rotated() const { return _rotated; }
+    float scale() const;
+    bool isRoot() const { return !_parent; }
+    const std::shared_ptr<Texture>& parent() const { return _parent; }
+    const Texture& root() const;
+    // Pixels of the root texture.
+    int nativeWidth() const;
+    int nativeHeight() const;
+
+    // Texture coordinates (0..1 of the root) of a point of the content given as
+    // fractions (0..1) of the content's width and height.
+    Point rootUV(float u, float v) const;
+    // The alpha (0..255) at a point of the frame, in points; 0 outside the content.
+    uint8_t alphaAt(float x, float y) const;
+    // The root's premultiplied RGBA pixels (empty once disposed).
+    const std::vector<uint8_t>& rootPixels() const;
+
+    // The root's GPU texture, uploaded through `painter` on first use; null once
+    // disposed or when the painter cannot hold it (logged once).
+    const render::GpuTexture* gpuTexture(render::Painter& painter) const;
+
+    // A root texture frees its pixels and GPU texture; images drawing it draw nothing.
+    // Disposing a sub-texture leaves the shared root alone.
+    void dispose();
+    bool disposed() const;
+
+private:
+    struct RootData {
+        int width = 0;
+        int height = 0;
+        float scale = 1;
+        std::vector<uint8_t> pixels;  // premultiplied RGBA
+        std::shared_ptr<render::GpuTexture> gpu;
+        const render::Painter* uploadedBy = nullptr;
+        bool disposed = false;
+        bool uploadFailed = false;
+    };
+
+    Texture() = default;
+    static std::shared_ptr<Texture> makeRoot(int width, int height, std::vector<uint8_t> premultiplied,
+                                             float scale);
+
+    std::shared_ptr<RootData> _data;  // shared by a root and all textures below it
+    std::shared_ptr<Texture> _parent;
+    Rect _region;
+    std::optional<Rect> _frame;
+    bool _rotated = false;
+    float _contentWidth = 0;
+    float _contentHeight = 0;
+};
+
+}  // namespace platform::display

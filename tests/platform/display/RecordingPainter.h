@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/render/Painter.h"
+
+namespace testsupport {
+
+// A painter that keeps what it was asked to draw, for tests of the display list.
+class RecordingPainter : public platform::render::Painter {
+public:
+    class Texture : public platform::render::GpuTexture {
+    public:
+        Texture(int width, int height, std::vector<uint8_t> pixels)
+            : _width(width), _height(height), pixels(std::move(pixels)) {}
+        int width() const override { return _width; }
+        int height() const override { return _height; }
+        bool isRenderTarget() const override { return false; }
+
+    private:
+        int _width;
+        int _height;
+
+    public:
+        std::vector<uint8_t> pixels;
+    };
+
+    std::shared_ptr<platform::render::GpuTexture> createTexture(int width, int height,
+                                                                const uint8_t* pixels) override {
+        auto texture = std::make_shared<Texture>(
+            width, height, std::vector<uint8_t>(pixels, pixels + static_cast<size_t>(width) * height * 4));
+        created.push_back(texture);
+        return texture;
+    }
+    void updateTexture(platform::render::GpuTexture&, int, int, int, int, const uint8_t*) override {}
+    std::shared_ptr<platform::render::GpuTexture> createRenderTarget(int width, int height) override {
+        return std::make_shared<Texture>(width, height, std::vector<uint8_t>());
+    }
+    int maxTextureSize() const override { return maxSize; }
+    void beginFrame(int width, int height, uint32_t clearRgb) override {
+        quads.clear();
+        frameWidth = width;
+        frameHeight = height;
+        clearColor = clearRgb;
+        ++frames;
+    }
+    void endFrame() override {}
+    void drawQuad(const platform::render::QuadDraw& quad) override { quads.push_back(quad); }
+    void pushClipRect(const platform::render::Rect&) override {}
+    void popClipRect() override {}
+    void setRenderTarget(platform::render::GpuTexture*, bool) override {}
+    void flush() override {}
+    std::vector<uint8_t> readPixels(int, int, int, int) override { return {}; }
+    int drawCallCount() const override { return static_cast<int>(quads.size()); }
+
+    std::vector<platform::render::QuadDraw> quads;
+    std::vector<std::shared_ptr<Texture>> created;
+    int frames = 0;
+    int frameWidth = 0;
+    int frameHeight = 0;
+    uint32_t clearColor = 0;
+    int maxSize = 4096;
+};
+
+}  // namespace testsupport
