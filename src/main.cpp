@@ -5,8 +5,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/application/RuntimeConfig.h"
+#include "game/utils/extensions/ApplicationMVCSBundle.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/mvc/Context.h"
 #include "platform/runtime/CommandLine.h"
 #include "platform/runtime/EventLoop.h"
 
@@ -22,6 +25,16 @@ uint64_t parseFrames(const std::string& text) {
     const long long n = std::stoll(text, &used);
     if (used != text.size() || n < 0) throw std::invalid_argument("--frames needs a whole number >= 0, not " + text);
     return static_cast<uint64_t>(n);
+}
+
+// The game's dependency-injection context for this run, initialised.
+std::unique_ptr<platform::mvc::Context> startContext(platform::core::Clock& clock,
+                                                     platform::runtime::EventLoop& loop) {
+    auto context = std::make_unique<platform::mvc::Context>();
+    context->install<game::ApplicationMVCSBundle>();
+    context->configure(std::make_shared<game::RuntimeConfig>(clock, loop));
+    context->initialize();
+    return context;
 }
 
 }  // namespace
@@ -47,7 +60,9 @@ int main(int argc, char** argv) {
         else
             clock = std::make_unique<core::SystemClock>();
         runtime::EventLoop loop(*clock);
+        const std::unique_ptr<mvc::Context> context = startContext(*clock, loop);
         loop.run(frames);
+        context->destroy();
         core::Log::info("kestrova: stopped after " + std::to_string(loop.frameCount()) + " frames");
         return 0;
     } catch (const std::exception& e) {

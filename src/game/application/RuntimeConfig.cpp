@@ -1,0 +1,17 @@
+#include "game/application/RuntimeConfig.h"
+
+#include "platform/core/Random.h"
+
+namespace game {
+
+RuntimeConfig::RuntimeConfig(platform::core::Clock& clock, platform::runtime::EventLoop& loop)
+    : _clock(clock), _loop(loop) {}
+
+void RuntimeConfig::configure() {
+    _injector->map<platform::core::Clock>().toValue(_clock);
+    _injector->map<platform::runtime::EventLoop>().toValue(_loop);
+    const auto seed = static_cast<uint64_t>(_clock.nowMs());
+    _injector->map<platform::core::Random>().toValue(std::make_shared<platform::core::Random>(seed));
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Clock.h"
+#include "platform/mvc/Injector.h"
+#include "platform/runtime/EventLoop.h"
+
+namespace game {
+
+// The first configuration of a run: maps the runtime that the process built (its clock
+// and its event loop) and the random source, so that every configuration and service
+// after it can inject them. The random source is seeded from the clock, so a run on the
+// virtual clock repeats exactly.
+class RuntimeConfig {
+public:
+    RuntimeConfig(platform::core::Clock& clock, platform::runtime::EventLoop& loop);
+
+    void inject(platform::mvc::Injector& in) { in.fill(_injector); }
+    void configure();
+
+private:
+    platform::core::Clock& _clock;
+    platform::runtime::EventLoop& _loop;
+    std::shared_ptr<platform::mvc::Injector> _injector;
+};
+
+}  // namespace game
