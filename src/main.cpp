@@ -1,6 +1,8 @@
 // kestrova: the game's executable. A desktop window, or --headless with a virtual clock.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -12,6 +14,7 @@
 #include "platform/mvc/Context.h"
 #include "platform/runtime/CommandLine.h"
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/LocalStoreRegistry.h"
 
 namespace {
 
@@ -23,7 +26,8 @@ const char* USAGE =
 uint64_t parseFrames(const std::string& text) {
     size_t used = 0;
     const long long n = std::stoll(text, &used);
-    if (used != text.size() || n < 0) throw std::invalid_argument("--frames needs a whole number >= 0, not " + text);
+    if (used != text.size() || n < 0)
+        throw std::invalid_argument("--frames needs a whole number >= 0, not " + text);
     return static_cast<uint64_t>(n);
 }
 
@@ -35,6 +39,17 @@ std::unique_ptr<platform::mvc::Context> startContext(platform::core::Clock& cloc
     context->configure(std::make_shared<game::RuntimeConfig>(clock, loop));
     context->initialize();
     return context;
+}
+
+// Where the player's progress lives: --storage-dir, else $XDG_DATA_HOME/kestrova, else
+// ~/.local/share/kestrova.
+std::filesystem::path storageFolder(const platform::runtime::CommandLine& cli) {
+    if (auto dir = cli.value("storage-dir")) return *dir;
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::filesystem::path(data) / "kestrova";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "kestrova";
+    return std::filesystem::current_path() / "kestrova-data";
 }
 
 }  // namespace
@@ -60,6 +75,9 @@ int main(int argc, char** argv) {
         else
             clock = std::make_unique<core::SystemClock>();
         runtime::EventLoop loop(*clock);
+        // Flushes every local store when it goes, also when the run ends by an error.
+        runtime::LocalStoreRegistry stores(storageFolder(cli), *clock);
+        runtime::LocalStoreRegistry::install(&stores);
         const std::unique_ptr<mvc::Context> context = startContext(*clock, loop);
         loop.run(frames);
         context->destroy();
