@@ -261,30 +261,29 @@ bool Value::sameAs(const Value& other) const {
 }
 
 Value Value::deepCopy() const {
-    std::vector<std::pair<const void*, Value>> copies;
+    std::unordered_map<const void*, Value> copies;
     return deepCopyInto(copies);
 }
 
-Value Value::deepCopyInto(std::vector<std::pair<const void*, Value>>& copies) const {
+Value Value::deepCopyInto(std::unordered_map<const void*, Value>& copies) const {
     const void* id = identity();
     if (!id) return *this;
     // A shared or cyclic part is copied once and stays shared in the copy.
-    for (const auto& [original, copy] : copies)
-        if (original == id) return copy;
+    if (const auto it = copies.find(id); it != copies.end()) return it->second;
     if (isBytes()) {
         Value copy = Value::bytes(asBytes());
-        copies.emplace_back(id, copy);
+        copies.emplace(id, copy);
         return copy;
     }
     if (isList()) {
         Value copy = Value::list();
-        copies.emplace_back(id, copy);
+        copies.emplace(id, copy);
         auto& target = copy.asList();
         for (const Value& element : asList()) target.push_back(element.deepCopyInto(copies));
         return copy;
     }
     Value copy = Value::object();
-    copies.emplace_back(id, copy);
+    copies.emplace(id, copy);
     auto& target = copy.asObject();
     for (const auto& [key, member] : asObject()) target.set(key, member.deepCopyInto(copies));
     return copy;
@@ -435,7 +434,33 @@ double Value::textToNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
+double Value::leadingNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t len;
+        if (!isWhiteSpace(Utf16::decode(text, i, len))) break;
+        i += len;
+    }
+    std::string_view s = text.substr(i);
+    bool negative = false;
+    if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+        negative = s[0] == '-';
+        s.remove_prefix(1);
+    }
+    double value;
+    if (s.substr(0, 8) == "Infinity") {
+        value = std::numeric_limits<double>::infinity();
+    } else {
+        const std::size_t len = decimalLength(s);
+        if (len == 0) return NaN;
+        value = readDecimal(s.substr(0, len));
+    }
+    return negative ? -value : value;
+}
+
 int32_t Value::toInt32(double number) {
+    if (number > -2147483649.0 && number < 2147483648.0)
+        return static_cast<int32_t>(number);  // cuts toward zero
     if (!std::isfinite(number)) return 0;
     double m = std::fmod(std::trunc(number), 4294967296.0);
     if (m < 0) m += 4294967296.0;

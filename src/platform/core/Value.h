@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -123,6 +124,9 @@ public:
 
     // The conversions on plain texts and numbers, for callers that have no Value.
     static double textToNumber(std::string_view text);
+    // The longest decimal number (or "Infinity") at the start of a text, after white
+    // space; not-a-number when there is none ("12abc" gives 12).
+    static double leadingNumber(std::string_view text);
     static int32_t toInt32(double number);
     static std::string numberToText(double number);
     static void appendNumber(std::string& out, double number);
@@ -145,7 +149,7 @@ private:
     [[noreturn]] void wrongKind(Kind wanted) const;
     void appendTextGuarded(std::string& out, const Clock* clock, std::vector<const void*>& open) const;
     void writeJson(std::string& out, std::vector<const void*>& open) const;
-    Value deepCopyInto(std::vector<std::pair<const void*, Value>>& copies) const;
+    Value deepCopyInto(std::unordered_map<const void*, Value>& copies) const;
     const void* identity() const;
     template <class T>
     T& ref() const {

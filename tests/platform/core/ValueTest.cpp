@@ -103,6 +103,14 @@ TEST(ValueNumber, TextsConvertStrictly) {
         EXPECT_TRUE(std::isnan(Value(bad).toNumber())) << '"' << bad << '"';
 }
 
+TEST(ValueNumber, LeadingNumberReadsThePrefix) {
+    const TextNumberCase cases[] = {{"12abc", 12}, {"  -1.5e2x", -150}, {"1e", 1}, {".5.5", 0.5},
+                                    {"+Infinityx", INF}, {"0x10", 0}, {"\xC2\xA0" "7", 7}};
+    for (const auto& c : cases) EXPECT_EQ(Value::leadingNumber(c.text), c.number) << c.text;
+    for (const char* bad : {"", "abc", ".", "-", "true", "null", "e5"})
+        EXPECT_TRUE(std::isnan(Value::leadingNumber(bad))) << '"' << bad << '"';
+}
+
 TEST(ValueNumber, OtherKindsConvert) {
     EXPECT_TRUE(std::isnan(Value().toNumber()));
     EXPECT_EQ(Value(nullptr).toNumber(), 0);
@@ -261,9 +269,11 @@ TEST(ValueSharing, ListsAndObjectsAreSharedReferencesAndDeepCopyIsNot) {
     rootCopy.asList().clear();
 }
 
+std::string keyOf(int i) { return std::string("k").append(std::to_string(i)); }
+
 TEST(ValueObjects, MembersKeepInsertionOrderAtAnySize) {
     Value obj = Value::object();
-    for (int i = 30; i > 0; --i) obj.set("k" + std::to_string(i), i);
+    for (int i = 30; i > 0; --i) obj.set(keyOf(i), i);
     obj.set("k30", "again");  // an existing key keeps its place
     EXPECT_TRUE(obj.asObject().remove("k15"));
     EXPECT_FALSE(obj.asObject().remove("k15"));
@@ -276,7 +286,7 @@ TEST(ValueObjects, MembersKeepInsertionOrderAtAnySize) {
     int expected = 30;
     for (const auto& [key, value] : obj.asObject()) {
         if (expected == 15) --expected;
-        EXPECT_EQ(key, "k" + std::to_string(expected--));
+        EXPECT_EQ(key, keyOf(expected--));
     }
 }
 
