@@ -32,7 +32,8 @@ public:
             platform::mvc::Signal<Args...>::dispatch(args...);
         } catch (const platform::core::Error& e) {
             // No member is touched here: a listener may have destroyed this notification.
-            platform::core::trace(className() + ": a listener failed: " + e.message() + "\n" + e.stackTrace());
+            platform::core::trace(className() + ": a listener failed: " + e.message() + "\n" +
+                                  e.stackTrace());
         }
     }
 };

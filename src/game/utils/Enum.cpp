@@ -27,7 +27,8 @@ const Enum* Enum::findOrNull(const Table& table, std::string_view value) {
 
 const Enum& Enum::find(const Table& table, std::string_view value) {
     if (const Enum* found = findOrNull(table, value)) return *found;
-    throw platform::core::MessageError(fillPlaceholders("Value %s not exists in %s", {value, table.printedName}));
+    throw platform::core::MessageError(
+        fillPlaceholders("Value %s not exists in %s", {value, table.printedName}));
 }
 
 }  // namespace game

@@ -83,7 +83,9 @@ private:
     int _order;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const Enum& value) { return out << value.name(); }
+inline std::ostream& operator<<(std::ostream& out, const Enum& value) {
+    return out << value.name();
+}
 
 // The base of one enumeration; gives it its own parse.
 template <class Self>

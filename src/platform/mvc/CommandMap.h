@@ -86,9 +86,10 @@ private:
 
     template <class N, class C, class... A>
     void add(bool once, Signal<A...>*) {
-        static_assert(requires(C command, const A&... args) { command.execute(args...); } ||
-                          requires(C command) { command.execute(); },
-                      "a command needs execute(payload...) or execute()");
+        static_assert(
+            requires(C command, const A&... args) { command.execute(args...); } ||
+                requires(C command) { command.execute(); },
+            "a command needs execute(payload...) or execute()");
         auto& slot = _triggers[typeid(N)];
         if (!slot) slot = std::make_shared<Trigger<A...>>();
         const auto trigger = std::static_pointer_cast<Trigger<A...>>(slot);

@@ -53,7 +53,8 @@ void Context::setContextView(IViewTree& tree, std::shared_ptr<IView> view) {
 }
 
 void Context::initialize() {
-    if (_state == State::Destroyed) throw core::Error("Context: a destroyed context cannot be initialised again");
+    if (_state == State::Destroyed)
+        throw core::Error("Context: a destroyed context cannot be initialised again");
     if (_state != State::Uninitialized) return;
     _state = State::Initializing;
     log(core::LogLevel::Debug, "Context: initializing");

@@ -167,8 +167,10 @@ public:
         // Requests for T get one shared instance of Impl.
         template <class Impl>
         void toSingleton() {
-            static_assert(std::is_base_of_v<T, Impl>, "the singleton's class must derive from the mapped type");
-            _in.addMapping(Key{typeid(T), _name}, std::make_shared<SingletonProvider<T, Impl>>(), typeName<T>());
+            static_assert(std::is_base_of_v<T, Impl>,
+                          "the singleton's class must derive from the mapped type");
+            _in.addMapping(Key{typeid(T), _name}, std::make_shared<SingletonProvider<T, Impl>>(),
+                           typeName<T>());
         }
         // Every request gets a new instance of Impl.
         template <class Impl>

@@ -15,7 +15,8 @@ MediatorMap::~MediatorMap() {
 }
 
 const std::vector<size_t>& MediatorMap::matchesFor(const std::shared_ptr<IView>& view) {
-    const std::type_index type = typeid(*view);
+    const IView& object = *view;
+    const std::type_index type = typeid(object);
     const auto cached = _matches.find(type);
     if (cached != _matches.end()) return cached->second;
     // Whether a cast succeeds depends on the dynamic class only, so one answer serves
@@ -42,7 +43,8 @@ void MediatorMap::mediate(const std::shared_ptr<IView>& view) {
         const Mapping& mapping = *_mappings[index];
         const ScopedValues scoped{ScopedValue{mapping.viewType, mapping.cast(view)}};
         bool approved = true;
-        for (size_t g = 0; approved && g < mapping.guards.size(); ++g) approved = mapping.guards[g](_injector, scoped);
+        for (size_t g = 0; approved && g < mapping.guards.size(); ++g)
+            approved = mapping.guards[g](_injector, scoped);
         if (!current()) return;  // the view left while a guard was deciding
         if (!approved) continue;
         Active active = mapping.build(_injector, scoped);

@@ -57,11 +57,14 @@ public:
         explicit MappingHandle(Mapping& mapping) : _mapping(mapping) {}
         template <class G>
         void addGuard() {
-            static_assert(requires(G guard) {
-                { guard.approve() } -> std::convertible_to<bool>;
-            }, "a guard needs bool approve()");
-            _mapping.guards.push_back(
-                [](Injector& in, const ScopedValues& scoped) { return in.instantiateWith<G>(&scoped)->approve(); });
+            static_assert(
+                requires(G guard) {
+                    { guard.approve() } -> std::convertible_to<bool>;
+                },
+                "a guard needs bool approve()");
+            _mapping.guards.push_back([](Injector& in, const ScopedValues& scoped) {
+                return in.instantiateWith<G>(&scoped)->approve();
+            });
         }
         Mapping& _mapping;
     };
@@ -129,7 +132,8 @@ private:
                 _injector.warn(typeName<V>() + " is already mapped to " + typeName<M>());
                 return MappingHandle(*mapping);
             }
-        _mappings.push_back(std::make_unique<Mapping>(Mapping{typeid(V), typeid(M), &castView<V>, &build<M>, {}}));
+        _mappings.push_back(
+            std::make_unique<Mapping>(Mapping{typeid(V), typeid(M), &castView<V>, &build<M>, {}}));
         _matches.clear();
         return MappingHandle(*_mappings.back());
     }

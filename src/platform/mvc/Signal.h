@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -67,27 +68,23 @@ public:
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
 
-    template <class F>
-        requires std::is_invocable_v<F&, Args...>
+    template <std::invocable<Args...> F>
     Connection add(F&& listener) {
         return connect(Listener(std::forward<F>(listener)), false, {});
     }
 
     // The listener is taken off before its one call.
-    template <class F>
-        requires std::is_invocable_v<F&, Args...>
+    template <std::invocable<Args...> F>
     Connection addOnce(F&& listener) {
         return connect(Listener(std::forward<F>(listener)), true, {});
     }
 
     template <class T, class M>
-        requires std::is_member_function_pointer_v<M>
     Connection add(T* object, M method) {
         return addMember(object, method, false);
     }
 
     template <class T, class M>
-        requires std::is_member_function_pointer_v<M>
     Connection addOnce(T* object, M method) {
         return addMember(object, method, true);
     }
@@ -95,7 +92,6 @@ public:
     void remove(Connection& connection) { connection.disconnect(); }
 
     template <class T, class M>
-        requires std::is_member_function_pointer_v<M>
     void remove(T* object, M method) {
         _state->removeKey(Key::of(object, method));
     }
@@ -123,13 +119,14 @@ private:
 
         template <class T, class M>
         static Key of(T* object, M method) {
+            static_assert(std::is_member_function_pointer_v<M>,
+                          "a member listener is (object, &Class::method)");
             static_assert(sizeof(M) <= sizeof(Key::method), "unusual member function pointer size");
             Key key;
             key.object = static_cast<const void*>(object);
             std::memcpy(key.method.data(), &method, sizeof(M));
             return key;
         }
-        bool empty() const { return object == nullptr; }
         bool operator==(const Key& other) const = default;
     };
 

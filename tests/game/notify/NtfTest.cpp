@@ -1,5 +1,3 @@
-#include "game/notify/Ntf.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/notify/Ntf.h"
 #include "game/notify/NtfTesting.h"
 #include "game/utils/extensions/ApplicationMVCSBundle.h"
 #include "platform/core/Error.h"

@@ -1,9 +1,8 @@
-#include "game/utils/Enum.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "game/utils/Enum.h"
 #include "platform/core/Error.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "platform/mvc/CommandMap.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Error.h"
+#include "platform/mvc/CommandMap.h"
 #include "platform/mvc/Context.h"
 #include "platform/mvc/Injector.h"
 

@@ -1,5 +1,3 @@
-#include "platform/mvc/Context.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +6,7 @@
 
 #include "TestViewTree.h"
 #include "platform/core/Error.h"
+#include "platform/mvc/Context.h"
 
 using namespace platform::mvc;
 using testsupport::TestView;
@@ -31,7 +30,8 @@ struct PlatformConfig {
     void inject(Injector& in) { in.fill(displayList, injector); }
     void configure() {
         g_log.push_back("platform sees " + displayList->name);
-        injector->map<PlatformName>("platform").toValue(std::make_shared<PlatformName>(PlatformName{"android"}));
+        injector->map<PlatformName>("platform")
+            .toValue(std::make_shared<PlatformName>(PlatformName{"android"}));
     }
 };
 
@@ -105,13 +105,15 @@ TEST_F(ContextFixture, ConfigurationsApplyInOrderAfterTheObjectsAreMapped) {
 TEST_F(ContextFixture, DestroyRemovesEveryMappingOnce) {
     Context context;
     std::vector<std::string> removed;
-    context.injector().mappingRemoved().add([&](const MappingEvent& e) { removed.push_back(shortTypeName(e.type)); });
+    context.injector().mappingRemoved().add(
+        [&](const MappingEvent& e) { removed.push_back(shortTypeName(e.type)); });
     context.configure(std::make_shared<DisplayList>());
     context.configure<PlatformConfig>();
     context.initialize();
     context.destroy();
     context.destroy();
-    EXPECT_EQ(removed, (std::vector<std::string>{"PlatformName", "DisplayList", "MediatorMap", "CommandMap", "Context", "Injector"}));
+    EXPECT_EQ(removed, (std::vector<std::string>{"PlatformName", "DisplayList", "MediatorMap", "CommandMap",
+                                                 "Context", "Injector"}));
     EXPECT_TRUE(context.destroyed());
     EXPECT_THROW(context.initialize(), platform::core::Error);
     EXPECT_THROW(context.configure<PlatformConfig>(), platform::core::Error);

@@ -1,5 +1,3 @@
-#include "platform/mvc/Injector.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Error.h"
+#include "platform/mvc/Injector.h"
 
 using namespace platform::mvc;
 using platform::core::Error;
@@ -73,7 +72,9 @@ struct CycleB {
     std::shared_ptr<CycleA> a;
     void inject(Injector& in) { in.fill(a); }
 };
-void CycleA::inject(Injector& in) { in.fill(b); }
+void CycleA::inject(Injector& in) {
+    in.fill(b);
+}
 
 struct InjectorFixture : ::testing::Test {
     Injector in;
@@ -107,7 +108,8 @@ TEST_F(InjectorFixture, EveryKindOfMapping) {
     EXPECT_TRUE(in.hasMapping<TaskFactory>("task_factory_web"));
     EXPECT_EQ(in.getInstance<TaskFactory>("task_factory_web")->name(), "web");
     EXPECT_EQ(in.getInstance<TaskFactory>("task_factory_internal")->name(), "internal");
-    EXPECT_NE(in.getInstance<TaskFactory>("task_factory_web"), in.getInstance<TaskFactory>("task_factory_web"));
+    EXPECT_NE(in.getInstance<TaskFactory>("task_factory_web"),
+              in.getInstance<TaskFactory>("task_factory_web"));
 
     auto provider = std::make_shared<CountingProvider>();
     in.map<Clock>("provided").toProvider(provider);
@@ -161,8 +163,8 @@ TEST_F(InjectorFixture, MissingMappingNamesTheTypeAndTheObjectBeingInjected) {
 TEST_F(InjectorFixture, EventsAfterEachPassAndAfterEachRemoval) {
     std::vector<std::string> events;
     in.postInjection().add([&](const InjectionEvent& e) {
-        events.push_back("injected " + shortTypeName(e.type) +
-                         (e.injectable ? " (injectable)" : "") + (e.owner ? " shared" : " by reference"));
+        events.push_back("injected " + shortTypeName(e.type) + (e.injectable ? " (injectable)" : "") +
+                         (e.owner ? " shared" : " by reference"));
     });
     in.mappingRemoved().add([&](const MappingEvent& e) { events.push_back("removed " + e.name); });
     in.map<Clock>("c").toValue(std::make_shared<Clock>());
@@ -171,8 +173,9 @@ TEST_F(InjectorFixture, EventsAfterEachPassAndAfterEachRemoval) {
     AssetsImpl byReference;
     in.injectInto(byReference);
     in.unmap<Clock>("c");
-    EXPECT_EQ(events, (std::vector<std::string>{"injected AssetsImpl (injectable) shared",
-                                                "injected AssetsImpl (injectable) by reference", "removed c"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"injected AssetsImpl (injectable) shared",
+                                        "injected AssetsImpl (injectable) by reference", "removed c"}));
 }
 
 TEST_F(InjectorFixture, StrictModeRefusesASecondMapping) {

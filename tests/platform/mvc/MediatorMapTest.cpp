@@ -1,5 +1,3 @@
-#include "platform/mvc/MediatorMap.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +7,7 @@
 #include "TestViewTree.h"
 #include "platform/core/Error.h"
 #include "platform/mvc/Injector.h"
+#include "platform/mvc/MediatorMap.h"
 
 using namespace platform::mvc;
 using testsupport::TestView;
@@ -41,6 +40,7 @@ class RequestHandler : public IView {};
 template <class V>
 class RecordingMediator {
 public:
+    virtual ~RecordingMediator() = default;
     void inject(Injector& in) { in.fill(_view); }
     void initialize() { g_log.push_back(tag() + " init"); }
     void destroy() { g_log.push_back(tag() + " destroy"); }
@@ -123,7 +123,8 @@ TEST_F(MediatorMapFixture, ClassBaseClassAndInterfaceMappingsInMappingOrder) {
     EXPECT_TRUE(mediators.isMediated(*pointer));
     g_log.clear();
     tree.removeChild(tree.stage, pointer);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"window(pointer window) destroy", "pointer destroy", "second destroy"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"window(pointer window) destroy", "pointer destroy",
+                                               "second destroy"}));
     EXPECT_FALSE(mediators.isMediated(*pointer));
 }
 

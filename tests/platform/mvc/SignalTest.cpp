@@ -1,10 +1,10 @@
-#include "platform/mvc/Signal.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/mvc/Signal.h"
 
 using platform::mvc::Connection;
 using platform::mvc::Signal;

@@ -1,7 +1,7 @@
-#include "game/utils/error/NotImplementsError.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "game/utils/error/NotImplementsError.h"
 
 TEST(NotImplementsError, IsAnErrorWithBothPlaceholdersNull) {
     try {

@@ -1,5 +1,3 @@
-#include "game/utils/extensions/actor/ActorExtension.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "game/utils/extensions/ApplicationMVCSBundle.h"
+#include "game/utils/extensions/actor/ActorExtension.h"
 #include "game/utils/extensions/actor/ActorInjector.h"
 #include "game/utils/extensions/actor/IActor.h"
 #include "game/utils/extensions/actor/IService.h"
@@ -75,7 +74,9 @@ class RoomController : public game::IActor {
 public:
     std::shared_ptr<CurrentScreen> screen;
     void inject(Injector& in) { in.fill(screen); }
-    void register_() override { g_log.push_back(screen ? "actor register, injected" : "actor register, empty"); }
+    void register_() override {
+        g_log.push_back(screen ? "actor register, injected" : "actor register, empty");
+    }
     void remove() override { g_log.push_back("actor remove"); }
 };
 
