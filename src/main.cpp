@@ -1,6 +1,7 @@
 // kestrova: the game's executable. A desktop window, or --headless with a virtual clock.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -19,6 +20,7 @@
 #include "platform/runtime/CommandLine.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/LaunchParameters.h"
+#include "platform/runtime/LocalStoreRegistry.h"
 
 namespace {
 
@@ -36,7 +38,8 @@ constexpr uint32_t STAGE_COLOR = 0x000000;
 uint64_t parseFrames(const std::string& text) {
     size_t used = 0;
     const long long n = std::stoll(text, &used);
-    if (used != text.size() || n < 0) throw std::invalid_argument("--frames needs a whole number >= 0, not " + text);
+    if (used != text.size() || n < 0)
+        throw std::invalid_argument("--frames needs a whole number >= 0, not " + text);
     return static_cast<uint64_t>(n);
 }
 
@@ -125,6 +128,9 @@ int main(int argc, char** argv) {
         else
             clock = std::make_unique<core::SystemClock>();
         runtime::EventLoop loop(*clock);
+        // Flushes every local store when it goes, also when the run ends by an error.
+        runtime::LocalStoreRegistry stores(runtime::ApplicationFolders::current().storage(), *clock);
+        runtime::LocalStoreRegistry::install(&stores);
         const std::unique_ptr<mvc::Context> context = startContext(*clock, loop);
         runRendered(loop, cli.has("headless"), frames, cli.value("screenshot"));
         context->destroy();

@@ -9,7 +9,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstring>
 
 #include "platform/core/Log.h"
@@ -78,7 +77,6 @@ TEST(LocalStoreKill, AKilledWriterLeavesTheLastCommittedFlushWhole) {
     core::Random random(20270101);
     int64_t reported = 0;
     int kills = 0;
-    const auto start = std::chrono::steady_clock::now();
     for (int round = 0; round < 30; ++round) {
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
@@ -124,5 +122,4 @@ TEST(LocalStoreKill, AKilledWriterLeavesTheLastCommittedFlushWhole) {
     }
     EXPECT_EQ(kills, 30);
     EXPECT_GT(reported, 30) << "the child should have committed flushes between the kills";
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }

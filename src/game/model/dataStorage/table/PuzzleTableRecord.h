@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/model/dataStorage/table/TableRecordImpl.h"
+
+namespace game {
+
+// The typed record of the table "puzzle".
+class PuzzleTableRecord : public TableRecordImpl {
+public:
+    using TableRecordImpl::TableRecordImpl;
+
+    bool collected() const;
+    void setCollected(bool value);
+    bool locked() const;
+    void setLocked(bool value);
+};
+
+}  // namespace game
