@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/runtime/PrivateFolder.h"
 
 namespace platform::runtime {
 
@@ -54,7 +55,7 @@ std::optional<fs::path> ApplicationFolders::resolve(std::string_view url) const 
 
 void ApplicationFolders::seedStorage() const {
     std::error_code error;
-    fs::create_directories(_storage, error);
+    createPrivateFolder(_storage, error);
     if (error) {
         core::Log::error("storage folder " + _storage.string() + " cannot be created: " + error.message());
         return;

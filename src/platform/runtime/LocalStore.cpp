@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/runtime/PrivateFolder.h"
 #include "platform/core/ValueObject.h"
 #include "platform/runtime/LocalStoreCodec.h"
 #include "platform/runtime/LocalStoreDatabase.h"
@@ -96,13 +97,9 @@ bool LocalStore::connect(bool atStart) {
         // The storage folder holds the device account's secret: private when we make it.
         const fs::path folder = _file.parent_path();
         std::error_code error;
-        if (!folder.empty() && !fs::exists(folder, error)) {
-            fs::create_directories(folder, error);
-            if (!error) fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
-            if (error)
-                Log::warning("local store " + _name + ": cannot make " + folder.string() + ": " +
-                             error.message());
-        }
+        createPrivateFolder(folder, error);
+        if (error)
+            Log::warning("local store " + _name + ": cannot make " + folder.string() + ": " + error.message());
     }
     std::string reason;
     try {

@@ -68,9 +68,11 @@ TEST_F(FoldersFixture, SeedCopiesMissingAndOlderFilesAndKeepsTheRest) {
     EXPECT_EQ(read(storage / "player.db"), "progress");
 }
 
-TEST_F(FoldersFixture, SeedWithoutSeedFolderOnlyCreatesTheStorageFolder) {
+TEST_F(FoldersFixture, SeedWithoutSeedFolderOnlyCreatesTheStorageFolderPrivately) {
     ApplicationFolders::current().seedStorage();
     EXPECT_TRUE(fs::is_directory(storage));
+    // It holds the device account's secret: only its owner may enter it.
+    EXPECT_EQ(fs::status(storage).permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
 TEST_F(FoldersFixture, FinderListsByExtensionInAnyCaseOnALaterTurn) {
