@@ -27,6 +27,13 @@ struct ScopedValue {
 };
 using ScopedValues = std::vector<ScopedValue>;
 
+// A shared pointer given where an object is meant goes to the shared-pointer overloads,
+// never to the plain-object ones (which would inject into the pointer itself).
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+
 // The dependency injector. Types are mapped, optionally under a name, to how their
 // instances are made; objects are injected by filling their own fields:
 //
@@ -111,6 +118,7 @@ public:
     // One injection pass into an existing object: its `inject(Injector&)`, then its
     // `postConstruct()`, then the post-injection event.
     template <class T>
+        requires(!IsSharedPtr<std::remove_cv_t<T>>::value)
     void injectInto(T& object) {
         pass(object, nullptr, nullptr);
     }
@@ -122,6 +130,7 @@ public:
     // Runs the object's `preDestroy()` (when it has one); the injector stops managing it,
     // so a singleton's instance that was destroyed here is not destroyed again at unmap.
     template <class T>
+        requires(!IsSharedPtr<std::remove_cv_t<T>>::value)
     void destroyInstance(T& object) {
         _managed.erase(addressOf(object));
         if constexpr (requires { object.preDestroy(); }) object.preDestroy();

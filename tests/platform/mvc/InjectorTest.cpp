@@ -172,10 +172,13 @@ TEST_F(InjectorFixture, EventsAfterEachPassAndAfterEachRemoval) {
     in.getInstance<Assets>();
     AssetsImpl byReference;
     in.injectInto(byReference);
+    // A plain (non-const) shared pointer is injected as the shared object, not into the pointer.
+    auto shared = std::make_shared<AssetsImpl>();
+    in.injectInto(shared);
     in.unmap<Clock>("c");
-    EXPECT_EQ(events,
-              (std::vector<std::string>{"injected AssetsImpl (injectable) shared",
-                                        "injected AssetsImpl (injectable) by reference", "removed c"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"injected AssetsImpl (injectable) shared",
+                                                "injected AssetsImpl (injectable) by reference",
+                                                "injected AssetsImpl (injectable) shared", "removed c"}));
 }
 
 TEST_F(InjectorFixture, StrictModeRefusesASecondMapping) {
