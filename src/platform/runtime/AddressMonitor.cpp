@@ -5,7 +5,9 @@ namespace platform::runtime {
 AddressMonitor::AddressMonitor(WebClient& client, std::shared_ptr<WebRequest> probe)
     : _client(client), _probe(std::move(probe)) {}
 
-AddressMonitor::~AddressMonitor() { stop(); }
+AddressMonitor::~AddressMonitor() {
+    stop();
+}
 
 void AddressMonitor::start(StatusCallback callback) {
     if (_started || !_probe) return;

@@ -8,8 +8,9 @@ std::string FormEncoding::encodeComponent(std::string_view text) {
     out.reserve(text.size() * 3);
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        const bool kept = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
-                          byte == '*' || byte == '-' || byte == '.' || byte == '_';
+        const bool kept = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                          (byte >= '0' && byte <= '9') || byte == '*' || byte == '-' || byte == '.' ||
+                          byte == '_';
         if (kept) {
             out += c;
         } else if (byte == ' ') {

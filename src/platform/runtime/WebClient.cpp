@@ -67,14 +67,20 @@ bool isSecurityCode(CURLcode code) {
         case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
         case CURLE_SSL_INVALIDCERTSTATUS:
         case CURLE_SSL_CLIENTCERT:
-        case CURLE_UNSUPPORTED_PROTOCOL: return true;
-        default: return false;
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            return true;
+        default:
+            return false;
     }
 }
 
-const char* methodName(WebRequest::Method method) { return method == WebRequest::Method::Post ? "POST" : "GET"; }
+const char* methodName(WebRequest::Method method) {
+    return method == WebRequest::Method::Post ? "POST" : "GET";
+}
 
-bool hasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
+bool hasLineBreak(const std::string& text) {
+    return text.find_first_of("\r\n") != std::string::npos;
+}
 
 }  // namespace
 
@@ -161,7 +167,8 @@ std::string WebClient::checkAddress(const std::string& address) {
 
 void WebClient::send(std::shared_ptr<WebRequest> request) {
     if (!request) throw std::invalid_argument("web: no request to send");
-    if (request->_state != WebRequest::State::Idle) throw core::MessageError("A web request is sent only once");
+    if (request->_state != WebRequest::State::Idle)
+        throw core::MessageError("A web request is sent only once");
     request->_state = WebRequest::State::Running;
     request->_client = this;
 
@@ -169,7 +176,8 @@ void WebClient::send(std::shared_ptr<WebRequest> request) {
     transfer->request = request;
     transfer->clock = &_loop.clock();
     const std::string address = request->address();
-    transfer->logName = std::string(methodName(request->method())) + " " + WebRequest::loggableAddress(address);
+    transfer->logName =
+        std::string(methodName(request->method())) + " " + WebRequest::loggableAddress(address);
     transfer->url = curl_url();
     std::string refusal = checkInto(transfer->url, address);
     const WebRequest::Headers headers = request->headers();
@@ -180,7 +188,8 @@ void WebClient::send(std::shared_ptr<WebRequest> request) {
     if (refusal.empty() && !transfer->easy) refusal = "cannot create a transfer";
     if (!refusal.empty()) {
         core::Log::warning("web: " + transfer->logName + " refused: " + refusal);
-        _refused.emplace_back(request, WebRequest::Failure{WebRequest::Failure::Kind::Security, 0, {}, refusal});
+        _refused.emplace_back(request,
+                              WebRequest::Failure{WebRequest::Failure::Kind::Security, 0, {}, refusal});
         return;
     }
 
@@ -302,9 +311,9 @@ void WebClient::poll() {
             Transfer& transfer = *_transfers.at(easy);
             Outcome outcome;
             outcome.request = transfer.request;
-            outcome.failure = {WebRequest::Failure::Kind::Timeout, 0, std::move(transfer.received),
-                               "idle for " + std::to_string(static_cast<long>(transfer.request->idleTimeoutMs())) +
-                                   " ms"};
+            outcome.failure = {
+                WebRequest::Failure::Kind::Timeout, 0, std::move(transfer.received),
+                "idle for " + std::to_string(static_cast<long>(transfer.request->idleTimeoutMs())) + " ms"};
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &outcome.failure.status);
             core::Log::info("web: " + transfer.logName + " failed: " + outcome.failure.message);
             outcomes.push_back(std::move(outcome));

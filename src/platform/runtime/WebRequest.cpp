@@ -11,7 +11,8 @@ namespace {
 
 bool sameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -88,7 +89,8 @@ std::string WebRequest::address() const {
 }
 
 bool WebRequest::hasHeader(std::string_view name) const {
-    return std::any_of(_headers.begin(), _headers.end(), [&](const auto& h) { return sameName(h.first, name); });
+    return std::any_of(_headers.begin(), _headers.end(),
+                       [&](const auto& h) { return sameName(h.first, name); });
 }
 
 WebRequest::Headers WebRequest::headers() const {

@@ -65,7 +65,9 @@ public:
     WebRequest& setBody(std::string body, std::string contentType);
     WebRequest& setTextBody(std::string text) { return setBody(std::move(text), TEXT_TYPE); }
     WebRequest& setJsonBody(std::string json) { return setBody(std::move(json), JSON_TYPE); }
-    WebRequest& setFormBody(const FormPairs& pairs) { return setBody(FormEncoding::encode(pairs), FORM_TYPE); }
+    WebRequest& setFormBody(const FormPairs& pairs) {
+        return setBody(FormEncoding::encode(pairs), FORM_TYPE);
+    }
     // The request fails with a time-out when nothing moves in either direction for
     // this long, on the loop's clock. 0 (the default) waits for ever.
     WebRequest& setIdleTimeoutMs(double ms);
