@@ -13,7 +13,8 @@ SqliteDatabase::SqliteDatabase(const std::string& path) {
         sqlite3_close(_db);
         throw std::runtime_error("cannot open the database " + path + ": " + message);
     }
-    exec("PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL;");
+    // WAL with NORMAL sync: a crash may lose the last commits but never corrupts the file.
+    exec("PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
 }
 
 SqliteDatabase::~SqliteDatabase() {
