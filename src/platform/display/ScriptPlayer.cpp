@@ -132,6 +132,7 @@ void ScriptPlayer::play() {
         _step = _handlers.at(command.verb)(command);
         if (_step) return;
         ++_next;
+        if (_quitting) break;
     }
     _finished = true;
     _loop.removeHook(_source);
@@ -258,8 +259,9 @@ void ScriptPlayer::addStandardVerbs() {
 
     // Nothing after it runs: the loop ends with this turn.
     addVerb(verb("quit"), [this](const ScriptCommand&) -> Step {
+        _quitting = true;
         _loop.quit();
-        return [] { return false; };
+        return nullptr;
     });
 }
 

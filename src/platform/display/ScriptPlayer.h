@@ -49,7 +49,7 @@ public:
     void start();
     bool finished() const { return _finished; }
     const std::optional<std::string>& failure() const { return _failure; }
-    // Called once when the last command has ended (not when the script fails).
+    // Called once when the last command, or a quit, has ended (not when the script fails).
     void setOnFinished(std::function<void()> callback) { _onFinished = std::move(callback); }
 
     // For verbs: the object at a path of child names from the stage down ("core/menu/play"),
@@ -80,6 +80,7 @@ private:
     Step _step;
     runtime::EventLoop::Handle _source = 0;
     bool _finished = false;
+    bool _quitting = false;  // a quit ends the script: nothing after it runs
     std::optional<std::string> _failure;
     std::function<void()> _onFinished;
 };
