@@ -2,6 +2,7 @@
 
 #include "game/application/platform/Platform.h"
 #include "game/model/EnvironmentAndroid.h"
+#include "game/model/assets/AssetTasksFabricMobileImpl.h"
 #include "game/model/assets/MobileAssetsloadingStrategy.h"
 #include "game/model/dataStorage/WebDataStorage.h"
 
@@ -17,6 +18,10 @@ ImplementationOf<Environment> AndroidConfig::environmentClass() const {
 
 ImplementationOf<DataStorage> AndroidConfig::dataStorageClass() const {
     return ImplementationOf<DataStorage>::of<WebDataStorage>();
+}
+
+ImplementationOf<AssetTasksFabric> AndroidConfig::assetTasksFabricClass() const {
+    return ImplementationOf<AssetTasksFabric>::of<AssetTasksFabricMobileImpl>();
 }
 
 ImplementationOf<IAssetsLoadingStrategy> AndroidConfig::assetLoadingStrategy() const {

@@ -11,6 +11,7 @@ public:
     const Platform& platform() const override;
     ImplementationOf<Environment> environmentClass() const override;
     ImplementationOf<DataStorage> dataStorageClass() const override;
+    ImplementationOf<AssetTasksFabric> assetTasksFabricClass() const override;
     ImplementationOf<IAssetsLoadingStrategy> assetLoadingStrategy() const override;
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/application/platform/Platform.h"
 #include "game/model/Environment.h"
+#include "game/model/assets/AssetTasksFabric.h"
 #include "game/model/assets/IAssetsLoadingStrategy.h"
 #include "game/model/dataStorage/DataStorage.h"
 #include "game/utils/error/NotImplementsError.h"
@@ -11,6 +12,7 @@ namespace game {
 void PlatformConfig::configure() {
     _injector->map<Platform>().toValue(const_cast<Platform&>(platform()));
     environmentClass().mapSingleton(*_injector);
+    assetTasksFabricClass().mapSingleton(*_injector);
     dataStorageClass().mapSingleton(*_injector);
     assetLoadingStrategy().mapSingleton(*_injector);
 }
@@ -24,6 +26,10 @@ ImplementationOf<Environment> PlatformConfig::environmentClass() const {
 }
 
 ImplementationOf<DataStorage> PlatformConfig::dataStorageClass() const {
+    throw NotImplementsError();
+}
+
+ImplementationOf<AssetTasksFabric> PlatformConfig::assetTasksFabricClass() const {
     throw NotImplementsError();
 }
 

@@ -7,6 +7,7 @@
 
 namespace game {
 
+class AssetTasksFabric;
 class DataStorage;
 class Environment;
 class IAssetsLoadingStrategy;
@@ -20,13 +21,15 @@ public:
     virtual ~PlatformConfig() = default;
 
     void inject(platform::mvc::Injector& in) { in.fill(_injector); }
-    // Maps, in this order: Platform to `platform`; Environment, DataStorage and
-    // IAssetsLoadingStrategy to lazily created singletons of the classes named.
+    // Maps, in this order: Platform to `platform`; Environment, AssetTasksFabric,
+    // DataStorage and IAssetsLoadingStrategy to lazily created singletons of the classes
+    // named.
     void configure();
 
     virtual const Platform& platform() const;
     virtual ImplementationOf<Environment> environmentClass() const;
     virtual ImplementationOf<DataStorage> dataStorageClass() const;
+    virtual ImplementationOf<AssetTasksFabric> assetTasksFabricClass() const;
     virtual ImplementationOf<IAssetsLoadingStrategy> assetLoadingStrategy() const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "game/application/platform/Platform.h"
 #include "game/model/EnvironmentWeb.h"
+#include "game/model/assets/AssetTasksFabricWebImpl.h"
 #include "game/model/assets/MobileAssetsloadingStrategy.h"
 #include "game/model/dataStorage/WebDataStorage.h"
 
@@ -17,6 +18,10 @@ ImplementationOf<Environment> WebConfig::environmentClass() const {
 
 ImplementationOf<DataStorage> WebConfig::dataStorageClass() const {
     return ImplementationOf<DataStorage>::of<WebDataStorage>();
+}
+
+ImplementationOf<AssetTasksFabric> WebConfig::assetTasksFabricClass() const {
+    return ImplementationOf<AssetTasksFabric>::of<AssetTasksFabricWebImpl>();
 }
 
 ImplementationOf<IAssetsLoadingStrategy> WebConfig::assetLoadingStrategy() const {
