@@ -51,7 +51,9 @@ std::unique_ptr<platform::render::RenderHost> createHost(bool headless) {
 int Launcher::run() {
     using namespace platform;
     runtime::LaunchParameters::set(_options.parameters);
-    if (_options.language) runtime::RuntimeInfo::instance().setLanguage(*_options.language);
+    // "de_DE" reads as "de", as the locale would.
+    if (_options.language)
+        runtime::RuntimeInfo::instance().setLanguage(runtime::RuntimeInfo::languageFromLocale(*_options.language));
     runtime::ApplicationFolders::install(
         runtime::ApplicationFolders(_options.appDir.value_or(runtime::ApplicationFolders::defaultApplication()),
                                     _options.storageDir.value_or(runtime::ApplicationFolders::defaultStorage())));

@@ -15,6 +15,7 @@
 #include "game/utils/extensions/actor/IService.h"
 #include "platform/core/Error.h"
 #include "platform/display/Quad.h"
+#include "platform/display/TouchEvent.h"
 #include "platform/runtime/EventLoop.h"
 #include "game/root/StartupFixture.h"
 
@@ -166,6 +167,25 @@ TEST(GameRoot, AnInProcessRestartEndsEveryServiceOnceAndStartsAgainFromTheGamesS
     run.stage.setPresenter([&] { ++presented; });
     run.stage.handleInput(platform::runtime::ActivationEvent{true});
     EXPECT_EQ(presented, 1);
+}
+
+TEST(GameRoot, ARestartAskedForByATouchOfTheOldTreeEndsSafely) {
+    StartupFixture run(RuntimeInfo::DESKTOP_VERSION);
+    KestrovaMobile application(run.runtime());
+    auto button = std::make_shared<platform::display::Quad>(100, 100);
+    GameRoot::displayList()->stage().addChild(button);
+    int restarts = 0;
+    button->addEventListener(platform::display::TouchEvent::TOUCH, [&](platform::display::Event&) {
+        if (restarts++ == 0) GameRoot::applicationHardRestart();
+    });
+    const auto core = application.root().displayCore();
+    run.stage.handleInput(platform::runtime::PointerEvent{platform::runtime::PointerEvent::Phase::Down, 0, 10, 10});
+    run.stage.advanceTime(0.016);
+    EXPECT_EQ(restarts, 1);
+    EXPECT_TRUE(core->context().destroyed());
+    ASSERT_NE(GameRoot::displayList(), nullptr) << "a desktop runtime starts again at once";
+    EXPECT_NE(application.root().displayCore(), core);
+    EXPECT_EQ(button->stage(), nullptr);
 }
 
 TEST(GameRoot, DeactivationStopsTheDisplayListAndActivationStartsItAgain) {
