@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "devserver/DevServer.h"
 #include "game/GlobalConst.h"
 #include "game/application/RuntimeConfig.h"
 #include "game/application/platform/AndroidConfig.h"
@@ -29,6 +31,7 @@
 #include "platform/runtime/LaunchParameters.h"
 #include "platform/runtime/RuntimeInfo.h"
 #include "support/TempDir.h"
+#include "support/TurnUntil.h"
 
 using namespace game;
 using platform::runtime::RuntimeInfo;
@@ -142,6 +145,35 @@ TEST(PlatformConfig, DeviceTasksReadTheFoldersFilesOnALaterTurn) {
     EXPECT_EQ(found->bytes.asBytes().size(), 2u);
     EXPECT_TRUE(missing->bytes.isUndefined());
     EXPECT_NE(missing->error.find("no/such/file.json"), std::string::npos) << missing->error;
+}
+
+TEST(PlatformConfig, WebTasksFetchFromTheAssetServer) {
+    devserver::DevServer server;
+    server.start();
+    ConfiguredStart start(Platform::WEB.createConfig());
+    start.context.initialize();
+    const auto fabric = start.in().getInstance<AssetTasksFabric>();
+    struct Outcome {
+        platform::core::Value bytes;
+        std::optional<std::string> error;
+    };
+    Outcome health, missing;
+    const auto fetch = [&](const std::string& path, Outcome& outcome) {
+        fabric->createTask(server.url() + path, ResourceType::BYTES)
+            ->start([&outcome](platform::core::Value bytes, const std::string& why) {
+                outcome.bytes = std::move(bytes);
+                outcome.error = why;
+            });
+    };
+    fetch("/actuator/health", health);
+    fetch("/no/such/pack.zip?token=secret", missing);
+    ASSERT_TRUE(testsupport::turnUntil(start.loop, [&] { return health.error && missing.error; }));
+    EXPECT_EQ(*health.error, "");
+    ASSERT_TRUE(health.bytes.isBytes());
+    EXPECT_FALSE(health.bytes.asBytes().empty());
+    EXPECT_TRUE(missing.bytes.isUndefined());
+    EXPECT_NE(missing.error->find("/no/such/pack.zip"), std::string::npos) << *missing.error;
+    EXPECT_EQ(missing.error->find("secret"), std::string::npos) << "an address's query never reaches a message";
 }
 
 TEST(GlobalConst, ThePlatformTestsReadTheRuntimesVersionText) {
