@@ -86,6 +86,16 @@ TEST(GameRoot, StartsTheSdksThenTheDisplayListWithTheContextOnceTheGamesServices
     EXPECT_EQ(GameRoot::getEmbededAsset("logo"), nullptr);
 }
 
+TEST(GameRoot, TheStartsEnvironmentHoldsTheLaunchersParameters) {
+    StartupFixture run(RuntimeInfo::DESKTOP_VERSION);
+    platform::runtime::LaunchParameters::set({{"", "http://127.0.0.1:9/assets/"}, {"social_network", "fb"}});
+    KestrovaMobile application(run.runtime());
+    const auto env = application.root().displayCore()->context().injector().getInstance<Environment>();
+    EXPECT_EQ(env->localDataRoot(), "http://127.0.0.1:9/assets/");
+    EXPECT_EQ(env->socialNetwork(), "fb");
+    platform::runtime::LaunchParameters::set({});
+}
+
 TEST(GameRoot, ARefusalOfTheGamesServicesEndsTheApplication) {
     StartupFixture run;
     run.gamesServices.setAnswer(false);
