@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/utils/Enum.h"
 
 namespace game {
@@ -13,6 +15,10 @@ public:
     static const EventStatus ENDED;
     static const EventStatus USED;
     static const EventStatus RECEIVED;
+
+    using EnumOf::parse;
+    // The default is ignored: a name that is no event status fails as without one.
+    static const EventStatus& parse(std::string_view name, const EventStatus*) { return parse(name); }
 
 private:
     using EnumOf::EnumOf;

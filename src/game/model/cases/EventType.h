@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/utils/Enum.h"
 
 namespace game {
@@ -25,6 +27,10 @@ public:
     static const EventType SNETCHEN;
     static const EventType ITEM;
     static const EventType NONE;
+
+    using EnumOf::parse;
+    // The default is ignored: a name that is no event type fails as without one.
+    static const EventType& parse(std::string_view name, const EventType*) { return parse(name); }
 
 private:
     using EnumOf::EnumOf;

@@ -12,8 +12,6 @@ using platform::core::Value;
 
 namespace {
 
-// An `onEvent` object without a `value` has no value: its own text form names no quest
-// and must not stand in for one.
 std::optional<std::string> valueText(const AssetItem& record, const Value& trigger) {
     Value element = trigger.isList() ? trigger.at(0) : trigger;
     if (element.isObject()) element = element.get("value");
@@ -27,8 +25,8 @@ std::optional<std::string> valueText(const AssetItem& record, const Value& trigg
 
 EventParams EventParamsReader::read(const AssetItem& record, const EventType& defaultType,
                                     const EventStatus& defaultStatus,
-                                    const std::optional<std::string>& defaultValue) {
-    const Value trigger = record.source().get("onEvent");
+                                    const std::optional<std::string>& defaultValue, std::string_view key) {
+    const Value trigger = record.source().get(key);
     const auto type = AssetValues::memberText(trigger, "type");
     const auto status = AssetValues::memberText(trigger, "status");
     auto value = valueText(record, trigger);
