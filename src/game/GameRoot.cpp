@@ -91,8 +91,11 @@ platform::display::Rect GameRoot::computeViewPort() const {
 
 void GameRoot::init() {
     _instance = this;
+    // Only the newest start of a living root hears its answer.
+    _start = std::make_shared<bool>(true);
     if (GlobalConst::IS_ANDROID() || GlobalConst::IS_IOS()) {
-        _runtime.trelvo.init([this](bool answer) {
+        _runtime.trelvo.init([this, start = std::weak_ptr<bool>(_start)](bool answer) {
+            if (start.expired()) return;
             if (answer) {
                 startDisplayList();
             } else {

@@ -68,6 +68,7 @@ private:
     EmbededAssets _embededAssets;
     NativeRuntime _runtime;
     std::shared_ptr<DisplayCore> _core;
+    std::shared_ptr<bool> _start;
     ListenerId _deactivate = 0;
     ListenerId _activate = 0;
 };

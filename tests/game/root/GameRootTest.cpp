@@ -179,6 +179,28 @@ TEST(GameRoot, AnInProcessRestartEndsEveryServiceOnceAndStartsAgainFromTheGamesS
     EXPECT_EQ(presented, 1);
 }
 
+TEST(GameRoot, OnlyTheNewestStartHearsTheGamesServices) {
+    StartupFixture run;
+    {
+        // The root ends before the answer arrives: the answer finds nobody.
+        KestrovaMobile early(run.runtime());
+    }
+    run.loop.turn();
+    EXPECT_EQ(run.stage.displayList(), nullptr);
+
+    KestrovaMobile application(run.runtime());
+    GameRoot::applicationHardRestart();  // before the first answer: the start begins again
+    run.loop.turn();
+    ASSERT_NE(GameRoot::displayList(), nullptr);
+    const auto core = application.root().displayCore();
+    run.loop.turn();
+    EXPECT_EQ(application.root().displayCore(), core) << "one display list, started once";
+    int presented = 0;
+    run.stage.setPresenter([&] { ++presented; });
+    run.stage.handleInput(platform::runtime::ActivationEvent{true});
+    EXPECT_EQ(presented, 1);
+}
+
 TEST(GameRoot, ARestartAskedForByATouchOfTheOldTreeEndsSafely) {
     StartupFixture run(RuntimeInfo::DESKTOP_VERSION);
     KestrovaMobile application(run.runtime());
