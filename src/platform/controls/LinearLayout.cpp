@@ -95,7 +95,8 @@ std::vector<int> LinearLayout::getVisibleIndicesAtScrollPosition(float scrollX, 
     const float scroll = (horizontal ? scrollX : scrollY) - (horizontal ? _paddings.left : _paddings.top);
     const float extent = horizontal ? width : height;
     const int first = std::clamp(static_cast<int>(std::floor(scroll / step)), 0, itemCount - 1);
-    const int last = std::clamp(static_cast<int>(std::floor((scroll + extent) / step)), first, itemCount - 1);
+    // An item starting exactly at the far edge is not in view.
+    const int last = std::clamp(static_cast<int>(std::ceil((scroll + extent) / step)) - 1, first, itemCount - 1);
     std::vector<int> visible;
     for (int i = first; i <= last; ++i) visible.push_back(i);
     return visible;

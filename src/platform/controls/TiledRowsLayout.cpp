@@ -28,13 +28,18 @@ TiledRowsLayout::Grid TiledRowsLayout::gridFor(float tileWidth, float tileHeight
     if (_squareTiles) grid.tileWidth = grid.tileHeight = std::max(tileWidth, tileHeight);
     const float padX = _paddings.left + _paddings.right;
     const float padY = _paddings.top + _paddings.bottom;
-    if (bounds.explicitWidth)
+    const bool pagedRow = _singleRow && _paging == Paging::Horizontal && bounds.explicitWidth;
+    if (_singleRow && !pagedRow)
+        grid.columns = std::max(count, 1);
+    else if (bounds.explicitWidth)
         grid.columns = fitting(*bounds.explicitWidth - padX, grid.tileWidth, _horizontalGap);
     else if (std::isfinite(bounds.maxWidth))
         grid.columns = std::min(std::max(count, 1), fitting(bounds.maxWidth - padX, grid.tileWidth, _horizontalGap));
     else
         grid.columns = std::max(count, 1);
-    if (_paging == Paging::Horizontal && bounds.explicitHeight)
+    if (pagedRow)
+        grid.rowsPerPage = 1;
+    else if (!_singleRow && _paging == Paging::Horizontal && bounds.explicitHeight)
         grid.rowsPerPage = fitting(*bounds.explicitHeight - padY, grid.tileHeight, _verticalGap);
     const int rows = (count + grid.columns - 1) / grid.columns;
     grid.width = resolveExtent(bounds.explicitWidth, padX + span(grid.columns, grid.tileWidth, _horizontalGap),
@@ -99,7 +104,10 @@ LayoutBoundsResult TiledRowsLayout::layout(const std::vector<display::DisplayObj
     out.contentX = bounds.x;
     out.contentY = bounds.y;
     const float measuredHeight = _paddings.top + span(rows, grid.tileHeight, _verticalGap) + _paddings.bottom;
-    out.contentWidth = perPage > 0 ? static_cast<float>(pages) * grid.width : grid.width;
+    const float measuredWidth =
+        _paddings.left + span(std::min(grid.columns, std::max(count, 1)), grid.tileWidth, _horizontalGap) +
+        _paddings.right;
+    out.contentWidth = perPage > 0 ? static_cast<float>(pages) * grid.width : std::max(grid.width, measuredWidth);
     out.contentHeight = perPage > 0 ? grid.height : std::max(grid.height, measuredHeight);
     out.viewPortWidth = grid.width;
     out.viewPortHeight = grid.height;
@@ -123,10 +131,14 @@ std::vector<int> TiledRowsLayout::getVisibleIndicesAtScrollPosition(float scroll
         const int lastPage = static_cast<int>(std::floor((scrollX + width - 1) / std::max(width, 1.f)));
         first = firstPage * perPage;
         last = (lastPage + 1) * perPage - 1;
+    } else if (_singleRow && grid.tileWidth + _horizontalGap > 0) {
+        const float step = grid.tileWidth + _horizontalGap;
+        first = static_cast<int>(std::floor((scrollX - _paddings.left) / step));
+        last = static_cast<int>(std::ceil((scrollX + width - _paddings.left) / step)) - 1;
     } else if (grid.tileHeight + _verticalGap > 0) {
         const float step = grid.tileHeight + _verticalGap;
         const int firstRow = static_cast<int>(std::floor((scrollY - _paddings.top) / step));
-        const int lastRow = static_cast<int>(std::floor((scrollY + height - _paddings.top) / step));
+        const int lastRow = static_cast<int>(std::ceil((scrollY + height - _paddings.top) / step)) - 1;
         first = firstRow * grid.columns;
         last = (lastRow + 1) * grid.columns - 1;
     }

@@ -13,6 +13,8 @@ class TiledRowsLayout : public VirtualLayout {
 public:
     enum class Paging { None, Horizontal };
 
+    TiledRowsLayout() = default;
+
     void setGap(float value) { _horizontalGap = _verticalGap = value; }
     float horizontalGap() const { return _horizontalGap; }
     void setHorizontalGap(float value) { _horizontalGap = value; }
@@ -39,6 +41,10 @@ public:
     std::vector<int> getVisibleIndicesAtScrollPosition(float scrollX, float scrollY, float width, float height,
                                                        int itemCount) override;
 
+protected:
+    // All tiles in one row; with horizontal paging, a page holds as many as fit across.
+    explicit TiledRowsLayout(bool singleRow) : _singleRow(singleRow) {}
+
 private:
     struct Grid {
         float tileWidth = 0, tileHeight = 0;
@@ -58,6 +64,13 @@ private:
     VerticalAlign _tileVerticalAlign = VerticalAlign::Middle;
     bool _squareTiles = true;
     Paging _paging = Paging::None;
+    bool _singleRow = false;
+};
+
+// Tiles of one size in a single row, left to right.
+class TiledSingleRowLayout : public TiledRowsLayout {
+public:
+    TiledSingleRowLayout() : TiledRowsLayout(true) {}
 };
 
 }  // namespace platform::controls
