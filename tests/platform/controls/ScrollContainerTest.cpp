@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ControlsFixture.h"
+#include "platform/controls/ControlsInput.h"
 #include "platform/controls/ScrollContainer.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TouchEvent.h"
@@ -297,4 +298,18 @@ TEST_F(ScrollFixture, TheBackgroundSkinFillsTheViewPortBeneathTheContent) {
     EXPECT_FLOAT_EQ(scroller->contentHeight(), 1000);
     scroller->scrollToPosition(0, 100, 0);
     EXPECT_FLOAT_EQ(skin->y(), 0);
+}
+
+TEST_F(ScrollFixture, TheWheelScrollsTheContainerUnderThePointer) {
+    ControlsInput input(display.stage());
+    using Wheel = platform::runtime::WheelEvent;
+    input.handleInput(Wheel{200, 200, 0, -2});  // towards the user: further down
+    EXPECT_FLOAT_EQ(v(), 2 * scroller->mouseWheelScrollStep());
+    input.handleInput(Wheel{200, 200, 0, 1});
+    EXPECT_FLOAT_EQ(v(), scroller->mouseWheelScrollStep());
+    input.handleInput(Wheel{600, 500, 0, -5});  // not over the container
+    EXPECT_FLOAT_EQ(v(), scroller->mouseWheelScrollStep());
+    input.handleInput(Wheel{200, 200, 0, 100});
+    EXPECT_FLOAT_EQ(v(), 0);
+    EXPECT_EQ(events.size(), 6u);  // each turn is a scroll of its own
 }
