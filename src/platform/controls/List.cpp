@@ -38,8 +38,9 @@ void List::setItemRendererFactory(RendererFactory factory) {
     _factory = std::move(factory);
     // Renderers of the old factory are not reused for the new one.
     parkAll();
-    for (const auto& object : _created) content().removeChild(object.get());
+    for (const auto& object : _created) content().removeChild(object.get(), true);
     _parked.clear();
+    _created.clear();
     _typicalMeasured = false;
     invalidate();
 }

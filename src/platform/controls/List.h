@@ -28,7 +28,8 @@ public:
     void setDataProvider(std::shared_ptr<ListCollection> data);
     void setItemRendererFactory(RendererFactory factory);
 
-    // Every renderer the factory made, in the order made, shown or parked.
+    // Every renderer the factory made, in the order made, shown or parked. A new
+    // factory disposes the renderers of the old one.
     const std::vector<std::shared_ptr<display::DisplayObject>>& createdRenderers() const { return _created; }
     // The renderers showing entries now, by entry index.
     std::vector<display::DisplayObject*> activeRenderers();

@@ -86,7 +86,12 @@ ScrollContainer::ScrollContainer(display::Juggler& juggler)
     addEventListener<MouseWheelEvent>(MouseWheelEvent::MOUSE_WHEEL, [this](MouseWheelEvent& event) { onWheel(event); });
 }
 
-ScrollContainer::~ScrollContainer() { stopMotion(); }
+// The juggler may be gone already (the display list's own juggler dies before its
+// stage's children), so it is not touched here: a motion left on it does nothing more.
+ScrollContainer::~ScrollContainer() {
+    *_alive = false;
+    if (_throw) _throw->stop();
+}
 
 void ScrollContainer::setLayout(std::shared_ptr<ILayout> layout) {
     _layout = std::move(layout);
@@ -339,6 +344,20 @@ void ScrollContainer::dispose() {
 
 void ScrollContainer::onTouch(display::TouchEvent& event) {
     if (_ignoresTouches) return;
+    // The finger of the gesture ended where this container could not hear it (the
+    // touched content left the container), and is gone or down again: the gesture is
+    // over, or it would hold every later touch off.
+    if (_touchId >= 0 && std::none_of(event.touches().begin(), event.touches().end(), [this](const auto& touch) {
+            return touch->id() == _touchId && touch->phase() != display::TouchPhase::Began;
+        })) {
+        _touchId = -1;
+        if (_dragging) {
+            _dragging = false;
+            settle(0, 0);
+        } else if (_scrolling) {
+            settle(0, 0);
+        }
+    }
     if (_touchId < 0) {
         display::Touch* touch = event.getTouch(this, display::TouchPhase::Began);
         if (!touch) return;
@@ -471,14 +490,16 @@ void ScrollContainer::animateTo(float horizontal, float vertical, double seconds
     const float fromV = _verticalPosition;
     _tweenProgress = 0;
     _tween = std::make_shared<display::Tween>(seconds, display::Transitions::EASE_OUT);
-    _tween->animate([this] { return _tweenProgress; },
-                    [this, fromH, fromV, horizontal, vertical](double progress) {
+    _tween->animate([this, alive = _alive] { return *alive ? _tweenProgress : 1.0; },
+                    [this, alive = _alive, fromH, fromV, horizontal, vertical](double progress) {
+                        if (!*alive) return;
                         _tweenProgress = progress;
                         const auto p = static_cast<float>(progress);
                         moveTo(fromH + (horizontal - fromH) * p, fromV + (vertical - fromV) * p);
                     },
                     1.0);
-    _tween->setOnComplete([this, horizontal, vertical] {
+    _tween->setOnComplete([this, alive = _alive, horizontal, vertical] {
+        if (!*alive) return;
         _tween.reset();
         moveTo(horizontal, vertical);
         completeScroll();

@@ -26,7 +26,8 @@ class ThrowMotion;
 // `elasticity` when the edges are elastic), and lets go with a throw that slows down
 // by `decelerationRate` a millisecond, snaps back from beyond an edge, or, with page
 // snapping, lands on a page. The wheel scrolls by `mouseWheelScrollStep` (a page
-// with snapping). Motions run on the juggler given, which must outlive the container.
+// with snapping). Motions run on the juggler given. Destroying the container never
+// touches the juggler, so it may die after it (as the stage outlives its juggler).
 //
 // Every scroll, dragged or moved, is framed by one "scrollStart" (which a listener may
 // refuse) and one "scrollComplete"; "scroll" comes at each change of position. While
@@ -235,6 +236,8 @@ private:
     std::shared_ptr<display::Tween> _tween;
     double _tweenProgress = 0;
     std::shared_ptr<ThrowMotion> _throw;
+    // False once destroyed, for the motions still on the juggler.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     float _throwVelocityX = 0, _throwVelocityY = 0;
 };
 

@@ -313,3 +313,40 @@ TEST_F(ScrollFixture, TheWheelScrollsTheContainerUnderThePointer) {
     EXPECT_FLOAT_EQ(v(), 0);
     EXPECT_EQ(events.size(), 6u);  // each turn is a scroll of its own
 }
+
+TEST_F(ScrollFixture, ContentTakenAwayUnderADragDoesNotHoldLaterTouchesOff) {
+    down(200, 120);  // on the button
+    move(200, 100);
+    move(200, 80);
+    ASSERT_TRUE(scroller->isScrolling());
+    scroller->content().removeChild(button.get());  // the finger's target leaves
+    up(200, 80);                                     // unheard by the container
+    dragAndHold(200, 350, 200, 250, 0.3);
+    seconds(1);
+    EXPECT_FALSE(scroller->isScrolling());
+    EXPECT_GT(v(), 100);  // the second drag scrolled on from where the first left it
+    EXPECT_EQ(events, (std::vector<std::string>{"scrollStart", "scrollComplete", "scrollStart", "scrollComplete"}));
+}
+
+TEST(ScrollContainerLifetime, AMovingContainerMayDieBeforeOrAfterItsJuggler) {
+    // The display list's own juggler dies before the children of its stage.
+    auto juggler = std::make_unique<platform::display::Juggler>();
+    auto late = std::make_shared<ScrollContainer>(*juggler);
+    late->setSize(100, 100);
+    late->addContent(std::make_shared<Quad>(100, 1000));
+    late->scrollToPosition(0, 500, 1);
+    juggler->advanceTime(0.1);
+    juggler.reset();
+    late.reset();  // sanitisers see any use of the dead juggler
+
+    // A container gone first leaves a motion that does nothing more.
+    platform::display::Juggler kept;
+    auto early = std::make_shared<ScrollContainer>(kept);
+    early->setSize(100, 100);
+    early->addContent(std::make_shared<Quad>(100, 1000));
+    early->scrollToPosition(0, 500, 1);
+    kept.advanceTime(0.1);
+    early.reset();
+    kept.advanceTime(2);
+    EXPECT_EQ(kept.numObjects(), 0u);
+}
