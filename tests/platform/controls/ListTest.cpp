@@ -8,6 +8,7 @@
 #include "ControlsFixture.h"
 #include "platform/controls/DefaultListItemRenderer.h"
 #include "platform/controls/LinearLayout.h"
+#include "platform/controls/TiledRowsLayout.h"
 #include "platform/controls/List.h"
 #include "platform/core/Error.h"
 #include "platform/display/Quad.h"
@@ -25,7 +26,7 @@ namespace {
 // A 200 by 30 row that remembers what it was given and the taps that end on it.
 class Row : public platform::display::Sprite, public IListItemRenderer {
 public:
-    Row() { addChild(std::make_shared<Quad>(200, 30)); }
+    explicit Row(float width = 200, float height = 30) { addChild(std::make_shared<Quad>(width, height)); }
     std::string text() const {
         const auto s = data().as<std::string>();
         return s ? *s : std::string("?");
@@ -189,4 +190,25 @@ TEST(ListCollectionTest, AnnouncesEachChangeAndRefusesBadIndices) {
     EXPECT_THROW(collection.getItemAt(1), std::out_of_range);
     EXPECT_EQ(collection.getItemIndex(a), -1);
     EXPECT_EQ(heard, (std::vector<std::string>{"0:0", "0:0", "1:1"}));
+}
+
+TEST_F(ListFixture, PagedTilesRealiseOnlyThePagesInViewAndSnapToThem) {
+    // Pages of three by two 100-point tiles in a 300 by 200 view port.
+    auto layout = std::make_shared<TiledRowsLayout>();
+    layout->setPaging(TiledRowsLayout::Paging::Horizontal);
+    list->setLayout(layout);
+    list->setItemRendererFactory([] { return std::make_shared<Row>(100, 100); });
+    list->setSize(300, 200);
+    list->setSnapToPages(true);
+    EXPECT_EQ(list->activeRenderers().size(), 6u);
+    EXPECT_EQ(list->horizontalPageCount(), 17);  // 100 entries, 6 a page
+    dragAndHold(250, 100, 50, 100, 0.2);         // two thirds of a page
+    seconds(1);
+    EXPECT_EQ(list->horizontalPageIndex(), 1);
+    EXPECT_FLOAT_EQ(list->horizontalScrollPosition(), 300);
+    const auto shown = list->activeRenderers();
+    ASSERT_EQ(shown.size(), 6u);
+    EXPECT_EQ(dynamic_cast<Row*>(shown.front())->text(), "item 6");
+    EXPECT_FLOAT_EQ(shown.front()->x() + list->content().x(), 0);
+    EXPECT_LE(list->createdRenderers().size(), 13u);  // two pages and the measured one at most
 }
