@@ -164,14 +164,29 @@ LayoutBoundsResult List::layoutContent(const ViewPortBounds& bounds) {
     }
     for (Slot& slot : previous)
         if (slot.object) park(std::move(slot));
-    std::vector<DisplayObject*> items(static_cast<size_t>(count), nullptr);
     for (size_t v = 0; v < visible.size(); ++v) {
         if (!pending[v].object) pending[v] = takeParked();
         show(pending[v], visible[v], _data->getItemAt(visible[v]));
-        items[static_cast<size_t>(visible[v])] = pending[v].object.get();
         _active.push_back(std::move(pending[v]));
     }
     _updated.clear();
+    // A virtual layout is given the entries in view, which follow each other, and
+    // counts for the rest, so a scroll step costs the same however long the list is.
+    std::vector<DisplayObject*> items;
+    const bool contiguous = !visible.empty() && visible.back() - visible.front() + 1 == static_cast<int>(visible.size());
+    if (virtualLayout && contiguous) {
+        virtualLayout->setBeforeVirtualizedItemCount(visible.front());
+        virtualLayout->setAfterVirtualizedItemCount(count - visible.back() - 1);
+        for (const Slot& slot : _active) items.push_back(slot.object.get());
+    } else {
+        if (virtualLayout) {
+            virtualLayout->setBeforeVirtualizedItemCount(0);
+            virtualLayout->setAfterVirtualizedItemCount(0);
+        }
+        items.assign(static_cast<size_t>(count), nullptr);
+        for (size_t v = 0; v < visible.size(); ++v)
+            items[static_cast<size_t>(visible[v])] = _active[v].object.get();
+    }
     return layout.layout(items, &bounds);
 }
 

@@ -15,7 +15,8 @@ namespace platform::controls {
 // renderer scrolled out of view is parked (hidden) and given the next entry that
 // comes into view, so scrolling a long list makes no new renderers. The layout is
 // vertical unless another is set; the typical item of a virtual layout is measured
-// from a renderer showing the first entry.
+// from a renderer showing the first entry, and its counts of virtualised entries
+// before and after are the list's to set.
 class List : public ScrollContainer {
 public:
     // Makes one renderer: a display object that implements IListItemRenderer.
