@@ -7,6 +7,7 @@
 #include "platform/controls/AnchorLayout.h"
 #include "platform/controls/LayoutGroup.h"
 #include "platform/controls/LinearLayout.h"
+#include "platform/controls/ScrollPolicy.h"
 #include "platform/controls/SlideShowLayout.h"
 #include "platform/controls/TiledRowsLayout.h"
 #include "platform/controls/WaterfallLayout.h"
@@ -271,4 +272,17 @@ TEST(LayoutGroupTest, LaysOutChildrenAsTheyJoinAndMeasuresItself) {
     group.invalidate();
     EXPECT_FLOAT_EQ(group.height(), 100);
     EXPECT_FLOAT_EQ(b->y(), 80);
+}
+
+TEST(LayoutNamesTest, ParseTheNamesOfPacksAndFallBackOnUnknownOnes) {
+    EXPECT_EQ(parseHorizontalAlign("left"), HorizontalAlign::Left);
+    EXPECT_EQ(parseHorizontalAlign("justify"), HorizontalAlign::Justify);
+    EXPECT_EQ(parseHorizontalAlign(""), HorizontalAlign::Center);
+    EXPECT_EQ(parseHorizontalAlign("middle", HorizontalAlign::Right), HorizontalAlign::Right);
+    EXPECT_EQ(parseVerticalAlign("bottom"), VerticalAlign::Bottom);
+    EXPECT_EQ(parseVerticalAlign("center"), VerticalAlign::Middle);
+    EXPECT_EQ(parseScrollPolicy("off"), ScrollPolicy::Off);
+    EXPECT_EQ(parseScrollPolicy("sometimes", ScrollPolicy::On), ScrollPolicy::On);
+    for (ScrollPolicy policy : {ScrollPolicy::Auto, ScrollPolicy::On, ScrollPolicy::Off})
+        EXPECT_EQ(parseScrollPolicy(scrollPolicyName(policy)), policy);
 }
