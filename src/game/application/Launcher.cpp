@@ -6,11 +6,13 @@
 #include <variant>
 
 #include "game/KestrovaMobile.h"
+#include "game/application/StageControlsInput.h"
 #include "game/model/metrics/FBStatController.h"
 #include "game/model/metrics/OfferWallController.h"
 #include "game/model/metrics/TrelvoController.h"
 #include "game/model/text/Formatter.h"
 #include "platform/core/Clock.h"
+#include "platform/controls/TextInputHost.h"
 #include "platform/core/Log.h"
 #include "platform/display/NativeStage.h"
 #include "platform/display/ScriptPlayer.h"
@@ -78,6 +80,9 @@ int Launcher::run() {
         stage.render(host->painter());
         host->present();
     });
+    // A window's text entry is SDL's; headless, typed text comes from the script.
+    StageControlsInput controlsInput(stage, _options.headless ? std::make_shared<controls::TextInputHost>()
+                                                              : std::make_shared<controls::SdlTextInputHost>());
     int exitStatus = 0;
     stage.setExitHandler([&](int status) {
         exitStatus = status;

@@ -10,6 +10,7 @@ NativeStage::NativeStage(int width, int height, bool nativeWindow)
     : _width(width), _height(height), _nativeWindow(nativeWindow), _screen{width, height, 0, 0} {}
 
 DisplayList& NativeStage::startDisplayList(int width, int height, uint32_t color) {
+    if (_displayList) dispatchEventWith(DISPLAY_LIST_ENDING);
     _displayList = std::make_shared<DisplayList>(width, height, color);
     _displayList->touchProcessor().setSimulateMultitouch(_touchPoints && _emulateSecondFinger);
     return *_displayList;
@@ -17,6 +18,8 @@ DisplayList& NativeStage::startDisplayList(int width, int height, uint32_t color
 
 void NativeStage::disposeDisplayList() {
     // Whoever is inside the old display list right now keeps it alive until it returns.
+    if (!_displayList) return;
+    dispatchEventWith(DISPLAY_LIST_ENDING);
     const std::shared_ptr<DisplayList> old = std::move(_displayList);
     if (!old) return;
     old->stop();
@@ -35,6 +38,7 @@ void NativeStage::handleInput(const runtime::InputEvent& event) {
     if (const auto* pointer = std::get_if<runtime::PointerEvent>(&event); pointer && pointer->id != 0 && !_touchPoints)
         return;
     if (const std::shared_ptr<DisplayList> current = _displayList) current->handleInput(event);
+    if (_inputObserver) _inputObserver(event);
 }
 
 void NativeStage::advanceTime(double seconds) {

@@ -18,6 +18,9 @@ class NativeStage : public EventDispatcher {
 public:
     static constexpr const char* ACTIVATE = "activate";
     static constexpr const char* DEACTIVATE = "deactivate";
+    // The current display list is about to go (disposed, or replaced by a new one): what
+    // is bound to its stage lets go of it now.
+    static constexpr const char* DISPLAY_LIST_ENDING = "displayListEnding";
 
     struct Screen {
         int width = 0;   // the device's screen resolution, in pixels
@@ -60,6 +63,11 @@ public:
     std::shared_ptr<DisplayList> displayListPtr() const { return _displayList; }
 
     void handleInput(const runtime::InputEvent& event);
+    // Hears every input event after the current display list has had it (controls that
+    // need more than touches: wheel turns, typed text).
+    void setInputObserver(std::function<void(const runtime::InputEvent&)> observer) {
+        _inputObserver = std::move(observer);
+    }
     void advanceTime(double seconds);
     // Draws the current display list, or a black frame when there is none.
     void render(render::Painter& painter);
@@ -87,6 +95,7 @@ private:
     std::shared_ptr<DisplayList> _displayList;
     std::function<void()> _presenter;
     std::function<void(int)> _exit;
+    std::function<void(const runtime::InputEvent&)> _inputObserver;
 };
 
 }  // namespace platform::display

@@ -52,6 +52,17 @@ DisplayObject* findFrom(DisplayObjectContainer& root, const std::string& path) {
     return current == &root ? nullptr : current;
 }
 
+// Touches are processed by the frame of the turn they are given in: a command that lifts
+// its fingers ends on the turn after, so the next command sees what the touch did (a
+// `type` after a `tap` goes to the input the tap focused).
+ScriptPlayer::Step endingAfterTheFrame(ScriptPlayer::Step step) {
+    return [step = std::move(step), lifted = false]() mutable {
+        if (lifted) return true;
+        lifted = step();
+        return false;
+    };
+}
+
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(runtime::EventLoop& loop, NativeStage& stage,
@@ -159,10 +170,10 @@ void ScriptPlayer::addStandardVerbs() {
             at = Point{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
         }
         input(PointerEvent{Phase::Down, 0, at.x, at.y});
-        return [this, at] {
+        return endingAfterTheFrame([this, at] {
             input(PointerEvent{Phase::Up, 0, at.x, at.y});
             return true;
-        };
+        });
     });
 
     addVerb(verb("drag"), [this](const ScriptCommand& command) -> Step {
@@ -173,14 +184,14 @@ void ScriptPlayer::addStandardVerbs() {
         const double duration = nonNegative(command, 4);
         const double start = nowMs();
         input(PointerEvent{Phase::Down, 0, from.x, from.y});
-        return [this, from, to, duration, start] {
+        return endingAfterTheFrame([this, from, to, duration, start] {
             const double t = progress(start, nowMs(), duration);
             const Point at = lerp(from, to, t);
             input(PointerEvent{Phase::Move, 0, at.x, at.y});
             if (t < 1) return false;
             input(PointerEvent{Phase::Up, 0, to.x, to.y});
             return true;
-        };
+        });
     });
 
     // Two fingers on a horizontal line through the centre, moving apart or together.
@@ -197,13 +208,13 @@ void ScriptPlayer::addStandardVerbs() {
             input(PointerEvent{phase, 1, cx + half, cy});
         };
         fingers(Phase::Down, from);
-        return [this, fingers, from, to, duration, start] {
+        return endingAfterTheFrame([this, fingers, from, to, duration, start] {
             const double t = progress(start, nowMs(), duration);
             fingers(Phase::Move, from + (to - from) * t);
             if (t < 1) return false;
             fingers(Phase::Up, to);
             return true;
-        };
+        });
     });
 
     // A key pressed and let go, with "ctrl+", "shift+" and "alt+" in front for modifiers.
