@@ -158,10 +158,23 @@ struct ServerAPIFixture : ProtocolFixture {
     void waitForRequests(const std::string& path, size_t count) {
         turnUntil([&] { return received(path).size() >= count; });
     }
-    // Turns the loop for a while so that anything that would still be sent arrives.
-    void settle(int turns = 200) {
-        for (int i = 0; i < turns; ++i) {
-            loop.turn();
+    // One frame of the game: the virtual clock moves on and the loop turns, as in a run.
+    void frame() {
+        clock.advance(platform::runtime::EventLoop::FRAME_MS);
+        loop.turn();
+    }
+    // Frames until `done()` holds (or a few seconds of real time have passed).
+    void turnUntil(const std::function<bool()>& done) {
+        EXPECT_TRUE(testsupport::turnUntil(loop, [&] {
+            if (done()) return true;
+            clock.advance(platform::runtime::EventLoop::FRAME_MS);
+            return false;
+        }));
+    }
+    // Frames for a while so that anything that would still be sent arrives.
+    void settle(int frames = 200) {
+        for (int i = 0; i < frames; ++i) {
+            frame();
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     }
@@ -181,6 +194,15 @@ struct ServerAPIFixture : ProtocolFixture {
         api->loginToServer();
         turnUntil([&] { return game::ServerAPI::playerReady(); });
         waitForRequests("/api/payments.getOffers", 1);
+    }
+
+    // A request that nothing answers sets the offline flag (here a purchase's, which also
+    // shows the connection loss; that notice is forgotten).
+    void goOffline() {
+        addFault("/api/payments.applyPurchase", [](devserver::Fault& f) { f.drop = true; });
+        api->applyPurchase(platform::core::Value::object());
+        turnUntil([&] { return game::ServerAPI::offline(); });
+        lost.clear();
     }
 
     platform::core::Value pendingCases() { return store()->get("statistic").get("actions"); }

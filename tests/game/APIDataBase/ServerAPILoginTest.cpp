@@ -28,8 +28,8 @@ TEST_F(ServerAPIFixture, AFirstStartAsAGuestRunsTheWholeRoadInOrder) {
     // Account, access, session, purchases-and-claims read, then the poll and the offers;
     // the version goes beside the account without waiting for it.
     const long create = firstIndex("/api/account.create");
-    EXPECT_EQ(create, 0);
-    EXPECT_GT(firstIndex("/api/system.getVersion"), create);
+    EXPECT_GE(create, 0);
+    EXPECT_LE(firstIndex("/api/system.getVersion"), 1) << "sent with the account request";
     const long access = firstIndex("/api/account.getAccess");
     EXPECT_GT(access, create);
     const long session = firstIndex("/api/session.init");
@@ -255,10 +255,7 @@ TEST_F(ServerAPIFixture, OtherSessionRefusalsShowTheConnectionLossOrGoOnOffline)
     EXPECT_FALSE(ServerAPI::offline());
 
     // Offline the game session starts at once, and a refusal starts it once more.
-    addFault("/api/system.getVersion", [](devserver::Fault& f) { f.drop = true; });
-    api->initAPI();
-    turnUntil([&] { return ServerAPI::offline(); });
-    lost.clear();
+    goOffline();
     const int readyBefore = ready;
     addFault("/api/session.init", [](devserver::Fault& f) { f.error = "api.internal"; });
     api->sessionInit();
