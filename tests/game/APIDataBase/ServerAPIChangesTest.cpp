@@ -211,6 +211,8 @@ TEST_F(ServerAPIFixture, PurchasesAreConsumedLoggedOrFailed) {
         return l.find("log_purchase") != std::string::npos && l.find("EUR") != std::string::npos;
     });
     EXPECT_EQ(logged, 1);
+    for (const std::string& line : journal.lines())
+        EXPECT_EQ(line.find("tok-1"), std::string::npos) << "the purchase itself stays out of the journal";
     // Crediting is the server's: it lists the purchase for the poll.
     turnUntil([&] { return !credits.empty(); });
 

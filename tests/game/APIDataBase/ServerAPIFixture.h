@@ -30,7 +30,10 @@
 #include "game/notify/NtfSelectAccount.h"
 #include "game/notify/NtfWriteProgressToStorage.h"
 #include "platform/mvc/Injector.h"
+#include "platform/native/AppEventsSdk.h"
+#include "platform/native/AttributionSdk.h"
 #include "platform/native/EventJournal.h"
+#include "platform/native/GamesServicesSdk.h"
 
 namespace protocoltest {
 
@@ -42,6 +45,11 @@ struct ServerAPIFixture : ProtocolFixture {
     game::ServerReportContext reportContext;
     std::shared_ptr<game::ErrorReportSender> reports;
     platform::native::EventJournal journal{clock, ""};
+    platform::native::GamesServicesSdk gamesServices{loop, journal};
+    platform::native::AppEventsSdk appEvents{journal};
+    platform::native::AttributionSdk attribution{journal};
+    game::TrelvoController trelvo{gamesServices, attribution};
+    game::FBStatController fbStat{appEvents};
     std::shared_ptr<game::UserMetricsTableRecord> metrics;
     std::shared_ptr<game::ServerAPI> api;
     int restarts = 0;
@@ -81,14 +89,14 @@ struct ServerAPIFixture : ProtocolFixture {
         in.map<platform::runtime::WebClient>().toValue(web);
         reports = std::make_shared<ErrorReportSender>(web, reportContext, server.url());
         in.map<ErrorReportSender>().toValue(reports);
-        in.map<platform::native::EventJournal>().toValue(journal);
+        in.map<TrelvoController>().toValue(trelvo);
+        in.map<FBStatController>().toValue(fbStat);
         for (auto* mapper : {&mapSingleton<NtfConnectionLost>, &mapSingleton<NtfSelectAccount>,
                              &mapSingleton<NtfAddClaims>, &mapSingleton<NtfResetStorage>,
                              &mapSingleton<NtfWriteProgressToStorage>, &mapSingleton<NtfPurchaseFail>,
                              &mapSingleton<NtfAddInAppItem>, &mapSingleton<SocialController>,
                              &mapSingleton<FriendsController>, &mapSingleton<GiftsController>,
-                             &mapSingleton<SpecialOffers>, &mapSingleton<TrelvoController>,
-                             &mapSingleton<FBStatController>})
+                             &mapSingleton<SpecialOffers>})
             mapper(in);
         metrics = std::make_shared<UserMetricsTableRecord>(TableSource(), DataTableType::USER_METRICS,
                                                            std::vector<platform::core::Value>{"me"});

@@ -58,6 +58,15 @@ TEST_F(ServerAPIFixture, AFirstStartAsAGuestRunsTheWholeRoadInOrder) {
         EXPECT_FALSE(other.open("rur3")->get("synchronization_token").toText().empty());
     }
     platform::runtime::LocalStoreRegistry::install(registry.get());
+    // The games-services and attribution SDKs know the player by the device account.
+    const std::string authKey = accounts[0]["auth_key"];
+    const auto journalHas = [&](const std::string& a, const std::string& b) {
+        return std::any_of(journal.lines().begin(), journal.lines().end(), [&](const std::string& line) {
+            return line.find(a) != std::string::npos && line.find(b) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(journalHas("\"set_user_id\"", authKey));
+    EXPECT_TRUE(journalHas("\"register_user\"", authKey));
 
     // Once the player is ready, the next closed case takes the earlier one along; the
     // server processes both and the log is empty.

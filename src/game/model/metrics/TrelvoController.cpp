@@ -5,25 +5,25 @@
 namespace game {
 
 namespace {
-bool onDevice() { return DeviceInfo::isAndroid() || DeviceInfo::isIOS(); }
+bool onDevice() {
+    return DeviceInfo::isAndroid() || DeviceInfo::isIOS();
+}
 }  // namespace
 
+TrelvoController::TrelvoController(platform::native::GamesServicesSdk& sdk,
+                                   platform::native::AttributionSdk& attribution)
+    : _sdk(sdk), _attribution(attribution) {}
+
 void TrelvoController::registerUser(const std::string& userId, bool isNewUser) {
-    if (!onDevice()) return;
-    _journal->record("games_services", "register_user",
-                     {{"user_id", userId}, {"new_user", isNewUser ? "true" : "false"}});
+    if (onDevice()) _sdk.registerUser(userId, isNewUser);
 }
 
 void TrelvoController::registerPurchase(const std::string& purchaseData, const std::string& signature) {
-    if (!onDevice()) return;
-    _journal->record("games_services", "register_purchase",
-                     {{"data_bytes", std::to_string(purchaseData.size())},
-                      {"signature_bytes", std::to_string(signature.size())}});
+    if (onDevice()) _sdk.registerPurchase(purchaseData, signature);
 }
 
 void TrelvoController::registerAttributionUser(const std::string& userId) {
-    if (!onDevice()) return;
-    _journal->record("attribution", "set_user_id", {{"user_id", userId}});
+    if (onDevice()) _attribution.setUserId(userId);
 }
 
 }  // namespace game

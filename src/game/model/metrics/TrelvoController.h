@@ -1,27 +1,28 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "platform/mvc/Injector.h"
-#include "platform/native/EventJournal.h"
+#include "platform/native/AttributionSdk.h"
+#include "platform/native/GamesServicesSdk.h"
 
 namespace game {
 
-// The game's side of the publisher's games-services SDK and of the install-attribution
-// SDK: users and purchases are registered on Android and iOS only.
+// The publisher's games-services SDK and the install-attribution SDK as the game uses
+// them. Only Android and iOS have them: elsewhere these calls do nothing.
 class TrelvoController {
 public:
-    void inject(platform::mvc::Injector& in) { in.fill(_journal); }
+    TrelvoController(platform::native::GamesServicesSdk& sdk, platform::native::AttributionSdk& attribution);
+    TrelvoController(const TrelvoController&) = delete;
+    TrelvoController& operator=(const TrelvoController&) = delete;
 
     void registerUser(const std::string& userId, bool isNewUser);
     // iOS: (receipt, product id); Android: (the purchase as JSON text, its signature).
-    // The journal keeps the sizes, never the receipt or the signature.
     void registerPurchase(const std::string& purchaseData, const std::string& signature);
     void registerAttributionUser(const std::string& userId);
 
 private:
-    std::shared_ptr<platform::native::EventJournal> _journal;
+    platform::native::GamesServicesSdk& _sdk;
+    platform::native::AttributionSdk& _attribution;
 };
 
 }  // namespace game
