@@ -40,6 +40,30 @@ TEST_F(ServerAPIFixture, AnUploadAtATimeAndTheProcessedIdsLeaveTheLog) {
     EXPECT_EQ(server.cases(RequestBuilder::user_id()).size(), 3u);
 }
 
+TEST_F(ServerAPIFixture, CasesClosedDuringAnUploadGoWithTheNextClose) {
+    guestSession();
+    addFault("/api/storage.applyChanges", [](devserver::Fault& f) {
+        f.delayMs = 300;
+        f.answer = nlohmann::json{{"data", {{"processed", {"0"}}}}};
+    });
+    closeCase("level_up");
+    waitForRequests("/api/storage.applyChanges", 1);
+    for (int i = 0; i < 3; ++i) closeCase("item_used");
+    turnUntil([&] { return pendingIds().size() == 3; });
+    EXPECT_EQ(pendingIds(), (std::vector<std::string>{"1", "2", "3"})) << "only the listed case left";
+    settle();
+    EXPECT_EQ(received("/api/storage.applyChanges").size(), 1u) << "the answer starts no upload";
+
+    closeCase("level_up");
+    turnUntil([&] { return pendingIds().empty(); });
+    const auto uploads = received("/api/storage.applyChanges");
+    ASSERT_EQ(uploads.size(), 2u);
+    const Value body = Value::fromJson(uploads[1].body);
+    std::vector<std::string> sent;
+    for (const Value& entry : body.asList()) sent.push_back(entry.get("id").asText());
+    EXPECT_EQ(sent, (std::vector<std::string>{"1", "2", "3", "4"}));
+}
+
 TEST_F(ServerAPIFixture, RefusedUploadsRemoveNothing) {
     guestSession();
     struct Case {
