@@ -91,7 +91,8 @@ TEST_F(ServerAPIFixture, RefusedUploadsRemoveNothing) {
 
     // Offline the window no longer shows.
     goOffline();
-    addFault("/api/storage.applyChanges", [](devserver::Fault& f) { f.error = "api.synchronization_locked"; });
+    addFault("/api/storage.applyChanges",
+             [](devserver::Fault& f) { f.error = "api.synchronization_locked"; });
     api->applyChanges();
     settle();
     EXPECT_TRUE(lost.empty());
@@ -130,8 +131,9 @@ TEST_F(ServerAPIFixture, ThePollHandsOverGiftsClaimsAndPurchases) {
     claims.clear();  // the session's own read gave an empty list
     credits.clear();
     const std::string me = RequestBuilder::user_id();
-    server.queueEntries(me, "gift",
-                        nlohmann::json::array({{{"type", "gift"}, {"item_id", "lamp"}, {"amount", 1}, {"sender", "fb-3"}}}));
+    server.queueEntries(
+        me, "gift",
+        nlohmann::json::array({{{"type", "gift"}, {"item_id", "lamp"}, {"amount", 1}, {"sender", "fb-3"}}}));
     server.queueEntries(me, "claim", nlohmann::json::array({{{"item_id", "coins"}, {"amount", 50}}}));
     server.queueEntries(me, "purchase", nlohmann::json::array({{{"item_id", "hard"}, {"amount", 10}}}));
     turnUntil([&] {
@@ -209,7 +211,8 @@ TEST_F(ServerAPIFixture, TheSessionCanStartAgainButThePollAndOffersRunOnce) {
 }
 
 TEST_F(ServerAPIFixture, PurchasesAreConsumedLoggedOrFailed) {
-    server.setProducts(nlohmann::json::array({{{"product_id", "gold_1"}, {"item_id", "hard"}, {"amount", 10}}}));
+    server.setProducts(
+        nlohmann::json::array({{{"product_id", "gold_1"}, {"item_id", "hard"}, {"amount", 10}}}));
     guestSession();
     auto social = get<game::SocialController>();
     Value product = Value::object();
@@ -231,9 +234,10 @@ TEST_F(ServerAPIFixture, PurchasesAreConsumedLoggedOrFailed) {
     const auto sent = received("/api/payments.applyPurchase");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].body, "platform=android&purchase_token=tok-1&product_id=gold_1");
-    const auto logged = std::count_if(journal.lines().begin(), journal.lines().end(), [](const std::string& l) {
-        return l.find("log_purchase") != std::string::npos && l.find("EUR") != std::string::npos;
-    });
+    const auto logged =
+        std::count_if(journal.lines().begin(), journal.lines().end(), [](const std::string& l) {
+            return l.find("log_purchase") != std::string::npos && l.find("EUR") != std::string::npos;
+        });
     EXPECT_EQ(logged, 1);
     for (const std::string& line : journal.lines())
         EXPECT_EQ(line.find("tok-1"), std::string::npos) << "the purchase itself stays out of the journal";

@@ -91,12 +91,11 @@ struct ServerAPIFixture : ProtocolFixture {
         in.map<ErrorReportSender>().toValue(reports);
         in.map<TrelvoController>().toValue(trelvo);
         in.map<FBStatController>().toValue(fbStat);
-        for (auto* mapper : {&mapSingleton<NtfConnectionLost>, &mapSingleton<NtfSelectAccount>,
-                             &mapSingleton<NtfAddClaims>, &mapSingleton<NtfResetStorage>,
-                             &mapSingleton<NtfWriteProgressToStorage>, &mapSingleton<NtfPurchaseFail>,
-                             &mapSingleton<NtfAddInAppItem>, &mapSingleton<SocialController>,
-                             &mapSingleton<FriendsController>, &mapSingleton<GiftsController>,
-                             &mapSingleton<SpecialOffers>})
+        for (auto* mapper :
+             {&mapSingleton<NtfConnectionLost>, &mapSingleton<NtfSelectAccount>, &mapSingleton<NtfAddClaims>,
+              &mapSingleton<NtfResetStorage>, &mapSingleton<NtfWriteProgressToStorage>,
+              &mapSingleton<NtfPurchaseFail>, &mapSingleton<NtfAddInAppItem>, &mapSingleton<SocialController>,
+              &mapSingleton<FriendsController>, &mapSingleton<GiftsController>, &mapSingleton<SpecialOffers>})
             mapper(in);
         metrics = std::make_shared<UserMetricsTableRecord>(TableSource(), DataTableType::USER_METRICS,
                                                            std::vector<platform::core::Value>{"me"});
@@ -108,11 +107,13 @@ struct ServerAPIFixture : ProtocolFixture {
                 lost.push_back(reason);
             });
         in.getInstance<NtfResetStorage>()->add([this] { ++resets; });
-        in.getInstance<NtfSelectAccount>()->add([this](const platform::core::Value& v) { choices.push_back(v); });
+        in.getInstance<NtfSelectAccount>()->add(
+            [this](const platform::core::Value& v) { choices.push_back(v); });
         in.getInstance<NtfAddClaims>()->add([this](const platform::core::Value& v) { claims.push_back(v); });
         in.getInstance<NtfWriteProgressToStorage>()->add(
             [this](const platform::core::Value& v) { progressWrites.push_back(v); });
-        in.getInstance<NtfAddInAppItem>()->add([this](const platform::core::Value& v) { credits.push_back(v); });
+        in.getInstance<NtfAddInAppItem>()->add(
+            [this](const platform::core::Value& v) { credits.push_back(v); });
         in.getInstance<NtfPurchaseFail>()->add([this] { ++purchaseFails; });
 
         api = in.instantiate<ServerAPI>();
@@ -151,7 +152,9 @@ struct ServerAPIFixture : ProtocolFixture {
         server.addFault(fault);
     }
 
-    std::vector<devserver::ReceivedRequest> received(const std::string& path) { return server.received(path); }
+    std::vector<devserver::ReceivedRequest> received(const std::string& path) {
+        return server.received(path);
+    }
     std::vector<std::string> paths() {
         std::vector<std::string> out;
         for (const auto& request : server.received()) out.push_back(request.path);
@@ -246,12 +249,11 @@ struct ServerAPIFixture : ProtocolFixture {
     std::vector<double> arrivalTimes(const std::string& path, size_t count) {
         std::vector<double> times;
         size_t seen = received(path).size();
-        turnUntil(
-            [&] {
-                const size_t now = received(path).size();
-                for (; seen < now; ++seen) times.push_back(static_cast<double>(clock.nowMs()));
-                return times.size() >= count;
-            });
+        turnUntil([&] {
+            const size_t now = received(path).size();
+            for (; seen < now; ++seen) times.push_back(static_cast<double>(clock.nowMs()));
+            return times.size() >= count;
+        });
         return times;
     }
 };
