@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -49,7 +50,13 @@ public:
     void drawQuad(const platform::render::QuadDraw& quad) override { quads.push_back(quad); }
     void pushClipRect(const platform::render::Rect&) override {}
     void popClipRect() override {}
-    void setRenderTarget(platform::render::GpuTexture*, bool) override {}
+    void setRenderTarget(platform::render::GpuTexture* target, bool) override { this->target = target; }
+    platform::render::GpuTexture* renderTarget() const override { return target; }
+    void pushMask(std::function<void()> drawMask) override {
+        ++masksPushed;
+        drawMask();
+    }
+    void popMask() override { ++masksPopped; }
     void flush() override {}
     std::vector<uint8_t> readPixels(int, int, int, int) override { return {}; }
     int drawCallCount() const override { return static_cast<int>(quads.size()); }
@@ -61,6 +68,9 @@ public:
     int frameHeight = 0;
     uint32_t clearColor = 0;
     int maxSize = 4096;
+    platform::render::GpuTexture* target = nullptr;
+    int masksPushed = 0;
+    int masksPopped = 0;
 };
 
 }  // namespace testsupport
