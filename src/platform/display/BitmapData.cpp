@@ -241,8 +241,13 @@ void BitmapData::draw(const BitmapData& source, const Matrix& m, float alpha, bo
     cairo_matrix_t matrix;
     cairo_matrix_init(&matrix, m.a, m.b, m.c, m.d, m.tx, m.ty);
     cairo_transform(d.cr, &matrix);
+    // The source's edge pixels are repeated outwards under a clip to its area, so that
+    // smoothing does not fade the border into transparency.
+    cairo_rectangle(d.cr, 0, 0, source._width, source._height);
+    cairo_clip(d.cr);
     cairo_set_source_surface(d.cr, source._surface, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(d.cr), smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_extend(cairo_get_source(d.cr), CAIRO_EXTEND_PAD);
     setBlend(d.cr, blend);
     cairo_paint_with_alpha(d.cr, std::clamp(static_cast<double>(alpha), 0.0, 1.0));
 }

@@ -34,7 +34,13 @@ public:
         created.push_back(texture);
         return texture;
     }
-    void updateTexture(platform::render::GpuTexture&, int, int, int, int, const uint8_t*) override {}
+    struct Update {
+        int x, y, width, height;
+    };
+    void updateTexture(platform::render::GpuTexture&, int x, int y, int width, int height,
+                       const uint8_t*) override {
+        updates.push_back({x, y, width, height});
+    }
     std::shared_ptr<platform::render::GpuTexture> createRenderTarget(int width, int height) override {
         return std::make_shared<Texture>(width, height, std::vector<uint8_t>());
     }
@@ -63,6 +69,7 @@ public:
 
     std::vector<platform::render::QuadDraw> quads;
     std::vector<std::shared_ptr<Texture>> created;
+    std::vector<Update> updates;
     int frames = 0;
     int frameWidth = 0;
     int frameHeight = 0;
