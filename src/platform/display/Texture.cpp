@@ -186,18 +186,28 @@ Point Texture::rootUV(float u, float v) const {
     return Point{u, v};
 }
 
-uint8_t Texture::alphaAt(float x, float y) const {
-    if (_data->disposed || _data->pixels.empty()) return 0;
+std::optional<size_t> Texture::texelIndex(float x, float y) const {
+    if (_data->disposed || _data->pixels.empty()) return std::nullopt;
     const float cx = x + (_frame ? _frame->x : 0);
     const float cy = y + (_frame ? _frame->y : 0);
-    if (cx < 0 || cy < 0 || cx >= _contentWidth || cy >= _contentHeight) return 0;
+    if (cx < 0 || cy < 0 || cx >= _contentWidth || cy >= _contentHeight) return std::nullopt;
     const Point uv = rootUV(cx / _contentWidth, cy / _contentHeight);
     const int px = std::min(_data->width - 1, static_cast<int>(std::floor(uv.x * _data->width)));
     const int py = std::min(_data->height - 1, static_cast<int>(std::floor(uv.y * _data->height)));
-    if (px < 0 || py < 0) return 0;
-    return _data
-        ->pixels[(static_cast<size_t>(py) * static_cast<size_t>(_data->width) + static_cast<size_t>(px)) * 4 +
-                 3];
+    if (px < 0 || py < 0) return std::nullopt;
+    return (static_cast<size_t>(py) * static_cast<size_t>(_data->width) + static_cast<size_t>(px)) * 4;
+}
+
+uint8_t Texture::alphaAt(float x, float y) const {
+    const std::optional<size_t> index = texelIndex(x, y);
+    return index ? _data->pixels[*index + 3] : 0;
+}
+
+std::array<uint8_t, 4> Texture::texelAt(float x, float y) const {
+    const std::optional<size_t> index = texelIndex(x, y);
+    if (!index) return {0, 0, 0, 0};
+    const uint8_t* p = &_data->pixels[*index];
+    return {p[0], p[1], p[2], p[3]};
 }
 
 const std::vector<uint8_t>& Texture::rootPixels() const {

@@ -70,6 +70,9 @@ public:
     Point rootUV(float u, float v) const;
     // The alpha (0..255) at a point of the frame, in points; 0 outside the content.
     uint8_t alphaAt(float x, float y) const;
+    // The premultiplied RGBA texel at a point of the frame, in points; transparent
+    // outside the content and for a texture without CPU pixels.
+    std::array<uint8_t, 4> texelAt(float x, float y) const;
     // The root's premultiplied RGBA pixels (empty once disposed).
     const std::vector<uint8_t>& rootPixels() const;
 
@@ -109,6 +112,8 @@ private:
     };
 
     Texture() = default;
+    // Where the texel under a point of the frame lies in the root's pixels, if anywhere.
+    std::optional<size_t> texelIndex(float x, float y) const;
     static std::shared_ptr<Texture> makeRoot(int width, int height, std::vector<uint8_t> premultiplied,
                                              float scale);
 

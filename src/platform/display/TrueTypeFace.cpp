@@ -1,4 +1,4 @@
-#include "platform/display/FontFace.h"
+#include "platform/display/TrueTypeFace.h"
 
 #include <SDL2/SDL_ttf.h>
 
@@ -7,17 +7,14 @@
 
 namespace platform::display {
 
-int FontFace::ascent() const {
+int TrueTypeFace::ascent() const {
     return TTF_FontAscent(_font);
 }
-int FontFace::descent() const {
-    return TTF_FontDescent(_font);
-}
-int FontFace::lineSkip() const {
+int TrueTypeFace::lineSkip() const {
     return TTF_FontLineSkip(_font);
 }
 
-int FontFace::measure(std::string_view text) const {
+int TrueTypeFace::measure(std::string_view text) const {
     if (text.empty()) return 0;
     const std::string copy(text);
     int width = 0, height = 0;
@@ -25,7 +22,7 @@ int FontFace::measure(std::string_view text) const {
     return width;
 }
 
-bool FontFace::draw(std::string_view text, BitmapData& target, int x, int y, uint32_t rgb,
+bool TrueTypeFace::draw(std::string_view text, BitmapData& target, int x, int y, uint32_t rgb,
                     float alpha) const {
     if (text.empty()) return true;
     const std::string copy(text);
