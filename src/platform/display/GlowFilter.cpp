@@ -7,7 +7,7 @@ namespace platform::display {
 
 GlowFilter::GlowFilter(uint32_t color, float alpha, float blur, float resolution)
     : _color(color & 0xffffff),
-      _alpha(std::clamp(alpha, 0.0f, 1.0f)),
+      _alpha(std::max(0.0f, alpha)),
       _blur(std::max(0.0f, blur)),
       _resolution(std::clamp(resolution, 0.01f, 1.0f)) {}
 
@@ -16,7 +16,7 @@ void GlowFilter::setColor(uint32_t rgb) {
     changed();
 }
 void GlowFilter::setAlpha(float value) {
-    _alpha = std::clamp(value, 0.0f, 1.0f);
+    _alpha = std::max(0.0f, value);
     changed();
 }
 void GlowFilter::setBlur(float value) {
@@ -48,10 +48,11 @@ FilterImage GlowFilter::process(render::Painter& painter, const FilterImage& inp
     const FilterImage blurred = _passes.run(painter, input, _blur, _blur, _resolution);
     render::ShaderEffect glow;
     glow.kind = render::ShaderEffect::Kind::Glow;
-    glow.color = {static_cast<float>((_color >> 16) & 0xff) / 255.0f * _alpha,
-                  static_cast<float>((_color >> 8) & 0xff) / 255.0f * _alpha,
-                  static_cast<float>(_color & 0xff) / 255.0f * _alpha, _alpha};
-    glow.strength = _strength;
+    const float opacity = std::min(1.0f, _alpha);
+    glow.color = {static_cast<float>((_color >> 16) & 0xff) / 255.0f * opacity,
+                  static_cast<float>((_color >> 8) & 0xff) / 255.0f * opacity,
+                  static_cast<float>(_color & 0xff) / 255.0f * opacity, opacity};
+    glow.strength = _strength * std::max(1.0f, _alpha);
     glow.inner = _inner;
     glow.knockout = _knockout;
     glow.hideObject = hidesObject();

@@ -23,7 +23,8 @@ public:
     bool inner() const { return _inner; }
     bool knockout() const { return _knockout; }
     void setColor(uint32_t rgb);
-    void setAlpha(float value);  // clamped to [0, 1]
+    // Above 1 the alpha is a factor that strengthens the glow (it saturates sooner).
+    void setAlpha(float value);
     void setBlur(float value);
     void setStrength(float value);
     void setResolution(float value);

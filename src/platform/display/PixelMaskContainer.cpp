@@ -51,8 +51,13 @@ void PixelMaskContainer::render(RenderContext& context) {
     }
     render::Painter& painter = context.painter;
     const Matrix maskMatrix = context.matrix * _pixelMask->transformationMatrix();
-    // Nothing shows outside the mask, so the mask's bounds are all that is drawn.
-    const Rect area = geometry::transformRect(maskMatrix, _pixelMask->getBounds(_pixelMask.get()));
+    // Nothing shows outside the mask, so the mask's bounds are all that is drawn ...
+    Rect area = geometry::transformRect(maskMatrix, _pixelMask->getBounds(_pixelMask.get()));
+    // ... and what the mask's filter draws around them.
+    if (const auto& filter = _pixelMask->filter()) {
+        const float pad = std::ceil(std::max(0.0f, filter->padding()));
+        area = Rect{area.x - pad, area.y - pad, area.width + 2 * pad, area.height + 2 * pad};
+    }
     if (geometry::isEmpty(area) || numChildren() == 0) return;
     const int left = static_cast<int>(std::floor(area.x));
     const int top = static_cast<int>(std::floor(area.y));
@@ -75,7 +80,7 @@ void PixelMaskContainer::render(RenderContext& context) {
     try {
         painter.setRenderTarget(&mask, true);
         inner.matrix = shift * maskMatrix;
-        _pixelMask->render(inner);
+        _pixelMask->renderWithEffects(inner);
 
         painter.setRenderTarget(&content, true);
         inner.matrix = shift * context.matrix;

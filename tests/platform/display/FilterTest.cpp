@@ -113,6 +113,18 @@ TEST_F(Filters, GlowOutsideInsideAndKnockedOut) {
     EXPECT_TRUE(near(at(20, 32), BLACK));
 }
 
+TEST_F(Filters, AnAlphaAboveOneStrengthensTheGlow) {
+    auto q = square();
+    auto glow = std::make_shared<GlowFilter>(0x00ff00, 1, 4, 1);
+    q->setFilter(glow);
+    draw();
+    const int plain = at(19, 32)[1];
+    glow->setAlpha(3);
+    draw();
+    EXPECT_GT(at(19, 32)[1], plain + 40);
+    EXPECT_TRUE(near(at(32, 32), RED));
+}
+
 TEST_F(Filters, DropShadowFallsAlongItsAngle) {
     auto q = square(0xffffff);
     auto shadow = std::make_shared<DropShadowFilter>(6, 0, 0xff0000, 1, 1, 1);  // to the right

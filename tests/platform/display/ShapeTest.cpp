@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "HeadlessScene.h"
+#include "platform/display/GlowFilter.h"
 #include "platform/display/PixelMaskContainer.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Shape.h"
@@ -97,6 +98,29 @@ TEST_F(Shapes, APixelMaskLetsThroughAsMuchAsItIsOpaque) {
 
     EXPECT_EQ(holder->hitTest({30, 30}), holder->getChildAt(0).get());
     EXPECT_EQ(holder->hitTest({2, 30}), nullptr);
+}
+
+TEST_F(Shapes, APictureCutByAGlowingMaskIntoATransparentBitmap) {
+    PixelMaskContainer cutter;
+    cutter.addChild(std::make_shared<Quad>(32, 32, 0x0000ff));
+    auto mask = std::make_shared<Shape>();
+    mask->graphics().beginFill(0xffffff);
+    mask->graphics().drawCircle(16, 16, 8);
+    cutter.setPixelMask(mask);
+    BitmapData hard(32, 32);
+    hard.draw(painter, cutter, Matrix{});
+    auto glow = std::make_shared<GlowFilter>(0x000000, 1, 3, 1);
+    glow->setStrength(1.5f);
+    mask->setFilter(glow);
+    BitmapData soft(32, 32);
+    soft.draw(painter, cutter, Matrix{});
+
+    EXPECT_EQ(soft.getPixel32(16, 16), 0xff0000ffu);  // the picture's own colour
+    EXPECT_EQ(hard.alphaAt(16, 25), 0);               // a pixel beyond the circle
+    EXPECT_GT(soft.alphaAt(16, 25), 30);              // ... which the glow widened
+    EXPECT_LT(soft.alphaAt(16, 25), 255);
+    EXPECT_EQ(soft.alphaAt(1, 1), 0);
+    EXPECT_EQ(soft.getPixel32(16, 25) & 0xffffff, 0x0000ffu);
 }
 
 }  // namespace
