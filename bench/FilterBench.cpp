@@ -30,8 +30,8 @@ void runFrames(benchmark::State& state, Stage& stage, HeadlessSurface& surface) 
 void BM_FullScreenBlur(benchmark::State& state) {
     HeadlessSurface surface(RenderHost::DESIGN_WIDTH, RenderHost::DESIGN_HEIGHT);
     Stage stage(surface.width(), surface.height(), 0x000000);
-    auto picture = stage.addChild(
-        std::make_shared<Quad>(static_cast<float>(surface.width()), static_cast<float>(surface.height()), 0x8040c0));
+    auto picture = stage.addChild(std::make_shared<Quad>(static_cast<float>(surface.width()),
+                                                         static_cast<float>(surface.height()), 0x8040c0));
     const auto blur = static_cast<float>(state.range(0));
     picture->setFilter(std::make_shared<BlurFilter>(blur, blur, static_cast<float>(state.range(1)) / 100));
     runFrames(state, stage, surface);
@@ -50,7 +50,12 @@ void BM_Glow200(benchmark::State& state) {
 
 // Real time: llvmpipe rasterises on its own threads, which the calling thread's CPU time misses.
 // Arguments: blur, resolution in per cent.
-BENCHMARK(BM_FullScreenBlur)->Args({10, 100})->Args({10, 50})->Args({40, 50})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FullScreenBlur)
+    ->Args({10, 100})
+    ->Args({10, 50})
+    ->Args({40, 50})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_Glow200)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -20,8 +20,8 @@ namespace {
 
 void checkSize(int width, int height) {
     if (width <= 0 || height <= 0 || width > BitmapData::MAX_SIDE || height > BitmapData::MAX_SIDE)
-        throw std::invalid_argument("BitmapData: size " + std::to_string(width) + "x" + std::to_string(height) +
-                                    " is not possible; sides must be 1 to " +
+        throw std::invalid_argument("BitmapData: size " + std::to_string(width) + "x" +
+                                    std::to_string(height) + " is not possible; sides must be 1 to " +
                                     std::to_string(BitmapData::MAX_SIDE) + " pixels");
 }
 
@@ -200,10 +200,10 @@ std::vector<uint8_t> BitmapData::premultipliedRgba() const {
 
 std::vector<uint8_t> BitmapData::premultipliedRgba(int x, int y, int width, int height) const {
     if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > _width || y + height > _height)
-        throw std::invalid_argument("BitmapData: the rectangle (" + std::to_string(x) + ", " + std::to_string(y) +
-                                    ", " + std::to_string(width) + "x" + std::to_string(height) +
-                                    ") is not inside the " + std::to_string(_width) + "x" +
-                                    std::to_string(_height) + " bitmap");
+        throw std::invalid_argument("BitmapData: the rectangle (" + std::to_string(x) + ", " +
+                                    std::to_string(y) + ", " + std::to_string(width) + "x" +
+                                    std::to_string(height) + ") is not inside the " + std::to_string(_width) +
+                                    "x" + std::to_string(_height) + " bitmap");
     std::vector<uint8_t> out(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     uint8_t* p = out.data();
     for (int r = 0; r < height; ++r) {
@@ -231,7 +231,8 @@ void BitmapData::fillRect(const Rect& rect, uint32_t argb) {
     cairo_fill(d.cr);
 }
 
-void BitmapData::draw(const BitmapData& source, const Matrix& m, float alpha, bool smoothing, BitmapBlend blend) {
+void BitmapData::draw(const BitmapData& source, const Matrix& m, float alpha, bool smoothing,
+                      BitmapBlend blend) {
     if (&source == this) {
         const BitmapData copy(source);
         draw(copy, m, alpha, smoothing, blend);
@@ -273,8 +274,8 @@ void BitmapData::draw(render::Painter& painter, DisplayObject& object, const Mat
     for (int y = 0; y < _height; ++y) {
         uint32_t* out = drawn.row(y);
         for (int x = 0; x < _width; ++x, p += 4)
-            out[x] = premultipliedWord((uint32_t{p[3]} << 24) | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) |
-                                       p[2]);
+            out[x] = premultipliedWord((uint32_t{p[3]} << 24) | (uint32_t{p[0]} << 16) |
+                                       (uint32_t{p[1]} << 8) | p[2]);
     }
     drawn.markDirty();
     draw(drawn, Matrix{}, alpha);
@@ -309,8 +310,8 @@ void BitmapData::fillRadialGradient(const Rect& rect, float centerX, float cente
     cairo_pattern_t* pattern = cairo_pattern_create_radial(centerX, centerY, 0, centerX, centerY, radius);
     for (const GradientStop& stop : stops)
         cairo_pattern_add_color_stop_rgba(pattern, std::clamp(static_cast<double>(stop.offset), 0.0, 1.0),
-                                          channel(stop.argb, 16), channel(stop.argb, 8), channel(stop.argb, 0),
-                                          channel(stop.argb, 24));
+                                          channel(stop.argb, 16), channel(stop.argb, 8),
+                                          channel(stop.argb, 0), channel(stop.argb, 24));
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
     cairo_set_source(d.cr, pattern);
     cairo_pattern_destroy(pattern);
@@ -321,8 +322,10 @@ void BitmapData::fillRadialGradient(const Rect& rect, float centerX, float cente
 void BitmapData::copyChannel(const BitmapData& source, const Rect& sourceRect, Point destination,
                              BitmapChannel from, BitmapChannel to) {
     const PixelRect s = clampRect(sourceRect, source._width, source._height);
-    const int dx = static_cast<int>(std::floor(destination.x)) + (s.x - static_cast<int>(std::floor(sourceRect.x)));
-    const int dy = static_cast<int>(std::floor(destination.y)) + (s.y - static_cast<int>(std::floor(sourceRect.y)));
+    const int dx =
+        static_cast<int>(std::floor(destination.x)) + (s.x - static_cast<int>(std::floor(sourceRect.x)));
+    const int dy =
+        static_cast<int>(std::floor(destination.y)) + (s.y - static_cast<int>(std::floor(sourceRect.y)));
     const int fromShift = shiftOf(from);
     const int toShift = shiftOf(to);
     // Through a copy when both are this bitmap, so that no pixel reads a value already written.
@@ -359,7 +362,8 @@ void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, Po
     cairo_set_operator(d.cr, CAIRO_OPERATOR_SOURCE);
     cairo_rectangle(d.cr, destination.x, destination.y, sourceRect.width, sourceRect.height);
     cairo_clip(d.cr);
-    cairo_set_source_surface(d.cr, source._surface, destination.x - sourceRect.x, destination.y - sourceRect.y);
+    cairo_set_source_surface(d.cr, source._surface, destination.x - sourceRect.x,
+                             destination.y - sourceRect.y);
     cairo_paint(d.cr);
 }
 

@@ -1,9 +1,8 @@
 #include "platform/display/BitmapFont.h"
 
-#include <pugixml.hpp>
-
 #include <cmath>
 #include <optional>
+#include <pugixml.hpp>
 #include <vector>
 
 #include "platform/core/Error.h"
@@ -88,12 +87,14 @@ BitmapFont::BitmapFont(const std::shared_ptr<Texture>& texture, std::string_view
         Glyph glyph{BitmapData(std::max(1, width), std::max(1, height)), c.attribute("xoffset").as_float(),
                     c.attribute("yoffset").as_float(), c.attribute("xadvance").as_float()};
         if (texture && width > 0 && height > 0)
-            glyph.picture = cutGlyph(*texture, c.attribute("x").as_int(), c.attribute("y").as_int(), width, height);
+            glyph.picture =
+                cutGlyph(*texture, c.attribute("x").as_int(), c.attribute("y").as_int(), width, height);
         _glyphs.insert_or_assign(id, std::move(glyph));
     }
     for (const pugi::xml_node k : font.child("kernings").children("kerning"))
         _kernings[{static_cast<char32_t>(k.attribute("first").as_uint()),
-                   static_cast<char32_t>(k.attribute("second").as_uint())}] = k.attribute("amount").as_float();
+                   static_cast<char32_t>(k.attribute("second").as_uint())}] =
+            k.attribute("amount").as_float();
 }
 
 const BitmapFont::Glyph* BitmapFont::glyph(char32_t codePoint) const {
@@ -146,7 +147,11 @@ bool BitmapFontFace::draw(std::string_view text, BitmapData& target, int x, int 
         if (!glyph) continue;
         pen += _font->kerning(previous, c) * _scale;
         previous = c;
-        const Matrix place{_scale, 0, 0, _scale, pen + glyph->xOffset * _scale,
+        const Matrix place{_scale,
+                           0,
+                           0,
+                           _scale,
+                           pen + glyph->xOffset * _scale,
                            static_cast<float>(y) + glyph->yOffset * _scale};
         pen += glyph->xAdvance * _scale;
         if (tint == 0xffffff) {

@@ -50,9 +50,9 @@ public:
     std::shared_ptr<const BitmapFont> bitmapFont(std::string_view name) const;
     std::vector<std::string> bitmapFontNames() const;
 
-    // The bitmap font of that name at the size, or a face of a registered family; an unknown name takes the default family (with a
-    // warning, once per name). Fails with a core::Error when TrueType cannot start or a
-    // font file cannot be read.
+    // The bitmap font of that name at the size, or a face of a registered family; an unknown name takes the
+    // default family (with a warning, once per name). Fails with a core::Error when TrueType cannot start or
+    // a font file cannot be read.
     const FontFace& face(std::string_view name, int size, bool bold, bool italic);
 
 private:

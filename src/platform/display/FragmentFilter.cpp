@@ -28,8 +28,8 @@ void drawFilterPass(render::Painter& painter, render::GpuTexture& target, const 
     const auto w = static_cast<float>(target.width());
     const auto h = static_cast<float>(target.height());
     render::QuadDraw quad;
-    quad.vertices = {render::QuadVertex{0, 0, 0, 0}, render::QuadVertex{w, 0, 1, 0}, render::QuadVertex{0, h, 0, 1},
-                     render::QuadVertex{w, h, 1, 1}};
+    quad.vertices = {render::QuadVertex{0, 0, 0, 0}, render::QuadVertex{w, 0, 1, 0},
+                     render::QuadVertex{0, h, 0, 1}, render::QuadVertex{w, h, 1, 1}};
     quad.texture = &source;
     quad.blend = render::BlendMode::None;
     quad.effect = effect;
@@ -63,7 +63,8 @@ void FragmentFilter::render(RenderContext& context, DisplayObject& object) {
     if (width > painter.maxTextureSize() || height > painter.maxTextureSize()) {
         // Too big to filter: shown as it is rather than not at all.
         if (!_warnedSize) {
-            core::Log::warning("A filtered object of " + std::to_string(width) + "x" + std::to_string(height) +
+            core::Log::warning("A filtered object of " + std::to_string(width) + "x" +
+                               std::to_string(height) +
                                " pixels exceeds the painter's texture limit; it is drawn unfiltered");
             _warnedSize = true;
         }

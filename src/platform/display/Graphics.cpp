@@ -74,13 +74,13 @@ void Graphics::drawInto(BitmapData& bitmap, const Matrix& m) const {
         const Fill& fill = figure.fill;
         if (fill.gradient) {
             if (fill.stops.empty() || !(fill.radius > 0)) continue;
-            cairo_pattern_t* pattern =
-                cairo_pattern_create_radial(fill.centerX, fill.centerY, 0, fill.centerX, fill.centerY, fill.radius);
+            cairo_pattern_t* pattern = cairo_pattern_create_radial(fill.centerX, fill.centerY, 0,
+                                                                   fill.centerX, fill.centerY, fill.radius);
             for (const GradientStop& stop : fill.stops)
                 cairo_pattern_add_color_stop_rgba(
                     pattern, std::clamp(static_cast<double>(stop.offset), 0.0, 1.0),
-                    ((stop.argb >> 16) & 0xff) / 255.0, ((stop.argb >> 8) & 0xff) / 255.0, (stop.argb & 0xff) / 255.0,
-                    (stop.argb >> 24) / 255.0);
+                    ((stop.argb >> 16) & 0xff) / 255.0, ((stop.argb >> 8) & 0xff) / 255.0,
+                    (stop.argb & 0xff) / 255.0, (stop.argb >> 24) / 255.0);
             cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
             cairo_set_source(cr, pattern);
             cairo_pattern_destroy(pattern);

@@ -9,7 +9,8 @@
 
 namespace platform::display {
 
-RenderTexture::RenderTexture(render::Painter& painter, float width, float height, bool persistent, float scale)
+RenderTexture::RenderTexture(render::Painter& painter, float width, float height, bool persistent,
+                             float scale)
     : _painter(painter), _width(width), _height(height), _scale(scale), _persistent(persistent) {
     if (!(scale > 0)) throw core::Error("RenderTexture: scale " + std::to_string(scale) + " is not positive");
     const int limit = std::min(MAX_SIDE, painter.maxTextureSize());
@@ -17,8 +18,8 @@ RenderTexture::RenderTexture(render::Painter& painter, float width, float height
     const double pixelsHigh = std::ceil(static_cast<double>(height) * scale);
     if (!(pixelsWide >= 1 && pixelsHigh >= 1 && pixelsWide <= limit && pixelsHigh <= limit))
         throw core::Error("RenderTexture: " + std::to_string(width) + "x" + std::to_string(height) +
-                          " points at scale " + std::to_string(scale) + " is not possible; sides must be 1 to " +
-                          std::to_string(limit) + " pixels");
+                          " points at scale " + std::to_string(scale) +
+                          " is not possible; sides must be 1 to " + std::to_string(limit) + " pixels");
     _gpu = painter.createRenderTarget(static_cast<int>(pixelsWide), static_cast<int>(pixelsHigh));
     _texture = Texture::fromGpuTexture(_gpu, painter, scale);
 }
@@ -82,8 +83,9 @@ void RenderTexture::clear(uint32_t argb) {
         const float g = static_cast<float>((argb >> 8) & 0xff) / 255.0f * a;
         const float b = static_cast<float>(argb & 0xff) / 255.0f * a;
         render::QuadDraw quad;
-        quad.vertices = {render::QuadVertex{0, 0, 0, 0, r, g, b, a}, render::QuadVertex{w, 0, 1, 0, r, g, b, a},
-                         render::QuadVertex{0, h, 0, 1, r, g, b, a}, render::QuadVertex{w, h, 1, 1, r, g, b, a}};
+        quad.vertices = {
+            render::QuadVertex{0, 0, 0, 0, r, g, b, a}, render::QuadVertex{w, 0, 1, 0, r, g, b, a},
+            render::QuadVertex{0, h, 0, 1, r, g, b, a}, render::QuadVertex{w, h, 1, 1, r, g, b, a}};
         quad.blend = render::BlendMode::None;
         _painter.drawQuad(quad);
     } else if (_depth > 0) {

@@ -24,7 +24,8 @@ public:
     static constexpr int MAX_SIDE = 4096;
 
     // Throws core::Error for an impossible size or when the painter cannot make it.
-    RenderTexture(render::Painter& painter, float width, float height, bool persistent = true, float scale = 1);
+    RenderTexture(render::Painter& painter, float width, float height, bool persistent = true,
+                  float scale = 1);
     ~RenderTexture();
     RenderTexture(const RenderTexture&) = delete;
     RenderTexture& operator=(const RenderTexture&) = delete;

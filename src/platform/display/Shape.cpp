@@ -38,8 +38,10 @@ void Shape::render(RenderContext& context) {
         // Whole pixels around the shapes, with a pixel for the anti-aliased rim.
         const float left = std::floor(bounds.x * scale) - 1;
         const float top = std::floor(bounds.y * scale) - 1;
-        const int width = std::min(BitmapData::MAX_SIDE, static_cast<int>(std::ceil((bounds.x + bounds.width) * scale) + 1 - left));
-        const int height = std::min(BitmapData::MAX_SIDE, static_cast<int>(std::ceil((bounds.y + bounds.height) * scale) + 1 - top));
+        const int width = std::min(BitmapData::MAX_SIDE,
+                                   static_cast<int>(std::ceil((bounds.x + bounds.width) * scale) + 1 - left));
+        const int height = std::min(
+            BitmapData::MAX_SIDE, static_cast<int>(std::ceil((bounds.y + bounds.height) * scale) + 1 - top));
         BitmapData bitmap(std::max(1, width), std::max(1, height));
         _graphics.drawInto(bitmap, Matrix{scale, 0, 0, scale, -left, -top});
         _texture = Texture::fromBitmapData(bitmap, scale);

@@ -93,14 +93,17 @@ std::shared_ptr<Texture> Texture::fromGpuTexture(std::shared_ptr<render::GpuText
 }
 
 void Texture::uploadBitmapData(const BitmapData& bitmap, std::optional<PixelRect> part) {
-    if (_parent) throw std::invalid_argument("uploadBitmapData: a sub-texture shares its root's pixels; upload to the root");
+    if (_parent)
+        throw std::invalid_argument(
+            "uploadBitmapData: a sub-texture shares its root's pixels; upload to the root");
     RootData& data = *_data;
     if (data.gpuOnly || data.disposed)
         throw std::invalid_argument("uploadBitmapData: the texture has no pixels of its own to replace");
     if (!part && (bitmap.width() != data.width || bitmap.height() != data.height))
         throw std::invalid_argument("uploadBitmapData: a " + std::to_string(bitmap.width()) + "x" +
                                     std::to_string(bitmap.height()) + " bitmap cannot replace all of a " +
-                                    std::to_string(data.width) + "x" + std::to_string(data.height) + " texture");
+                                    std::to_string(data.width) + "x" + std::to_string(data.height) +
+                                    " texture");
     const PixelRect r = part.value_or(PixelRect{0, 0, bitmap.width(), bitmap.height()});
     if (r.x < 0 || r.y < 0 || r.width <= 0 || r.height <= 0 || r.x + r.width > data.width ||
         r.y + r.height > data.height)
@@ -111,10 +114,10 @@ void Texture::uploadBitmapData(const BitmapData& bitmap, std::optional<PixelRect
     const size_t rowBytes = static_cast<size_t>(r.width) * 4;
     for (int y = 0; y < r.height; ++y)
         std::copy_n(rows.begin() + static_cast<ptrdiff_t>(rowBytes * static_cast<size_t>(y)), rowBytes,
-                    data.pixels.begin() + static_cast<ptrdiff_t>(
-                                              (static_cast<size_t>(r.y + y) * static_cast<size_t>(data.width) +
-                                               static_cast<size_t>(r.x)) *
-                                              4));
+                    data.pixels.begin() + static_cast<ptrdiff_t>((static_cast<size_t>(r.y + y) *
+                                                                      static_cast<size_t>(data.width) +
+                                                                  static_cast<size_t>(r.x)) *
+                                                                 4));
     std::array<int, 4> changed{r.x, r.y, r.x + r.width, r.y + r.height};
     if (data.dirty) {
         changed = {std::min(changed[0], (*data.dirty)[0]), std::min(changed[1], (*data.dirty)[1]),
@@ -223,10 +226,11 @@ const render::GpuTexture* Texture::gpuTexture(render::Painter& painter) const {
             std::vector<uint8_t> rows;
             rows.reserve(static_cast<size_t>(right - left) * static_cast<size_t>(bottom - top) * 4);
             for (int y = top; y < bottom; ++y) {
-                const auto start = data.pixels.begin() +
-                                   static_cast<ptrdiff_t>((static_cast<size_t>(y) * static_cast<size_t>(data.width) +
-                                                           static_cast<size_t>(left)) *
-                                                          4);
+                const auto start =
+                    data.pixels.begin() +
+                    static_cast<ptrdiff_t>((static_cast<size_t>(y) * static_cast<size_t>(data.width) +
+                                            static_cast<size_t>(left)) *
+                                           4);
                 rows.insert(rows.end(), start, start + static_cast<ptrdiff_t>(right - left) * 4);
             }
             painter.updateTexture(*data.gpu, left, top, right - left, bottom - top, rows.data());

@@ -23,7 +23,7 @@ int TrueTypeFace::measure(std::string_view text) const {
 }
 
 bool TrueTypeFace::draw(std::string_view text, BitmapData& target, int x, int y, uint32_t rgb,
-                    float alpha) const {
+                        float alpha) const {
     if (text.empty()) return true;
     const std::string copy(text);
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(_font, copy.c_str(), SDL_Color{255, 255, 255, 255});

@@ -16,7 +16,8 @@ public:
     int ascent() const override;
     int lineSkip() const override;
     int measure(std::string_view text) const override;
-    bool draw(std::string_view text, BitmapData& target, int x, int y, uint32_t rgb, float alpha) const override;
+    bool draw(std::string_view text, BitmapData& target, int x, int y, uint32_t rgb,
+              float alpha) const override;
 
 private:
     _TTF_Font* _font;

@@ -630,7 +630,8 @@ void GlesPainter::useEffect(const ShaderEffect& effect, float sx, float sy, floa
             glUniform4fv(p.glowColor, 1, effect.color.data());
             glUniform1f(p.glowStrength, effect.strength);
             glUniform2f(p.glowOffset, effect.offsetU, effect.offsetV);
-            glUniform1i(p.glowMode, (effect.inner ? 1 : 0) | (effect.knockout ? 2 : 0) | (effect.hideObject ? 4 : 0));
+            glUniform1i(p.glowMode,
+                        (effect.inner ? 1 : 0) | (effect.knockout ? 2 : 0) | (effect.hideObject ? 4 : 0));
             auto& source = ownTexture(*effect.source, "drawQuad");
             glActiveTexture(GL_TEXTURE1);
             bindSmoothing(source, true);

@@ -88,9 +88,9 @@ TEST(BitmapData, ShapesGradientsAndErasing) {
     spot.fillRadialGradient(Rect{0, 0, 21, 21}, 10.5f, 10.5f, 10,
                             {{0, 0xffffffff}, {0.5f, 0xffffffff}, {1, 0xff000000}});
     EXPECT_TRUE(pixelNear(spot, 10, 10, 0xffffffff));
-    EXPECT_TRUE(pixelNear(spot, 13, 10, 0xffffffff));      // inside the spread
+    EXPECT_TRUE(pixelNear(spot, 13, 10, 0xffffffff));     // inside the spread
     EXPECT_TRUE(pixelNear(spot, 18, 10, 0xff666666, 3));  // 8 of 10: 0.6 of the way to black
-    EXPECT_TRUE(pixelNear(spot, 0, 0, 0xff000000));        // beyond the radius
+    EXPECT_TRUE(pixelNear(spot, 0, 0, 0xff000000));       // beyond the radius
 }
 
 TEST(BitmapData, ChannelsCopyAsStraightValues) {

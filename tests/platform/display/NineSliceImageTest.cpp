@@ -44,7 +44,7 @@ TEST_F(NineSlices, CornersKeepTheirSizeWhileEdgesAndCentreStretch) {
         int x, y;
         Pixel expected;
     } points[] = {
-        {2, 2, RED},    {5, 5, RED},    {6, 5, GREEN}, {48, 2, RED},   {47, 2, GREEN}, {51, 31, RED},
+        {2, 2, RED},    {5, 5, RED},    {6, 5, GREEN},  {48, 2, RED},    {47, 2, GREEN}, {51, 31, RED},
         {27, 3, GREEN}, {3, 17, GREEN}, {27, 17, BLUE}, {51, 17, GREEN}, {6, 6, BLUE},
     };
     for (const auto& p : points) EXPECT_TRUE(near(at(p.x, p.y), p.expected)) << p.x << ", " << p.y;
