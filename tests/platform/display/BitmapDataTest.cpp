@@ -106,18 +106,18 @@ TEST(BitmapData, ChannelsCopyAsStraightValues) {
     EXPECT_EQ(mask.alphaAt(10, 1), 255);
     EXPECT_NEAR(mask.alphaAt(0, 0), 0x40, 2);
 
-    // A picture piece: the picture's colours, the piece mask's alpha, at an offset.
+    // A jigsaw cut-out: the picture's colours, the cut mask's alpha, at an offset.
     BitmapData picture(8, 8, 0xff336699);
-    BitmapData pieceMask(4, 4, 0x00000000);
-    pieceMask.drawCircle(2, 2, 1.5f, 0xffffffff);
-    BitmapData piece(4, 4);
-    piece.copyPixels(picture, Rect{4, 4, 4, 4}, {0, 0});
-    piece.copyChannel(pieceMask, Rect{0, 0, 4, 4}, {0, 0}, BitmapChannel::Alpha, BitmapChannel::Alpha);
-    EXPECT_TRUE(pixelNear(piece, 2, 2, 0xff336699, 1));
-    EXPECT_LT(piece.alphaAt(0, 0), 8);
+    BitmapData cutMask(4, 4, 0x00000000);
+    cutMask.drawCircle(2, 2, 1.5f, 0xffffffff);
+    BitmapData cutout(4, 4);
+    cutout.copyPixels(picture, Rect{4, 4, 4, 4}, {0, 0});
+    cutout.copyChannel(cutMask, Rect{0, 0, 4, 4}, {0, 0}, BitmapChannel::Alpha, BitmapChannel::Alpha);
+    EXPECT_TRUE(pixelNear(cutout, 2, 2, 0xff336699, 1));
+    EXPECT_LT(cutout.alphaAt(0, 0), 8);
     // Rectangles reaching outside are cut to both bitmaps.
-    piece.copyChannel(picture, Rect{6, 6, 10, 10}, {2, 2}, BitmapChannel::Blue, BitmapChannel::Red);
-    EXPECT_TRUE(pixelNear(piece, 2, 2, 0xff996699, 1));
+    cutout.copyChannel(picture, Rect{6, 6, 10, 10}, {2, 2}, BitmapChannel::Blue, BitmapChannel::Red);
+    EXPECT_TRUE(pixelNear(cutout, 2, 2, 0xff996699, 1));
 }
 
 TEST(BitmapData, ScalesNearestOrSmooth) {
