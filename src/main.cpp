@@ -9,14 +9,15 @@
 #include <variant>
 #include <vector>
 
+#include "game/APIDataBase/ServerSettings.h"
 #include "game/application/RuntimeConfig.h"
 #include "game/utils/extensions/ApplicationMVCSBundle.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/mvc/Context.h"
-#include "platform/runtime/ApplicationFolders.h"
 #include "platform/render/HeadlessSurface.h"
 #include "platform/render/SdlWindow.h"
+#include "platform/runtime/ApplicationFolders.h"
 #include "platform/runtime/CommandLine.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/LaunchParameters.h"
@@ -26,12 +27,14 @@ namespace {
 
 const char* USAGE =
     "usage: kestrova [--headless] [--frames N] [--screenshot FILE] [--storage-dir DIR] [--app-dir DIR]\n"
-    "                [--env KEY=VALUE]... [--data-root URL]\n"
+    "                [--env KEY=VALUE]... [--data-root URL] [--server NAME=URL]... [--error-url URL]\n"
     "  --headless         run without a window, on a virtual clock (no sleeping between frames)\n"
     "  --frames N         stop after N frames (0 or absent: run until quit)\n"
     "  --screenshot FILE  write the last frame as a PNG file\n"
     "  --env KEY=VALUE    an environment variable for the game (repeatable)\n"
-    "  --data-root URL    the asset server's base address\n";
+    "  --data-root URL    the asset server's base address\n"
+    "  --server NAME=URL  the game server of a deployment (fb_production, ru_production)\n"
+    "  --error-url URL    the error-collection endpoint\n";
 
 constexpr uint32_t STAGE_COLOR = 0x000000;
 
@@ -48,7 +51,8 @@ platform::runtime::LaunchParameters::Table launchParameters(const platform::runt
     platform::runtime::LaunchParameters::Table table;
     for (const std::string& pair : cli.values("env")) {
         const auto eq = pair.find('=');
-        if (eq == std::string::npos || eq == 0) throw std::invalid_argument("--env needs KEY=VALUE, not " + pair);
+        if (eq == std::string::npos || eq == 0)
+            throw std::invalid_argument("--env needs KEY=VALUE, not " + pair);
         table[pair.substr(0, eq)] = pair.substr(eq + 1);
     }
     if (const auto root = cli.value("data-root")) {
@@ -104,7 +108,9 @@ void runRendered(platform::runtime::EventLoop& loop, bool headless, uint64_t fra
 
 int main(int argc, char** argv) {
     using namespace platform;
-    runtime::CommandLine cli({"frames", "screenshot", "storage-dir", "app-dir", "env", "data-root"}, {"headless", "help"});
+    runtime::CommandLine cli(
+        {"frames", "screenshot", "storage-dir", "app-dir", "env", "data-root", "server", "error-url"},
+        {"headless", "help"});
     try {
         cli.parse(argc, argv);
     } catch (const std::exception& e) {
@@ -118,9 +124,13 @@ int main(int argc, char** argv) {
     try {
         const uint64_t frames = cli.value("frames") ? parseFrames(*cli.value("frames")) : 0;
         runtime::LaunchParameters::set(launchParameters(cli));
+        game::ServerSettings::install(
+            game::ServerSettings::fromOptions(cli.values("server"), cli.value("error-url").value_or("")));
         runtime::ApplicationFolders::install(runtime::ApplicationFolders(
-            cli.value("app-dir") ? std::filesystem::path(*cli.value("app-dir")) : runtime::ApplicationFolders::defaultApplication(),
-            cli.value("storage-dir") ? std::filesystem::path(*cli.value("storage-dir")) : runtime::ApplicationFolders::defaultStorage()));
+            cli.value("app-dir") ? std::filesystem::path(*cli.value("app-dir"))
+                                 : runtime::ApplicationFolders::defaultApplication(),
+            cli.value("storage-dir") ? std::filesystem::path(*cli.value("storage-dir"))
+                                     : runtime::ApplicationFolders::defaultStorage()));
         runtime::ApplicationFolders::current().seedStorage();
         std::unique_ptr<core::Clock> clock;
         if (cli.has("headless"))
