@@ -3,28 +3,35 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/application/HardRestart.h"
 #include "game/application/platform/Platform.h"
 #include "game/asset/common/AssetEnvironmentRoot.h"
 #include "game/model/EnvironmentAndroid.h"
 #include "game/model/assets/download/Assets.h"
 #include "game/model/assets/download/RequestJsonResourceItem.h"
 #include "game/model/screens/CurrentScreen.h"
+#include "game/model/text/LocalizationController.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfApplicationScreenChanged.h"
 #include "game/notify/NtfPreloaderCompleted.h"
 #include "game/notify/NtfShowMeHowHide.h"
 #include "game/notify/NtfWindowAdded.h"
 #include "game/notify/NtfWindowRemoved.h"
+#include "game/view/windows/BaseWindowMediator.h"
 #include "game/view/windows/BaseWindowView.h"
 #include "game/view/windows/WindowDisplayParams.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/mvc/Injector.h"
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/LocalStore.h"
+#include "platform/runtime/LocalStoreRegistry.h"
+#include "support/TempDir.h"
 
 namespace screenstest {
 
@@ -51,7 +58,10 @@ public:
 // The frame's services over a plain injector: the current screen, its queue and the
 // windows list, with the notifications they send recorded.
 struct ScreensFixture : ::testing::Test {
+    testsupport::TempDir dir;
     platform::core::VirtualClock clock;
+    std::unique_ptr<platform::runtime::LocalStoreRegistry> registry;
+    int restarts = 0;
     std::shared_ptr<platform::runtime::EventLoop> loop = std::make_shared<platform::runtime::EventLoop>(clock);
     platform::mvc::Injector in;
     std::shared_ptr<FakeAssets> assets = std::make_shared<FakeAssets>();
@@ -60,6 +70,12 @@ struct ScreensFixture : ::testing::Test {
     std::vector<std::string> events;
 
     void SetUp() override {
+        registry = std::make_unique<platform::runtime::LocalStoreRegistry>(dir / "storage", clock);
+        platform::runtime::LocalStoreRegistry::install(registry.get());
+        game::LocalizationController::resetClassState();
+        game::LocalizationController::currentLanguage("en");
+        in.map<game::HardRestart>(game::HARD_RESTART).toValue(std::make_shared<game::HardRestart>([this] { ++restarts; }));
+        in.map<platform::core::Clock>().toValue(clock);
         in.map<platform::runtime::EventLoop>().toValue(loop);
         in.map<platform::core::Random>().toValue(std::make_shared<platform::core::Random>());
         in.map<game::Platform>().toValue(const_cast<game::Platform&>(game::Platform::ANDROID));
@@ -83,11 +99,27 @@ struct ScreensFixture : ::testing::Test {
         in.getInstance<game::NtfWindowRemoved>()->add([this](const std::shared_ptr<game::IWindow>& w, bool empty) {
             events.push_back("removed " + (w ? w->windowName() : std::string("none")) + (empty ? " empty" : ""));
         });
+        // As the mediator map gives each window on the stage its mediator.
+        in.getInstance<game::NtfWindowAdded>()->add([this](const std::shared_ptr<game::IWindow>& w, bool) {
+            const auto view = std::dynamic_pointer_cast<game::BaseWindowView>(w);
+            if (!view || mediated.count(view.get())) return;
+            platform::mvc::ScopedValues scoped{{typeid(game::BaseWindowView), view}};
+            auto mediator = in.instantiateWith<game::BaseWindowMediator>(&scoped);
+            mediator->initialize();
+            mediated[view.get()] = mediator;
+        });
         in.getInstance<game::NtfShowMeHowHide>()->add([this] { events.push_back("hide pointer"); });
         screen->addScreen().add([this](const game::ScreenQueue::Item& item, const game::ScreenData&,
                                        const game::ScreenQueue::Callback&) { lastAnnounced = item; });
         windows->resize(game::Size(1334, 750), game::ScreenScale(1334, 750, 1334, 750));
     }
+
+    void TearDown() override {
+        game::LocalizationController::resetClassState();
+        registry.reset();
+    }
+
+    std::shared_ptr<platform::runtime::LocalStore> store() { return registry->open("rur3"); }
 
     // The preloader finishes and the common project file arrives with two towns.
     void loadProject() {
@@ -114,6 +146,7 @@ struct ScreensFixture : ::testing::Test {
     }
 
     game::ScreenQueue::Item lastAnnounced;
+    std::map<game::BaseWindowView*, std::shared_ptr<game::BaseWindowMediator>> mediated;
 };
 
 }  // namespace screenstest

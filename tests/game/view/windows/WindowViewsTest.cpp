@@ -21,7 +21,6 @@ struct WindowViewsTest : ScreensFixture {
     std::shared_ptr<platform::display::DisplayList> displayList = std::make_shared<platform::display::DisplayList>(1334, 750);
     std::shared_ptr<WindowsLayerView> layer = std::make_shared<WindowsLayerView>();
     std::shared_ptr<WindowsLayerMediator> layerMediator;
-    std::vector<std::shared_ptr<BaseWindowMediator>> mediators;
 
     void SetUp() override {
         ScreensFixture::SetUp();
@@ -34,14 +33,13 @@ struct WindowViewsTest : ScreensFixture {
         layerMediator->initialize();
         enter(LocationType::PRELOAD);
     }
-    void TearDown() override { layerMediator->destroy(); }
+    void TearDown() override {
+        layerMediator->destroy();
+        ScreensFixture::TearDown();
+    }
 
     template <class W>
     std::shared_ptr<W> open(std::shared_ptr<W> window) {
-        platform::mvc::ScopedValues scoped{{typeid(BaseWindowView), std::static_pointer_cast<BaseWindowView>(window)}};
-        auto mediator = in.instantiateWith<BaseWindowMediator>(&scoped);
-        mediator->initialize();
-        mediators.push_back(mediator);
         windows->addWindow(window);
         return window;
     }
