@@ -87,7 +87,7 @@ TEST_F(StarterTest, AMaintenanceWindowAheadStopsTheStart) {
     EXPECT_FALSE(preloadRequested());
 }
 
-TEST_F(StarterTest, AWindowSixMinutesAheadOrAMissingFileBlocksNothing) {
+TEST_F(StarterTest, AWindowSixMinutesAheadBlocksNothing) {
     server.setMaintenance(window(6 * MINUTE, 60 * MINUTE));
     auto starter = start();
     turnUntil([&] { return preloadRequested(); });
