@@ -1,7 +1,5 @@
 #include "game/command/storage/WriteProgressToStorage.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -33,14 +31,18 @@ std::vector<Value> splitKey(const std::string& pk) {
     }
 }
 
+bool isNotTable(const std::string& name) {
+    for (const char* member : WriteProgressToStorage::NOT_TABLES)
+        if (name == member) return true;
+    return false;
+}
+
 }  // namespace
 
 void WriteProgressToStorage::execute(const Value& progress) {
     if (progress.isObject()) {
         for (const auto& [name, rows] : progress.asObject()) {
-            if (std::find_if(std::begin(NOT_TABLES), std::end(NOT_TABLES),
-                             [&](const char* skip) { return name == skip; }) != std::end(NOT_TABLES))
-                continue;
+            if (isNotTable(name)) continue;
             if (!rows.isList() || rows.size() == 0) continue;
             for (const Value& row : rows.asList()) writeRow(name, row);
         }
