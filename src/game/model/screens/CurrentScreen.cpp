@@ -49,15 +49,14 @@ void CurrentScreen::resourcesComplete(const Items& dictionary) {
 
 void CurrentScreen::changeLocation(const LocationType& type, ScreenData data, ScreenData showMeClip,
                                    Callback callBack) {
+    // Refused before anything changes, so that a refused change leaves the screen usable.
+    if (type == LocationType::MAP && !_townStorage)
+        throw platform::core::MessageError("CurrentScreen: the map needs the common project file, not loaded yet");
     _loaded = false;
     _onLoad.erase(ANY);
     _onLoad.erase(locationType().name());
     _windowsList->setworkingTrigger(true);
-    if (type == LocationType::MAP) {
-        if (!_townStorage)
-            throw platform::core::MessageError("CurrentScreen: the map needs the common project file, not loaded yet");
-        data = ScreenData(_townStorage->firstTown());
-    }
+    if (type == LocationType::MAP) data = ScreenData(_townStorage->firstTown());
     _queue.push(type, std::move(data), std::move(showMeClip), std::move(callBack));
 }
 

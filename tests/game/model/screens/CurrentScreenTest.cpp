@@ -74,7 +74,10 @@ TEST_F(CurrentScreenTest, AChangeDropsAnyAndTheLeftLocationsCallbacksButKeepsATh
 }
 
 TEST_F(CurrentScreenTest, TheMapAlwaysGetsTheFirstTownAndAFriendMapItsRecord) {
+    enter(LocationType::PRELOAD);
     EXPECT_THROW(screen->changeLocation(LocationType::MAP), platform::core::MessageError);
+    EXPECT_TRUE(screen->loaded());
+    EXPECT_FALSE(windows->workingTrigger().triggerValue());
     loadProject();
     EXPECT_TRUE(assets->refers.empty());
     ScreenData carried;
