@@ -104,3 +104,11 @@ TEST_F(WindowViewsTest, AnInfoWindowShowsItsCountOnlyWhenGiven) {
     open(w)->okButton().click();
     EXPECT_TRUE(windows->windowsStack().empty());
 }
+
+TEST_F(WindowViewsTest, TheLayerHandsEveryStageResizeToTheWindowsList) {
+    const auto w = open(std::make_shared<CheckConnectWindowView>());
+    displayList->stage().setSize(2668, 1500);
+    EXPECT_FLOAT_EQ(w->scaleX(), 2.0f);
+    EXPECT_FLOAT_EQ(w->x(), (2668 - 2 * BaseWindowView::WIDTH) / 2);
+    EXPECT_FLOAT_EQ(w->y(), (1500 - 2 * BaseWindowView::HEIGHT) / 2);
+}
