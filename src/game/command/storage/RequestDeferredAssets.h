@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "game/application/HardRestart.h"
+#include "platform/mvc/Injector.h"
+
+namespace game {
+
+class CurrentScreen;
+
+// A case needs the packs held back from the first start: `firstCaseFinished` is set for
+// good, every window closes, and an info window asks for the restart that fetches them.
+class RequestDeferredAssets {
+public:
+    static constexpr const char* STORE_NAME = "rur3";
+    static constexpr const char* FIRST_CASE_FINISHED = "firstCaseFinished";
+
+    void inject(platform::mvc::Injector& in) {
+        in.fill(_currentScreen);
+        in.fillNamed(HARD_RESTART, _hardRestart);
+    }
+    void execute();
+
+private:
+    std::shared_ptr<CurrentScreen> _currentScreen;
+    std::shared_ptr<HardRestart> _hardRestart;
+};
+
+}  // namespace game

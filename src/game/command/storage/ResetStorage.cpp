@@ -1,0 +1,13 @@
+#include "game/command/storage/ResetStorage.h"
+
+#include "game/model/dataStorage/WebDataStorage.h"
+#include "platform/runtime/LocalStore.h"
+#include "platform/runtime/LocalStoreRegistry.h"
+
+namespace game {
+
+void ResetStorage::execute() {
+    platform::runtime::LocalStoreRegistry::current().open(WebDataStorage::STORE_NAME)->flush();
+}
+
+}  // namespace game

@@ -1,0 +1,104 @@
+#include "game/model/screens/CurrentScreen.h"
+
+#include "game/asset/common/AssetEnvironmentRoot.h"
+#include "game/asset/common/gameLocations/TownAssetStorage.h"
+#include "game/model/Environment.h"
+#include "game/model/assets/download/Assets.h"
+#include "game/model/assets/download/RequestJsonResourceItem.h"
+#include "game/model/windows/WindowsList.h"
+#include "game/notify/NtfPreloaderCompleted.h"
+#include "platform/core/Error.h"
+
+namespace game {
+
+void CurrentScreen::inject(platform::mvc::Injector& in) {
+    in.fill(_ntfPreloaderCompleted, _assets, _assetEnvironmentRoot, _environment, _windowsList);
+}
+
+void CurrentScreen::register_() {
+    _preloaderConnection.disconnect();
+    _preloaderConnection = _ntfPreloaderCompleted->addOnce([this] {
+        _referring = true;
+        _assets->registerRefer(shared_from_this());
+    });
+}
+
+void CurrentScreen::remove() {
+    _preloaderConnection.disconnect();
+    if (_referring) _assets->removeRefer(shared_from_this());
+    _referring = false;
+}
+
+void CurrentScreen::resourceList(std::vector<ResourceParam>& list) {
+    list.emplace_back("common/_project.json", ResourceType::REQUEST_JSON, "project");
+}
+
+void CurrentScreen::resourcesComplete(const Items& dictionary) {
+    const auto found = dictionary.find("project");
+    const auto project = found == dictionary.end()
+                             ? nullptr
+                             : std::dynamic_pointer_cast<RequestJsonResourceItem>(found->second);
+    if (!project) throw platform::core::Error("CurrentScreen: the common project file did not load");
+    const auto scope = std::make_shared<AssetEnvironment>(
+        "common", _assetEnvironmentRoot, std::shared_ptr<const DictionarySource>(_environment->proxy()));
+    _townStorage = std::make_shared<TownAssetStorage>(scope, project->responce().get("data"));
+    // The file is read once.
+    _referring = false;
+    _assets->removeRefer(shared_from_this());
+}
+
+void CurrentScreen::changeLocation(const LocationType& type, ScreenData data, ScreenData showMeClip,
+                                   Callback callBack) {
+    // Refused before anything changes, so that a refused change leaves the screen usable.
+    if (type == LocationType::MAP && !_townStorage)
+        throw platform::core::MessageError("CurrentScreen: the map needs the common project file, not loaded yet");
+    _loaded = false;
+    _onLoad.erase(ANY);
+    _onLoad.erase(locationType().name());
+    _windowsList->setworkingTrigger(true);
+    if (type == LocationType::MAP) data = ScreenData(_townStorage->firstTown());
+    _queue.push(type, std::move(data), std::move(showMeClip), std::move(callBack));
+}
+
+const LocationType& CurrentScreen::locationType() const {
+    if (const auto& item = _queue.active()) return item->type();
+    if (const auto& item = _queue.lastActive()) return item->type();
+    return LocationType::NOT_EXISTS;
+}
+
+ScreenData CurrentScreen::locationData() const {
+    if (const auto& item = _queue.active()) return item->data();
+    return {};
+}
+
+void CurrentScreen::registerOnLoadCallback(Callback callback, const LocationType* screen) {
+    const std::string key = screen ? screen->name() : ANY;
+    auto& list = _onLoad[key];
+    if (_loaded && (!screen || *screen == locationType())) {
+        callback();
+        return;
+    }
+    list.push_back(std::move(callback));
+}
+
+void CurrentScreen::dispatchScreenReady() {
+    _loaded = true;
+    _windowsList->setworkingTrigger(false);
+    runCallbacks(locationType().name());
+    runCallbacks(ANY);
+    _windowsList->removeWindow(nullptr);
+}
+
+void CurrentScreen::runCallbacks(const std::string& key) {
+    // Each callback leaves its list before it runs: one that starts another change empties
+    // the lists and so ends the loop.
+    while (true) {
+        const auto found = _onLoad.find(key);
+        if (found == _onLoad.end() || found->second.empty()) return;
+        Callback callback = std::move(found->second.back());
+        found->second.pop_back();
+        callback();
+    }
+}
+
+}  // namespace game

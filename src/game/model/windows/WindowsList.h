@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "game/model/ScreenScale.h"
+#include "game/utils/extensions/actor/IService.h"
+#include "game/utils/immutable/Size.h"
+#include "game/utils/trigger/Trigger.h"
+#include "game/view/windows/IWindow.h"
+#include "platform/mvc/Injector.h"
+
+namespace game {
+
+class NtfWindowAdded;
+class NtfWindowRemoved;
+class NtfApplicationScreenChanged;
+class CurrentScreen;
+
+// Every modal window goes through here. Open windows form a stack (the top one has the
+// focus); windows that may not open yet wait in a queue and open one at a time when no
+// window is open, over the locations each allows. The working trigger is on while a
+// window is open or may open here, or while a location change runs.
+// The list draws nothing: it announces windows with NtfWindowAdded and NtfWindowRemoved.
+class WindowsList : public IService {
+public:
+    using Window = std::shared_ptr<IWindow>;
+
+    void inject(platform::mvc::Injector& in);
+    void register_() override;
+    void remove() override;
+
+    void addWindow(const Window& window);
+    // None is the call made when a location has finished loading.
+    void removeWindow(const Window& window);
+    // Removes the windows open when the call begins, bottom first, without their way out.
+    void closeAllWindows();
+    // Keeps the screen size and interface scale and re-aligns every open window.
+    void resize(const Size& size, const ScreenScale& uiScale);
+
+    // The lowest open window of class W, or none.
+    template <class W>
+    std::shared_ptr<W> getWindowByClass() const {
+        for (const Window& window : _stack)
+            if (auto found = std::dynamic_pointer_cast<W>(window)) return found;
+        return nullptr;
+    }
+    bool windowActive(const Window& window) const;
+    Window topWindow() const { return _stack.empty() ? nullptr : _stack.back(); }
+    const std::vector<Window>& windowQueue() const { return _queue; }
+    const std::vector<Window>& windowsStack() const { return _stack; }
+    const ITrigger& workingTrigger() const { return _working; }
+    ITrigger& workingTrigger() { return _working; }
+    // True forces the working trigger on; false recomputes it from the windows.
+    void setworkingTrigger(bool value);
+
+private:
+    bool mayOpenHere(const Window& window) const;
+    bool anyQueuedMayOpenHere() const;
+    void align(const Window& window) const;
+    void updateFocus();
+    void onScreenChanged();
+
+    std::shared_ptr<NtfWindowAdded> _ntfWindowAdded;
+    std::shared_ptr<NtfWindowRemoved> _ntfWindowRemoved;
+    std::shared_ptr<NtfApplicationScreenChanged> _ntfApplicationScreenChanged;
+    platform::mvc::Injector* _inject = nullptr;
+    std::optional<ScreenScale> _scale;
+    std::optional<Size> _size;
+    std::vector<Window> _stack;
+    std::vector<Window> _queue;
+    std::unordered_map<IWindow*, platform::mvc::Connection> _boundsConnections;
+    platform::mvc::Connection _screenChanged;
+    Trigger _working;
+};
+
+}  // namespace game

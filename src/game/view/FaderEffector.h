@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/mvc/Injector.h"
+
+namespace game {
+
+class FaderEffectorView;
+
+// The mediator of the global fader. Its static `release` lifts the fader, wherever it is
+// asked from: the message line is emptied and hidden, the curtain goes and touches reach
+// the game again; then the callback runs. Without a fader the callback runs at once.
+class FaderEffector {
+public:
+    void inject(platform::mvc::Injector& in);
+    void initialize();
+    void destroy();
+
+    static void release(const std::function<void()>& callback = {});
+
+private:
+    static inline std::weak_ptr<FaderEffectorView> _current;
+
+    std::shared_ptr<FaderEffectorView> _view;
+};
+
+}  // namespace game
