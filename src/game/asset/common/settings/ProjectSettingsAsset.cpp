@@ -1,0 +1,19 @@
+#include "game/asset/common/settings/ProjectSettingsAsset.h"
+
+#include "game/asset/common/DurationUnits.h"
+
+namespace game {
+
+ProjectSettingsAsset::ProjectSettingsAsset(std::shared_ptr<AssetEnvironment> env, Value section)
+    : AssetItem(std::move(env), std::move(section)),
+      _enableIntroVideo(getFirstBool("enableIntroVideo", true)),
+      _showBenPackageAfter(getFirst("showBenPackageAfter", "2").value_or("2")),
+      _showRateUsAfter(getFirst("showRateUsAfter", "1").value_or("1")),
+      _craftAdTimer(DurationUnits::wholeMilliseconds(getFirstNum("craftAdTimer", 60), DurationUnits::MS_PER_MINUTE)),
+      _craftAdCount(getFirstInt("craftAdCount", 3)),
+      _craftAdSpeedUp(getFirstInt("craftAdSpeedUp", 5)),
+      _adRewardTimer(DurationUnits::wholeMilliseconds(getFirstNum("adRewardTimer", 6), DurationUnits::MS_PER_HOUR)),
+      _adRewardEnergy(getFirstInt("adRewardEnergy", 30)),
+      _decorAdTimer(DurationUnits::wholeMilliseconds(getFirstNum("decorAdTimer", 4), DurationUnits::MS_PER_HOUR)) {}
+
+}  // namespace game
