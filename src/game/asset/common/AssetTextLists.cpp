@@ -2,14 +2,6 @@
 
 namespace game {
 
-std::vector<std::string> AssetTextLists::texts(const std::vector<platform::core::Value>& values) {
-    std::vector<std::string> out;
-    out.reserve(values.size());
-    for (const auto& value : values)
-        if (!value.isNullish()) out.push_back(value.toText());
-    return out;
-}
-
 std::vector<std::string> AssetTextLists::splitAtBlanks(const std::string& text) {
     std::vector<std::string> out;
     size_t start = 0;

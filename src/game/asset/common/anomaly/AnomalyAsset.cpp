@@ -1,6 +1,6 @@
+#include "game/asset/common/AssetValues.h"
 #include "game/asset/common/anomaly/AnomalyAsset.h"
 
-#include "game/asset/common/AssetTextLists.h"
 #include "game/model/room/AnomalyStack.h"
 
 namespace game {
@@ -9,9 +9,9 @@ AnomalyAsset::AnomalyAsset(std::shared_ptr<AssetEnvironment> env, Value source, 
                            const Arguments& customArgs)
     : AssetItem(env, source, locationPrefix, customArgs),
       _type(getFirst("type")),
-      _itemForRemove(AssetTextLists::texts(getPropertyList("itemForRemove"))),
-      _itemForAdd(AssetTextLists::texts(getPropertyList("itemForAdd"))),
-      _availableForGameMod(AssetTextLists::texts(getPropertyList("availableForGameMod"))),
+      _itemForRemove(AssetValues::texts(getPropertyList("itemForRemove"))),
+      _itemForAdd(AssetValues::texts(getPropertyList("itemForAdd"))),
+      _availableForGameMod(AssetValues::texts(getPropertyList("availableForGameMod"))),
       _imageUrl(getFirst("imageUrl", "").value_or("")),
       _dropItem(std::make_shared<DropAssetList>(env, source)) {}
 

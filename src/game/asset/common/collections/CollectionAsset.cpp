@@ -1,7 +1,6 @@
 #include "game/asset/common/collections/CollectionAsset.h"
 
-#include "game/asset/common/AssetTextLists.h"
-#include "game/asset/common/LocalizedText.h"
+#include "game/asset/common/AssetValues.h"
 
 namespace game {
 
@@ -12,11 +11,8 @@ std::vector<std::shared_ptr<AssetItemWithCount>> withCounts(const std::shared_pt
                                                             const platform::core::Value& value,
                                                             const AssetItem::Location& prefix) {
     std::vector<std::shared_ptr<AssetItemWithCount>> out;
-    if (value.isList()) {
-        for (const auto& entry : value.asList()) out.push_back(std::make_shared<AssetItemWithCount>(env, entry, prefix));
-    } else if (!AssetItem::isFalseLike(value)) {
-        out.push_back(std::make_shared<AssetItemWithCount>(env, value, prefix));
-    }
+    for (const auto& entry : AssetValues::entries(value))
+        out.push_back(std::make_shared<AssetItemWithCount>(env, entry, prefix));
     return out;
 }
 
@@ -25,7 +21,7 @@ std::vector<std::shared_ptr<AssetItemWithCount>> withCounts(const std::shared_pt
 CollectionAsset::CollectionAsset(std::shared_ptr<AssetEnvironment> env, Value source, const Location& locationPrefix,
                                  const Arguments& customArgs)
     : AssetItem(env, source, locationPrefix, customArgs),
-      _items(AssetTextLists::texts(getPropertyList("itemID"))),
+      _items(AssetValues::texts(getPropertyList("itemID"))),
       _activators(withCounts(env, source.get("activator"), locationPrefix)),
       _reward(withCounts(env, source.get("rewardID"), locationPrefix)),
       _rewardSoftMoney(getFirstInt("rewardSoftMoney", 100)),
@@ -33,7 +29,7 @@ CollectionAsset::CollectionAsset(std::shared_ptr<AssetEnvironment> env, Value so
       _unlockQuest(getFirst("unlockQuest", "").value_or("")) {}
 
 std::string CollectionAsset::valueToSearch() const {
-    return LocalizedText::of("collection_items/" + id().value_or("") + "_collection/name");
+    return AssetValues::localized("collection_items/" + id().value_or("") + "_collection/name");
 }
 
 }  // namespace game

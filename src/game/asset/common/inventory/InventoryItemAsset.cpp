@@ -1,7 +1,6 @@
 #include "game/asset/common/inventory/InventoryItemAsset.h"
 
-#include "game/asset/common/AssetTextLists.h"
-#include "game/asset/common/LocalizedText.h"
+#include "game/asset/common/AssetValues.h"
 
 namespace game {
 
@@ -15,7 +14,7 @@ InventoryItemAsset::InventoryItemAsset(std::shared_ptr<AssetEnvironment> env, Va
       _imgSource(getFirst("image", "").value_or("")),
       _useType(&ItemUseType::parse(getFirst("use", "manual").value_or(""))),
       _limit(getFirstInt("limit", 1)),
-      _buffs(AssetTextLists::texts(getPropertyList("buff"))),
+      _buffs(AssetValues::texts(getPropertyList("buff"))),
       _locked(getFirstBool("locked", false)),
       _spendItemOnUse(getFirstBool("spendItemOnUse", true)),
       _hideInDrop(getFirstBool("hideInDrop", false)),
@@ -23,11 +22,11 @@ InventoryItemAsset::InventoryItemAsset(std::shared_ptr<AssetEnvironment> env, Va
       _canBeFind(getFirstBool("canBeFind", true)) {}
 
 std::string InventoryItemAsset::displayName() const {
-    return LocalizedText::of("items/" + id().value_or("") + "/name");
+    return AssetValues::localized("items/" + id().value_or("") + "/name");
 }
 
 std::string InventoryItemAsset::description() const {
-    return LocalizedText::of("items/" + id().value_or("") + "/description");
+    return AssetValues::localized("items/" + id().value_or("") + "/description");
 }
 
 }  // namespace game

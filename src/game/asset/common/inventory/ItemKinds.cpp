@@ -1,8 +1,8 @@
+#include "game/asset/common/AssetValues.h"
 #include "game/asset/common/inventory/ItemKinds.h"
 
 #include <algorithm>
 
-#include "game/asset/common/AssetTextLists.h"
 #include "game/asset/common/DurationUnits.h"
 #include "game/model/text/Formatter.h"
 
@@ -18,7 +18,7 @@ PuzzleItemAsset::PuzzleItemAsset(std::shared_ptr<AssetEnvironment> env, Value so
                                  const Location& locationPrefix, const Arguments& customArgs)
     : InventoryItemAsset(std::move(env), std::move(source), locationPrefix, customArgs),
       _assetUrl(getFirst("assetUrl")),
-      _pieces(AssetTextLists::texts(getPropertyList("piece"))),
+      _pieces(AssetValues::texts(getPropertyList("piece"))),
       _image(getFirst("image")),
       _startCase(getFirst("startCase", "case_1").value_or("case_1")),
       _lockedPiece(getFirst("lockedPiece", "").value_or("")),
@@ -46,7 +46,7 @@ CraftBlueprintItemAsset::CraftBlueprintItemAsset(std::shared_ptr<AssetEnvironmen
     : InventoryItemAsset(env, source, locationPrefix, customArgs),
       _requirements(std::make_shared<RequirementItemAssetList>(env, source, locationPrefix)),
       _requirementLocation(getFirst("requirementLocation", "").value_or("")),
-      _craftTime(getFirstNum("craftTime", 0) * DurationUnits::MS_PER_SECOND),
+      _craftTime(getFirstNum("craftTime", 0) * AssetValues::SECOND_MS),
       _resultItem(std::make_shared<AssetItemWithCount>(env, source.get("resultItem"))) {}
 
 std::string CraftBlueprintItemAsset::durationConverted() const {

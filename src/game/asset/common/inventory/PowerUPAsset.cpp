@@ -1,7 +1,6 @@
+#include "game/asset/common/AssetValues.h"
 #include "game/asset/common/inventory/PowerUPAsset.h"
 
-#include "game/asset/common/AssetTextLists.h"
-#include "game/asset/common/DurationUnits.h"
 
 namespace game {
 
@@ -10,12 +9,12 @@ PowerUPAsset::PowerUPAsset(std::shared_ptr<AssetEnvironment> env, Value source, 
     : InventoryItemAsset(env, source, locationPrefix, customArgs),
       _powerUPType(&PowerUPType::parse(id().value_or(""))),
       _modifiers(std::make_shared<StatModifiersList>(env, source)),
-      _timeSpan(getFirstNum("timeSpan", 0) * DurationUnits::MS_PER_SECOND),
+      _timeSpan(getFirstNum("timeSpan", 0) * AssetValues::SECOND_MS),
       _lockingGroup(getFirst("lockingGroup")),
       _lockingWith(getFirst("lockingWith")),
       _minLevel(getFirstInt("minLevel", 0)),
       _defaultValue(getFirstInt("defaultValue", 0)),
-      _exclusionGameModeList(AssetTextLists::texts(getPropertyList("exclusionGameMode"))) {}
+      _exclusionGameModeList(AssetValues::texts(getPropertyList("exclusionGameMode"))) {}
 
 BombPowerUpAsset::BombPowerUpAsset(std::shared_ptr<AssetEnvironment> env, Value source,
                                    const Location& locationPrefix, const Arguments& customArgs)

@@ -1,6 +1,6 @@
+#include "game/asset/common/AssetValues.h"
 #include "game/asset/common/levels/UserLevelAsset.h"
 
-#include "game/asset/common/AssetTextLists.h"
 
 namespace game {
 
@@ -10,6 +10,6 @@ UserLevelAsset::UserLevelAsset(std::shared_ptr<AssetEnvironment> env, Value sour
       _experience(getFirstInt("experience")),
       _softMoney(getFirstInt("softMoney", 0)),
       _hardMoney(getFirstInt("hardMoney", 1)),
-      _rewardIdList(AssetTextLists::texts(getPropertyList("rewardID"))) {}
+      _rewardIdList(AssetValues::texts(getPropertyList("rewardID"))) {}
 
 }  // namespace game

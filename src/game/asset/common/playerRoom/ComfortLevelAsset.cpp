@@ -1,3 +1,4 @@
+#include "game/asset/common/AssetValues.h"
 #include "game/asset/common/playerRoom/ComfortLevelAsset.h"
 
 #include <string>
@@ -11,7 +12,7 @@ ComfortLevelAsset::ComfortLevelAsset(std::shared_ptr<AssetEnvironment> env, Valu
     : AssetItem(std::move(env), std::move(source), locationPrefix, customArgs),
       _comfortCount(getFirstInt("comfortCount")),
       _coffeeEnergy(getFirstInt("coffeeEnergy", 100)),
-      _coffeeTimer(DurationUnits::wholeMilliseconds(getFirstNum("coffeeTimer", 5), DurationUnits::MS_PER_MINUTE)) {}
+      _coffeeTimer(DurationUnits::wholeMilliseconds(getFirstNum("coffeeTimer", 5), AssetValues::MINUTE_MS)) {}
 
 std::shared_ptr<ComfortLevelAsset> ComfortLevelsList::getLevelAsset(int32_t level) const {
     return getAs<ComfortLevelAsset>(std::to_string(level));

@@ -1,6 +1,6 @@
+#include "game/asset/common/AssetValues.h"
 #include "game/asset/common/playerRoom/DecorAsset.h"
 
-#include "game/asset/common/DurationUnits.h"
 #include "platform/core/Log.h"
 
 namespace game {
@@ -14,7 +14,7 @@ DecorUpgaradeAsset::DecorUpgaradeAsset(std::shared_ptr<AssetEnvironment> env, Va
       _price(getFirstInt("price")),
       _comfortCount(getFirstInt("comfortCount")),
       _image(getFirst("image")),
-      _upgradeTime(getFirstNum("upgradeTime", 5) * DurationUnits::MS_PER_MINUTE),
+      _upgradeTime(getFirstNum("upgradeTime", 5) * AssetValues::MINUTE_MS),
       _isDummy(getFirstBool("isDummy", false)) {}
 
 const std::vector<Value>* DecorAsset::levelsOf(const Value& entry) {

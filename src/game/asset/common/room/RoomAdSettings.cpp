@@ -1,3 +1,4 @@
+#include "game/asset/common/AssetValues.h"
 #include "game/asset/common/room/RoomAdSettings.h"
 
 #include "game/asset/common/DurationUnits.h"
@@ -5,7 +6,7 @@
 namespace game {
 
 int64_t RoomAdSettings::periodMs(double minutes) {
-    return DurationUnits::whole(static_cast<double>(DurationUnits::whole(minutes)) * DurationUnits::MS_PER_MINUTE);
+    return DurationUnits::whole(static_cast<double>(DurationUnits::whole(minutes)) * AssetValues::MINUTE_MS);
 }
 
 RoomAdAsset::RoomAdAsset(std::shared_ptr<AssetEnvironment> env, Value source, const Location& locationPrefix,

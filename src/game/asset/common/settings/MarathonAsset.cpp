@@ -1,6 +1,6 @@
+#include "game/asset/common/AssetValues.h"
 #include "game/asset/common/settings/MarathonAsset.h"
 
-#include "game/asset/common/AssetTextLists.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ std::string textOf(const platform::core::Value& value) {
 MarathonAsset::MarathonAsset(std::shared_ptr<AssetEnvironment> env, const Value& payload)
     : AssetItem(std::move(env), payload.get("marathon")),
       _resumeCost(getFirstInt("resumeCost", 0)),
-      _showAfterQuest(AssetTextLists::texts(getPropertyList("showAfterQuest"))) {
+      _showAfterQuest(AssetValues::texts(getPropertyList("showAfterQuest"))) {
     const Value days = source().get("reward");
     if (!days.isList()) return;
     for (const Value& entry : days.asList()) {

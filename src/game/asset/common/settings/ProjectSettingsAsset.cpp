@@ -1,3 +1,4 @@
+#include "game/asset/common/AssetValues.h"
 #include "game/asset/common/settings/ProjectSettingsAsset.h"
 
 #include "game/asset/common/DurationUnits.h"
@@ -9,11 +10,11 @@ ProjectSettingsAsset::ProjectSettingsAsset(std::shared_ptr<AssetEnvironment> env
       _enableIntroVideo(getFirstBool("enableIntroVideo", true)),
       _showBenPackageAfter(getFirst("showBenPackageAfter", "2").value_or("2")),
       _showRateUsAfter(getFirst("showRateUsAfter", "1").value_or("1")),
-      _craftAdTimer(DurationUnits::wholeMilliseconds(getFirstNum("craftAdTimer", 60), DurationUnits::MS_PER_MINUTE)),
+      _craftAdTimer(DurationUnits::wholeMilliseconds(getFirstNum("craftAdTimer", 60), AssetValues::MINUTE_MS)),
       _craftAdCount(getFirstInt("craftAdCount", 3)),
       _craftAdSpeedUp(getFirstInt("craftAdSpeedUp", 5)),
-      _adRewardTimer(DurationUnits::wholeMilliseconds(getFirstNum("adRewardTimer", 6), DurationUnits::MS_PER_HOUR)),
+      _adRewardTimer(DurationUnits::wholeMilliseconds(getFirstNum("adRewardTimer", 6), AssetValues::HOUR_MS)),
       _adRewardEnergy(getFirstInt("adRewardEnergy", 30)),
-      _decorAdTimer(DurationUnits::wholeMilliseconds(getFirstNum("decorAdTimer", 4), DurationUnits::MS_PER_HOUR)) {}
+      _decorAdTimer(DurationUnits::wholeMilliseconds(getFirstNum("decorAdTimer", 4), AssetValues::HOUR_MS)) {}
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "game/asset/common/AssetValues.h"
 #include "game/asset/common/specialOffer/SpecialOfferAsset.h"
 
 #include "game/asset/common/DurationUnits.h"
@@ -7,7 +8,7 @@ namespace game {
 namespace {
 
 int64_t coolDown(double hours) {
-    return hours == -1 ? SpecialOfferAsset::NEVER : DurationUnits::wholeMilliseconds(hours, DurationUnits::MS_PER_HOUR);
+    return hours == -1 ? SpecialOfferAsset::NEVER : DurationUnits::wholeMilliseconds(hours, AssetValues::HOUR_MS);
 }
 
 }  // namespace
@@ -20,7 +21,7 @@ SpecialOfferAsset::SpecialOfferAsset(std::shared_ptr<AssetEnvironment> env, Valu
       _character(getFirst("character")),
       _itemId(getFirst("itemID")),
       _sku(getFirst("sku")),
-      _duration(DurationUnits::wholeMilliseconds(getFirstNum("duration"), DurationUnits::MS_PER_HOUR)),
+      _duration(DurationUnits::wholeMilliseconds(getFirstNum("duration"), AssetValues::HOUR_MS)),
       _showAfterPurchase(coolDown(getFirstNum("showAfterPurchase", -1))),
       _showAfterTime(coolDown(getFirstNum("showAfterTime", -1))),
       _priority(getFirstInt("priority", 0)),
