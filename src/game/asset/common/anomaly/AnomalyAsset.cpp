@@ -1,6 +1,6 @@
-#include "game/asset/common/AssetValues.h"
 #include "game/asset/common/anomaly/AnomalyAsset.h"
 
+#include "game/asset/common/AssetValues.h"
 #include "game/model/room/AnomalyStack.h"
 
 namespace game {

@@ -1,8 +1,8 @@
-#include "game/asset/common/AssetValues.h"
 #include "game/asset/common/inventory/ItemKinds.h"
 
 #include <algorithm>
 
+#include "game/asset/common/AssetValues.h"
 #include "game/asset/common/DurationUnits.h"
 #include "game/model/text/Formatter.h"
 

@@ -1,6 +1,6 @@
-#include "game/asset/common/AssetValues.h"
 #include "game/asset/common/inventory/PowerUPAsset.h"
 
+#include "game/asset/common/AssetValues.h"
 
 namespace game {
 

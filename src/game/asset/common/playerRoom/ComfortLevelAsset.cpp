@@ -1,8 +1,8 @@
-#include "game/asset/common/AssetValues.h"
 #include "game/asset/common/playerRoom/ComfortLevelAsset.h"
 
 #include <string>
 
+#include "game/asset/common/AssetValues.h"
 #include "game/asset/common/DurationUnits.h"
 
 namespace game {

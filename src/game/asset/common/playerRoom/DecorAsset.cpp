@@ -1,6 +1,6 @@
-#include "game/asset/common/AssetValues.h"
 #include "game/asset/common/playerRoom/DecorAsset.h"
 
+#include "game/asset/common/AssetValues.h"
 #include "platform/core/Log.h"
 
 namespace game {

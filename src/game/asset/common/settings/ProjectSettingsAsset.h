@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/asset/common/AssetItem.h"
+#include "game/model/interviews/EventParams.h"
 
 namespace game {
 
@@ -17,6 +18,8 @@ public:
     const std::string& showBenPackageAfter() const { return _showBenPackageAfter; }
     // The quest whose completion opens the rate-us window.
     const std::string& showRateUsAfter() const { return _showRateUsAfter; }
+    // The event after which the game asks for permission to send notifications.
+    const EventParams& notifyEventParams() const { return _notifyEventParams; }
     // The laboratory's period of rewarded-video speed-ups, in milliseconds, and how
     // many it allows.
     int64_t craftAdTimer() const { return _craftAdTimer; }
@@ -33,6 +36,7 @@ private:
     bool _enableIntroVideo;
     std::string _showBenPackageAfter;
     std::string _showRateUsAfter;
+    EventParams _notifyEventParams;
     int64_t _craftAdTimer;
     int32_t _craftAdCount;
     int32_t _craftAdSpeedUp;

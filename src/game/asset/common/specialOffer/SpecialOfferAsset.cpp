@@ -1,6 +1,6 @@
-#include "game/asset/common/AssetValues.h"
 #include "game/asset/common/specialOffer/SpecialOfferAsset.h"
 
+#include "game/asset/common/AssetValues.h"
 #include "game/asset/common/DurationUnits.h"
 
 namespace game {
