@@ -2,7 +2,6 @@
 // it stands in content/project, and a synthetic project ten times larger made from it.
 // The parse benchmarks time the JSON parse alone over the same files.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -83,7 +82,8 @@ Value scaled(const Value& payload) {
 // scaled, written without includes.
 class SyntheticProject {
 public:
-    SyntheticProject() : _root(fs::temp_directory_path() / ("kestrova-bench-project-" + std::to_string(getpid()))) {
+    SyntheticProject()
+        : _root(fs::temp_directory_path() / ("kestrova-bench-project-" + std::to_string(getpid()))) {
         testsupport::ProjectFolder demo(DEMO);
         write("common/_project.json", demo.load(game::ProjectFile::COMMON_FILE));
         write("harbour/_project.json", demo.load("harbour/_project.json", "harbour"));

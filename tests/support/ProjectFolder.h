@@ -24,7 +24,8 @@ namespace testsupport {
 // game reads them from: loads a project file with its includes by turning the loop.
 class ProjectFolder {
 public:
-    explicit ProjectFolder(const std::filesystem::path& storage, const std::filesystem::path& application = {}) {
+    explicit ProjectFolder(const std::filesystem::path& storage,
+                           const std::filesystem::path& application = {}) {
         platform::runtime::ApplicationFolders::install(platform::runtime::ApplicationFolders(
             application.empty() ? storage / "app" : application, storage));
         _in.map<platform::runtime::EventLoop>().toValue(_loop);
@@ -57,7 +58,8 @@ public:
 
 private:
     platform::core::VirtualClock _clock;
-    std::shared_ptr<platform::runtime::EventLoop> _loop = std::make_shared<platform::runtime::EventLoop>(_clock);
+    std::shared_ptr<platform::runtime::EventLoop> _loop =
+        std::make_shared<platform::runtime::EventLoop>(_clock);
     platform::mvc::Injector _in;
     std::shared_ptr<game::AssetEnvironmentRoot> _root;
 };

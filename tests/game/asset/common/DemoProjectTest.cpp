@@ -110,7 +110,8 @@ struct DemoProject : ::testing::Test {
 }  // namespace
 
 TEST_F(DemoProject, HoldsTheCasesTownAndEveryTaskKind) {
-    EXPECT_EQ(common->caseAssetList()->namesList(), (std::vector<std::optional<std::string>>{"case_1", "case_2"}));
+    EXPECT_EQ(common->caseAssetList()->namesList(),
+              (std::vector<std::optional<std::string>>{"case_1", "case_2"}));
     ASSERT_NE(town->firstTown(), nullptr);
     EXPECT_EQ(town->firstTown()->src(), "map/kestrova_map.zip");
     std::set<std::string> kinds;
@@ -133,12 +134,15 @@ TEST_F(DemoProject, ItemsOfEveryKindMergedWithTheCases) {
     std::set<std::string> types;
     for (const auto& item : all<InventoryItemAsset>(*common->inventoryAsset()->inventoryItemList()))
         types.insert(item->type());
-    for (const char* type : {"pack", "chest", "puzzle", "puzzle_piece", "research", "blueprint", "powerUP", "none"})
+    for (const char* type :
+         {"pack", "chest", "puzzle", "puzzle_piece", "research", "blueprint", "powerUP", "none"})
         EXPECT_TRUE(types.count(type)) << type;
     const auto powerUps = common->inventoryAsset()->getItemAssetsByType("powerUP");
     ASSERT_EQ(powerUps.size(), 4u);
-    EXPECT_NE(std::dynamic_pointer_cast<BombPowerUpAsset>(common->inventoryAsset()->getItemAsset("bomb")), nullptr);
-    EXPECT_EQ(&std::dynamic_pointer_cast<PowerUPAsset>(common->inventoryAsset()->getItemAsset("overTime"))->powerUPType(),
+    EXPECT_NE(std::dynamic_pointer_cast<BombPowerUpAsset>(common->inventoryAsset()->getItemAsset("bomb")),
+              nullptr);
+    EXPECT_EQ(&std::dynamic_pointer_cast<PowerUPAsset>(common->inventoryAsset()->getItemAsset("overTime"))
+                   ->powerUPType(),
               &PowerUPType::OVER_TIME);
     const auto lens = std::dynamic_pointer_cast<CraftBlueprintItemAsset>(
         common->inventoryAsset()->getItemAsset("bp_telescope_lens"));
@@ -156,23 +160,27 @@ TEST_F(DemoProject, SellsTheSixteenStoreProducts) {
     std::set<std::string> skus;
     for (const auto& pack : all<BankAsset>(*common->bankAssetList()))
         if (pack->isMarketItem()) skus.insert(*pack->sku());
-    for (const auto& offer : all<SpecialOfferAsset>(*common->specialOfferAssetList())) skus.insert(*offer->sku());
+    for (const auto& offer : all<SpecialOfferAsset>(*common->specialOfferAssetList()))
+        skus.insert(*offer->sku());
     std::set<std::string> expected = {"ru.orvanta.quennet.specialoffer"};
     for (int i = 1; i <= 6; ++i) expected.insert("ru.orvanta.quennet.gold" + std::to_string(i));
     for (int i = 1; i <= 9; ++i) expected.insert("ru.orvanta.quennet.specialoffer" + std::to_string(i));
     EXPECT_EQ(skus, expected);
     EXPECT_TRUE(std::isnan(common->bankAssetList()->getBankAsset("gold1")->price()));
     EXPECT_EQ(common->bankAssetList()->getBankAsset("soft1")->price(), 10);
-    EXPECT_EQ(common->specialOfferAssetList()->getSpecialOfferAsset("offer_finale")->showAfterPurchase(), 86400000);
+    EXPECT_EQ(common->specialOfferAssetList()->getSpecialOfferAsset("offer_finale")->showAfterPurchase(),
+              86400000);
     EXPECT_EQ(common->buffAssetList()->size(), 17u);
 }
 
 TEST_F(DemoProject, RoomsAnomaliesDecorAndSettings) {
     const auto pier = cases.at("case_1")->roomAssetStorage()->getRoom("pier");
-    EXPECT_EQ(pier->roomSkillLevels()->getSkillLevel(2)->gameMode()->getGameMode("mixed_words")->weight(), 40);
+    EXPECT_EQ(pier->roomSkillLevels()->getSkillLevel(2)->gameMode()->getGameMode("mixed_words")->weight(),
+              40);
     EXPECT_EQ(common->roomSkillLevelAssetList()->getSkillLevel(5)->numItemsForSearch(), 10);
     std::set<std::string> anomalyKinds;
-    for (const auto& anomaly : all<AnomalyAsset>(*common->anomalyAssetList())) anomalyKinds.insert(*anomaly->type());
+    for (const auto& anomaly : all<AnomalyAsset>(*common->anomalyAssetList()))
+        anomalyKinds.insert(*anomaly->type());
     EXPECT_EQ(anomalyKinds, (std::set<std::string>{"garguly", "clouds", "flip", "frost", "race_time"}));
     EXPECT_EQ(common->decorAssetList()->getDecor("sofa")->getMaxUpgradeLevel(), 2);
     EXPECT_EQ(common->decorAssetList()->getDecor("lamp")->getMaxUpgradeLevel(), 3);
@@ -192,14 +200,15 @@ TEST_F(DemoProject, EveryLanguageCarriesEveryKeyTheRecordsName) {
         keys.insert("items/" + *item->id() + "/name");
         keys.insert("items/" + *item->id() + "/description");
     }
-    for (const auto& category : all<InventoryCategoryAsset>(*common->inventoryAsset()->inventoryCategoryList()))
+    for (const auto& category :
+         all<InventoryCategoryAsset>(*common->inventoryAsset()->inventoryCategoryList()))
         keys.insert(*category->displayName());
     for (const auto& buff : all<BuffAsset>(*common->buffAssetList()))
         if (buff->description() != "none") keys.insert(buff->description());
     for (const auto& caseAsset : all<CaseAsset>(*common->caseAssetList()))
-        for (const char* suffix : {"title", "start_description", "end_description", "start_article_head",
-                                   "end_article_head", "start_article_text", "start_article_text2",
-                                   "end_article_text", "end_article_text2"})
+        for (const char* suffix :
+             {"title", "start_description", "end_description", "start_article_head", "end_article_head",
+              "start_article_text", "start_article_text2", "end_article_text", "end_article_text2"})
             keys.insert("cases/" + *caseAsset->src() + "/" + suffix);
     for (const auto& collection : all<CollectionAsset>(*common->collectionAsset()))
         keys.insert("collection_items/" + *collection->id() + "_collection/name");
@@ -224,7 +233,8 @@ TEST_F(DemoProject, EveryLanguageCarriesEveryKeyTheRecordsName) {
     }
     for (const auto& tutorial : all<TutorialAsset>(*common->tutorialAssetList()))
         for (const auto& step : all<TutorialStepAsset>(*tutorial->tutorialSteps())) {
-            if (!step->hintMessage().empty()) keys.insert("tutor_dialogs/" + *tutorial->id() + "/" + step->hintMessage());
+            if (!step->hintMessage().empty())
+                keys.insert("tutor_dialogs/" + *tutorial->id() + "/" + step->hintMessage());
             for (const auto& line : all<DialogStepAsset>(*step->tutorDialogs()))
                 keys.insert("tutor_dialogs/" + line->field() + "/" + line->message());
         }
@@ -234,17 +244,17 @@ TEST_F(DemoProject, EveryLanguageCarriesEveryKeyTheRecordsName) {
     for (const auto& point : all<SnetchenAsset>(*common->snetchenAssetList()))
         keys.insert("characters/" + *point->char_() + "/name");
     for (const auto& decor : all<DecorAsset>(*common->decorAssetList()))
-        for (const auto& level : decor->upgrages()) keys.insert("decor/" + *decor->id() + "/level_" + *level->id());
+        for (const auto& level : decor->upgrages())
+            keys.insert("decor/" + *decor->id() + "/level_" + *level->id());
 
     for (const char* language : {"ru", "en", "fr", "de"}) {
         std::set<std::string> present;
         for (const auto& entry : fs::directory_iterator(CONTENT / "localization" / language)) {
             std::ifstream in(entry.path(), std::ios::binary);
             const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            OldTxtLibrary::getResult(text, [&](const std::string& section, const std::string& container,
-                                               const std::string& key, const std::string&) {
-                present.insert(section + "/" + container + "/" + key);
-            });
+            OldTxtLibrary::getResult(
+                text, [&](const std::string& section, const std::string& container, const std::string& key,
+                          const std::string&) { present.insert(section + "/" + container + "/" + key); });
         }
         std::string missing;
         for (const auto& key : keys)

@@ -31,6 +31,12 @@ std::shared_ptr<InventoryItemAssetList> items(const std::string& entries) {
     return std::make_shared<InventoryItemAssetList>(scope(), json(R"({"item": )" + entries + "}"));
 }
 
+// Whether the record is of exactly that kind, not of a kind derived from it.
+template <class T>
+bool isKind(const AssetItem& record) {
+    return typeid(record) == typeid(T);
+}
+
 }  // namespace
 
 TEST(InventoryItemAsset, TheKindFollowsTheEntrysOwnType) {
@@ -40,15 +46,15 @@ TEST(InventoryItemAsset, TheKindFollowsTheEntrysOwnType) {
         {"name": "bp", "type": "blueprint"}, {"name": "laser", "type": "powerUP"}, {"name": "old_key", "type": "key"}])");
     const auto at = [&](size_t i) -> const AssetItem& { return *list->list()[i]; };
     // Without a type an entry is a plain item, even when it is named like a power-up.
-    EXPECT_EQ(typeid(at(0)), typeid(InventoryItemAsset));
-    EXPECT_EQ(typeid(at(1)), typeid(PackItemAsset));
-    EXPECT_EQ(typeid(at(2)), typeid(ChestItemAsset));
-    EXPECT_EQ(typeid(at(3)), typeid(PuzzleItemAsset));
-    EXPECT_EQ(typeid(at(4)), typeid(PuzzlePieceItemAsset));
-    EXPECT_EQ(typeid(at(5)), typeid(ResearchItemAsset));
-    EXPECT_EQ(typeid(at(6)), typeid(CraftBlueprintItemAsset));
-    EXPECT_EQ(typeid(at(7)), typeid(PowerUPAsset));
-    EXPECT_EQ(typeid(at(8)), typeid(InventoryItemAsset));
+    EXPECT_TRUE(isKind<InventoryItemAsset>(at(0)));
+    EXPECT_TRUE(isKind<PackItemAsset>(at(1)));
+    EXPECT_TRUE(isKind<ChestItemAsset>(at(2)));
+    EXPECT_TRUE(isKind<PuzzleItemAsset>(at(3)));
+    EXPECT_TRUE(isKind<PuzzlePieceItemAsset>(at(4)));
+    EXPECT_TRUE(isKind<ResearchItemAsset>(at(5)));
+    EXPECT_TRUE(isKind<CraftBlueprintItemAsset>(at(6)));
+    EXPECT_TRUE(isKind<PowerUPAsset>(at(7)));
+    EXPECT_TRUE(isKind<InventoryItemAsset>(at(8)));
     EXPECT_EQ(list->getItemAsset("old_key")->type(), "key");
     EXPECT_EQ(list->getItemAsset("bomb")->type(), "none");
 }
@@ -76,7 +82,8 @@ TEST(InventoryItemAsset, PowerUpKindsByName) {
         {R"([{"name": "hammer", "type": "powerUP"}])", "Value hammer not exists in PowerUPType"},
         {R"([{"type": "powerUP"}])", "Value  not exists in PowerUPType"},
         {R"([{"name": "lamp", "use": "sometimes"}])", "Value sometimes not exists in ItemUseType"}};
-    for (const auto& [entries, message] : bad) EXPECT_EQ(failureOf([&] { items(entries); }), message) << entries;
+    for (const auto& [entries, message] : bad)
+        EXPECT_EQ(failureOf([&, entries = entries] { items(entries); }), message) << entries;
 }
 
 TEST(InventoryItemAsset, PlainItemDefaults) {
@@ -93,8 +100,9 @@ TEST(InventoryItemAsset, PlainItemDefaults) {
     EXPECT_FALSE(lamp->hideInDrop());
     EXPECT_EQ(lamp->timer(), 0);
     EXPECT_EQ(lamp->displayName(), "no key found items/lamp/name");
-    const auto coffee = items(R"([{"name": "coffee", "use": "auto", "limit": 99, "buff": "espresso", "timer": 30}])")
-                            ->getItemAsset("coffee");
+    const auto coffee =
+        items(R"([{"name": "coffee", "use": "auto", "limit": 99, "buff": "espresso", "timer": 30}])")
+            ->getItemAsset("coffee");
     EXPECT_EQ(&coffee->useType(), &ItemUseType::AUTO);
     EXPECT_EQ(coffee->limit(), 99);
     EXPECT_EQ(coffee->buffs(), Strings({"espresso"}));
@@ -107,7 +115,7 @@ TEST(InventoryItemAsset, BlueprintTimeAndIngredients) {
          "requiredItem": [{"name": "glass", "count": 2}, {"name": "wire"}], "resultItem": {"name": "lens", "count": 3}},
         {"name": "long", "type": "blueprint", "craftTime": 363599},
         {"name": "bare", "type": "blueprint"}]})"),
-                                                              AssetItem::Location{Value("case_1")});
+                                                               AssetItem::Location{Value("case_1")});
     const auto bp = std::dynamic_pointer_cast<CraftBlueprintItemAsset>(list->getItemAsset("bp"));
     EXPECT_EQ(bp->duration(), 90000);
     EXPECT_EQ(bp->craftTime(), 90000);
@@ -121,8 +129,9 @@ TEST(InventoryItemAsset, BlueprintTimeAndIngredients) {
     EXPECT_EQ(texts(needs[0]->location()), Strings({"case_1", "glass"}));
     EXPECT_EQ(bp->resultItem()->id(), "lens");
     EXPECT_EQ(bp->resultItem()->count(), 3);
-    EXPECT_EQ(std::dynamic_pointer_cast<CraftBlueprintItemAsset>(list->getItemAsset("long"))->durationConverted(),
-              "100:59:59");
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<CraftBlueprintItemAsset>(list->getItemAsset("long"))->durationConverted(),
+        "100:59:59");
     const auto bare = std::dynamic_pointer_cast<CraftBlueprintItemAsset>(list->getItemAsset("bare"));
     EXPECT_EQ(bare->durationConverted(), "00:00:00");
     EXPECT_FALSE(bare->resultItem()->id().has_value());
@@ -164,7 +173,8 @@ TEST(InventoryAsset, CategoriesResolveItemsByNameOrMakeBareOnes) {
     EXPECT_EQ(tools->items()[1]->imgSource(), "");
     EXPECT_EQ(inventory.getItemAsset("ghost"), nullptr);
     EXPECT_EQ(tools->displayName(), "Tools");
-    EXPECT_EQ(inventory.inventoryCategoryList()->getCategory("misc")->imgSource(), "app:/common/decor/family_bed.png");
+    EXPECT_EQ(inventory.inventoryCategoryList()->getCategory("misc")->imgSource(),
+              "app:/common/decor/family_bed.png");
     const auto blueprints = inventory.getItemAssetsByType("blueprint");
     ASSERT_EQ(blueprints.size(), 2u);
     EXPECT_EQ(blueprints[1]->id(), "bp2");
@@ -206,7 +216,8 @@ TEST(RoomAsset, ItemTextsSplitAtBlanksAndSkillLevelsByPosition) {
     EXPECT_EQ(pier->roomSkillLevels()->getSkillLevel(3), nullptr);
     EXPECT_EQ(pier->roomSkillLevels()->getSkillLevel(0), nullptr);
     EXPECT_EQ(failureOf([] {
-                  RoomSkillLevelAssetList(scope(), json(R"({"roomSkillLevel": {"gameMode": {"name": "chess"}}})"));
+                  RoomSkillLevelAssetList(scope(),
+                                          json(R"({"roomSkillLevel": {"gameMode": {"name": "chess"}}})"));
               }),
               "Value chess not exists in RoomGameModeType");
 }
@@ -231,8 +242,8 @@ TEST(AnomalyAsset, KindsByTypeWithTheirDefaults) {
         {"name": "garguly", "type": "garguly", "itemForRemove": ["salt", "candle"]},
         {"name": "clouds", "type": "clouds", "animationURL": "anim/clouds"}, {"name": "flip", "type": "flip"},
         {"name": "race", "type": "race_time", "baseTime": 60}]})"));
-    EXPECT_EQ(typeid(*list.getAsset("plain")), typeid(AnomalyAsset));
-    EXPECT_EQ(typeid(*list.getAsset("flip")), typeid(AnomalyAsset));
+    EXPECT_TRUE(isKind<AnomalyAsset>(*list.getAsset("plain")));
+    EXPECT_TRUE(isKind<AnomalyAsset>(*list.getAsset("flip")));
     const auto frost = std::dynamic_pointer_cast<FrostAnomalyAsset>(list.getAsset("frost"));
     ASSERT_NE(frost, nullptr);
     EXPECT_EQ(frost->brushSize(), 30);
@@ -242,14 +253,18 @@ TEST(AnomalyAsset, KindsByTypeWithTheirDefaults) {
     const auto garguly = std::dynamic_pointer_cast<GargulyAnomalyAsset>(list.getAssetAt(2));
     EXPECT_EQ(garguly->itemInStackCount(), 1);
     EXPECT_EQ(garguly->itemForRemove(), Strings({"salt", "candle"}));
-    EXPECT_EQ(std::dynamic_pointer_cast<CloudsAnomalyAsset>(list.getAsset("clouds"))->animationURL(), "anim/clouds");
+    EXPECT_EQ(std::dynamic_pointer_cast<CloudsAnomalyAsset>(list.getAsset("clouds"))->animationURL(),
+              "anim/clouds");
     const auto race = std::dynamic_pointer_cast<RaceTimeAnomalyAsset>(list.getAsset("race"));
     EXPECT_EQ(race->baseTime(), 60);
     EXPECT_EQ(race->bonusTime(), 10);
     for (const auto& [entry, message] : std::vector<std::pair<std::string, std::string>>{
              {R"({"name": "x"})", "Value undefined not exists in AnomalyStack"},
              {R"({"name": "x", "type": "fog"})", "Value fog not exists in AnomalyStack"}})
-        EXPECT_EQ(failureOf([&] { AnomalyAssetList(scope(), json(R"({"anomaly": [)" + entry + "]}")); }), message)
+        EXPECT_EQ(failureOf([&, entry = entry] {
+                      AnomalyAssetList(scope(), json(R"({"anomaly": [)" + entry + "]}"));
+                  }),
+                  message)
             << entry;
 }
 
@@ -307,7 +322,8 @@ TEST(DecorAsset, LevelsWithAndWithoutAZeroLevel) {
 
 TEST(DecorAsset, APieceWithoutUpgradeLevelsIsLeftOutWithALogLine) {
     std::vector<std::string> lines;
-    platform::core::Log::setSink([&](platform::core::LogLevel, const std::string& line) { lines.push_back(line); });
+    platform::core::Log::setSink(
+        [&](platform::core::LogLevel, const std::string& line) { lines.push_back(line); });
     const DecorAssetList decor(scope(), json(R"({"decorItem": [{"name": "bare"}, {"name": "single",
         "upgrades": {"upgradelevel": {"name": "1"}}}, {"name": "chair", "upgrades": {"upgradelevel": [{"name": "1"}]}}]})"));
     platform::core::Log::setSink(nullptr);

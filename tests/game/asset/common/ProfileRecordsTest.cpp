@@ -97,12 +97,14 @@ TEST(PlayRoomScoreAsset, TheLastPenaltyServesEveryFurtherOne) {
     EXPECT_EQ(score.missTime(), 4);
     EXPECT_EQ(score.missclickCount(), 3);
     EXPECT_EQ(score.missClickTimePunishment(), (std::vector<int32_t>{5, 10, 15}));
-    const std::vector<std::pair<int32_t, int32_t>> cases = {{1, 5}, {2, 10}, {3, 15}, {4, 15}, {40, 15}, {0, 0}};
+    const std::vector<std::pair<int32_t, int32_t>> cases = {{1, 5},  {2, 10},  {3, 15},
+                                                            {4, 15}, {40, 15}, {0, 0}};
     for (const auto& [penalty, seconds] : cases) EXPECT_EQ(score.timePunishment(penalty), seconds) << penalty;
 }
 
 TEST(PlayRoomScoreAsset, WithoutPenaltyTimesAMissClickCostsNothing) {
-    for (const char* section : {R"({"missTime": 4})", R"({"missclick": {}})", R"({"missclick": {"time": []}})"}) {
+    for (const char* section :
+         {R"({"missTime": 4})", R"({"missclick": {}})", R"({"missclick": {"time": []}})"}) {
         const PlayRoomScoreAsset score(scope(), json(section));
         EXPECT_TRUE(score.missClickTimePunishment().empty()) << section;
         EXPECT_EQ(score.timePunishment(1), 0) << section;
@@ -110,7 +112,8 @@ TEST(PlayRoomScoreAsset, WithoutPenaltyTimesAMissClickCostsNothing) {
 }
 
 TEST(MarathonAsset, ReadsDaysInFileOrderAndOneQuestGivenAlone) {
-    const MarathonAsset m(scope(), json(R"({"marathon": {"resumeCost": 12, "showAfterQuest": "1.3", "reward": [
+    const MarathonAsset m(scope(),
+                          json(R"({"marathon": {"resumeCost": 12, "showAfterQuest": "1.3", "reward": [
         {"day": "1", "item": [{"value": "soft", "count": "150"}]},
         {"day": "2", "item": [{"value": "coffee", "count": 2}]}]}})"));
     EXPECT_EQ(m.resumeCost(), 12);
@@ -144,12 +147,15 @@ TEST(UserLevelingAsset, LooksLevelsUpByNameAndGrowsPastTheTable) {
     EXPECT_EQ(defaults.priceForOneHourCraft(), 6);
     EXPECT_EQ(defaults.priceForOneHourDecorUpgrade(), 6);
     EXPECT_EQ(defaults.getExperienceForLevel(2), 400);
-    EXPECT_EQ(failureOf([] { UserLevelingAsset(scope(), json(R"({"userLevel": [{"name": "1"}, {"name": "1"}]})")); }),
+    EXPECT_EQ(failureOf([] {
+                  UserLevelingAsset(scope(), json(R"({"userLevel": [{"name": "1"}, {"name": "1"}]})"));
+              }),
               "AssetStorage [AssetStorage userLevel] already contains item 1");
 }
 
 TEST(StatRecords, BaseValuesAndModifiersWithTheirEnumerations) {
-    const StatAssetList stats(scope(), json(R"({"stat": [{"name": "bombCount", "value": 3.8}, {"name": "comboMax"}]})"));
+    const StatAssetList stats(
+        scope(), json(R"({"stat": [{"name": "bombCount", "value": 3.8}, {"name": "comboMax"}]})"));
     EXPECT_EQ(stats.getAssetByType(Stat::BOMB_COUNT)->value(), 3);
     EXPECT_EQ(stats.getAssetByType(Stat::COMBO_MAX)->value(), 0);
     EXPECT_EQ(stats.getAssetByType(Stat::OVER_TIME), nullptr);
@@ -170,7 +176,10 @@ TEST(StatRecords, BaseValuesAndModifiersWithTheirEnumerations) {
         {R"({"statID": "overTime", "statType": "add", "modifierType": "max"})",
          "Value max not exists in ModifierType"}};
     for (const auto& [entry, message] : bad)
-        EXPECT_EQ(failureOf([&] { StatModifiersList(scope(), json(R"({"statModf": [)" + entry + "]}")); }), message)
+        EXPECT_EQ(failureOf([&, entry = entry] {
+                      StatModifiersList(scope(), json(R"({"statModf": [)" + entry + "]}"));
+                  }),
+                  message)
             << entry;
 }
 

@@ -8,11 +8,11 @@
 
 #include "game/asset/common/RecordFixtures.h"
 #include "game/asset/common/bank/BankAssetList.h"
-#include "game/asset/common/levels/UserLevelingAsset.h"
 #include "game/asset/common/cases/CaseAssetList.h"
 #include "game/asset/common/cases/QuestAssetList.h"
 #include "game/asset/common/collections/CollectionAsset.h"
 #include "game/asset/common/inventory/InventoryAsset.h"
+#include "game/asset/common/levels/UserLevelingAsset.h"
 #include "game/asset/common/project/CaseProjectAssets.h"
 #include "game/asset/common/project/CommonProjectAssets.h"
 #include "game/asset/common/project/ProjectFile.h"
@@ -39,9 +39,7 @@ public:
     std::map<std::string, std::string> files;
     std::vector<std::string> asked;
 
-    void registerRefer(const std::shared_ptr<IResourceRefer>& refer) override {
-        _waiting.push_back(refer);
-    }
+    void registerRefer(const std::shared_ptr<IResourceRefer>& refer) override { _waiting.push_back(refer); }
     void removeRefer(const std::shared_ptr<IResourceRefer>& refer) override {
         std::erase(_waiting, refer);
         ++removed;
@@ -56,7 +54,8 @@ public:
             IResourceRefer::Items items;
             for (const auto& param : list) {
                 asked.push_back(param.url());
-                auto item = std::make_shared<RequestJsonResourceItem>("app-storage:/" + param.url(), param.type());
+                auto item =
+                    std::make_shared<RequestJsonResourceItem>("app-storage:/" + param.url(), param.type());
                 const auto it = files.find(param.url());
                 if (it == files.end())
                     item->complete(Value(), "cannot open " + param.url());
@@ -98,10 +97,12 @@ std::string envelope(const std::string& data) {
 TEST_F(ProjectLoad, IncludedArraysFollowTheIncludingFilesOwnAndOtherValuesReplaceWhole) {
     assets->files["common/_project.json"] = envelope(R"({"include": ["{=$root}/_items", "common/_more"],
         "item": [{"name": "lamp"}], "settings": {"craftAdCount": 7, "adRewardEnergy": 40}, "bank": {"name": "b1"}})");
-    assets->files["common/_items.json"] = envelope(R"({"include": ["common/_deep"], "item": [{"name": "vase"}],
+    assets->files["common/_items.json"] =
+        envelope(R"({"include": ["common/_deep"], "item": [{"name": "vase"}],
         "settings": {"craftAdCount": 9}})");
     assets->files["common/_deep.json"] = envelope(R"({"item": [{"name": "clock"}]})");
-    assets->files["common/_more.json"] = envelope(R"({"item": [{"name": "rope"}], "bank": [{"name": "b2"}]})");
+    assets->files["common/_more.json"] =
+        envelope(R"({"item": [{"name": "rope"}], "bank": [{"name": "b2"}]})");
     const auto r = load();
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_FALSE(r.payload.asObject().has("include"));
@@ -128,7 +129,8 @@ TEST_F(ProjectLoad, FilesThatCannotBeHadGiveNothingAndBrokenOnesFailNamingTheFil
     EXPECT_TRUE(load().ok());
     EXPECT_TRUE(result->payload.asObject().empty());
 
-    assets->files["common/_project.json"] = envelope(R"({"include": ["common/_gone"], "item": {"name": "lamp"}})");
+    assets->files["common/_project.json"] =
+        envelope(R"({"include": ["common/_gone"], "item": {"name": "lamp"}})");
     auto r = load();
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.payload.get("item").get("name").toText(), "lamp");
@@ -158,7 +160,8 @@ TEST_F(ProjectLoad, ADroppedLoaderNeverAnswers) {
     bool answered = false;
     {
         const auto loader = std::make_shared<ProjectFileLoader>(assets);
-        loader->load(ProjectFile::COMMON_FILE, "", [&](const ProjectFileLoader::Result&) { answered = true; });
+        loader->load(ProjectFile::COMMON_FILE, "",
+                     [&](const ProjectFileLoader::Result&) { answered = true; });
     }
     assets->answer();
     EXPECT_FALSE(answered);
@@ -178,22 +181,28 @@ TEST(CommonProjectAssets, ACharacterQuestNamedLikeASideQuestIsDropped) {
     const CommonProjectAssets common(scope(), json(R"({
         "sideQuest": [{"name": "sq_1", "character": "ann"}],
         "characterQuest": [{"name": "sq_1", "character": "bob"}, {"name": "cq_1", "character": "bob"}]})"));
-    EXPECT_EQ(common.sideQuestsAssetList()->namesList(), (std::vector<std::optional<std::string>>{"sq_1", "cq_1"}));
+    EXPECT_EQ(common.sideQuestsAssetList()->namesList(),
+              (std::vector<std::optional<std::string>>{"sq_1", "cq_1"}));
 }
 
 TEST(CommonProjectAssets, AWrongShapeOrAFailingRecordNamesTheFileAndSection) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {R"({"item": "lamp"})", "Project file common/_project.json: section item must be an object or a list of "
-                                "objects, not text"},
-        {R"({"buff": [{"name": "b"}, 3]})", "Project file common/_project.json: section buff must be an object or a "
-                                            "list of objects, not number"},
-        {R"({"settings": [1]})", "Project file common/_project.json: section settings must be an object, not list"},
+        {R"({"item": "lamp"})",
+         "Project file common/_project.json: section item must be an object or a list of "
+         "objects, not text"},
+        {R"({"buff": [{"name": "b"}, 3]})",
+         "Project file common/_project.json: section buff must be an object or a "
+         "list of objects, not number"},
+        {R"({"settings": [1]})",
+         "Project file common/_project.json: section settings must be an object, not list"},
         {R"({"anomaly": [{"name": "x", "type": "fog"}]})",
          "Project file common/_project.json: section anomaly: Value fog not exists in AnomalyStack"},
         {R"({"bank": [{"name": "b"}, {"name": "b"}]})",
-         "Project file common/_project.json: section bank: AssetStorage [AssetStorage bank] already contains item b"}};
+         "Project file common/_project.json: section bank: AssetStorage [AssetStorage bank] already contains "
+         "item b"}};
     for (const auto& [payload, message] : cases)
-        EXPECT_EQ(failureOf([&] { CommonProjectAssets(scope(), json(payload)); }), message) << payload;
+        EXPECT_EQ(failureOf([&, payload = payload] { CommonProjectAssets(scope(), json(payload)); }), message)
+            << payload;
 }
 
 TEST(CommonProjectAssets, RegistersItsSectionsAndMergesCaseItemsKeepingTheCommonOnes) {
@@ -219,6 +228,10 @@ TEST(CommonProjectAssets, RegistersItsSectionsAndMergesCaseItemsKeepingTheCommon
     EXPECT_NE(common.inventoryAsset()->getItemAsset("anchor"), nullptr);
     EXPECT_EQ(common.collectionAsset()->getCollection("shells")->rewardSoftMoney(), 100);
     EXPECT_EQ(common.collectionAsset()->size(), 2u);
-    EXPECT_EQ(failureOf([&] { CaseProjectAssets(scope("case_1"), *caseAsset, json(R"({"room": 4})"), "harbour/_project.json"); }),
-              "Project file harbour/_project.json: section room must be an object or a list of objects, not number");
+    EXPECT_EQ(failureOf([&] {
+                  CaseProjectAssets(scope("case_1"), *caseAsset, json(R"({"room": 4})"),
+                                    "harbour/_project.json");
+              }),
+              "Project file harbour/_project.json: section room must be an object or a list of objects, not "
+              "number");
 }

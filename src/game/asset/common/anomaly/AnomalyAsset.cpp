@@ -5,8 +5,8 @@
 
 namespace game {
 
-AnomalyAsset::AnomalyAsset(std::shared_ptr<AssetEnvironment> env, Value source, const Location& locationPrefix,
-                           const Arguments& customArgs)
+AnomalyAsset::AnomalyAsset(std::shared_ptr<AssetEnvironment> env, Value source,
+                           const Location& locationPrefix, const Arguments& customArgs)
     : AssetItem(env, source, locationPrefix, customArgs),
       _type(getFirst("type")),
       _itemForRemove(AssetValues::texts(getPropertyList("itemForRemove"))),
@@ -19,12 +19,16 @@ AssetStorage::Maker AnomalyAssetList::maker() {
     return [](const std::shared_ptr<AssetEnvironment>& env, const Value& entry, const Location& prefix,
               const Arguments& args) -> Record {
         const Value type = entry.get("type");
-        if (type.isText() && type.asText().empty()) return std::make_shared<AnomalyAsset>(env, entry, prefix, args);
+        if (type.isText() && type.asText().empty())
+            return std::make_shared<AnomalyAsset>(env, entry, prefix, args);
         // A missing type fails like an unknown one, with the enumeration's message.
         const AnomalyStack& kind = AnomalyStack::parse(type.toText());
-        if (&kind == &AnomalyStack::GARGULY) return std::make_shared<GargulyAnomalyAsset>(env, entry, prefix, args);
-        if (&kind == &AnomalyStack::CLOUDS) return std::make_shared<CloudsAnomalyAsset>(env, entry, prefix, args);
-        if (&kind == &AnomalyStack::FROST) return std::make_shared<FrostAnomalyAsset>(env, entry, prefix, args);
+        if (&kind == &AnomalyStack::GARGULY)
+            return std::make_shared<GargulyAnomalyAsset>(env, entry, prefix, args);
+        if (&kind == &AnomalyStack::CLOUDS)
+            return std::make_shared<CloudsAnomalyAsset>(env, entry, prefix, args);
+        if (&kind == &AnomalyStack::FROST)
+            return std::make_shared<FrostAnomalyAsset>(env, entry, prefix, args);
         if (&kind == &AnomalyStack::RACE_TIME)
             return std::make_shared<RaceTimeAnomalyAsset>(env, entry, prefix, args);
         return std::make_shared<AnomalyAsset>(env, entry, prefix, args);

@@ -37,8 +37,8 @@ private:
 
 class GargulyAnomalyAsset : public AnomalyAsset {
 public:
-    GargulyAnomalyAsset(std::shared_ptr<AssetEnvironment> env, Value source, const Location& locationPrefix = {},
-                        const Arguments& customArgs = Value())
+    GargulyAnomalyAsset(std::shared_ptr<AssetEnvironment> env, Value source,
+                        const Location& locationPrefix = {}, const Arguments& customArgs = Value())
         : AnomalyAsset(std::move(env), std::move(source), locationPrefix, customArgs),
           _itemInStackCount(getFirstInt("itemInStackCount", 1)) {}
 
@@ -51,8 +51,8 @@ private:
 
 class CloudsAnomalyAsset : public AnomalyAsset {
 public:
-    CloudsAnomalyAsset(std::shared_ptr<AssetEnvironment> env, Value source, const Location& locationPrefix = {},
-                       const Arguments& customArgs = Value())
+    CloudsAnomalyAsset(std::shared_ptr<AssetEnvironment> env, Value source,
+                       const Location& locationPrefix = {}, const Arguments& customArgs = Value())
         : AnomalyAsset(std::move(env), std::move(source), locationPrefix, customArgs),
           _animationURL(getFirst("animationURL")) {}
 
@@ -64,8 +64,8 @@ private:
 
 class FrostAnomalyAsset : public AnomalyAsset {
 public:
-    FrostAnomalyAsset(std::shared_ptr<AssetEnvironment> env, Value source, const Location& locationPrefix = {},
-                      const Arguments& customArgs = Value())
+    FrostAnomalyAsset(std::shared_ptr<AssetEnvironment> env, Value source,
+                      const Location& locationPrefix = {}, const Arguments& customArgs = Value())
         : AnomalyAsset(std::move(env), std::move(source), locationPrefix, customArgs),
           _mainTexture(getFirst("mainTexture", "").value_or("")),
           _regenerationSpeed(getFirstNum("regenerationSpeed", 5)),
@@ -87,8 +87,8 @@ private:
 
 class RaceTimeAnomalyAsset : public AnomalyAsset {
 public:
-    RaceTimeAnomalyAsset(std::shared_ptr<AssetEnvironment> env, Value source, const Location& locationPrefix = {},
-                         const Arguments& customArgs = Value())
+    RaceTimeAnomalyAsset(std::shared_ptr<AssetEnvironment> env, Value source,
+                         const Location& locationPrefix = {}, const Arguments& customArgs = Value())
         : AnomalyAsset(std::move(env), std::move(source), locationPrefix, customArgs),
           _baseTime(getFirstInt("baseTime", 40)),
           _bonusTime(getFirstInt("bonusTime", 10)) {}
@@ -109,7 +109,9 @@ public:
     AnomalyAssetList(const std::shared_ptr<AssetEnvironment>& env, const Value& source)
         : AssetStorage(env, source, "anomaly", maker()) {}
 
-    std::shared_ptr<AnomalyAsset> getAsset(const std::string& name) const { return getAs<AnomalyAsset>(name); }
+    std::shared_ptr<AnomalyAsset> getAsset(const std::string& name) const {
+        return getAs<AnomalyAsset>(name);
+    }
     std::shared_ptr<AnomalyAsset> getAssetAt(size_t index) const {
         return std::dynamic_pointer_cast<AnomalyAsset>(getAt(index));
     }

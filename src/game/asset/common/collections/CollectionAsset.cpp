@@ -18,8 +18,8 @@ std::vector<std::shared_ptr<AssetItemWithCount>> withCounts(const std::shared_pt
 
 }  // namespace
 
-CollectionAsset::CollectionAsset(std::shared_ptr<AssetEnvironment> env, Value source, const Location& locationPrefix,
-                                 const Arguments& customArgs)
+CollectionAsset::CollectionAsset(std::shared_ptr<AssetEnvironment> env, Value source,
+                                 const Location& locationPrefix, const Arguments& customArgs)
     : AssetItem(env, source, locationPrefix, customArgs),
       _items(AssetValues::texts(getPropertyList("itemID"))),
       _activators(withCounts(env, source.get("activator"), locationPrefix)),

@@ -1,6 +1,5 @@
 #include "game/asset/common/inventory/InventoryCategoryAsset.h"
 
-
 namespace game {
 
 InventoryCategoryAsset::InventoryCategoryAsset(std::shared_ptr<AssetEnvironment> env, Value source,

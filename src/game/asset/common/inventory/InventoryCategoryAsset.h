@@ -18,8 +18,8 @@ public:
     // Finds an item by name, or none.
     using ItemLookup = std::function<std::shared_ptr<InventoryItemAsset>(const std::string&)>;
 
-    InventoryCategoryAsset(std::shared_ptr<AssetEnvironment> env, Value source, const Location& locationPrefix,
-                           const ItemLookup& findItem);
+    InventoryCategoryAsset(std::shared_ptr<AssetEnvironment> env, Value source,
+                           const Location& locationPrefix, const ItemLookup& findItem);
 
     const std::optional<std::string>& displayName() const { return _displayName; }
     std::vector<std::shared_ptr<InventoryItemAsset>> items() const { return _items; }

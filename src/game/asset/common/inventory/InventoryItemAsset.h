@@ -12,8 +12,8 @@ namespace game {
 // An item the player can hold. The names "soft" and "hard" stand for the currencies.
 class InventoryItemAsset : public AssetItem, public ISearchable {
 public:
-    InventoryItemAsset(std::shared_ptr<AssetEnvironment> env, Value source, const Location& locationPrefix = {},
-                       const Arguments& customArgs = Value());
+    InventoryItemAsset(std::shared_ptr<AssetEnvironment> env, Value source,
+                       const Location& locationPrefix = {}, const Arguments& customArgs = Value());
 
     const std::string& type() const { return _type; }
     int32_t unlockLevel() const { return _unlockLevel; }

@@ -8,8 +8,8 @@
 
 namespace game {
 
-ChestItemAsset::ChestItemAsset(std::shared_ptr<AssetEnvironment> env, Value source, const Location& locationPrefix,
-                               const Arguments& customArgs)
+ChestItemAsset::ChestItemAsset(std::shared_ptr<AssetEnvironment> env, Value source,
+                               const Location& locationPrefix, const Arguments& customArgs)
     : InventoryItemAsset(env, source, locationPrefix, customArgs),
       _dropAssetList(std::make_shared<DropAssetList>(env, source)),
       _isGuaranteed(getFirstBool("guaranteed", false)) {}

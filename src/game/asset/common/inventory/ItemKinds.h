@@ -69,8 +69,8 @@ private:
 // One piece of a puzzle; its price is set at run time from the puzzle's.
 class PuzzlePieceItemAsset : public InventoryItemAsset {
 public:
-    PuzzlePieceItemAsset(std::shared_ptr<AssetEnvironment> env, Value source, const Location& locationPrefix = {},
-                         const Arguments& customArgs = Value());
+    PuzzlePieceItemAsset(std::shared_ptr<AssetEnvironment> env, Value source,
+                         const Location& locationPrefix = {}, const Arguments& customArgs = Value());
 
     const std::optional<std::string>& target() const { return _target; }
     void setPrice(int32_t price, const std::string& currency);
@@ -102,7 +102,9 @@ public:
     CraftBlueprintItemAsset(std::shared_ptr<AssetEnvironment> env, Value source,
                             const Location& locationPrefix = {}, const Arguments& customArgs = Value());
 
-    const std::shared_ptr<RequirementItemAssetList>& requirementItemAssetList() const { return _requirements; }
+    const std::shared_ptr<RequirementItemAssetList>& requirementItemAssetList() const {
+        return _requirements;
+    }
     const std::string& requirementLocation() const { return _requirementLocation; }
     // Research time in milliseconds.
     double craftTime() const { return _craftTime; }

@@ -4,8 +4,8 @@
 
 namespace game {
 
-PowerUPAsset::PowerUPAsset(std::shared_ptr<AssetEnvironment> env, Value source, const Location& locationPrefix,
-                           const Arguments& customArgs)
+PowerUPAsset::PowerUPAsset(std::shared_ptr<AssetEnvironment> env, Value source,
+                           const Location& locationPrefix, const Arguments& customArgs)
     : InventoryItemAsset(env, source, locationPrefix, customArgs),
       _powerUPType(&PowerUPType::parse(id().value_or(""))),
       _modifiers(std::make_shared<StatModifiersList>(env, source)),

@@ -12,7 +12,9 @@ class UserLevelingAsset : public AssetItem {
 public:
     UserLevelingAsset(std::shared_ptr<AssetEnvironment> env, Value payload);
 
-    std::shared_ptr<UserLevelAsset> getLevelAsset(int32_t level) const { return _levels->getLevelAsset(level); }
+    std::shared_ptr<UserLevelAsset> getLevelAsset(int32_t level) const {
+        return _levels->getLevelAsset(level);
+    }
     // The experience of a level in the table; -1 for a level the table lacks.
     int32_t getExperience(int32_t level) const;
     // The experience to complete any level: the table's, and past the table a step of

@@ -10,8 +10,8 @@ namespace game {
 // One comfort level (star) of the player's room and what its coffee table brews.
 class ComfortLevelAsset : public AssetItem {
 public:
-    ComfortLevelAsset(std::shared_ptr<AssetEnvironment> env, Value source, const Location& locationPrefix = {},
-                      const Arguments& customArgs = Value());
+    ComfortLevelAsset(std::shared_ptr<AssetEnvironment> env, Value source,
+                      const Location& locationPrefix = {}, const Arguments& customArgs = Value());
 
     // The upper bound of comfort for this level.
     int32_t comfortCount() const { return _comfortCount; }

@@ -27,7 +27,8 @@ DecorAsset::DecorAsset(std::shared_ptr<AssetEnvironment> env, Value source, cons
                        const Arguments& customArgs)
     : AssetItem(env, source, locationPrefix, customArgs) {
     if (const auto* levels = levelsOf(source))
-        for (const Value& level : *levels) _upgrades.push_back(std::make_shared<DecorUpgaradeAsset>(env, level));
+        for (const Value& level : *levels)
+            _upgrades.push_back(std::make_shared<DecorUpgaradeAsset>(env, level));
 }
 
 int32_t DecorAsset::firstUpgradeUnlock() const {
@@ -67,7 +68,8 @@ Value withUpgradeLevels(const Value& source) {
             continue;
         }
         const Value name = entry.get("name").isNullish() ? entry.get("id") : entry.get("name");
-        platform::core::Log::warning("decor " + (name.isNullish() ? std::string("without a name") : name.toText()) +
+        platform::core::Log::warning("decor " +
+                                     (name.isNullish() ? std::string("without a name") : name.toText()) +
                                      " has no upgrade levels under upgrades.upgradelevel and is left out");
     }
     Value filtered = Value::object();

@@ -10,8 +10,8 @@ namespace game {
 // One upgrade level of a decor piece.
 class DecorUpgaradeAsset : public AssetItem {
 public:
-    DecorUpgaradeAsset(std::shared_ptr<AssetEnvironment> env, Value source, const Location& locationPrefix = {},
-                       const Arguments& customArgs = Value());
+    DecorUpgaradeAsset(std::shared_ptr<AssetEnvironment> env, Value source,
+                       const Location& locationPrefix = {}, const Arguments& customArgs = Value());
 
     // The player level the upgrade needs.
     int32_t unlockLevel() const { return _unlockLevel; }

@@ -33,15 +33,18 @@ CaseProjectAssets::CaseProjectAssets(std::shared_ptr<AssetEnvironment> scope, co
     : _scope(std::move(scope)) {
     const auto& env = _scope;
     const auto location = caseAsset.location();
-    build(payload, file, "collection", [&] { _collections = std::make_shared<CollectionAssetList>(env, payload); });
+    build(payload, file, "collection",
+          [&] { _collections = std::make_shared<CollectionAssetList>(env, payload); });
     build(payload, file, "character",
           [&] { _characters = std::make_shared<CharacterAssetList>(env, payload, location); });
-    build(payload, file, "room", [&] { _rooms = std::make_shared<RoomAssetStorage>(env, payload, location); });
+    build(payload, file, "room",
+          [&] { _rooms = std::make_shared<RoomAssetStorage>(env, payload, location); });
     build(payload, file, "gameLocation",
           [&] { _locations = std::make_shared<GameLocationAssetList>(env, payload, location); });
     build(payload, file, "dialog", [&] { _interviews = std::make_shared<InterviewAssetList>(env, payload); });
     build(payload, file, "item", [&] { _items = std::make_shared<InventoryItemAssetList>(env, payload); });
-    build(payload, file, "quest", [&] { _quests = std::make_shared<QuestAssetList>(env, payload, caseAsset); });
+    build(payload, file, "quest",
+          [&] { _quests = std::make_shared<QuestAssetList>(env, payload, caseAsset); });
 }
 
 }  // namespace game

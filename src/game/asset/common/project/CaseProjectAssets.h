@@ -26,8 +26,8 @@ public:
     using Value = platform::core::Value;
 
     // `scope` is the case file's scope, whose root is the case's id.
-    CaseProjectAssets(std::shared_ptr<AssetEnvironment> scope, const CaseAsset& caseAsset, const Value& payload,
-                      const std::string& file);
+    CaseProjectAssets(std::shared_ptr<AssetEnvironment> scope, const CaseAsset& caseAsset,
+                      const Value& payload, const std::string& file);
 
     // The address of a case's project file: its folder with "/_project.json".
     static std::string fileOf(const CaseAsset& caseAsset);

@@ -41,8 +41,9 @@ namespace {
 // Builds the list read from `key` of the payload, once the key has been found to hold
 // entries.
 template <class List>
-std::shared_ptr<List> list(const std::shared_ptr<AssetEnvironment>& scope, const platform::core::Value& payload,
-                           const std::string& file, std::string_view key) {
+std::shared_ptr<List> list(const std::shared_ptr<AssetEnvironment>& scope,
+                           const platform::core::Value& payload, const std::string& file,
+                           std::string_view key) {
     ProjectFile::requireList(payload, key, file);
     std::shared_ptr<List> built;
     ProjectFile::buildSection(file, key, [&] { built = std::make_shared<List>(scope, payload); });
@@ -77,14 +78,16 @@ CommonProjectAssets::CommonProjectAssets(std::shared_ptr<AssetEnvironment> scope
     _interviews = list<InterviewAssetList>(env, payload, file, "dialog");
     _subtitles = list<SubtitlesAssetList>(env, payload, file, "subtitles");
     ProjectFile::requireSection(payload, "marathon", file);
-    ProjectFile::buildSection(file, "marathon", [&] { _marathon = std::make_shared<MarathonAsset>(env, payload); });
+    ProjectFile::buildSection(file, "marathon",
+                              [&] { _marathon = std::make_shared<MarathonAsset>(env, payload); });
     _stats = list<StatAssetList>(env, payload, file, "stat");
     _tutorials = list<TutorialAssetList>(env, payload, file, "tutorial");
     _buffs = list<BuffAssetList>(env, payload, file, "buff");
     _bank = list<BankAssetList>(env, payload, file, "bank");
     ProjectFile::requireList(payload, "item", file);
     ProjectFile::requireList(payload, "category", file);
-    ProjectFile::buildSection(file, "item", [&] { _inventory = std::make_shared<InventoryAsset>(env, payload); });
+    ProjectFile::buildSection(file, "item",
+                              [&] { _inventory = std::make_shared<InventoryAsset>(env, payload); });
     _collections = list<CollectionAssetList>(env, payload, file, "collection");
     _snetchen = list<SnetchenAssetList>(env, payload, file, "snetchen");
     _anomalies = list<AnomalyAssetList>(env, payload, file, "anomaly");

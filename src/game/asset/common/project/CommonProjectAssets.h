@@ -83,13 +83,19 @@ public:
     const std::shared_ptr<SnetchenAssetList>& snetchenAssetList() const { return _snetchen; }
     const std::shared_ptr<AnomalyAssetList>& anomalyAssetList() const { return _anomalies; }
     const std::shared_ptr<MinigamePairAssetList>& minigamePairAssetList() const { return _pairGames; }
-    const std::shared_ptr<MinigameHexagonAssetList>& minigameHexagonAssetList() const { return _hexagonGames; }
+    const std::shared_ptr<MinigameHexagonAssetList>& minigameHexagonAssetList() const {
+        return _hexagonGames;
+    }
     const std::shared_ptr<DecorAssetList>& decorAssetList() const { return _decor; }
     const std::shared_ptr<SpecialOfferAssetList>& specialOfferAssetList() const { return _offers; }
     const std::shared_ptr<ComfortLevelsList>& comfortLevelsList() const { return _comfortLevels; }
     const std::shared_ptr<UserLevelingAsset>& userLevelingAsset() const { return _leveling; }
-    const std::shared_ptr<RoomSkillLevelAssetList>& roomSkillLevelAssetList() const { return _roomSkillLevels; }
-    const std::shared_ptr<RepeatedQuestConfigs>& repeatedQuestConfigs() const { return _repeatedQuestConfigs; }
+    const std::shared_ptr<RoomSkillLevelAssetList>& roomSkillLevelAssetList() const {
+        return _roomSkillLevels;
+    }
+    const std::shared_ptr<RepeatedQuestConfigs>& repeatedQuestConfigs() const {
+        return _repeatedQuestConfigs;
+    }
     const std::shared_ptr<PlayerProfileAsset>& playerProfileAsset() const { return _playerProfile; }
     const std::shared_ptr<PlayRoomScoreAsset>& playRoomScoreAsset() const { return _playRoomScore; }
     const std::shared_ptr<PlayRoomZoomAsset>& playRoomZoomAsset() const { return _playRoomZoom; }

@@ -27,7 +27,8 @@ bool isAbsent(const Value& value) {
 
 Value ProjectFile::payloadOf(const Value& envelope, const std::string& file) {
     if (!envelope.isObject())
-        throw Error("Project file " + file + " must hold one object, not " + Value::kindName(envelope.kind()));
+        throw Error("Project file " + file + " must hold one object, not " +
+                    Value::kindName(envelope.kind()));
     const Value data = envelope.get("data");
     if (!data.isObject()) wrongShape(file, "data", "an object", data);
     return data;
@@ -48,7 +49,8 @@ std::vector<std::string> ProjectFile::includeAddresses(const Value& payload, con
     for (const Value& name : include.asList()) {
         if (!name.isText()) wrongShape(file, "include", "a list of file names", name);
         const std::string& text = name.asText();
-        const std::string rendered = text.find('{') == std::string::npos ? text : scope.getTextItem(text)->render();
+        const std::string rendered =
+            text.find('{') == std::string::npos ? text : scope.getTextItem(text)->render();
         addresses.push_back(rendered + ".json");
     }
     return addresses;
@@ -94,7 +96,8 @@ void ProjectFile::requireSection(const Value& payload, std::string_view key, con
     if (!isAbsent(value) && !value.isObject()) wrongShape(file, key, "an object", value);
 }
 
-void ProjectFile::buildSection(const std::string& file, std::string_view key, const std::function<void()>& build) {
+void ProjectFile::buildSection(const std::string& file, std::string_view key,
+                               const std::function<void()>& build) {
     try {
         build();
     } catch (const Error& e) {

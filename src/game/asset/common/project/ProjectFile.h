@@ -49,7 +49,8 @@ public:
     // Checks that `key` holds one object (or nothing).
     static void requireSection(const Value& payload, std::string_view key, const std::string& file);
     // Runs `build`; a failure comes out as an Error naming the file and the section.
-    static void buildSection(const std::string& file, std::string_view key, const std::function<void()>& build);
+    static void buildSection(const std::string& file, std::string_view key,
+                             const std::function<void()>& build);
 };
 
 }  // namespace game

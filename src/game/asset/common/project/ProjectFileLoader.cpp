@@ -28,7 +28,8 @@ public:
         // Moved out first: the handler lets go of this request.
         const Arrived arrived = std::move(_arrived);
         if (!arrived) return;
-        arrived(it == dictionary.end() ? nullptr : dynamic_cast<const RequestJsonResourceItem*>(it->second.get()));
+        arrived(it == dictionary.end() ? nullptr
+                                       : dynamic_cast<const RequestJsonResourceItem*>(it->second.get()));
     }
 
 private:
@@ -48,7 +49,8 @@ void ProjectFileLoader::cancel() {
 }
 
 void ProjectFileLoader::load(const std::string& address, const std::string& caseFolder, Done done) {
-    if (weak_from_this().expired()) throw platform::core::Error("ProjectFileLoader must be held by a shared pointer");
+    if (weak_from_this().expired())
+        throw platform::core::Error("ProjectFileLoader must be held by a shared pointer");
     _caseFolder = caseFolder;
     loadFile(address, {}, [done = std::move(done)](FileResult file) {
         if (!file.error.empty()) return done({Value::object(), file.error});
@@ -87,19 +89,21 @@ void ProjectFileLoader::loadFile(const std::string& address, std::vector<std::st
     _assets->registerRefer(request);
 }
 
-void ProjectFileLoader::received(const std::string& address, const std::vector<std::string>& chain, FileResult file,
-                                 const FileDone& done) {
+void ProjectFileLoader::received(const std::string& address, const std::vector<std::string>& chain,
+                                 FileResult file, const FileDone& done) {
     if (!file.error.empty() || !file.payload) return done(std::move(file));
 
     std::vector<std::string> includes;
     try {
-        includes = ProjectFile::includeAddresses(*file.payload, ProjectFile::rootOf(address, _caseFolder), address);
+        includes =
+            ProjectFile::includeAddresses(*file.payload, ProjectFile::rootOf(address, _caseFolder), address);
     } catch (const platform::core::Error& e) {
         return done({std::nullopt, e.message()});
     }
     for (const auto& include : includes)
         if (std::find(chain.begin(), chain.end(), include) != chain.end())
-            return done({std::nullopt, "Project file " + address + " includes " + include + ", which includes it"});
+            return done(
+                {std::nullopt, "Project file " + address + " includes " + include + ", which includes it"});
     if (includes.empty()) return done({ProjectFile::fold(*file.payload, {}), ""});
 
     // Every include is asked for at once; they are folded in the order they are named.
@@ -109,8 +113,8 @@ void ProjectFileLoader::received(const std::string& address, const std::vector<s
         std::string error;
         size_t waiting;
     };
-    auto fold = std::make_shared<Fold>(Fold{*file.payload, std::vector<std::optional<Value>>(includes.size()), "",
-                                            includes.size()});
+    auto fold = std::make_shared<Fold>(
+        Fold{*file.payload, std::vector<std::optional<Value>>(includes.size()), "", includes.size()});
     for (size_t i = 0; i < includes.size(); ++i) {
         loadFile(includes[i], chain, [fold, i, done](FileResult part) {
             if (!part.error.empty() && fold->error.empty()) fold->error = std::move(part.error);

@@ -17,8 +17,8 @@ namespace game {
 // payload, and an included one contributes nothing; a file that is not JSON, has the
 // wrong shape or includes itself fails the load with a message naming it.
 //
-// The loader is made with std::make_shared and used once. Dropping it (or calling `cancel`) ends its requests, and its
-// `done` is then never called.
+// The loader is made with std::make_shared and used once. Dropping it (or calling `cancel`) ends its
+// requests, and its `done` is then never called.
 class ProjectFileLoader : public std::enable_shared_from_this<ProjectFileLoader> {
 public:
     using Value = platform::core::Value;

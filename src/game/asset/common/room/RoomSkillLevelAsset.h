@@ -15,8 +15,8 @@ namespace game {
 // How a room plays at one skill level; the n-th entry of a list is skill level n.
 class RoomSkillLevelAsset : public AssetItem {
 public:
-    RoomSkillLevelAsset(std::shared_ptr<AssetEnvironment> env, Value source, const Location& locationPrefix = {},
-                        const Arguments& customArgs = Value());
+    RoomSkillLevelAsset(std::shared_ptr<AssetEnvironment> env, Value source,
+                        const Location& locationPrefix = {}, const Arguments& customArgs = Value());
 
     int32_t softMoneyReward() const { return _softMoneyReward; }
     int32_t skillPoints() const { return _skillPoints; }

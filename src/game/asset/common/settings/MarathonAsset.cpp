@@ -22,7 +22,8 @@ MarathonAsset::MarathonAsset(std::shared_ptr<AssetEnvironment> env, const Value&
         // The reward item is the first element of `item`, its name under `value`.
         const Value items = entry.get("item");
         const Value item = items.isList() ? items.at(0) : items;
-        _rewards.push_back({textOf(entry.get("day")), textOf(item.get("value")), item.get("count").toInt32()});
+        _rewards.push_back(
+            {textOf(entry.get("day")), textOf(item.get("value")), item.get("count").toInt32()});
     }
 }
 

@@ -23,7 +23,9 @@ public:
     int32_t softCurrency() const { return _softCurrency; }
     int32_t hardCurrency() const { return _hardCurrency; }
     // The items a new player starts with: each entry's id and count.
-    const std::vector<std::shared_ptr<AssetWithCountChanceAndWeight>>& startItems() const { return _startItems; }
+    const std::vector<std::shared_ptr<AssetWithCountChanceAndWeight>>& startItems() const {
+        return _startItems;
+    }
     // "level" or "quest".
     const std::string& playerRoomOpenType() const { return _playerRoomOpenType; }
     // The level number or the quest id that opens the apartment.

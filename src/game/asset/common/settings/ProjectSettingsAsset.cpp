@@ -15,7 +15,8 @@ ProjectSettingsAsset::ProjectSettingsAsset(std::shared_ptr<AssetEnvironment> env
       _showRateUsAfter(getFirst("showRateUsAfter", "1").value_or("1")),
       _notifyEventParams(EventParamsReader::read(*this, EventType::QUEST, EventStatus::COMPLETED, "3",
                                                  "notifyRequestonEvent")),
-      _craftAdTimer(DurationUnits::wholeMilliseconds(getFirstNum("craftAdTimer", 60), AssetValues::MINUTE_MS)),
+      _craftAdTimer(
+          DurationUnits::wholeMilliseconds(getFirstNum("craftAdTimer", 60), AssetValues::MINUTE_MS)),
       _craftAdCount(getFirstInt("craftAdCount", 3)),
       _craftAdSpeedUp(getFirstInt("craftAdSpeedUp", 5)),
       _adRewardTimer(DurationUnits::wholeMilliseconds(getFirstNum("adRewardTimer", 6), AssetValues::HOUR_MS)),

@@ -8,7 +8,8 @@ namespace game {
 namespace {
 
 int64_t coolDown(double hours) {
-    return hours == -1 ? SpecialOfferAsset::NEVER : DurationUnits::wholeMilliseconds(hours, AssetValues::HOUR_MS);
+    return hours == -1 ? SpecialOfferAsset::NEVER
+                       : DurationUnits::wholeMilliseconds(hours, AssetValues::HOUR_MS);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ public:
     static constexpr int64_t NEVER = -1;
 
     // Fails when `onEvent` or its `type` is missing.
-    SpecialOfferAsset(std::shared_ptr<AssetEnvironment> env, Value source, const Location& locationPrefix = {},
-                      const Arguments& customArgs = Value());
+    SpecialOfferAsset(std::shared_ptr<AssetEnvironment> env, Value source,
+                      const Location& locationPrefix = {}, const Arguments& customArgs = Value());
 
     const std::optional<std::string>& icon() const { return _icon; }
     // The factor that gives the crossed-out price.

@@ -12,7 +12,9 @@ public:
     StatAssetList(const std::shared_ptr<AssetEnvironment>& env, const Value& source)
         : AssetStorage(env, source, "stat", kind<StatAsset>()) {}
 
-    std::shared_ptr<StatAsset> getAssetByType(const Stat& stat) const { return getAs<StatAsset>(stat.name()); }
+    std::shared_ptr<StatAsset> getAssetByType(const Stat& stat) const {
+        return getAs<StatAsset>(stat.name());
+    }
 };
 
 }  // namespace game

@@ -11,8 +11,8 @@ namespace game {
 // of its enumeration fails the load.
 class StatModifierAsset : public AssetItem {
 public:
-    StatModifierAsset(std::shared_ptr<AssetEnvironment> env, Value source, const Location& locationPrefix = {},
-                      const Arguments& customArgs = Value());
+    StatModifierAsset(std::shared_ptr<AssetEnvironment> env, Value source,
+                      const Location& locationPrefix = {}, const Arguments& customArgs = Value());
 
     const Stat& stat() const { return *_stat; }
     const StatFunc& statFunc() const { return *_statFunc; }
