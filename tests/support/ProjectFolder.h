@@ -35,6 +35,7 @@ public:
         _in.map<game::Assets>().toSingleton<game::AssetsImpl>();
         _root = std::make_shared<game::AssetEnvironmentRoot>();
         _root->inject(_in);
+        _in.map<game::AssetEnvironmentRoot>().toValue(_root);
     }
 
     // The folded payload of the file; fails with the loader's message.
@@ -55,6 +56,9 @@ public:
     }
 
     platform::mvc::Injector& injector() { return _in; }
+    void turns(int count) {
+        for (int turn = 0; turn < count; ++turn) _loop->turn();
+    }
 
 private:
     platform::core::VirtualClock _clock;
