@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,11 +26,14 @@
 #include "game/model/assets/download/RequestJsonResourceItem.h"
 #include "platform/core/ValueObject.h"
 #include "platform/mvc/Injector.h"
+#include "support/ProjectFolder.h"
+#include "support/TempDir.h"
 
 using namespace game;
 using namespace recordtest;
 using platform::core::Value;
 using Strings = std::vector<std::string>;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -234,4 +239,35 @@ TEST(CommonProjectAssets, RegistersItsSectionsAndMergesCaseItemsKeepingTheCommon
               }),
               "Project file harbour/_project.json: section room must be an object or a list of objects, not "
               "number");
+}
+
+TEST(ProjectScopes, TemplatesKnowTheFilesRootCommonOrTheCaseId) {
+    testsupport::TempDir dir;
+    testsupport::ProjectFolder folder(dir.path());
+    fs::create_directories(dir / "common");
+    fs::create_directories(dir / "harbour");
+    std::ofstream(dir / "common/_project.json")
+        << R"({"data": {"case": {"name": "case_1", "src": "harbour"}, "bank": {"name": "b", "image": "{=$root}/b.png"}}})";
+    std::ofstream(dir / "harbour/_project.json")
+        << R"({"data": {"room": {"name": "pier", "src": "{=$root}/pier.zip"}}})";
+    const CommonProjectAssets common(folder.scope("common"), folder.load(ProjectFile::COMMON_FILE));
+    EXPECT_EQ(common.bankAssetList()->getBankAsset("b")->image(), "common/b.png");
+    const auto caseAsset = common.caseAssetList()->getCase("case_1");
+    const CaseProjectAssets harbour(folder.scope("case_1"), *caseAsset,
+                                    folder.load(CaseProjectAssets::fileOf(*caseAsset), "harbour"),
+                                    CaseProjectAssets::fileOf(*caseAsset));
+    EXPECT_EQ(harbour.roomAssetStorage()->getRoom("pier")->src(), "case_1/pier.zip");
+}
+
+TEST(ProjectFile, FoldingLeavesTheParsedFilesAsTheyWere) {
+    // The loader may hand the same parsed file to a later load.
+    const Value including =
+        json(R"({"include": ["x"], "item": [{"name": "a"}], "settings": {"craftAdCount": 1}})");
+    const Value included =
+        json(R"({"item": [{"name": "b"}], "settings": {"craftAdCount": 2}, "include": ["y"]})");
+    const Value folded = ProjectFile::fold(including, {included});
+    EXPECT_EQ(folded.toJson(), R"({"item":[{"name":"a"},{"name":"b"}],"settings":{"craftAdCount":2}})");
+    EXPECT_EQ(including.get("item").asList().size(), 1u);
+    EXPECT_TRUE(including.asObject().has("include"));
+    EXPECT_EQ(included.get("item").asList().size(), 1u);
 }
