@@ -96,20 +96,8 @@ void FragmentFilter::render(RenderContext& context, DisplayObject& object) {
 }
 
 void FragmentFilter::drawOutput(RenderContext& context, const Matrix& adjust) const {
-    const Rect& r = _outputRect;
-    const float xs[4] = {r.x, r.x + r.width, r.x, r.x + r.width};
-    const float ys[4] = {r.y, r.y, r.y + r.height, r.y + r.height};
-    render::QuadDraw quad;
-    for (size_t i = 0; i < 4; ++i) {
-        render::QuadVertex& v = quad.vertices[i];
-        adjust.transformPoint(xs[i], ys[i], v.x, v.y);
-        v.u = i % 2 == 0 ? 0.0f : 1.0f;
-        v.v = i < 2 ? 0.0f : 1.0f;
-        v.r = v.g = v.b = v.a = context.alpha;
-    }
-    quad.texture = _output.texture;
-    quad.blend = context.blendMode;
-    context.painter.drawQuad(quad);
+    if (!_output.texture) return;
+    drawWholeTexture(context.painter, *_output.texture, _outputRect, adjust, context.alpha, context.blendMode);
     ++context.objectsDrawn;
 }
 

@@ -14,19 +14,7 @@ namespace {
 // The whole of `source` over the area (left, top, width x height) of the current target.
 void drawTexture(RenderContext& context, const render::GpuTexture& source, const Rect& area, float alpha,
                  render::BlendMode blend) {
-    const float xs[4] = {area.x, area.x + area.width, area.x, area.x + area.width};
-    const float ys[4] = {area.y, area.y, area.y + area.height, area.y + area.height};
-    render::QuadDraw quad;
-    for (size_t i = 0; i < 4; ++i) {
-        render::QuadVertex& v = quad.vertices[i];
-        context.matrix.transformPoint(xs[i], ys[i], v.x, v.y);
-        v.u = i % 2 == 0 ? 0.0f : 1.0f;
-        v.v = i < 2 ? 0.0f : 1.0f;
-        v.r = v.g = v.b = v.a = alpha;
-    }
-    quad.texture = &source;
-    quad.blend = blend;
-    context.painter.drawQuad(quad);
+    drawWholeTexture(context.painter, source, area, context.matrix, alpha, blend);
 }
 
 }  // namespace

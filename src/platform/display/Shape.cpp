@@ -51,20 +51,7 @@ void Shape::render(RenderContext& context) {
     }
     const render::GpuTexture* gpu = _texture->gpuTexture(context.painter);
     if (!gpu) return;
-    const Rect& r = _textureArea;
-    const float xs[4] = {r.x, r.x + r.width, r.x, r.x + r.width};
-    const float ys[4] = {r.y, r.y, r.y + r.height, r.y + r.height};
-    render::QuadDraw quad;
-    for (size_t i = 0; i < 4; ++i) {
-        render::QuadVertex& v = quad.vertices[i];
-        context.matrix.transformPoint(xs[i], ys[i], v.x, v.y);
-        v.u = i % 2 == 0 ? 0.0f : 1.0f;
-        v.v = i < 2 ? 0.0f : 1.0f;
-        v.r = v.g = v.b = v.a = context.alpha;
-    }
-    quad.texture = gpu;
-    quad.blend = context.blendMode;
-    context.painter.drawQuad(quad);
+    drawWholeTexture(context.painter, *gpu, _textureArea, context.matrix, context.alpha, context.blendMode);
     ++context.objectsDrawn;
 }
 
