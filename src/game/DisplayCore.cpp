@@ -1,7 +1,16 @@
 #include "game/DisplayCore.h"
 
 #include "game/GameRoot.h"
+#include "game/application/ApplicationConfig.h"
+#include "game/application/CaseConfig.h"
+#include "game/application/InterviewConfig.h"
+#include "game/application/InventoryConfig.h"
+#include "game/application/PlayerRoomConfig.h"
+#include "game/application/RoomConfig.h"
 #include "game/application/RuntimeConfig.h"
+#include "game/application/ShowMeHowConfig.h"
+#include "game/application/StoreConfig.h"
+#include "game/application/TutorialConfig.h"
 #include "game/application/platform/Platform.h"
 #include "game/application/platform/PlatformConfig.h"
 #include "game/model/Environment.h"
@@ -18,16 +27,26 @@ DisplayCore::DisplayCore(GameRoot& root, std::shared_ptr<platform::display::Disp
     _context->install<ApplicationMVCSBundle>();
     _context->configure(std::make_shared<RuntimeConfig>(loop.clock(), loop));
     _context->configure(GameRoot::platform().createConfig());
+    _context->configure<ApplicationConfig>();
+    _context->configure<PlayerRoomConfig>();
+    _context->configure<CaseConfig>();
+    _context->configure<RoomConfig>();
+    _context->configure<StoreConfig>();
+    _context->configure<InterviewConfig>();
+    _context->configure<InventoryConfig>();
+    _context->configure<TutorialConfig>();
+    _context->configure<ShowMeHowConfig>();
+    // Mapped as a value at once: every configuration can inject it.
     _context->configure(std::move(displayList));
-    // Added before any configuration's: the context goes first when the game restarts,
-    // and its end removes every mapping, so each service's remove() runs once, and before
-    // the display list goes.
-    _restartListener = _root.addEventListener(GameRoot::APP_REQUEST_RESTART,
-                                              [this](platform::display::Event&) { onRestart(); });
     // The root's native tree is on the stage, so the context initialises here.
     platform::display::DisplayObjectContainer* view = GameRoot::viewRoot();
     _context->setContextView(*_viewTree, view->sharedSelf());
     _context->initialize();
+    // Added after the configurations' own: on a restart they remove their singletons'
+    // mappings first, each in its order, and then the context's end removes the rest, so
+    // each service's remove() runs once, and before the display list goes.
+    _restartListener = _root.addEventListener(GameRoot::APP_REQUEST_RESTART,
+                                              [this](platform::display::Event&) { onRestart(); });
     // Every start needs the environment: a required key that no layer gives stops it here.
     _context->injector().getInstance<Environment>();
 }

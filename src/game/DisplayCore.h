@@ -14,7 +14,8 @@ class GameRoot;
 
 // The root of the display list's stage tree. It owns the game's context for the life of
 // one start: builds it, hands it its configurations (the run's runtime, the platform's
-// configuration, then the display list itself), and destroys it when the game restarts.
+// configuration, the application's, the eight features', then the display list itself),
+// and destroys it when the game restarts.
 class DisplayCore : public platform::display::Sprite {
 public:
     DisplayCore(GameRoot& root, std::shared_ptr<platform::display::DisplayList> displayList,

@@ -152,8 +152,8 @@ void GameRoot::hardRestart() {
     removeNativeChildren();
     removeActivationListeners();
     ServerAPI::setPlayerReady(false);
-    // The listeners run in the order they were added: the DisplayCore's, which destroys
-    // the context, first.
+    // The listeners run in the order they were added: the configurations', which remove
+    // their singletons' mappings, then the DisplayCore's, which destroys the context.
     dispatchEventWith(APP_REQUEST_RESTART);
     // Whoever called the restart from inside the old tree keeps it alive until it returns.
     const std::shared_ptr<DisplayCore> oldCore = std::move(_core);

@@ -11,8 +11,8 @@
 #include "game/model/metrics/OfferWallController.h"
 #include "game/model/metrics/TrelvoController.h"
 #include "game/model/text/Formatter.h"
-#include "platform/core/Clock.h"
 #include "platform/controls/TextInputHost.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/display/NativeStage.h"
 #include "platform/display/ScriptPlayer.h"
@@ -45,7 +45,8 @@ public:
 std::unique_ptr<platform::render::RenderHost> createHost(bool headless) {
     using platform::render::RenderHost;
     if (headless)
-        return std::make_unique<platform::render::HeadlessSurface>(RenderHost::DESIGN_WIDTH, RenderHost::DESIGN_HEIGHT);
+        return std::make_unique<platform::render::HeadlessSurface>(RenderHost::DESIGN_WIDTH,
+                                                                   RenderHost::DESIGN_HEIGHT);
     return std::make_unique<platform::render::SdlWindow>("kestrova");
 }
 
@@ -57,10 +58,11 @@ int Launcher::run() {
     ServerSettings::install(_options.servers);
     // "de_DE" reads as "de", as the locale would.
     if (_options.language)
-        runtime::RuntimeInfo::instance().setLanguage(runtime::RuntimeInfo::languageFromLocale(*_options.language));
-    runtime::ApplicationFolders::install(
-        runtime::ApplicationFolders(_options.appDir.value_or(runtime::ApplicationFolders::defaultApplication()),
-                                    _options.storageDir.value_or(runtime::ApplicationFolders::defaultStorage())));
+        runtime::RuntimeInfo::instance().setLanguage(
+            runtime::RuntimeInfo::languageFromLocale(*_options.language));
+    runtime::ApplicationFolders::install(runtime::ApplicationFolders(
+        _options.appDir.value_or(runtime::ApplicationFolders::defaultApplication()),
+        _options.storageDir.value_or(runtime::ApplicationFolders::defaultStorage())));
     const runtime::ApplicationFolders& folders = runtime::ApplicationFolders::current();
     folders.seedStorage();
 
@@ -83,8 +85,9 @@ int Launcher::run() {
         host->present();
     });
     // A window's text entry is SDL's; headless, typed text comes from the script.
-    StageControlsInput controlsInput(stage, _options.headless ? std::make_shared<controls::TextInputHost>()
-                                                              : std::make_shared<controls::SdlTextInputHost>());
+    StageControlsInput controlsInput(stage, _options.headless
+                                                ? std::make_shared<controls::TextInputHost>()
+                                                : std::make_shared<controls::SdlTextInputHost>());
     int exitStatus = 0;
     stage.setExitHandler([&](int status) {
         exitStatus = status;
@@ -129,14 +132,16 @@ int Launcher::run() {
     loop.setFrameCallback([&](double passedMs) {
         stage.advanceTime(passedMs / 1000.0);
         stage.render(host->painter());
-        const bool last = loop.quitRequested() || (_options.frames != 0 && loop.frameCount() + 1 == _options.frames);
+        const bool last =
+            loop.quitRequested() || (_options.frames != 0 && loop.frameCount() + 1 == _options.frames);
         // Before present(): a window's back buffer is undefined after the swap.
         if (_options.screenshot && last) host->writeScreenshot(*_options.screenshot);
         host->present();
     });
 
     {
-        KestrovaMobile application(game::NativeRuntime{stage, loop, restarter, trelvo, fbStat, offerWallController});
+        KestrovaMobile application(
+            game::NativeRuntime{stage, loop, restarter, trelvo, fbStat, offerWallController});
         loop.run(_options.frames);
     }
     core::Log::info("kestrova: stopped after " + std::to_string(loop.frameCount()) + " frames");

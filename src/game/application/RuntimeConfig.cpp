@@ -11,7 +11,8 @@ RuntimeConfig::RuntimeConfig(platform::core::Clock& clock, platform::runtime::Ev
 void RuntimeConfig::configure() {
     _injector->map<platform::core::Clock>().toValue(_clock);
     _injector->map<platform::runtime::EventLoop>().toValue(_loop);
-    _injector->map<platform::runtime::WebClient>().toValue(std::make_shared<platform::runtime::WebClient>(_loop));
+    _injector->map<platform::runtime::WebClient>().toValue(
+        std::make_shared<platform::runtime::WebClient>(_loop));
     const auto seed = static_cast<uint64_t>(_clock.nowMs());
     _injector->map<platform::core::Random>().toValue(std::make_shared<platform::core::Random>(seed));
 }

@@ -9,9 +9,9 @@
 namespace game {
 
 // The first configuration of a run: maps the runtime that the process built (its clock
-// and its event loop), a web client on that loop, and the random source, so that every configuration and service
-// after it can inject them. The random source is seeded from the clock, so a run on the
-// virtual clock repeats exactly.
+// and its event loop), a web client on that loop, and the random source, so that every configuration and
+// service after it can inject them. The random source is seeded from the clock, so a run on the virtual clock
+// repeats exactly.
 class RuntimeConfig {
 public:
     RuntimeConfig(platform::core::Clock& clock, platform::runtime::EventLoop& loop);

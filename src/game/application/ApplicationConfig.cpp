@@ -1,0 +1,144 @@
+#include "game/application/ApplicationConfig.h"
+
+#include "game/APIDataBase/ErrorReportSender.h"
+#include "game/APIDataBase/ServerAPI.h"
+#include "game/APIDataBase/ServerReportContext.h"
+#include "game/GameRoot.h"
+#include "game/application/HardRestart.h"
+#include "game/asset/common/AssetEnvironmentRoot.h"
+#include "game/command/connection/AddClaims.h"
+#include "game/command/connection/ConnectionLost.h"
+#include "game/command/connection/SelectAccount.h"
+#include "game/command/storage/NeedMoreSpace.h"
+#include "game/command/storage/RequestDeferredAssets.h"
+#include "game/command/storage/ResetStorage.h"
+#include "game/command/storage/RestartUserSession.h"
+#include "game/command/storage/WriteProgressToStorage.h"
+#include "game/model/ScreenSize.h"
+#include "game/model/Starter.h"
+#include "game/model/assets/download/AssetsImpl.h"
+#include "game/model/data/Statistics.h"
+#include "game/model/dataStorage/DataStorage.h"
+#include "game/model/gifts/GiftsController.h"
+#include "game/model/inventory/ItemsController.h"
+#include "game/model/screens/CurrentScreen.h"
+#include "game/model/social/SocialController.h"
+#include "game/model/specialOffer/SpecialOffers.h"
+#include "game/model/text/LocalizationController.h"
+#include "game/model/windows/WindowsList.h"
+#include "game/notify/NtfWriteProgressToStorage.h"
+#include "game/utils/extensions/actor/ActorInjector.h"
+#include "game/view/FaderEffector.h"
+#include "game/view/FaderEffectorView.h"
+#include "game/view/windows/WindowsLayerMediator.h"
+#include "game/view/windows/WindowsLayerView.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Error.h"
+#include "platform/core/Log.h"
+#include "platform/runtime/WebClient.h"
+
+namespace game {
+
+namespace {
+
+// The mappings the restart request removes, in this order. Removing a service's own
+// class lets its remove() run; the asset loader is remembered as AssetsImpl, so removing
+// Assets leaves it registered until the context ends.
+using RemovedOnRestart =
+    TypeList<CurrentScreen, LocalizationController, ScreenSize, WindowsList, GiftsController, SpecialOffers,
+             Assets, AssetEnvironmentRoot, SocialController, ServerAPI>;
+
+// What error reports say of this run; it holds nothing of its own, so one serves every start.
+const ServerReportContext& reportContext() {
+    static const ServerReportContext context;
+    return context;
+}
+
+}  // namespace
+
+// The change log holds the server client and the report sender by address: it lets them
+// go with the context.
+ApplicationConfig::~ApplicationConfig() {
+    Statistics::disconnect();
+}
+
+platform::mvc::Injector& ApplicationConfig::injector() const {
+    return _actorInjector->injector();
+}
+
+// The order is observable: eager singletons are created and services register inside
+// their mapping calls, and see only what was mapped before them.
+void ApplicationConfig::configure() {
+    platform::mvc::Injector& in = injector();
+    Notifications::mapSingletons(in);
+    // Before the server client, which injects it: the client and the command share one instance.
+    _commandMap->map<NtfWriteProgressToStorage, WriteProgressToStorage>();
+    mapServices();
+    mapCommands();
+    mapMediators();
+    mapStarter();
+    _restart.listen([this] { onRestart(); });
+}
+
+void ApplicationConfig::mapServices() {
+    platform::mvc::Injector& in = injector();
+    in.map<CurrentScreen>().asSingleton();
+    in.map<LocalizationController>().asSingleton();
+    in.map<ScreenSize>().asSingleton();
+    in.map<WindowsList>().asSingleton();
+    in.map<GiftsController>().asSingleton();
+    in.map<SpecialOffers>().asSingleton();
+    in.map<Assets>().toSingleton<AssetsImpl>();
+
+    in.map<AssetEnvironmentRoot>().asEagerSingleton();
+    in.map<SocialController>().asEagerSingleton();
+
+    in.map<HardRestart>(HARD_RESTART).toValue(std::make_shared<HardRestart>([] {
+        GameRoot::applicationHardRestart();
+    }));
+    const auto web = in.getInstance<platform::runtime::WebClient>();
+    const auto reports = std::make_shared<ErrorReportSender>(*web, reportContext());
+    in.map<ErrorReportSender>().toValue(reports);
+    in.map<ServerAPI>().asEagerSingleton();
+    const auto server = in.getInstance<ServerAPI>();
+    server->setHardRestart([] { GameRoot::applicationHardRestart(); });
+    Statistics::connect(server.get(), reports.get(), in.getInstance<platform::core::Clock>().get());
+}
+
+// The commands of the shared notifications, in one list; the write of the server's
+// progress is mapped before the services.
+void ApplicationConfig::mapCommands() {
+    AwaitingCommands::mapSingletons(injector());
+    _commandMap->map<NtfAddClaims, AddClaims>();
+    _commandMap->map<NtfSelectAccount, SelectAccount>();
+    _commandMap->map<NtfResetStorage, ResetStorage>();
+    _commandMap->map<NtfConnectionLost, ConnectionLost>();
+    _commandMap->map<NtfRestartUserSession, RestartUserSession>();
+    _commandMap->map<NtfRequestDeferredAssets, RequestDeferredAssets>();
+    _commandMap->map<NtfNeedMoreSpace, NeedMoreSpace>();
+}
+
+void ApplicationConfig::mapMediators() {
+    _mediatorMap->map<FaderEffectorView>().toMediator<FaderEffector>();
+    _mediatorMap->map<WindowsLayerView>().toMediator<WindowsLayerMediator>();
+}
+
+// Nothing requests the starter: its eager creation, with its registration, is what
+// starts the game. A mapping left from before goes first, with its service's removal.
+void ApplicationConfig::mapStarter() {
+    platform::mvc::Injector& in = injector();
+    try {
+        if (in.hasMapping<Starter>()) in.unmap<Starter>();
+    } catch (const std::exception& e) {
+        platform::core::trace(std::string("ApplicationConfig: the old starter could not be removed: ") +
+                              e.what());
+    }
+    in.map<Starter>().asEagerSingleton();
+}
+
+void ApplicationConfig::onRestart() {
+    RemovedOnRestart::removeMapped(injector());
+    Statistics::disconnect();
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "game/application/InterviewConfig.h"
+
+#include "game/application/provider/InterviewResolverProvider.h"
+#include "game/command/interviews/InterviewHandleCaseSectionStatusChanged.h"
+#include "game/model/cases/resolver/IStatusChangedResolver.h"
+
+namespace game {
+
+void InterviewConfig::configure() {
+    // Asked for only by commands, at dispatch time, so it may come after the case's commands.
+    _injector->map<IStatusChangedResolver>(InterviewHandleCaseSectionStatusChanged::RESOLVER)
+        .toProvider(std::make_shared<InterviewResolverProvider>());
+}
+
+}  // namespace game

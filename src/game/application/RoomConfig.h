@@ -1,0 +1,94 @@
+#pragma once
+
+#include <memory>
+
+#include "game/application/TypeList.h"
+#include "game/notify/NtfAddClickEffect.h"
+#include "game/notify/NtfAnimatePowerUp.h"
+#include "game/notify/NtfClearRoomEffects.h"
+#include "game/notify/NtfCloseRoom.h"
+#include "game/notify/NtfFindItemInRoom.h"
+#include "game/notify/NtfFlashLightPowerUpActivated.h"
+#include "game/notify/NtfGameModeRequireAdded.h"
+#include "game/notify/NtfGameModeRequireRemoved.h"
+#include "game/notify/NtfGameModeRequireRequest.h"
+#include "game/notify/NtfLaserPowerUpActivated.h"
+#include "game/notify/NtfMapRoomOpen.h"
+#include "game/notify/NtfMapRoomSelected.h"
+#include "game/notify/NtfNotHOGRoomClosed.h"
+#include "game/notify/NtfNotHOGRoomOpened.h"
+#include "game/notify/NtfOverTimePowerUPActivated.h"
+#include "game/notify/NtfOverTimeWindow.h"
+#include "game/notify/NtfPlaRoomProfileUnlock.h"
+#include "game/notify/NtfPlayRoomAnomalyAnimate.h"
+#include "game/notify/NtfPlayRoomClickMissed.h"
+#include "game/notify/NtfPlayRoomClosed.h"
+#include "game/notify/NtfPlayRoomComplete.h"
+#include "game/notify/NtfPlayRoomFreezeTime.h"
+#include "game/notify/NtfPlayRoomItemClicked.h"
+#include "game/notify/NtfPlayRoomItemFound.h"
+#include "game/notify/NtfPlayRoomItemInStackChanged.h"
+#include "game/notify/NtfPlayRoomItemInStackUpdated.h"
+#include "game/notify/NtfPlayRoomItemRemovedFromStack.h"
+#include "game/notify/NtfPlayRoomItemVisibleChanged.h"
+#include "game/notify/NtfPlayRoomOpened.h"
+#include "game/notify/NtfPlayRoomPowerupActivated.h"
+#include "game/notify/NtfPlayRoomProfileRequest.h"
+#include "game/notify/NtfPlayRoomReady.h"
+#include "game/notify/NtfPlayRoomScorePaused.h"
+#include "game/notify/NtfPlayRoomScoreResumed.h"
+#include "game/notify/NtfPlayRoomStartAnimationComplete.h"
+#include "game/notify/NtfPlayRoomSuspended.h"
+#include "game/notify/NtfPlayRoomUnFreezeTime.h"
+#include "game/notify/NtfRequestCurrentWordItemsState.h"
+#include "game/notify/NtfRoomBottomMenuReady.h"
+#include "game/notify/NtfRoomInited.h"
+#include "game/notify/NtfRoomItemNameFilter.h"
+#include "game/notify/NtfRoomMissClick.h"
+#include "game/notify/NtfRoomStarted.h"
+#include "game/notify/NtfRoomTimeWarning.h"
+#include "game/notify/NtfRoomTopMenuReady.h"
+#include "game/notify/NtfScrollToInRoom.h"
+#include "game/notify/NtfStartRoomCompleteCommand.h"
+#include "game/notify/NtfTutorRoomTopPanelAnimate.h"
+#include "game/notify/NtfWordItemsListBoxCreated.h"
+#include "game/notify/NtfisWindowOpened.h"
+#include "platform/mvc/CommandMap.h"
+#include "platform/mvc/Injector.h"
+#include "platform/mvc/MediatorMap.h"
+
+namespace game {
+
+// The room's wiring: the notifications of play, of the room's view and of its tutorials.
+class RoomConfig {
+public:
+    // Mapped as singletons, first.
+    using Notifications = TypeList<
+        NtfAddClickEffect, NtfAnimatePowerUp, NtfCloseRoom, NtfFindItemInRoom, NtfScrollToInRoom,
+        NtfFlashLightPowerUpActivated, NtfGameModeRequireAdded, NtfGameModeRequireRemoved,
+        NtfGameModeRequireRequest, NtfisWindowOpened, NtfLaserPowerUpActivated, NtfNotHOGRoomOpened,
+        NtfNotHOGRoomClosed, NtfOverTimePowerUPActivated, NtfOverTimeWindow, NtfPlayRoomAnomalyAnimate,
+        NtfPlayRoomClosed, NtfPlayRoomComplete, NtfStartRoomCompleteCommand, NtfPlayRoomFreezeTime,
+        NtfPlayRoomItemClicked, NtfPlayRoomItemFound, NtfPlayRoomItemInStackChanged,
+        NtfPlayRoomItemInStackUpdated, NtfPlayRoomItemRemovedFromStack, NtfPlayRoomItemVisibleChanged,
+        NtfPlayRoomOpened, NtfPlayRoomPowerupActivated, NtfPlayRoomProfileRequest, NtfPlaRoomProfileUnlock,
+        NtfPlayRoomReady, NtfPlayRoomScorePaused, NtfPlayRoomScoreResumed, NtfPlayRoomStartAnimationComplete,
+        NtfPlayRoomUnFreezeTime, NtfRequestCurrentWordItemsState, NtfRoomBottomMenuReady, NtfRoomInited,
+        NtfRoomMissClick, NtfRoomStarted, NtfRoomTimeWarning, NtfRoomTopMenuReady, NtfClearRoomEffects,
+        NtfRoomItemNameFilter, NtfTutorRoomTopPanelAnimate>;
+
+    // Notifications that their commands make shared instances; mapped as singletons here
+    // until those commands exist, so that senders and listeners already share one.
+    using AwaitingCommands = TypeList<NtfMapRoomOpen, NtfMapRoomSelected, NtfPlayRoomClickMissed,
+                                      NtfPlayRoomSuspended, NtfWordItemsListBoxCreated>;
+
+    void inject(platform::mvc::Injector& in) { in.fill(_injector, _mediatorMap, _commandMap); }
+    void configure();
+
+private:
+    std::shared_ptr<platform::mvc::Injector> _injector;
+    std::shared_ptr<platform::mvc::MediatorMap> _mediatorMap;
+    std::shared_ptr<platform::mvc::CommandMap> _commandMap;
+};
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#include "game/command/cases/LocationHandleCaseSectionStatusChanged.h"
+
+#include "game/model/cases/resolver/IStatusChangedResolver.h"
+
+namespace game {
+
+void LocationHandleCaseSectionStatusChanged::execute(const SectionEvent& event,
+                                                     const std::shared_ptr<ICaseSection>& section) {
+    _resolver->resolve(event, section);
+}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/notify/Ntf.h"
+
+namespace game {
+
+// The extra-time power-up was used; the payload is the time added.
+class NtfOverTimePowerUPActivated final : public Ntf<NtfOverTimePowerUPActivated, double> {};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+#include "game/notify/Ntf.h"
+
+namespace game {
+
+class PuzzlePieceItemAsset;
+
+// A puzzle piece came into the inventory.
+class NtfPuzzlePieceAdded final : public Ntf<NtfPuzzlePieceAdded, std::shared_ptr<PuzzlePieceItemAsset>> {};
+
+}  // namespace game
