@@ -62,6 +62,10 @@ ApplicationConfig::~ApplicationConfig() {
     Statistics::disconnect();
 }
 
+void ApplicationConfig::inject(platform::mvc::Injector& in) {
+    in.fill(_actorInjector, _commandMap, _mediatorMap);
+}
+
 platform::mvc::Injector& ApplicationConfig::injector() const {
     return _actorInjector->injector();
 }

@@ -119,10 +119,6 @@
 #include "platform/mvc/Injector.h"
 #include "platform/mvc/MediatorMap.h"
 
-namespace platform::display {
-class DisplayList;
-}
-
 namespace game {
 
 // The central configuration of the context, applied right after the platform's: the
@@ -170,9 +166,7 @@ public:
         TypeList<NtfAnimateCollectionCollect, NtfPreloaderStarted, NtfPreloaderCompleted, NtfQuestTaskBegun,
                  NtfResourceCheckStarted, NtfStandartBuyItem, NtfMinigameOpen>;
 
-    void inject(platform::mvc::Injector& in) {
-        in.fill(_actorInjector, _commandMap, _mediatorMap, _displayList);
-    }
+    void inject(platform::mvc::Injector& in);
     void configure();
 
 private:
@@ -186,7 +180,6 @@ private:
     std::shared_ptr<ActorInjector> _actorInjector;
     std::shared_ptr<platform::mvc::CommandMap> _commandMap;
     std::shared_ptr<platform::mvc::MediatorMap> _mediatorMap;
-    std::shared_ptr<platform::display::DisplayList> _displayList;
     RestartListener _restart;
 };
 

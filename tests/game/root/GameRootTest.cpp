@@ -146,7 +146,7 @@ TEST(GameRoot, AnInProcessRestartEndsEveryServiceOnceAndStartsAgainFromTheGamesS
     oldContext.injector().map<TickingService>().asEagerSingleton();
     auto splash = std::make_shared<platform::display::Quad>(10, 10);
     GameRoot::viewRoot()->addChild(splash);
-    // A configuration's listener comes after the DisplayCore's: the context has ended by
+    // A listener added after the start comes after the DisplayCore's: the context has ended by
     // then, and the mappings it would remove are gone with every service's remove() run.
     bool mappingLeft = true;
     root.addEventListener(GameRoot::APP_REQUEST_RESTART, [&](platform::display::Event&) {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/APIDataBase/RequestBuilder.h"
+#include "game/APIDataBase/ServerAPI.h"
+#include "game/APIDataBase/ServerSettings.h"
 #include "game/GameRoot.h"
 #include "game/application/NativeRuntime.h"
 #include "game/model/metrics/FBStatController.h"
@@ -22,6 +25,7 @@
 #include "platform/runtime/ApplicationFolders.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/LaunchParameters.h"
+#include "platform/runtime/LocalStoreRegistry.h"
 #include "platform/runtime/RuntimeInfo.h"
 #include "support/TempDir.h"
 
@@ -45,8 +49,19 @@ struct StartupFixture {
         platform::runtime::ApplicationFolders::install(
             platform::runtime::ApplicationFolders(folder.path() / "app", folder.path() / "storage"));
         stage.setExitHandler([this](int status) { exitStatus = status; });
+        stores = std::make_unique<platform::runtime::LocalStoreRegistry>(folder.path() / "storage", clock);
+        platform::runtime::LocalStoreRegistry::install(stores.get());
+        // No server answers here: a closed loopback port refuses at once, so the start
+        // goes on offline.
+        ServerSettings::install(ServerSettings::fromOptions(
+            {"fb_production=" + CLOSED_PORT, "ru_production=" + CLOSED_PORT}, CLOSED_PORT));
+        RequestBuilder::resetClassState();
+        ServerAPI::resetClassState();
     }
     ~StartupFixture() {
+        ServerAPI::resetClassState();
+        RequestBuilder::resetClassState();
+        ServerSettings::install(ServerSettings());
         platform::runtime::RuntimeInfo::instance().setVersionText(platform::runtime::RuntimeInfo::ANDROID_VERSION);
     }
 
@@ -58,6 +73,8 @@ struct StartupFixture {
         return std::any_of(journal.lines().begin(), journal.lines().end(),
                            [&](const std::string& line) { return line.find(mark) != std::string::npos; });
     }
+
+    static inline const std::string CLOSED_PORT = "http://127.0.0.1:9";
 
     testsupport::TempDir folder;
     platform::core::VirtualClock clock;
@@ -72,6 +89,7 @@ struct StartupFixture {
     TrelvoController trelvo{gamesServices, attribution, stage};
     FBStatController fbStat{appEvents};
     OfferWallController offerWall{offerWallSdk, "sandbox-key"};
+    std::unique_ptr<platform::runtime::LocalStoreRegistry> stores;
     std::optional<int> exitStatus;
 };
 

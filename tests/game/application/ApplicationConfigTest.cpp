@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "game/APIDataBase/ServerAPI.h"
+#include "game/DisplayCore.h"
+#include "game/GameRoot.h"
+#include "game/KestrovaMobile.h"
+#include "game/application/ApplicationConfig.h"
+#include "game/application/HardRestart.h"
+#include "game/asset/common/AssetEnvironmentRoot.h"
+#include "game/model/ScreenSize.h"
+#include "game/model/Starter.h"
+#include "game/model/assets/download/Assets.h"
+#include "game/model/gifts/GiftsController.h"
+#include "game/model/screens/CurrentScreen.h"
+#include "game/model/social/SocialController.h"
+#include "game/model/specialOffer/SpecialOffers.h"
+#include "game/model/text/LocalizationController.h"
+#include "game/model/windows/WindowsList.h"
+#include "game/notify/NtfConnectionLost.h"
+#include "game/notify/NtfMinigameOpen.h"
+#include "game/notify/NtfPreloaderCompleted.h"
+#include "game/notify/NtfWriteProgressToStorage.h"
+#include "game/root/StartupFixture.h"
+#include "platform/mvc/TypeName.h"
+#include "platform/runtime/WebClient.h"
+
+using namespace game;
+using game::test::StartupFixture;
+
+namespace {
+
+// A headless device run of the whole game, up to its first context.
+struct StartedGame {
+    StartupFixture run;
+    KestrovaMobile application{run.runtime()};
+
+    StartedGame() { run.loop.turn(); }
+    GameRoot& root() { return application.root(); }
+    platform::mvc::Context& context() { return root().displayCore()->context(); }
+    platform::mvc::Injector& injector() { return context().injector(); }
+    void turns(int count) {
+        for (int i = 0; i < count; ++i) run.loop.turn();
+    }
+};
+
+// What the application configuration removes on a restart, in its order.
+std::vector<std::string> removedOnRestart() {
+    return {platform::mvc::typeName<CurrentScreen>(),    platform::mvc::typeName<LocalizationController>(),
+            platform::mvc::typeName<ScreenSize>(),       platform::mvc::typeName<WindowsList>(),
+            platform::mvc::typeName<GiftsController>(),  platform::mvc::typeName<SpecialOffers>(),
+            platform::mvc::typeName<Assets>(),           platform::mvc::typeName<AssetEnvironmentRoot>(),
+            platform::mvc::typeName<SocialController>(), platform::mvc::typeName<ServerAPI>()};
+}
+
+}  // namespace
+
+TEST(ApplicationConfig, TheGameStartsWithItsServicesTheStarterAndTheSharedNotifications) {
+    StartedGame game;
+    platform::mvc::Injector& in = game.injector();
+    EXPECT_TRUE(in.hasMapping<Starter>());
+    EXPECT_TRUE(in.hasMapping<ServerAPI>());
+    EXPECT_TRUE(in.hasMapping<HardRestart>(HARD_RESTART));
+    EXPECT_EQ(ServerAPI::instance(), in.getInstance<ServerAPI>().get())
+        << "the server client is created eagerly";
+    // Shared through their commands, or mapped until their commands come: one instance each.
+    EXPECT_EQ(in.getInstance<NtfWriteProgressToStorage>(), in.getInstance<NtfWriteProgressToStorage>());
+    EXPECT_EQ(in.getInstance<NtfMinigameOpen>(), in.getInstance<NtfMinigameOpen>());
+    EXPECT_EQ(in.getInstance<NtfPreloaderCompleted>(), in.getInstance<NtfPreloaderCompleted>());
+}
+
+// No server answers: the start goes on offline, and after its first attempts nothing
+// asks the server again, however long the game runs.
+TEST(ApplicationConfig, WithoutAServerTheGameRunsOfflineWithoutARequestLoop) {
+    StartedGame game;
+    const auto web = game.injector().getInstance<platform::runtime::WebClient>();
+    auto requestBursts = [&](int turns) {
+        int bursts = 0;
+        bool running = false;
+        for (int i = 0; i < turns; ++i) {
+            game.run.loop.turn();
+            const bool now = web->runningCount() > 0;
+            if (now && !running) ++bursts;
+            running = now;
+        }
+        return bursts;
+    };
+    EXPECT_GE(requestBursts(600), 1) << "the start asks the server";
+    EXPECT_TRUE(ServerAPI::offline());
+    EXPECT_FALSE(ServerAPI::playerReady());
+    EXPECT_EQ(requestBursts(1200), 0);
+    ASSERT_TRUE(game.root().displayCore());
+    EXPECT_TRUE(game.context().initialized());
+}
+
+TEST(ApplicationConfig, TheConnectionLossCommandRunsInsideTheSharedNotificationsDispatch) {
+    StartedGame game;
+    bool heard = false;
+    auto ntf = game.injector().getInstance<NtfConnectionLost>();
+    ntf->add([&](const std::string&, const std::function<void()>&, const std::optional<double>&) {
+        heard = true;
+    });
+    ntf->dispatch(NtfConnectionLost::SERVER_ERROR, nullptr, std::nullopt);
+    EXPECT_TRUE(heard);
+    EXPECT_TRUE(game.context().initialized()) << "the command's window does not end the start";
+}
+
+// The configurations' restart handlers run before the context ends: the application's
+// removes its services in its own order, each once, then the context removes the rest.
+TEST(ApplicationConfig, ARestartRemovesItsServicesFirstInItsOrderThenTheContextEnds) {
+    StartedGame game;
+    platform::mvc::Context& oldContext = game.context();
+    platform::mvc::Injector& oldInjector = oldContext.injector();
+    std::vector<std::string> removed;
+    auto connection = oldInjector.mappingRemoved().add([&](const platform::mvc::MappingEvent& event) {
+        if (event.name.empty()) removed.push_back(platform::mvc::demangle(event.type));
+    });
+    const auto oldCore = game.root().displayCore();
+
+    GameRoot::applicationHardRestart();
+
+    EXPECT_TRUE(oldContext.destroyed());
+    const std::vector<std::string> expected = removedOnRestart();
+    ASSERT_GE(removed.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(removed.begin(), removed.begin() + expected.size()), expected);
+    for (const std::string& type : expected)
+        EXPECT_EQ(std::count(removed.begin(), removed.end(), type), 1) << type << " is removed once";
+    EXPECT_FALSE(game.root().hasEventListener(GameRoot::APP_REQUEST_RESTART))
+        << "the old configurations no longer listen; the next start has not begun";
+    // A second request before the next start reaches nothing of the old context.
+    game.root().dispatchEventWith(GameRoot::APP_REQUEST_RESTART);
+
+    game.turns(30);
+    ASSERT_TRUE(game.root().displayCore());
+    EXPECT_NE(game.root().displayCore(), oldCore);
+    EXPECT_TRUE(game.injector().hasMapping<CurrentScreen>()) << "the new start maps everything again";
+    EXPECT_TRUE(game.injector().hasMapping<Starter>());
+}
