@@ -83,6 +83,12 @@ const nlohmann::json& JsonFields::object(std::string_view key) const {
     return *v;
 }
 
+const nlohmann::json& JsonFields::value(std::string_view key) const {
+    const auto* v = find(key);
+    if (!v) fail(key, "is missing");
+    return *v;
+}
+
 nlohmann::json parseJson(std::string_view text, const std::string& fileName) {
     try {
         return nlohmann::json::parse(text.begin(), text.end());

@@ -28,6 +28,8 @@ public:
     // Fails unless the member is an array (an absent one reads as empty).
     const nlohmann::json& array(std::string_view key) const;
     const nlohmann::json& object(std::string_view key) const;
+    // The member as it stands, of any kind; fails when it is missing.
+    const nlohmann::json& value(std::string_view key) const;
 
     [[noreturn]] void fail(std::string_view key, const std::string& problem) const;
 
