@@ -3,32 +3,14 @@
 #include <cstdio>
 
 #include "platform/core/Log.h"
+#include "platform/core/Value.h"
 
 namespace platform::native {
 
 namespace {
 
-std::string jsonString(const std::string& text) {
-    std::string out = "\"";
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += ch;
-                }
-        }
-    }
-    return out + "\"";
+std::string jsonText(const std::string& text) {
+    return core::Value(text).toJson();
 }
 
 }  // namespace
@@ -36,9 +18,9 @@ std::string jsonString(const std::string& text) {
 EventJournal::EventJournal(const core::Clock& clock, std::string path) : _clock(clock), _path(std::move(path)) {}
 
 void EventJournal::record(const std::string& sdk, const std::string& event, const Fields& fields) {
-    std::string line = "{\"time\":" + std::to_string(_clock.nowMs()) + ",\"sdk\":" + jsonString(sdk) +
-                       ",\"event\":" + jsonString(event);
-    for (const auto& [key, value] : fields) line += "," + jsonString(key) + ":" + jsonString(value);
+    std::string line = "{\"time\":" + std::to_string(_clock.nowMs()) + ",\"sdk\":" + jsonText(sdk) +
+                       ",\"event\":" + jsonText(event);
+    for (const auto& [key, value] : fields) line += "," + jsonText(key) + ":" + jsonText(value);
     line += "}";
     _lines.push_back(line);
     if (_path.empty()) return;

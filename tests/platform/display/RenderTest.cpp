@@ -1,39 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "RecordingPainter.h"
 #include "platform/display/DisplayList.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
+#include "support/AllocationCounter.h"
 
 using namespace platform::display;
-
-namespace {
-std::atomic<long> allocations{0};
-std::atomic<bool> counting{false};
-}  // namespace
-
-// Counts heap allocations while a test asks for it. The replacement pairs malloc with
-// free itself; g++ cannot see that through the operators.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 TEST(Render, WalkComposesTransformsAlphaAndBlendAndSkipsHiddenObjects) {
     testsupport::RecordingPainter painter;
@@ -83,11 +59,13 @@ TEST(Render, AFrameOfAnUnchangedTreeAllocatesNothing) {
     }
     display.advanceTime(0.016);
     display.render(painter);  // the first frame uploads and fills buffers
-    allocations = 0;
-    counting = true;
-    display.advanceTime(0.016);
-    display.render(painter);
-    counting = false;
-    EXPECT_EQ(allocations.load(), 0);
+    long allocations = 0;
+    {
+        const testsupport::AllocationCounter counter;
+        display.advanceTime(0.016);
+        display.render(painter);
+        allocations = counter.count();
+    }
+    EXPECT_EQ(allocations, 0);
     EXPECT_EQ(painter.quads.size(), 200u);
 }

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <regex>
 
 #include "DevServerFixture.h"
 
@@ -142,12 +141,17 @@ TEST(DevServerExecutable, PrintsItsAddressFirstAndServesUntilTerminated) {
         if (got <= 0) break;
         line.append(buffer, static_cast<size_t>(got));
     }
-    std::smatch match;
+    // The first line is "listening on 127.0.0.1:PORT".
+    const std::string prefix = "listening on 127.0.0.1:";
+    const size_t newline = line.find('\n');
+    const std::string port = newline == std::string::npos || line.rfind(prefix, 0) != 0
+                                 ? std::string()
+                                 : line.substr(prefix.size(), newline - prefix.size());
     const bool listening =
-        std::regex_search(line, match, std::regex("^listening on 127\\.0\\.0\\.1:(\\d+)\n"));
+        !port.empty() && port.find_first_not_of("0123456789") == std::string::npos && port.size() <= 5;
     int status = 0;
     if (listening) {
-        httplib::Client client("127.0.0.1", std::stoi(match[1]));
+        httplib::Client client("127.0.0.1", std::stoi(port));
         const auto health = client.Get("/actuator/health");
         EXPECT_TRUE(health && health->status == 200);
     }

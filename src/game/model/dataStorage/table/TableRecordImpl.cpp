@@ -1,5 +1,7 @@
 #include "game/model/dataStorage/table/TableRecordImpl.h"
 
+#include <cmath>
+
 #include "game/model/dataStorage/IChangeLog.h"
 #include "game/model/dataStorage/table/DataTableType.h"
 #include "game/notify/NtfDataStorageRecordAdded.h"
@@ -110,6 +112,13 @@ int32_t TableRecordImpl::getInt(const std::string& column) const {
     const Value value = getValue(column);
     if (value.isNullish() && readsMinusOneWhenUnset(column)) return -1;
     return value.toInt32();
+}
+
+int32_t TableRecordImpl::getWholeInt(const std::string& column) const {
+    const Value value = getValue(column);
+    if (!value.isNumber()) return 0;
+    const double n = value.asNumber();
+    return std::trunc(n) == n && n >= -2147483648.0 && n <= 2147483647.0 ? static_cast<int32_t>(n) : 0;
 }
 
 double TableRecordImpl::getNumber(const std::string& column) const {

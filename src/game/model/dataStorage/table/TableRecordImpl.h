@@ -58,6 +58,8 @@ public:
 
 protected:
     const TableSource& source() const { return _source; }
+    // A column that counts something: its number when it is a whole 32-bit one, else 0.
+    int32_t getWholeInt(const std::string& column) const;
     // For record classes that create their row themselves.
     void putEmptyRow();
     void dispatchAdded();

@@ -1,18 +1,6 @@
 #include "game/model/dataStorage/table/UserProfileTableRecord.h"
 
-#include <cmath>
-
 namespace game {
-
-namespace {
-
-int32_t wholeInt32(const platform::core::Value& value) {
-    if (!value.isNumber()) return 0;
-    const double n = value.asNumber();
-    return std::trunc(n) == n && n >= -2147483648.0 && n <= 2147483647.0 ? static_cast<int32_t>(n) : 0;
-}
-
-}  // namespace
 
 int32_t UserProfileTableRecord::level() const {
     return getInt("level");
@@ -87,7 +75,7 @@ void UserProfileTableRecord::setRewardDate(double epochMs) {
     setNumber("reward_date", epochMs);
 }
 int32_t UserProfileTableRecord::rewardDay() const {
-    return wholeInt32(getValue("reward_day"));
+    return getWholeInt("reward_day");
 }
 void UserProfileTableRecord::setRewardDay(int32_t value) {
     setInt("reward_day", value);
