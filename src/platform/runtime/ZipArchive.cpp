@@ -23,6 +23,20 @@ std::string describe(int code) {
 }
 }  // namespace
 
+bool ZipArchive::isSafeMemberName(const std::string& name) {
+    if (name.empty() || name[0] == '/' || name[0] == '\\') return false;
+    if (name.size() >= 2 && name[1] == ':') return false;  // a drive letter
+    size_t start = 0;
+    for (;;) {
+        const size_t end = name.find_first_of("/\\", start);
+        const size_t stop = end == std::string::npos ? name.size() : end;
+        if (name.compare(start, stop - start, "..") == 0) return false;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return true;
+}
+
 ZipArchive::ZipArchive(std::vector<uint8_t> bytes, std::string sourceName)
     : _bytes(std::move(bytes)), _sourceName(std::move(sourceName)), _handle(std::make_unique<Handle>()) {
     if (_bytes.empty()) throw core::Error(_sourceName + ": not a zip archive (no bytes)");
@@ -49,7 +63,11 @@ ZipArchive::ZipArchive(std::vector<uint8_t> bytes, std::string sourceName)
     const zip_int64_t count = zip_get_num_entries(_handle->archive, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* name = zip_get_name(_handle->archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
-        _names.emplace_back(name ? name : "");
+        if (!name) throw core::Error(_sourceName + ": entry " + std::to_string(i) + " has no readable name");
+        if (!isSafeMemberName(name))
+            throw core::Error(_sourceName + ": member \"" + std::string(name) +
+                              "\" has an absolute or \"..\" path; the archive is refused");
+        _names.emplace_back(name);
     }
 }
 

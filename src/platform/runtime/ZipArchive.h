@@ -11,8 +11,9 @@ namespace platform::runtime {
 // A zip archive read from bytes held in memory: its member names and the bytes of a
 // member by name. Opening bytes that are not a whole zip (truncated, damaged, empty)
 // fails with a core::Error saying so; a member whose data does not check out (a bad
-// checksum, a size other than its entry says) fails when it is read. Nothing is
-// written anywhere: members are only ever read into memory.
+// checksum, a size other than its entry says) fails when it is read. An archive that
+// names a member by an absolute path or with a ".." step is refused when it is opened,
+// so no member name can ever point outside the folder it would be unpacked into.
 class ZipArchive {
 public:
     // `sourceName` names the archive in error messages.
@@ -20,6 +21,10 @@ public:
     ~ZipArchive();
     ZipArchive(const ZipArchive&) = delete;
     ZipArchive& operator=(const ZipArchive&) = delete;
+
+    // False for an empty name, an absolute one ("/x", "\\x", "C:x") and one with a ".."
+    // step (either slash counts as a separator).
+    static bool isSafeMemberName(const std::string& name);
 
     const std::string& sourceName() const { return _sourceName; }
     // The names of the members as stored, folders included, in archive order.
