@@ -39,7 +39,8 @@ std::pair<int, int> packTextures(std::vector<Placed>& textures) {
             game::MaxRectsBinPack bin(width, height);
             bool fits = true;
             for (auto& t : textures) {
-                const auto place = bin.quickInsert(t.surface->width() + PADDING, t.surface->height() + PADDING);
+                const auto place =
+                    bin.quickInsert(t.surface->width() + PADDING, t.surface->height() + PADDING);
                 if (!place) {
                     fits = false;
                     break;
@@ -62,8 +63,9 @@ std::pair<std::vector<uint8_t>, json> buildAtlas(const JsonFields& root) {
         textures.push_back({it.key(), paintTexture(it.value(), root.at("textures") + "." + it.key())});
     if (textures.empty()) root.fail("textures", "must hold at least one texture");
     // Tallest first packs tighter; the name keeps the order fixed.
-    std::stable_sort(textures.begin(), textures.end(),
-                     [](const Placed& a, const Placed& b) { return a.surface->height() > b.surface->height(); });
+    std::stable_sort(textures.begin(), textures.end(), [](const Placed& a, const Placed& b) {
+        return a.surface->height() > b.surface->height();
+    });
     const auto [width, height] = packTextures(textures);
     CairoSurface atlas(width, height);
     cairo_t* cr = cairo_create(atlas.get());
@@ -71,8 +73,11 @@ std::pair<std::vector<uint8_t>, json> buildAtlas(const JsonFields& root) {
     for (const auto& t : textures) {
         cairo_set_source_surface(cr, t.surface->get(), t.x, t.y);
         cairo_paint(cr);
-        regions.push_back(
-            {{"name", t.name}, {"x", t.x}, {"y", t.y}, {"width", t.surface->width()}, {"height", t.surface->height()}});
+        regions.push_back({{"name", t.name},
+                           {"x", t.x},
+                           {"y", t.y},
+                           {"width", t.surface->width()},
+                           {"height", t.surface->height()}});
     }
     cairo_destroy(cr);
     json description = {{"version", 1}, {"image", PICTURE_FILE}, {"scale", 1}, {"regions", regions}};
@@ -90,14 +95,17 @@ json interpolate(const json& from, const json& to, double t, const std::string& 
     const json& b = to.value("parts", json::array());
     if (!a.is_array() || !b.is_array() || a.size() != b.size())
         throw Error(path + ": a tween needs the same parts in both keyframes");
-    static const std::map<std::string, double> MOVING = {{"x", 0},      {"y", 0},      {"scaleX", 1}, {"scaleY", 1},
-                                                         {"rotation", 0}, {"skewX", 0}, {"skewY", 0},  {"pivotX", 0},
-                                                         {"pivotY", 0},  {"alpha", 1}};
+    static const std::map<std::string, double> MOVING = {
+        {"x", 0},     {"y", 0},     {"scaleX", 1}, {"scaleY", 1}, {"rotation", 0},
+        {"skewX", 0}, {"skewY", 0}, {"pivotX", 0}, {"pivotY", 0}, {"alpha", 1}};
     json parts = json::array();
     for (size_t i = 0; i < a.size(); ++i) {
-        if (!a[i].is_object() || !b[i].is_object() || a[i].value("texture", "") != b[i].value("texture", "") ||
-            a[i].value("symbol", "") != b[i].value("symbol", "") || a[i].value("name", "") != b[i].value("name", ""))
-            throw Error(path + ".parts[" + std::to_string(i) + "]: a tween needs the same part in both keyframes");
+        if (!a[i].is_object() || !b[i].is_object() ||
+            a[i].value("texture", "") != b[i].value("texture", "") ||
+            a[i].value("symbol", "") != b[i].value("symbol", "") ||
+            a[i].value("name", "") != b[i].value("name", ""))
+            throw Error(path + ".parts[" + std::to_string(i) +
+                        "]: a tween needs the same part in both keyframes");
         json part = a[i];
         for (const auto& [key, fallback] : MOVING) {
             const double start = numberOr(a[i], key.c_str(), fallback);
@@ -118,7 +126,8 @@ json expandLayer(const json& layer, int frames, const std::string& path) {
         const std::string keyPath = f.at("keyframes") + "[" + std::to_string(i) + "]";
         const JsonFields k(keys[i], keyPath);
         const int frame = k.integer("frame", 1, frames);
-        const int next = i + 1 < keys.size() ? JsonFields(keys[i + 1], keyPath).integer("frame", 1, frames) : frames + 1;
+        const int next =
+            i + 1 < keys.size() ? JsonFields(keys[i + 1], keyPath).integer("frame", 1, frames) : frames + 1;
         json key = keys[i];
         key.erase("tween");
         if (!k.boolean("tween", false)) {
@@ -152,7 +161,8 @@ json expandSymbols(const JsonFields& root) {
             json layers = json::array();
             const json& source = s.array("layers");
             for (size_t j = 0; j < source.size(); ++j)
-                layers.push_back(expandLayer(source[j], frames, s.at("layers") + "[" + std::to_string(j) + "]"));
+                layers.push_back(
+                    expandLayer(source[j], frames, s.at("layers") + "[" + std::to_string(j) + "]"));
             symbol["layers"] = std::move(layers);
         }
         symbols.push_back(std::move(symbol));

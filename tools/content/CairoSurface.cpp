@@ -7,7 +7,9 @@
 namespace content {
 
 CairoSurface::CairoSurface(int width, int height)
-    : _width(width), _height(height), _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {
+    : _width(width),
+      _height(height),
+      _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {
     if (cairo_surface_status(_surface) != CAIRO_STATUS_SUCCESS) {
         const std::string reason = cairo_status_to_string(cairo_surface_status(_surface));
         cairo_surface_destroy(_surface);

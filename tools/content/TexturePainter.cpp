@@ -95,7 +95,8 @@ void fillAndStroke(cairo_t* cr, const JsonFields& f) {
 void drawText(cairo_t* cr, const JsonFields& f) {
     const std::string text = f.string("text");
     const std::string font = f.string("font", "Liberation Sans");
-    cairo_select_font_face(cr, font.c_str(), f.boolean("italic", false) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+    cairo_select_font_face(cr, font.c_str(),
+                           f.boolean("italic", false) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                            f.boolean("bold", false) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, f.number("size", 16));
     cairo_text_extents_t extents;
@@ -163,11 +164,13 @@ void drawShape(cairo_t* cr, const nlohmann::json& item, const std::string& path)
 
 std::unique_ptr<CairoSurface> paintTexture(const nlohmann::json& texture, const std::string& path) {
     const JsonFields f(texture, path);
-    auto surface = std::make_unique<CairoSurface>(f.integer("width", 1, MAX_SIDE), f.integer("height", 1, MAX_SIDE));
+    auto surface =
+        std::make_unique<CairoSurface>(f.integer("width", 1, MAX_SIDE), f.integer("height", 1, MAX_SIDE));
     cairo_t* cr = cairo_create(surface->get());
     try {
         const auto& items = f.array("draw");
-        for (size_t i = 0; i < items.size(); ++i) drawShape(cr, items[i], f.at("draw") + "[" + std::to_string(i) + "]");
+        for (size_t i = 0; i < items.size(); ++i)
+            drawShape(cr, items[i], f.at("draw") + "[" + std::to_string(i) + "]");
     } catch (...) {
         cairo_destroy(cr);
         throw;

@@ -19,14 +19,16 @@ uint32_t bigEndian32(const uint8_t* p) {
 
 // The picture's size from its header, so an oversized one is refused before decoding.
 void checkPicture(const std::vector<uint8_t>& png, const std::string& name) {
-    if (png.size() < 24 || std::memcmp(png.data(), PNG_SIGNATURE, 8) != 0 || std::memcmp(png.data() + 12, "IHDR", 4) != 0)
+    if (png.size() < 24 || std::memcmp(png.data(), PNG_SIGNATURE, 8) != 0 ||
+        std::memcmp(png.data() + 12, "IHDR", 4) != 0)
         throw core::Error(name + " is not a PNG picture");
     const uint32_t width = bigEndian32(png.data() + 16);
     const uint32_t height = bigEndian32(png.data() + 20);
     if (width == 0 || height == 0 || width > AnimationPack::MAX_PICTURE_SIDE ||
         height > AnimationPack::MAX_PICTURE_SIDE)
         throw core::Error(name + " is " + std::to_string(width) + "x" + std::to_string(height) +
-                          " pixels; a side must be from 1 to " + std::to_string(AnimationPack::MAX_PICTURE_SIDE));
+                          " pixels; a side must be from 1 to " +
+                          std::to_string(AnimationPack::MAX_PICTURE_SIDE));
 }
 
 std::string text(const std::vector<uint8_t>& bytes) {
@@ -56,7 +58,8 @@ std::unique_ptr<display::TextureAtlas> readAtlas(const runtime::ZipArchive& zip)
         if (name.empty()) r.fail("name", "must not be empty");
         if (atlas->getTexture(name)) r.fail("name", "region \"" + name + "\" is given twice");
         const display::Rect region{static_cast<float>(r.number("x")), static_cast<float>(r.number("y")),
-                                   static_cast<float>(r.number("width")), static_cast<float>(r.number("height"))};
+                                   static_cast<float>(r.number("width")),
+                                   static_cast<float>(r.number("height"))};
         if (region.x < 0 || region.y < 0 || region.width <= 0 || region.height <= 0 ||
             region.x + region.width > width || region.y + region.height > height)
             throw core::Error(r.path() + ": the region lies outside the " + std::to_string(int(width)) + "x" +
@@ -65,7 +68,8 @@ std::unique_ptr<display::TextureAtlas> readAtlas(const runtime::ZipArchive& zip)
         if (r.has("frame")) {
             const JsonFields fr(r.object("frame"), r.at("frame"));
             frame = display::Rect{static_cast<float>(fr.number("x")), static_cast<float>(fr.number("y")),
-                                  static_cast<float>(fr.number("width")), static_cast<float>(fr.number("height"))};
+                                  static_cast<float>(fr.number("width")),
+                                  static_cast<float>(fr.number("height"))};
             if (frame->width <= 0 || frame->height <= 0) fr.fail("width", "the frame must have an area");
         }
         atlas->addRegion(name, region, frame, r.boolean("rotated", false));
@@ -75,7 +79,8 @@ std::unique_ptr<display::TextureAtlas> readAtlas(const runtime::ZipArchive& zip)
 
 }  // namespace
 
-std::shared_ptr<AnimationPack> AnimationPack::read(std::vector<uint8_t> zipBytes, const std::string& sourceName) {
+std::shared_ptr<AnimationPack> AnimationPack::read(std::vector<uint8_t> zipBytes,
+                                                   const std::string& sourceName) {
     try {
         const runtime::ZipArchive zip(std::move(zipBytes), sourceName);
         for (const char* member : {LIBRARY_FILE, ATLAS_FILE})

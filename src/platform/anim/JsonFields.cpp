@@ -10,7 +10,8 @@ namespace {
 const nlohmann::json EMPTY_ARRAY = nlohmann::json::array();
 }
 
-JsonFields::JsonFields(const nlohmann::json& value, std::string path) : _value(value), _path(std::move(path)) {
+JsonFields::JsonFields(const nlohmann::json& value, std::string path)
+    : _value(value), _path(std::move(path)) {
     if (!value.is_object()) throw core::Error(_path + ": must be an object");
 }
 

@@ -26,7 +26,8 @@ std::vector<std::string> KeyframeAnimLibrary::imageSymbolNames() const {
     return names;
 }
 
-const SymbolDefinition& KeyframeAnimLibrary::find(const std::string& symbol, SymbolDefinition::Kind kind) const {
+const SymbolDefinition& KeyframeAnimLibrary::find(const std::string& symbol,
+                                                  SymbolDefinition::Kind kind) const {
     if (_pack->disposed()) throw core::Error(name() + ": the library is disposed");
     const SymbolDefinition* found = _pack->definition().symbol(symbol);
     if (!found) throw core::Error(name() + ": no symbol \"" + symbol + "\"");

@@ -24,7 +24,8 @@ void KeyframeLibraryReader::read(std::vector<uint8_t> bytes, std::string sourceN
             std::shared_ptr<KeyframeAnimLibrary> library;
             std::string error;
             try {
-                library = std::make_shared<KeyframeAnimLibrary>(AnimationPack::read(std::move(*data), sourceName));
+                library =
+                    std::make_shared<KeyframeAnimLibrary>(AnimationPack::read(std::move(*data), sourceName));
             } catch (const core::Error& e) {
                 error = e.message();
             }

@@ -32,8 +32,7 @@ PartDefinition readPart(const nlohmann::json& json, const std::string& path,
     if (texture == symbol) throw core::Error(path + ": a part names either a \"texture\" or a \"symbol\"");
     part.kind = texture ? PartDefinition::Kind::Texture : PartDefinition::Kind::Symbol;
     part.ref = f.string(texture ? "texture" : "symbol");
-    if (texture && !hasTexture(part.ref))
-        f.fail("texture", "the atlas has no texture \"" + part.ref + "\"");
+    if (texture && !hasTexture(part.ref)) f.fail("texture", "the atlas has no texture \"" + part.ref + "\"");
     part.name = f.string("name", "");
     PartPlacement& p = part.placement;
     p.x = static_cast<float>(f.number("x", 0));
@@ -87,7 +86,8 @@ SymbolDefinition readSymbol(const nlohmann::json& json, const std::string& path,
     if (type == "image") {
         symbol.kind = SymbolDefinition::Kind::Image;
         symbol.texture = f.string("texture");
-        if (!hasTexture(symbol.texture)) f.fail("texture", "the atlas has no texture \"" + symbol.texture + "\"");
+        if (!hasTexture(symbol.texture))
+            f.fail("texture", "the atlas has no texture \"" + symbol.texture + "\"");
         symbol.pivotX = static_cast<float>(f.number("pivotX", 0));
         symbol.pivotY = static_cast<float>(f.number("pivotY", 0));
         return symbol;
@@ -105,7 +105,8 @@ SymbolDefinition readSymbol(const nlohmann::json& json, const std::string& path,
         const std::string name = l.string("name");
         if (name.empty()) l.fail("name", "must not be empty");
         const int frame = l.integer("frame", 1, symbol.frames);
-        if (!symbol.labels.emplace(name, frame).second) l.fail("name", "label \"" + name + "\" is given twice");
+        if (!symbol.labels.emplace(name, frame).second)
+            l.fail("name", "label \"" + name + "\" is given twice");
     }
     const auto& sequences = f.array("sequences");
     for (size_t i = 0; i < sequences.size(); ++i) {
@@ -115,7 +116,8 @@ SymbolDefinition readSymbol(const nlohmann::json& json, const std::string& path,
         if (sequence.name.empty()) s.fail("name", "must not be empty");
         if (RESERVED_EVENTS.contains(sequence.name))
             s.fail("name", "\"" + sequence.name + "\" is the name of an event movies dispatch themselves");
-        if (symbol.sequence(sequence.name)) s.fail("name", "sequence \"" + sequence.name + "\" is given twice");
+        if (symbol.sequence(sequence.name))
+            s.fail("name", "sequence \"" + sequence.name + "\" is given twice");
         sequence.from = s.integer("from", 1, symbol.frames);
         sequence.to = s.integer("to", sequence.from, symbol.frames);
         symbol.sequences.push_back(std::move(sequence));
@@ -129,7 +131,8 @@ void checkReferences(const AnimationDefinition& def) {
     std::function<int(const SymbolDefinition&)> visit = [&](const SymbolDefinition& symbol) -> int {
         if (const auto it = depth.find(symbol.name); it != depth.end()) {
             if (it->second == 0)
-                throw core::Error(std::string(FILE_NAME) + ": symbol \"" + symbol.name + "\" contains itself");
+                throw core::Error(std::string(FILE_NAME) + ": symbol \"" + symbol.name +
+                                  "\" contains itself");
             return it->second;
         }
         depth[symbol.name] = 0;
@@ -146,8 +149,8 @@ void checkReferences(const AnimationDefinition& def) {
                 }
         const int own = deepest + 1;
         if (own > MAX_NESTING)
-            throw core::Error(std::string(FILE_NAME) + ": symbol \"" + symbol.name + "\" nests symbols more than " +
-                              std::to_string(MAX_NESTING) + " deep");
+            throw core::Error(std::string(FILE_NAME) + ": symbol \"" + symbol.name +
+                              "\" nests symbols more than " + std::to_string(MAX_NESTING) + " deep");
         depth[symbol.name] = own;
         return own;
     };
@@ -156,14 +159,17 @@ void checkReferences(const AnimationDefinition& def) {
 
 }  // namespace
 
-AnimationDefinition readLibraryJson(std::string_view text, const std::function<bool(const std::string&)>& hasTexture) {
+AnimationDefinition readLibraryJson(std::string_view text,
+                                    const std::function<bool(const std::string&)>& hasTexture) {
     const nlohmann::json json = parseJson(text, FILE_NAME);
     const JsonFields f(json, FILE_NAME);
     const std::string format = f.string("format");
-    if (format != FORMAT_NAME) f.fail("format", "must be \"" + std::string(FORMAT_NAME) + "\", not \"" + format + "\"");
+    if (format != FORMAT_NAME)
+        f.fail("format", "must be \"" + std::string(FORMAT_NAME) + "\", not \"" + format + "\"");
     const int version = f.integer("version", 1, 1000000);
     if (version != AnimationDefinition::FORMAT_VERSION)
-        f.fail("version", "version " + std::to_string(version) + " is not supported (this game reads version " +
+        f.fail("version", "version " + std::to_string(version) +
+                              " is not supported (this game reads version " +
                               std::to_string(AnimationDefinition::FORMAT_VERSION) + ")");
     AnimationDefinition def;
     def.name = f.string("name");
@@ -175,7 +181,8 @@ AnimationDefinition readLibraryJson(std::string_view text, const std::function<b
     for (size_t i = 0; i < symbols.size(); ++i) {
         SymbolDefinition symbol = readSymbol(symbols[i], item(FILE_NAME, "symbols", i), hasTexture);
         if (def.symbol(symbol.name))
-            throw core::Error(item(FILE_NAME, "symbols", i) + ".name: symbol \"" + symbol.name + "\" is given twice");
+            throw core::Error(item(FILE_NAME, "symbols", i) + ".name: symbol \"" + symbol.name +
+                              "\" is given twice");
         def.symbols.push_back(std::move(symbol));
     }
     checkReferences(def);

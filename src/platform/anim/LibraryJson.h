@@ -12,6 +12,7 @@ namespace platform::anim {
 // names, keyframes in order without overlap, labels and sequences inside their
 // timelines, and symbols that do not contain themselves. Any fault is a core::Error
 // naming the place in the file.
-AnimationDefinition readLibraryJson(std::string_view text, const std::function<bool(const std::string&)>& hasTexture);
+AnimationDefinition readLibraryJson(std::string_view text,
+                                    const std::function<bool(const std::string&)>& hasTexture);
 
 }  // namespace platform::anim

@@ -47,9 +47,11 @@ TimelineMovie::TimelineMovie(std::shared_ptr<const AnimationPack> pack, const Sy
     showFrame(1);
     if (_drivesItself) {
         // Only an outermost movie: one inside another moves with it.
-        addEventListener<display::EnterFrameEvent>(display::Event::ENTER_FRAME, [this](display::EnterFrameEvent& e) {
-            if (!dynamic_cast<TimelineMovie*>(parent())) advanceTime(e.passedTime());
-        });
+        addEventListener<display::EnterFrameEvent>(display::Event::ENTER_FRAME,
+                                                   [this](display::EnterFrameEvent& e) {
+                                                       if (!dynamic_cast<TimelineMovie*>(parent()))
+                                                           advanceTime(e.passedTime());
+                                                   });
     }
 }
 
@@ -119,7 +121,8 @@ bool TimelineMovie::hasLabel(std::string_view label) const {
 int TimelineMovie::frameOfLabel(std::string_view label) const {
     const auto it = _symbol->labels.find(label);
     if (it == _symbol->labels.end())
-        throw core::Error("movie \"" + _symbol->name + "\" has no frame label \"" + std::string(label) + "\"");
+        throw core::Error("movie \"" + _symbol->name + "\" has no frame label \"" + std::string(label) +
+                          "\"");
     return it->second;
 }
 
@@ -181,7 +184,7 @@ void TimelineMovie::step(double seconds) {
         // are dropped (their events with them).
         const int length = rangeEnd() - rangeStart() + 1;
         int count = whole > 2.0 * length ? length + static_cast<int>(std::fmod(whole, length))
-                                          : static_cast<int>(whole);
+                                         : static_cast<int>(whole);
         stepFrames(count);
     }
     std::vector<std::shared_ptr<TimelineMovie>> nested;
@@ -234,10 +237,12 @@ void TimelineMovie::rebuildLayer(size_t layer, int keyframe) {
     std::vector<bool> taken(old.size(), false);
     _layerKeyframes[layer] = keyframe;
     if (keyframe >= 0) {
-        for (const PartDefinition& part : _symbol->layers[layer].keyframes[static_cast<size_t>(keyframe)].parts) {
+        for (const PartDefinition& part :
+             _symbol->layers[layer].keyframes[static_cast<size_t>(keyframe)].parts) {
             std::shared_ptr<display::DisplayObject> object;
             for (size_t j = 0; j < old.size() && !object; ++j) {
-                if (taken[j] || !sameInstance(*old[j].part, part) || old[j].object->parent() != this) continue;
+                if (taken[j] || !sameInstance(*old[j].part, part) || old[j].object->parent() != this)
+                    continue;
                 taken[j] = true;
                 object = old[j].object;
             }

@@ -7,7 +7,8 @@ namespace platform::anim {
 namespace {
 const std::shared_ptr<VectorAnimTimeline>& usable(const std::shared_ptr<VectorAnimTimeline>& timeline) {
     if (!timeline) throw core::Error("VectorAnimClip: no timeline");
-    if (timeline->disposed()) throw core::Error("VectorAnimClip: timeline \"" + timeline->name() + "\" is disposed");
+    if (timeline->disposed())
+        throw core::Error("VectorAnimClip: timeline \"" + timeline->name() + "\" is disposed");
     return timeline;
 }
 }  // namespace

@@ -26,7 +26,8 @@ void VectorAnimConverter::convert(std::vector<uint8_t> bytes, std::string source
         [this, data, sourceName = std::move(sourceName)] {
             _pending = 0;
             try {
-                _bundle = std::make_shared<VectorAnimBundle>(AnimationPack::read(std::move(*data), sourceName));
+                _bundle =
+                    std::make_shared<VectorAnimBundle>(AnimationPack::read(std::move(*data), sourceName));
                 _state = State::Complete;
             } catch (const core::Error& e) {
                 _error = e.message();

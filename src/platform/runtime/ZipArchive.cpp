@@ -111,7 +111,8 @@ std::vector<uint8_t> ZipArchive::read(const std::string& name, uint64_t maxBytes
             break;
         }
         if (n == 0) {
-            failure = "the data ends after " + std::to_string(done) + " of " + std::to_string(size) + " bytes";
+            failure =
+                "the data ends after " + std::to_string(done) + " of " + std::to_string(size) + " bytes";
             break;
         }
         done += static_cast<uint64_t>(n);

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -18,9 +17,10 @@
 namespace animtest {
 
 inline nlohmann::json solid(const char* colour) {
-    return {{"width", 10},
-            {"height", 10},
-            {"draw", {{{"shape", "rect"}, {"x", 0}, {"y", 0}, {"width", 10}, {"height", 10}, {"fill", colour}}}}};
+    return {
+        {"width", 10},
+        {"height", 10},
+        {"draw", {{{"shape", "rect"}, {"x", 0}, {"y", 0}, {"width", 10}, {"height", 10}, {"fill", colour}}}}};
 }
 
 inline nlohmann::json fixtureDescription() {
@@ -55,7 +55,8 @@ inline nlohmann::json fixtureDescription() {
          "layers": [{"keyframes": [{"frame": 1, "parts": [{"texture": "blue", "name": "imageContainer"}]}]}]}
       ]
     })");
-    description["textures"] = {{"red", solid("#ff0000")}, {"green", solid("#00ff00")}, {"blue", solid("#0000ff")}};
+    description["textures"] = {
+        {"red", solid("#ff0000")}, {"green", solid("#00ff00")}, {"blue", solid("#0000ff")}};
     return description;
 }
 

@@ -26,7 +26,8 @@ struct ReaderTest : ::testing::Test {
     std::vector<std::string> failures;
 
     void SetUp() override {
-        reader.loaded.add([this](std::shared_ptr<anim::KeyframeAnimLibrary> library) { loaded.push_back(library); });
+        reader.loaded.add(
+            [this](std::shared_ptr<anim::KeyframeAnimLibrary> library) { loaded.push_back(library); });
         reader.failed.add([this](std::string error) { failures.push_back(error); });
     }
     void turns(int count = 3) {
@@ -82,11 +83,14 @@ TEST_F(ReaderTest, BrokenPacksFailWithAMessageAndNeverLoad) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"truncated", std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<long>(whole.size() * 2 / 3)),
+        {"truncated",
+         std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<long>(whole.size() * 2 / 3)),
          "fixture: not a valid zip archive"},
         {"empty", {}, "fixture: not a zip archive"},
-        {"bad json", animtest::packWith("library.json", "{\"format\": "), "fixture: library.json is not valid JSON"},
-        {"json of the wrong shape", animtest::packWith("library.json", "[1, 2]"), "fixture: library.json: must be an object"},
+        {"bad json", animtest::packWith("library.json", "{\"format\": "),
+         "fixture: library.json is not valid JSON"},
+        {"json of the wrong shape", animtest::packWith("library.json", "[1, 2]"),
+         "fixture: library.json: must be an object"},
     };
     for (const auto& c : cases) {
         loaded.clear();
@@ -115,7 +119,8 @@ TEST_F(ReaderTest, AReadThatIsCancelledOrReplacedReportsOnlyTheLastOne) {
     EXPECT_TRUE(failures.empty());
     {
         anim::KeyframeLibraryReader gone(loop);
-        gone.loaded.add([this](std::shared_ptr<anim::KeyframeAnimLibrary> library) { loaded.push_back(library); });
+        gone.loaded.add(
+            [this](std::shared_ptr<anim::KeyframeAnimLibrary> library) { loaded.push_back(library); });
         gone.read(animtest::fixturePack(), "fourth");
     }
     turns();  // destroyed while waiting: nothing arrives, nothing breaks
@@ -135,7 +140,7 @@ TEST_F(ReaderTest, DisposingTheLibraryFreesItsTexturesAndRefusesNewMovies) {
     EXPECT_TRUE(library.disposed());
     EXPECT_TRUE(early->texture()->disposed());
     EXPECT_THROW(library.createMovie("scene"), core::Error);
-    library.dispose();  // twice is harmless
+    library.dispose();             // twice is harmless
     movie->gotoAndStop("middle");  // what was made keeps working, drawing nothing
     EXPECT_EQ(movie->currentFrame(), 5);
 }

@@ -107,7 +107,8 @@ TEST_F(MovieTest, GotoByLabelOrNumberShowsThatFrameAndOutOfRangeNumbersTakeTheNe
     movie->gotoAndStop(99);
     EXPECT_EQ(movie->currentFrame(), 10);
 
-    EXPECT_EQ(errorOf([&] { movie->gotoAndStop("nowhere"); }), "movie \"scene\" has no frame label \"nowhere\"");
+    EXPECT_EQ(errorOf([&] { movie->gotoAndStop("nowhere"); }),
+              "movie \"scene\" has no frame label \"nowhere\"");
     EXPECT_EQ(movie->currentFrame(), 10);  // a failed jump leaves the playhead alone
 }
 
@@ -115,7 +116,8 @@ TEST_F(MovieTest, PlayingDispatchesEachNewFrameAndCompleteEachTimeItPassesTheEnd
     auto movie = playing("scene");
     std::vector<int> entered;
     int completes = 0;
-    movie->addEventListener(TimelineMovie::FRAME_ENTERED, [&](display::Event&) { entered.push_back(movie->currentFrame()); });
+    movie->addEventListener(TimelineMovie::FRAME_ENTERED,
+                            [&](display::Event&) { entered.push_back(movie->currentFrame()); });
     movie->addEventListener(display::Event::COMPLETE, [&](display::Event&) { ++completes; });
     frames(3);
     EXPECT_THAT(entered, ElementsAre(2, 3, 4));
@@ -152,7 +154,8 @@ TEST_F(MovieTest, ASequenceDispatchesItsEndEventOncePerRunThroughIt) {
     events.clear();
     box->setLoop(true);
     std::vector<int> seen;
-    box->addEventListener(TimelineMovie::FRAME_ENTERED, [&](display::Event&) { seen.push_back(box->currentFrame()); });
+    box->addEventListener(TimelineMovie::FRAME_ENTERED,
+                          [&](display::Event&) { seen.push_back(box->currentFrame()); });
     box->playSequence("open");
     frames(10);
     EXPECT_THAT(events, ElementsAre("open", "open"));

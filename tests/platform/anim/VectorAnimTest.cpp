@@ -60,10 +60,11 @@ TEST_F(ConverterTest, ConversionCompletesOnALaterTurnWithTheBundleAndItsTimeline
     EXPECT_THAT(bundle->timelineNames(), ElementsAre("dot", "scene", "box"));
     const auto root = bundle->getTimeline(bundle->name());
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(bundle->getTimeline("scene"), root);  // the same timeline every time
+    EXPECT_EQ(bundle->getTimeline("scene"), root);    // the same timeline every time
     EXPECT_EQ(bundle->getTimeline("star"), nullptr);  // an image is no timeline
     EXPECT_EQ(root->totalFrames(), 10);
-    EXPECT_THAT(bundle->getTimeline("box")->sequenceNames(), ElementsAre("closed", "open", "opened", "close"));
+    EXPECT_THAT(bundle->getTimeline("box")->sequenceNames(),
+                ElementsAre("closed", "open", "opened", "close"));
 }
 
 TEST_F(ConverterTest, AZipThatCannotBeConvertedLeavesAVisibleFailureAndNeverCompletes) {

@@ -111,15 +111,26 @@ TEST(ZipArchive, MemberNamesThatLeaveTheFolderAreRefused) {
         bool safe;
     };
     const std::vector<Case> cases = {
-        {"library.json", true},   {"a/b/c.png", true},       {"..a/b..c", true},      {"dir/", true},
-        {"/etc/passwd", false},   {"\\windows\\x", false},   {"C:x.png", false},      {"../x", false},
-        {"a/../../x", false},     {"a\\..\\x", false},       {"a/..", false},         {"..", false},
+        {"library.json", true},
+        {"a/b/c.png", true},
+        {"..a/b..c", true},
+        {"dir/", true},
+        {"/etc/passwd", false},
+        {"\\windows\\x", false},
+        {"C:x.png", false},
+        {"../x", false},
+        {"a/../../x", false},
+        {"a\\..\\x", false},
+        {"a/..", false},
+        {"..", false},
         {"", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(ZipArchive::isSafeMemberName(c.name), c.safe) << '"' << c.name << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(ZipArchive::isSafeMemberName(c.name), c.safe) << '"' << c.name << '"';
 
     for (const std::string bad : {"../escape.txt", "/abs.txt", "a/../../escape.txt"}) {
         const std::string message = openError(makeZip({{"ok.txt", "1"}, {bad, "2"}}));
-        EXPECT_THAT(message, HasSubstr("pack.zip: member \"" + bad + "\" has an absolute or \"..\" path")) << bad;
+        EXPECT_THAT(message, HasSubstr("pack.zip: member \"" + bad + "\" has an absolute or \"..\" path"))
+            << bad;
     }
 }
