@@ -1,5 +1,6 @@
 #include "AnimationBuilder.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -8,7 +9,6 @@
 #include "CairoSurface.h"
 #include "TexturePainter.h"
 #include "ZipWriter.h"
-#include "game/utils/MaxRectsBinPack.h"
 #include "platform/anim/AnimationPack.h"
 #include "platform/anim/JsonFields.h"
 #include "platform/core/Error.h"
@@ -31,26 +31,32 @@ struct Placed {
     int x = 0, y = 0;
 };
 
+// Places the textures (tallest first) in rows of a `width` x `height` bin; false when
+// they do not all fit.
+bool packRows(std::vector<Placed>& textures, int width, int height) {
+    int x = 0, y = 0, rowHeight = 0;
+    for (auto& t : textures) {
+        const int w = t.surface->width() + PADDING, h = t.surface->height() + PADDING;
+        if (w > width) return false;
+        if (x + w > width) {
+            x = 0;
+            y += rowHeight;
+            rowHeight = 0;
+        }
+        if (y + h > height) return false;
+        t.x = x;
+        t.y = y;
+        x += w;
+        rowHeight = std::max(rowHeight, h);
+    }
+    return true;
+}
+
 // The smallest power-of-two bin (wide before tall) that takes every texture.
 std::pair<int, int> packTextures(std::vector<Placed>& textures) {
-    for (int height = 64; height <= MAX_ATLAS_SIDE; height *= 2) {
-        for (int width : {height, height * 2}) {
-            if (width > MAX_ATLAS_SIDE) continue;
-            game::MaxRectsBinPack bin(width, height);
-            bool fits = true;
-            for (auto& t : textures) {
-                const auto place =
-                    bin.quickInsert(t.surface->width() + PADDING, t.surface->height() + PADDING);
-                if (!place) {
-                    fits = false;
-                    break;
-                }
-                t.x = static_cast<int>(place->x);
-                t.y = static_cast<int>(place->y);
-            }
-            if (fits) return {width, height};
-        }
-    }
+    for (int height = 64; height <= MAX_ATLAS_SIDE; height *= 2)
+        for (int width : {height, height * 2})
+            if (width <= MAX_ATLAS_SIDE && packRows(textures, width, height)) return {width, height};
     throw Error("the textures do not fit into one " + std::to_string(MAX_ATLAS_SIDE) + "x" +
                 std::to_string(MAX_ATLAS_SIDE) + " atlas");
 }

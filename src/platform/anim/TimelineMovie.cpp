@@ -297,6 +297,7 @@ std::shared_ptr<display::DisplayObject> TimelineMovie::createPart(const PartDefi
 
 void TimelineMovie::dispose() {
     _playing = false;
+    _disposed = true;
     display::DisplayObjectContainer::dispose();
 }
 

@@ -82,6 +82,8 @@ public:
     bool drivesItself() const { return _drivesItself; }
 
     void advanceTime(double seconds) override;
+    // A disposed movie is done: the juggler that advances it lets it go.
+    bool isComplete() const override { return _disposed; }
     void dispose() override;
 
 private:
@@ -109,6 +111,7 @@ private:
     bool _loop;
     bool _playing = true;
     bool _finished = false;  // stopped by passing the end without looping
+    bool _disposed = false;
     int _frame = 1;
     double _pending = 0;  // seconds not yet turned into frames
     std::string _sequence;

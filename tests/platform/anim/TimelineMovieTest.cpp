@@ -199,6 +199,11 @@ TEST_F(MovieTest, AMovieOnTheJugglerMovesOnlyWhileItIsOnAStageAndItsNestedMovies
     stage.removeChild(movie.get());
     frames(3);
     EXPECT_EQ(movie->currentFrame(), 4);
+
+    // Disposed, it leaves the juggler.
+    movie->dispose();
+    frames(1);
+    EXPECT_FALSE(juggler.contains(movie.get()));
 }
 
 TEST_F(MovieTest, AnInstanceThatTheNextKeyframePlacesAgainIsKeptAndMoved) {
