@@ -1,5 +1,7 @@
 #include "CairoSurface.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <string>
 
 #include "platform/core/Error.h"
@@ -34,6 +36,11 @@ std::vector<uint8_t> CairoSurface::png() const {
     if (status != CAIRO_STATUS_SUCCESS)
         throw platform::core::Error(std::string("cannot write a PNG: ") + cairo_status_to_string(status));
     return out;
+}
+
+void releaseDrawingCaches() {
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 }  // namespace content

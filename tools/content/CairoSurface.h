@@ -28,4 +28,8 @@ private:
     cairo_surface_t* _surface;
 };
 
+// Frees the font caches cairo and fontconfig keep for the whole run. Called once at the
+// end of a run, when no cairo object is left, so that leak checkers see only real leaks.
+void releaseDrawingCaches();
+
 }  // namespace content

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "AnimationBuilder.h"
+#include "CairoSurface.h"
 #include "platform/anim/AnimationPack.h"
 #include "platform/core/Error.h"
 #include "support/TempDir.h"
@@ -56,6 +57,13 @@ std::string buildError(const json& d) {
 }
 
 const json MOVIE_PART = {{"texture", "red"}, {"name", "r"}};
+
+// Text drawing fills fontconfig's caches, which live until they are freed at the end.
+class DrawingCaches : public ::testing::Environment {
+public:
+    void TearDown() override { content::releaseDrawingCaches(); }
+};
+const auto* const DRAWING_CACHES = ::testing::AddGlobalTestEnvironment(new DrawingCaches);
 
 }  // namespace
 

@@ -78,8 +78,8 @@ TEST(DemoAnimations, ThePairBoardHasLevelsOfOptionsOfBoxesWithTheirSequences) {
         }
     }
     anim::KeyframeAnimLibrary pictures(demo("common/minigames/pair_items_fruit.json"));
-    auto items =
-        pictures.createMovie("pair_items_fruit")->getMovieByName("screen")->getMovieByName("itemsContainer");
+    const auto picturesRoot = pictures.createMovie("pair_items_fruit");
+    auto* items = picturesRoot->getMovieByName("screen")->getMovieByName("itemsContainer");
     ASSERT_NE(items, nullptr);
     EXPECT_GE(items->numChildren(), 6);  // the largest option has six pairs
 }
