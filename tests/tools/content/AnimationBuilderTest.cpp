@@ -73,7 +73,7 @@ TEST(AnimationBuilder, AKeyframeWithoutDurationLastsUntilTheNextOneOrTheEnd) {
                                           {"frames", 10},
                                           {"layers",
                                            {{{"keyframes",
-                                              {{{"frame", 1}, {"parts", {MOVIE_PART}}},
+                                              {{{"frame", 1}, {"parts", json::array({MOVIE_PART})}},
                                                {{"frame", 4}, {"parts", json::array()}},
                                                {{"frame", 7}, {"duration", 2}}}}}}}}}));
     const auto& keys = pack->definition().symbol("m")->layers[0].keyframes;
@@ -89,13 +89,14 @@ TEST(AnimationBuilder, ATweenMovesItsPartsInEvenStepsToTheNextKeyframe) {
     to["x"] = 30;
     to["alpha"] = 0.5;
     to["rotation"] = 90;
-    const auto pack = build(description(
-        {{{"name", "m"},
-          {"type", "movie"},
-          {"frames", 5},
-          {"layers",
-           {{{"keyframes",
-              {{{"frame", 1}, {"tween", true}, {"parts", {from}}}, {{"frame", 4}, {"parts", {to}}}}}}}}}}));
+    const auto pack =
+        build(description({{{"name", "m"},
+                            {"type", "movie"},
+                            {"frames", 5},
+                            {"layers",
+                             {{{"keyframes",
+                                {{{"frame", 1}, {"tween", true}, {"parts", json::array({from})}},
+                                 {{"frame", 4}, {"parts", json::array({to})}}}}}}}}}));
     const auto& keys = pack->definition().symbol("m")->layers[0].keyframes;
     std::vector<float> xs, alphas;
     for (const auto& k : keys) {
@@ -162,8 +163,8 @@ TEST(AnimationBuilder, TheSameDescriptionGivesTheSameBytes) {
 
 TEST(AnimationBuilder, FaultsOfTheDescriptionNameTheirPlace) {
     const json image = {{"name", "img"}, {"type", "image"}, {"texture", "red"}};
-    json badColour = description({image}, {{"red", square("#ff00")}});
-    json badShape = description({image});
+    json badColour = description(json::array({image}), {{"red", square("#ff00")}});
+    json badShape = description(json::array({image}));
     badShape["textures"]["red"]["draw"][0]["shape"] = "star";
     json unknownTexture = description({{{"name", "img"}, {"type", "image"}, {"texture", "blue"}}});
     json lonelyTween = description({{{"name", "m"},
@@ -172,14 +173,15 @@ TEST(AnimationBuilder, FaultsOfTheDescriptionNameTheirPlace) {
                                      {"layers", {{{"keyframes", {{{"frame", 1}, {"tween", true}}}}}}}}});
     json otherPart = MOVIE_PART;
     otherPart["name"] = "other";
-    json mismatchedTween = description({{{"name", "m"},
-                                         {"type", "movie"},
-                                         {"frames", 3},
-                                         {"layers",
-                                          {{{"keyframes",
-                                             {{{"frame", 1}, {"tween", true}, {"parts", {MOVIE_PART}}},
-                                              {{"frame", 3}, {"parts", {otherPart}}}}}}}}}});
-    json noTextures = description({image}, json::object());
+    json mismatchedTween =
+        description({{{"name", "m"},
+                      {"type", "movie"},
+                      {"frames", 3},
+                      {"layers",
+                       {{{"keyframes",
+                          {{{"frame", 1}, {"tween", true}, {"parts", json::array({MOVIE_PART})}},
+                           {{"frame", 3}, {"parts", json::array({otherPart})}}}}}}}}});
+    json noTextures = description(json::array({image}), json::object());
     const std::vector<std::pair<json, std::string>> cases = {
         {badColour, "test.json.textures.red.draw[0].fill: \"#ff00\" is not a colour"},
         {badShape,
