@@ -364,3 +364,24 @@ TEST(WebClientTls, AnUnverifiablePeerIsASecurityFailure) {
     EXPECT_EQ(outcome.failure->kind, Kind::Security) << outcome.failure->message;
     EXPECT_FALSE(reached);
 }
+
+TEST_F(WebFixture, AnAnswerLargerThanTheLimitFailsAndKeepsNothing) {
+    TestHttpServer big;
+    big.server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(100000, 'x'), "application/octet-stream");
+    });
+    big.start();
+    auto limited = WebRequest::create(WebRequest::Method::Get, big.url("/big"));
+    limited->setMaxResponseBytes(99999);
+    const Outcome refused = run(limited);
+    ASSERT_TRUE(refused.failure);
+    EXPECT_EQ(refused.failure->kind, Kind::Io);
+    EXPECT_EQ(refused.failure->message, "answer larger than 99999 bytes");
+    EXPECT_TRUE(refused.failure->body.empty());
+
+    auto exact = WebRequest::create(WebRequest::Method::Get, big.url("/big"));
+    exact->setMaxResponseBytes(100000);
+    const Outcome taken = run(exact);
+    ASSERT_TRUE(taken.response);
+    EXPECT_EQ(taken.response->body.size(), 100000u);
+}
