@@ -61,3 +61,17 @@ TEST(AnimationRender, AFrameOfAMovieDrawsItsPartsWhereTheTimelinePlacesThem) {
     EXPECT_TRUE(near(pixelAt(p, 15, 25), GREEN));
     EXPECT_TRUE(near(pixelAt(p, 55, 25), BLUE));  // the third dot back at x 40
 }
+
+TEST(AnimationRender, TheOverlayTreeDrawsMoviesAboveTheDisplayList) {
+    render::HeadlessSurface surface(64, 32);
+    display::DisplayList display(64, 32, 0x404040);
+    anim::KeyframeAnimLibrary library(anim::AnimationPack::read(animtest::fixturePack(), "fixture"));
+    auto below = display.stage().addChild(library.createMovie("scene"));
+    below->gotoAndStop("middle");  // red background at (0, 0)
+    auto above = display.stage().nativeOverlay().addChild(library.createMovie("scene"));
+    above->gotoAndStop(1);  // green background
+    above->setPosition(5, 0);
+    display.render(surface.painter());
+    EXPECT_TRUE(near(pixelAt(surface.painter(), 2, 5), RED));
+    EXPECT_TRUE(near(pixelAt(surface.painter(), 7, 5), GREEN));  // the overlay covers the stage
+}
