@@ -29,8 +29,9 @@ namespace platform::anim {
 //
 // An instance a keyframe places stays the same object while the next keyframes of its
 // layer place the same texture or symbol under the same name, so a nested movie keeps
-// playing and changes made to it by the program stay; the keyframe's placement is
-// applied when a keyframe begins.
+// playing and what the program gave it (a texture, children, listeners) stays; only the
+// placement (position, scale, rotation, skew, pivot, alpha, visibility) of each new
+// keyframe is applied when that keyframe begins.
 class TimelineMovie : public display::DisplayObjectContainer, public display::IAnimatable {
 public:
     static constexpr const char* FRAME_ENTERED = "frameEntered";
