@@ -8,6 +8,7 @@
 #include "platform/display/Geometry.h"
 #include "platform/display/INumericProperties.h"
 #include "platform/display/RenderContext.h"
+#include "platform/mvc/IView.h"
 #include "platform/render/Painter.h"
 
 namespace platform::display {
@@ -17,9 +18,11 @@ class Stage;
 
 // An object of the display list: where it is, how it is turned and scaled, whether it is
 // shown and touched, and the events it hears. Objects live in std::shared_ptr; a
-// container owns its children, and a child knows its parent by a plain pointer.
+// container owns its children, and a child knows its parent by a plain pointer. Every
+// object is a view the mediator map can pair with a mediator.
 class DisplayObject : public EventDispatcher,
                       public INumericProperties,
+                      public mvc::IView,
                       public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject();
