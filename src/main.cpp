@@ -22,10 +22,12 @@ const char* USAGE =
     "  --language CODE    the device's language (default: from LC_ALL, LC_MESSAGES or LANG)\n"
     "  --env KEY=VALUE    an environment variable for the game (repeatable)\n"
     "  --data-root URL    the asset server's base address\n"
+    "  --server NAME=URL  the game server of a deployment (fb_production, ru_production; repeatable)\n"
+    "  --error-url URL    the error-collection endpoint\n"
     "  --help             this text\n";
 
 const std::vector<std::string> VALUE_OPTIONS = {
-    "frames", "screenshot", "script", "storage-dir", "app-dir", "language", "env", "data-root",
+    "frames", "screenshot", "script", "storage-dir", "app-dir", "language", "env", "data-root", "server", "error-url",
 };
 const std::vector<std::string> FLAGS = {"headless", "help"};
 
@@ -66,6 +68,7 @@ game::LaunchOptions launchOptions(const platform::runtime::CommandLine& cli, int
     if (const auto dir = cli.value("storage-dir")) options.storageDir = *dir;
     if (const auto dir = cli.value("app-dir")) options.appDir = *dir;
     options.parameters = launchParameters(cli);
+    options.servers = game::ServerSettings::fromOptions(cli.values("server"), cli.value("error-url").value_or(""));
     options.arguments.assign(argv, argv + argc);
     return options;
 }

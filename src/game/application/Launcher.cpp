@@ -17,6 +17,7 @@
 #include "platform/display/NativeStage.h"
 #include "platform/display/ScriptPlayer.h"
 #include "platform/native/AppEventsSdk.h"
+#include "platform/native/AttributionSdk.h"
 #include "platform/native/EventJournal.h"
 #include "platform/native/GamesServicesSdk.h"
 #include "platform/native/OfferWallSdk.h"
@@ -53,6 +54,7 @@ std::unique_ptr<platform::render::RenderHost> createHost(bool headless) {
 int Launcher::run() {
     using namespace platform;
     runtime::LaunchParameters::set(_options.parameters);
+    ServerSettings::install(_options.servers);
     // "de_DE" reads as "de", as the locale would.
     if (_options.language)
         runtime::RuntimeInfo::instance().setLanguage(runtime::RuntimeInfo::languageFromLocale(*_options.language));
@@ -96,7 +98,8 @@ int Launcher::run() {
     native::ProcessRestarter restarter("/proc/self/exe", _options.arguments, !_options.headless);
     restarter.addBeforeRestart([&stores] { stores.flushAll(); });
     const char* offerWallKey = std::getenv(OFFER_WALL_KEY_VARIABLE);
-    TrelvoController trelvo(gamesServices, stage);
+    native::AttributionSdk attribution(journal);
+    TrelvoController trelvo(gamesServices, attribution, stage);
     FBStatController fbStat(appEvents);
     OfferWallController offerWallController(offerWall, offerWallKey ? offerWallKey : "");
 

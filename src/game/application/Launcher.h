@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/APIDataBase/ServerSettings.h"
 #include "platform/runtime/LaunchParameters.h"
 
 namespace game {
@@ -21,6 +22,9 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> appDir;
     // `--env KEY=VALUE` pairs and `--data-root URL` under the empty key.
     platform::runtime::LaunchParameters::Table parameters;
+    // The game-server deployments and the error endpoint: the build's, or `--server`
+    // and `--error-url`.
+    ServerSettings servers;
     // The command line as given, program first: a process restart runs it again.
     std::vector<std::string> arguments;
 };

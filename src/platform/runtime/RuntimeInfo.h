@@ -30,12 +30,21 @@ public:
     // The language named by the process locale (LC_ALL, then LC_MESSAGES, then LANG);
     // "en" when none names one ("C", "POSIX" or unset).
     static std::string languageFromEnvironment();
+
+    // The operating system as "name version" ("Linux 6.1.0-18-amd64"), and the device
+    // maker's name ("unknown" where the machine does not say).
+    const std::string& osDescription() const { return _osDescription; }
+    void setOsDescription(std::string text) { _osDescription = std::move(text); }
+    const std::string& manufacturer() const { return _manufacturer; }
+    void setManufacturer(std::string name) { _manufacturer = std::move(name); }
     static std::string languageFromLocale(const std::string& locale);
 
 private:
     RuntimeInfo();
     std::string _version;
     std::string _language;
+    std::string _osDescription;
+    std::string _manufacturer;
 };
 
 }  // namespace platform::runtime

@@ -14,6 +14,7 @@
 #include "platform/core/Clock.h"
 #include "platform/display/NativeStage.h"
 #include "platform/native/AppEventsSdk.h"
+#include "platform/native/AttributionSdk.h"
 #include "platform/native/EventJournal.h"
 #include "platform/native/GamesServicesSdk.h"
 #include "platform/native/OfferWallSdk.h"
@@ -67,7 +68,8 @@ struct StartupFixture {
     platform::native::AppEventsSdk appEvents{journal};
     platform::native::OfferWallSdk offerWallSdk{journal};
     RecordingRestarter restarter;
-    TrelvoController trelvo{gamesServices, stage};
+    platform::native::AttributionSdk attribution{journal};
+    TrelvoController trelvo{gamesServices, attribution, stage};
     FBStatController fbStat{appEvents};
     OfferWallController offerWall{offerWallSdk, "sandbox-key"};
     std::optional<int> exitStatus;

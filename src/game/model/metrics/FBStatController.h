@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "platform/core/Value.h"
 #include "platform/native/AppEventsSdk.h"
 
 namespace game {
 
-// The social network's app-events SDK, started on Android and iOS only.
+// The social network's app-events SDK as the game uses it, on Android and iOS only.
 class FBStatController {
 public:
     static inline const std::string APP_ID = "kestrova.app-events";
@@ -15,6 +16,9 @@ public:
 
     // Starts the SDK with the application's id; nothing waits for it.
     void init();
+    void logEvent(const std::string& name, double value = -1);
+    // The store's product record gives the event its `price`, `currency` and `name`.
+    void logPurchase(const std::string& productId, const platform::core::Value& product);
 
 private:
     platform::native::AppEventsSdk& _sdk;

@@ -4,8 +4,16 @@
 
 namespace game {
 
-TrelvoController::TrelvoController(platform::native::GamesServicesSdk& sdk, platform::display::NativeStage& stage)
-    : _sdk(sdk), _stage(stage) {}
+namespace {
+bool onDevice() {
+    return GlobalConst::IS_ANDROID() || GlobalConst::IS_IOS();
+}
+}  // namespace
+
+TrelvoController::TrelvoController(platform::native::GamesServicesSdk& sdk,
+                                   platform::native::AttributionSdk& attribution,
+                                   platform::display::NativeStage& stage)
+    : _sdk(sdk), _attribution(attribution), _stage(stage) {}
 
 TrelvoController::~TrelvoController() {
     _stage.removeEventListener(_activate);
@@ -13,7 +21,7 @@ TrelvoController::~TrelvoController() {
 }
 
 void TrelvoController::init(std::function<void(bool)> callback) {
-    if (!GlobalConst::IS_ANDROID() && !GlobalConst::IS_IOS()) return;
+    if (!onDevice()) return;
     _sdk.init([this, callback = std::move(callback)](bool answer) {
         if (callback) callback(answer);
         if (!answer) return;
@@ -29,6 +37,18 @@ void TrelvoController::hookActivation() {
                                         [this](platform::display::Event&) { _sdk.activated(); });
     _deactivate = _stage.addEventListener(platform::display::NativeStage::DEACTIVATE,
                                           [this](platform::display::Event&) { _sdk.deactivated(); });
+}
+
+void TrelvoController::registerUser(const std::string& userId, bool isNewUser) {
+    if (onDevice()) _sdk.registerUser(userId, isNewUser);
+}
+
+void TrelvoController::registerPurchase(const std::string& purchaseData, const std::string& signature) {
+    if (onDevice()) _sdk.registerPurchase(purchaseData, signature);
+}
+
+void TrelvoController::registerAttributionUser(const std::string& userId) {
+    if (onDevice()) _attribution.setUserId(userId);
 }
 
 }  // namespace game
