@@ -25,8 +25,8 @@ std::shared_ptr<anim::AnimationPack> demo(const std::string& path) {
 TEST(DemoAnimations, EveryVectorPackHasARootTimelineNamedLikeItsBundle) {
     for (const char* path :
          {"common/x1/exclamation_animated_vanim.json", "common/x1/novelty_panel_animated_vanim.json",
-          "common/x1/profit_panel_animated_vanim.json", "common/minigames/minigame_pair_ui.json",
-          "common/minigames/pair_items_fruit.json", "preloader/loader.json",
+          "common/x1/profit_panel_animated_vanim.json", "storage/common/minigames/minigame_pair_ui.json",
+          "storage/minigames/pair/pack_harbour.json", "preloader/loader.json",
           "preloader/loader_button_animated.json"}) {
         const anim::VectorAnimBundle bundle(demo(path));
         EXPECT_NE(bundle.getTimeline(bundle.name()), nullptr) << path;
@@ -57,7 +57,7 @@ TEST(DemoAnimations, TheSplashClipHasItsHundredAndOneFramesAndNamedParts) {
 }
 
 TEST(DemoAnimations, ThePairBoardHasLevelsOfOptionsOfBoxesWithTheirSequences) {
-    anim::KeyframeAnimLibrary library(demo("common/minigames/minigame_pair_ui.json"));
+    anim::KeyframeAnimLibrary library(demo("storage/common/minigames/minigame_pair_ui.json"));
     auto root = library.createMovie("minigame_pair_ui");
     auto* board = root->getMovieByName("screen");
     ASSERT_NE(board, nullptr);
@@ -77,15 +77,15 @@ TEST(DemoAnimations, ThePairBoardHasLevelsOfOptionsOfBoxesWithTheirSequences) {
             }
         }
     }
-    anim::KeyframeAnimLibrary pictures(demo("common/minigames/pair_items_fruit.json"));
-    const auto picturesRoot = pictures.createMovie("pair_items_fruit");
+    anim::KeyframeAnimLibrary pictures(demo("storage/minigames/pair/pack_harbour.json"));
+    const auto picturesRoot = pictures.createMovie("pack_harbour");
     auto* items = picturesRoot->getMovieByName("screen")->getMovieByName("itemsContainer");
     ASSERT_NE(items, nullptr);
     EXPECT_GE(items->numChildren(), 6);  // the largest option has six pairs
 }
 
 TEST(DemoAnimations, TheRoomBackgroundIsTheMovieRoomBack) {
-    anim::KeyframeAnimLibrary library(demo("rooms/room01/room01_back.json"));
+    anim::KeyframeAnimLibrary library(demo("storage/rooms/pier_back.json"));
     auto back = library.createMovie("Room_back");
     int backgroundParts = 0;
     for (const auto& child : back->children()) {
