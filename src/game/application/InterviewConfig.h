@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "game/application/TypeList.h"
 #include "platform/mvc/CommandMap.h"
 #include "platform/mvc/Injector.h"
 #include "platform/mvc/MediatorMap.h"

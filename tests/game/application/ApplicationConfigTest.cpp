@@ -25,6 +25,10 @@
 #include "game/notify/NtfMinigameOpen.h"
 #include "game/notify/NtfPreloaderCompleted.h"
 #include "game/notify/NtfWriteProgressToStorage.h"
+#include "game/view/FaderEffectorView.h"
+#include "game/view/windows/WindowsLayerView.h"
+#include "platform/display/DisplayList.h"
+#include "platform/display/Stage.h"
 #include "game/root/StartupFixture.h"
 #include "platform/mvc/TypeName.h"
 #include "platform/runtime/WebClient.h"
@@ -95,6 +99,22 @@ TEST(ApplicationConfig, WithoutAServerTheGameRunsOfflineWithoutARequestLoop) {
     EXPECT_EQ(requestBursts(1200), 0);
     ASSERT_TRUE(game.root().displayCore());
     EXPECT_TRUE(game.context().initialized());
+}
+
+TEST(ApplicationConfig, TheFrameViewsGetTheirMediatorsOnTheStageAndLoseThemOffIt) {
+    StartedGame game;
+    platform::display::Stage& stage = GameRoot::displayList()->stage();
+    platform::mvc::MediatorMap& mediators = game.context().mediatorMap();
+    const auto fader = std::make_shared<FaderEffectorView>();
+    const auto windows = std::make_shared<WindowsLayerView>();
+    stage.addChild(fader);
+    stage.addChild(windows);
+    EXPECT_TRUE(mediators.isMediated(*fader));
+    EXPECT_TRUE(mediators.isMediated(*windows));
+    stage.removeChild(fader);
+    EXPECT_FALSE(mediators.isMediated(*fader));
+    stage.addChild(fader);
+    EXPECT_TRUE(mediators.isMediated(*fader)) << "added again, it gets a new mediator";
 }
 
 TEST(ApplicationConfig, TheConnectionLossCommandRunsInsideTheSharedNotificationsDispatch) {
