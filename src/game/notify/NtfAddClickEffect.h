@@ -7,7 +7,7 @@
 
 namespace game {
 
-// A click effect to show in the room: where, and its kind ("missclick" for a miss).
+// A click effect to show in the room: where, and its kind ("click" or "missclick").
 class NtfAddClickEffect final : public Ntf<NtfAddClickEffect, platform::display::Point, std::string> {};
 
 }  // namespace game

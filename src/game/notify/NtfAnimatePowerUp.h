@@ -6,7 +6,7 @@
 
 namespace game {
 
-// A power-up slot of the room is to animate: the power-up's name and whether to start or stop.
+// A power-up slot is to draw attention (true) or stop (false): the power-up's name and the flag.
 class NtfAnimatePowerUp final : public Ntf<NtfAnimatePowerUp, std::string, bool> {};
 
 }  // namespace game

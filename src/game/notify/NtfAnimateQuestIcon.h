@@ -8,7 +8,8 @@ namespace game {
 
 class QuestAsset;
 
-// A quest's icon in the tasks menu is to animate: the quest and the animation's kind.
+// A quest's icon in the tasks menu is to animate: the quest, and -1 when its window is left or 1
+// when it is handed in.
 class NtfAnimateQuestIcon final : public Ntf<NtfAnimateQuestIcon, std::shared_ptr<QuestAsset>, int> {};
 
 }  // namespace game

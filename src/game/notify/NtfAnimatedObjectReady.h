@@ -5,7 +5,7 @@
 
 namespace game {
 
-// An animated object of a tutorial has been built; the payload describes it.
+// A tutorial's bubble is laid out; the payload is the bubble.
 class NtfAnimatedObjectReady final : public Ntf<NtfAnimatedObjectReady, platform::core::Value> {};
 
 }  // namespace game

@@ -5,7 +5,7 @@
 
 namespace game {
 
-// Pending store purchases (a list) to be sent to the game server.
+// The payments adapter's pending purchases (the list itself), to be sent to the game server.
 class NtfApplyPurchase final : public Ntf<NtfApplyPurchase, platform::core::Value> {};
 
 }  // namespace game

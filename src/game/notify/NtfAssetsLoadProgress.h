@@ -4,7 +4,7 @@
 
 namespace game {
 
-// The asset loader's progress: resources loaded and resources in all.
+// The loading's progress: a total and a progress value.
 class NtfAssetsLoadProgress final : public Ntf<NtfAssetsLoadProgress, double, double> {};
 
 }  // namespace game

@@ -4,7 +4,7 @@
 
 namespace game {
 
-// The asset loader has started (true) or finished (false) loading.
+// The asset loader's status; nothing in the game sends it.
 class NtfAssetsStatusChanged final : public Ntf<NtfAssetsStatusChanged, bool> {};
 
 }  // namespace game

@@ -9,8 +9,8 @@ namespace game {
 
 class TutorialStep;
 
-// The buy button of the store was pressed: the chosen items, whether to buy for hard currency, the
-// tutorial step that asked (may be none) and the purchase's details.
+// Items are to be bought: the items (one entry per unit), whether to ask first, the tutorial step
+// that asked (or none) and the count panel (or none).
 class NtfBuyButtonClicked final : public Ntf<NtfBuyButtonClicked, platform::core::Value, bool,
                                              std::shared_ptr<TutorialStep>, platform::core::Value> {};
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-// The collections window scrolls (true) or stops (false).
+// The collections list started (true) or stopped (false) scrolling.
 class NtfCollectionScroll final : public Ntf<NtfCollectionScroll, bool> {};
 
 }  // namespace game

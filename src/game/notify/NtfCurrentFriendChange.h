@@ -6,7 +6,7 @@
 
 namespace game {
 
-// The friend whose map is shown has changed; the payload is the friend's id.
+// Another friend's map was chosen; the payload is the friend's user id.
 class NtfCurrentFriendChange final : public Ntf<NtfCurrentFriendChange, std::string> {};
 
 }  // namespace game

@@ -10,7 +10,7 @@ class DisplayObject;
 
 namespace game {
 
-// A room item's display object is to be shown to the player.
+// A thing in the room is to be brought into view.
 class NtfFindItemInRoom final
     : public Ntf<NtfFindItemInRoom, std::shared_ptr<platform::display::DisplayObject>> {};
 

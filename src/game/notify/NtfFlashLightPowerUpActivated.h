@@ -4,7 +4,7 @@
 
 namespace game {
 
-// The flashlight power-up was used; the payload is its duration.
+// The flashlight power-up was used; the payload is how long the darkness lifts, in milliseconds.
 class NtfFlashLightPowerUpActivated final : public Ntf<NtfFlashLightPowerUpActivated, double> {};
 
 }  // namespace game

@@ -7,7 +7,8 @@
 
 namespace game {
 
-// A reward pickup is to fly out: the item's name, its count and the delay.
+// Reward pickups are to fly out: what flies ("cash", "coin", "exp", "energy" or an item picture's
+// address), how many, and how long each waits for a tap, in milliseconds.
 class NtfGenerateDropItem final : public Ntf<NtfGenerateDropItem, std::string, uint32_t, double> {};
 
 }  // namespace game

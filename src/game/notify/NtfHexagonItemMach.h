@@ -4,7 +4,7 @@
 
 namespace game {
 
-// Hexagon tiles of the mini-game matched.
+// A power-up moves one tile of the hexagon mini-game home.
 class NtfHexagonItemMach final : public Ntf<NtfHexagonItemMach> {};
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 class InventoryItemAsset;
 
-// Items came into the inventory: the item and the count added.
+// Items have been credited: the item and the number added.
 class NtfInventoryItemAssetAdded final
     : public Ntf<NtfInventoryItemAssetAdded, std::shared_ptr<InventoryItemAsset>, int> {};
 

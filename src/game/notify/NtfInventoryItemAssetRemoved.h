@@ -8,7 +8,7 @@ namespace game {
 
 class InventoryItemAsset;
 
-// An item left the inventory.
+// Units of an item were asked to be taken, whether or not there were enough.
 class NtfInventoryItemAssetRemoved final
     : public Ntf<NtfInventoryItemAssetRemoved, std::shared_ptr<InventoryItemAsset>> {};
 

@@ -6,7 +6,7 @@
 
 namespace game {
 
-// The target of a manual tutorial condition, by name, was tapped.
+// The target of a tutorial, by id, was pressed during a manual run.
 class NtfManualConditionTargetCLicked final : public Ntf<NtfManualConditionTargetCLicked, std::string> {};
 
 }  // namespace game

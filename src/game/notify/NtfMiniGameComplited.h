@@ -4,7 +4,7 @@
 
 namespace game {
 
-// The mini-game has ended: won (true) or lost (false).
+// The mini-game has ended; the flag says whether it counts for a mini-game quest task.
 class NtfMiniGameComplited final : public Ntf<NtfMiniGameComplited, bool> {};
 
 }  // namespace game

@@ -6,7 +6,7 @@
 
 namespace game {
 
-// Two cards of the pair mini-game matched; the payload is the card's name.
+// A power-up opens one pair of the pair mini-game; the payload is the item's name (empty).
 class NtfMinigamePairItemMach final : public Ntf<NtfMinigamePairItemMach, std::string> {};
 
 }  // namespace game

@@ -6,7 +6,7 @@
 
 namespace game {
 
-// Goes to the named place of the player room.
+// A navigation icon was chosen; the payload is its name.
 class NtfNavigateTo final : public Ntf<NtfNavigateTo, std::string> {};
 
 }  // namespace game

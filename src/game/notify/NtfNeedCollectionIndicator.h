@@ -4,7 +4,7 @@
 
 namespace game {
 
-// The collections button's indicator is to show (true) or hide (false).
+// Whether some collection is complete: the collections indicator shows or goes.
 class NtfNeedCollectionIndicator final : public Ntf<NtfNeedCollectionIndicator, bool> {};
 
 }  // namespace game

@@ -4,7 +4,8 @@
 
 namespace game {
 
-// The time-over window is to open; the payload is the number of times it has opened.
+// The player's choice in the time-over window: 0 leave, 1 go on after a rewarded video, 2 go on
+// for hard currency.
 class NtfOverTimeWindow final : public Ntf<NtfOverTimeWindow, int> {};
 
 }  // namespace game

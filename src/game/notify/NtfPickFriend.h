@@ -8,7 +8,7 @@ namespace game {
 
 class FriendGlobalAsset;
 
-// A friend was chosen.
+// A game friend was picked; nothing in the game sends it.
 class NtfPickFriend final : public Ntf<NtfPickFriend, std::shared_ptr<FriendGlobalAsset>> {};
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 class PlayRoomItemInfo;
 
-// A room item came into the list of items to find.
+// A room item's place in the search list has changed.
 class NtfPlayRoomItemInStackChanged final
     : public Ntf<NtfPlayRoomItemInStackChanged, std::shared_ptr<PlayRoomItemInfo>> {};
 

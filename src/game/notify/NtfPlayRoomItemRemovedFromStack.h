@@ -8,7 +8,7 @@ namespace game {
 
 class PlayRoomItemInfo;
 
-// A room item left the list of items to find.
+// A found item's removal effect has ended.
 class NtfPlayRoomItemRemovedFromStack final
     : public Ntf<NtfPlayRoomItemRemovedFromStack, std::shared_ptr<PlayRoomItemInfo>> {};
 

@@ -8,7 +8,7 @@ namespace game {
 
 class PuzzleItemAsset;
 
-// A puzzle came into the inventory.
+// A puzzle item came; nothing in the game sends it.
 class NtfPuzzleAdded final : public Ntf<NtfPuzzleAdded, std::shared_ptr<PuzzleItemAsset>> {};
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 class PuzzlePieceItemAsset;
 
-// A puzzle piece came into the inventory.
+// A puzzle piece came into the inventory; nothing in the game sends it.
 class NtfPuzzlePieceAdded final : public Ntf<NtfPuzzlePieceAdded, std::shared_ptr<PuzzlePieceItemAsset>> {};
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 class PlayRoomInfo;
 
-// Asks whether the room is played for the first time.
+// A room or mini-game has been built: its tutorial may start.
 class NtfRequestFirstTimePlay final : public Ntf<NtfRequestFirstTimePlay, std::shared_ptr<PlayRoomInfo>> {};
 
 }  // namespace game

@@ -4,7 +4,7 @@
 
 namespace game {
 
-// The room's clock reached a warning level; the payload is the level.
+// The room's clock warning: 0 none, 1 under 20 s left, 2 under 10 s left, -1 time out.
 class NtfRoomTimeWarning final : public Ntf<NtfRoomTimeWarning, int> {};
 
 }  // namespace game

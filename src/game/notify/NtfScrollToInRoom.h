@@ -5,7 +5,7 @@
 
 namespace game {
 
-// The room is to scroll to the point.
+// The night spotlight is to move to the point.
 class NtfScrollToInRoom final : public Ntf<NtfScrollToInRoom, platform::display::Point> {};
 
 }  // namespace game

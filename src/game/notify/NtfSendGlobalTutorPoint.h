@@ -11,7 +11,7 @@ class TouchEvent;
 
 namespace game {
 
-// A touch for the tutorial: the touch event and its point on the stage.
+// A touch that a tutorial hit-tests: the touch event and its point.
 class NtfSendGlobalTutorPoint final
     : public Ntf<NtfSendGlobalTutorPoint, std::shared_ptr<platform::display::TouchEvent>,
                  platform::display::Point> {};

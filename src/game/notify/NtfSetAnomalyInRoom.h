@@ -8,7 +8,8 @@ namespace game {
 
 class AnomalyStack;
 
-// An anomaly is set in a room: the room's name and the anomaly.
+// An anomaly is forced into a room: the room's name and the anomaly, or none to clear the room's
+// anomaly.
 class NtfSetAnomalyInRoom final : public Ntf<NtfSetAnomalyInRoom, std::string, const AnomalyStack*> {};
 
 }  // namespace game

@@ -12,7 +12,8 @@ class DisplayObject;
 
 namespace game {
 
-// A tutorial points at a display object: the object, the point and the text.
+// A view shows a tutorial's target: the display object, the point and where the pointer goes
+// ("top" or "bottom").
 class NtfShowTutorItem final : public Ntf<NtfShowTutorItem, std::shared_ptr<platform::display::DisplayObject>,
                                           platform::display::Point, std::string> {};
 

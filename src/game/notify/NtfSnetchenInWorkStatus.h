@@ -8,7 +8,8 @@ namespace game {
 
 class SnetchenAsset;
 
-// An exchange point started (true) or stopped (false) working.
+// An exchange point was tapped: the point's record and a flag for the quest tasks of exchange
+// points.
 class NtfSnetchenInWorkStatus final
     : public Ntf<NtfSnetchenInWorkStatus, std::shared_ptr<SnetchenAsset>, bool> {};
 

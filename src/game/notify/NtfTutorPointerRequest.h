@@ -7,7 +7,7 @@
 
 namespace game {
 
-// Asks for a tutorial pointer: the targets and the kind.
+// A tutorial asks for a pointer: the ids of its targets and the location's id.
 class NtfTutorPointerRequest final : public Ntf<NtfTutorPointerRequest, platform::core::Value, std::string> {
 };
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-// The tutorial zoomed the room; the payload is the zoom step.
+// The player zoomed the room: 1 in, -1 out.
 class NtfTutorZoomed final : public Ntf<NtfTutorZoomed, int> {};
 
 }  // namespace game

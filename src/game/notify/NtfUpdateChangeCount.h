@@ -4,7 +4,7 @@
 
 namespace game {
 
-// The exchange count has changed; the payload is the new count.
+// The exchange window's multiplier has changed.
 class NtfUpdateChangeCount final : public Ntf<NtfUpdateChangeCount, int> {};
 
 }  // namespace game

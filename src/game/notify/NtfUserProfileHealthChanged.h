@@ -4,7 +4,7 @@
 
 namespace game {
 
-// The energy has changed: the new value and the old one.
+// The energy has been written: the old value and the new one.
 class NtfUserProfileHealthChanged final : public Ntf<NtfUserProfileHealthChanged, int, int> {};
 
 }  // namespace game

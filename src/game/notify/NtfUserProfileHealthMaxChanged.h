@@ -4,7 +4,7 @@
 
 namespace game {
 
-// The energy's maximum has changed: the new value and the old one.
+// The energy's maximum has changed: the old value and the new one.
 class NtfUserProfileHealthMaxChanged final : public Ntf<NtfUserProfileHealthMaxChanged, int, int> {};
 
 }  // namespace game

@@ -6,7 +6,8 @@
 
 namespace game {
 
-// A wish was added (true) or removed (false); the payload's text is the item's name.
+// A wish has changed: the item's id, and true when it was taken off the list, false when it was
+// put on.
 class NtfUserWishesChanged final : public Ntf<NtfUserWishesChanged, std::string, bool> {};
 
 }  // namespace game
