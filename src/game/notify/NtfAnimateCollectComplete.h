@@ -6,7 +6,7 @@
 
 namespace game {
 
-// The collect animation of the named collection has finished.
+// A completed collection's animation has handed its window on; the payload is the collection's id.
 class NtfAnimateCollectComplete final : public Ntf<NtfAnimateCollectComplete, std::string> {};
 
 }  // namespace game

@@ -5,7 +5,7 @@
 
 namespace game {
 
-// A test transaction of the store (a list of items).
+// A test hook of the store's transactions; its listeners refresh their counts.
 class NtfBuyTransactionTestClass final : public Ntf<NtfBuyTransactionTestClass, platform::core::Value> {};
 
 }  // namespace game

@@ -6,7 +6,8 @@
 
 namespace game {
 
-// The named collection has all its items.
+// The collections window is about to open for an active collection task's collection; the payload
+// is its id.
 class NtfCollectionReady final : public Ntf<NtfCollectionReady, std::string> {};
 
 }  // namespace game

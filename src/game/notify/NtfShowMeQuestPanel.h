@@ -4,7 +4,7 @@
 
 namespace game {
 
-// The quest panel is to show (true) or hide (false) for a tutorial.
+// Whether the quest panel's guide arrows may show: true while no window is open.
 class NtfShowMeQuestPanel final : public Ntf<NtfShowMeQuestPanel, bool> {};
 
 }  // namespace game

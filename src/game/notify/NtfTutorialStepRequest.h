@@ -4,7 +4,8 @@
 
 namespace game {
 
-// Asks for the next tutorial step.
+// The screen is ready: tutorial steps that wait on the current screen or window check themselves
+// again.
 class NtfTutorialStepRequest final : public Ntf<NtfTutorialStepRequest> {};
 
 }  // namespace game
