@@ -1,5 +1,6 @@
 #include "game/APIDataBase/DeviceInfo.h"
 
+#include "game/GlobalConst.h"
 #include "game/model/text/LocalizationController.h"
 #include "platform/runtime/RuntimeInfo.h"
 
@@ -8,10 +9,6 @@ namespace game {
 using platform::core::Value;
 
 namespace {
-
-bool versionMarked(const char* mark) {
-    return platform::runtime::RuntimeInfo::instance().versionText().find(mark) != std::string::npos;
-}
 
 // The word at `index` of a text split at single blanks ("" past the end).
 std::string word(const std::string& text, size_t index) {
@@ -27,13 +24,13 @@ std::string word(const std::string& text, size_t index) {
 }  // namespace
 
 bool DeviceInfo::isAndroid() {
-    return versionMarked("AND");
+    return GlobalConst::IS_ANDROID();
 }
 bool DeviceInfo::isIOS() {
-    return versionMarked("IOS");
+    return GlobalConst::IS_IOS();
 }
 bool DeviceInfo::isDesktop() {
-    return versionMarked("WIN");
+    return GlobalConst::IS_DESKTOP();
 }
 
 Value DeviceInfo::getDeviceInfo() {

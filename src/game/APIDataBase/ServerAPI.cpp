@@ -242,12 +242,14 @@ void ServerAPI::getVersion() {
         RequestBuilder::getRequest(RequestBuilder::SYSTEM_GET_VERSION),
         [this](const std::string& answerText) {
             const auto answer = ServerAnswer::parse(answerText);
-            const Value version = answer && !answer->isError() ? answer->data().get("client_version") : Value();
+            const Value version =
+                answer && !answer->isError() ? answer->data().get("client_version") : Value();
             if (!version.isText()) {
                 versionKnown(VERSION_AVAILABLE);
                 return;
             }
-            versionKnown(requiresUpdate(BUILD_VERSION, version.asText()) ? REQUIRED_UPDATE : VERSION_AVAILABLE);
+            versionKnown(requiresUpdate(BUILD_VERSION, version.asText()) ? REQUIRED_UPDATE
+                                                                         : VERSION_AVAILABLE);
         },
         [this] {
             classState().offline = true;
@@ -332,7 +334,8 @@ void ServerAPI::connectAnswer(const std::string& answerText) {
             if (_hardRestart)
                 _hardRestart();
             else
-                platform::core::Log::error("server client: no hard restart is set to take the server's progress");
+                platform::core::Log::error(
+                    "server client: no hard restart is set to take the server's progress");
             return;
         }
         sessionInit();
@@ -376,7 +379,8 @@ void ServerAPI::sessionInit(const std::string& confirmKey, const std::string& co
 
 void ServerAPI::sessionAnswer(const std::string& answerText) {
     if (isFirstStart())
-        if (const auto stat = collaborator<FBStatController>("app-events controller")) stat->logEvent("first_start");
+        if (const auto stat = collaborator<FBStatController>("app-events controller"))
+            stat->logEvent("first_start");
     const auto answer = ServerAnswer::parse(answerText);
     if (!answer) {
         reportReady();
@@ -460,7 +464,8 @@ void ServerAPI::readFriends(const std::vector<std::string>& ids) {
 
 void ServerAPI::readPurchasesAndClaims() {
     send(
-        RequestBuilder::getRequest(RequestBuilder::STORAGE_GET_DATA, FormPairs{{"data_types", "purchase,claim"}}),
+        RequestBuilder::getRequest(RequestBuilder::STORAGE_GET_DATA,
+                                   FormPairs{{"data_types", "purchase,claim"}}),
         [this](const std::string& answerText) {
             const auto answer = ServerAnswer::parse(answerText);
             if (answer && !answer->isError()) {
@@ -491,8 +496,8 @@ void ServerAPI::readFullProgress() {
 void ServerAPI::startGameSession() {
     if (const auto trelvo = collaborator<TrelvoController>("games-services controller")) {
         const auto adapter = _social->socialAdapter();
-        const std::string userId = _social->isConnected() && adapter ? adapter->playerId
-                                                                     : storedAccount().get("auth_key").toText();
+        const std::string userId =
+            _social->isConnected() && adapter ? adapter->playerId : storedAccount().get("auth_key").toText();
         trelvo->registerUser(userId, isFirstStart());
     }
     classState().playerReady = true;
@@ -577,7 +582,8 @@ void ServerAPI::applyChanges() {
                                          RequestBuilder::JsonText{pending.toJson()});
     classState().requestLock = true;
     send(
-        _upload, [this](const std::string& answerText) { uploadAnswer(answerText); }, [this] { uploadFailed(); });
+        _upload, [this](const std::string& answerText) { uploadAnswer(answerText); },
+        [this] { uploadFailed(); });
 }
 
 void ServerAPI::uploadAnswer(const std::string& answerText) {

@@ -6,12 +6,14 @@ namespace platform::runtime {
 
 // What the runtime says of itself: its version text (whose platform marks "AND",
 // "IOS" and "WIN" the game tests) and the device's language. The Linux runtime reports
-// an Android runtime unless told otherwise, so the build runs its Android branches.
+// an Android runtime, so the build runs its Android branches; tests set another version
+// text to run the others (a browser's runtime has none of the marks).
 class RuntimeInfo {
 public:
     static constexpr const char* ANDROID_VERSION = "AND 1,1,51 linux";
     static constexpr const char* IOS_VERSION = "IOS 1,1,51 linux";
     static constexpr const char* DESKTOP_VERSION = "WIN 1,1,51 linux";
+    static constexpr const char* WEB_VERSION = "LNX 1,1,51 web";
 
     static RuntimeInfo& instance();
 

@@ -92,6 +92,7 @@ struct WebClient::Transfer {
     const core::Clock* clock = nullptr;
     std::string logName;  // "GET http://host/path"
     std::string received;
+    bool tooLarge = false;
     double lastActivity = 0;
     curl_off_t uploaded = 0;
     char error[CURL_ERROR_SIZE] = {};
@@ -109,6 +110,13 @@ struct WebClient::Transfer {
 
     static size_t onData(char* data, size_t size, size_t count, void* self) {
         auto* transfer = static_cast<Transfer*>(self);
+        const size_t limit = transfer->request->maxResponseBytes();
+        if (limit > 0 && transfer->received.size() + size * count > limit) {
+            // Anything but the size given makes libcurl end the transfer.
+            transfer->tooLarge = true;
+            transfer->received.clear();
+            return 0;
+        }
         transfer->received.append(data, size * count);
         transfer->touch();
         return size * count;
@@ -265,7 +273,11 @@ WebClient::Outcome WebClient::conclude(Transfer& transfer, int code) {
     WebRequest::Failure& failure = outcome.failure;
     failure.status = status;
     failure.body = std::move(transfer.received);
-    if (result == CURLE_OK) {
+    if (transfer.tooLarge) {
+        failure.kind = WebRequest::Failure::Kind::Io;
+        failure.message =
+            "answer larger than " + std::to_string(transfer.request->maxResponseBytes()) + " bytes";
+    } else if (result == CURLE_OK) {
         failure.kind = WebRequest::Failure::Kind::Io;
         failure.message = "HTTP status " + std::to_string(status);
     } else {

@@ -51,6 +51,11 @@ WebRequest& WebRequest::setIdleTimeoutMs(double ms) {
     return *this;
 }
 
+WebRequest& WebRequest::setMaxResponseBytes(size_t bytes) {
+    _maxResponseBytes = bytes;
+    return *this;
+}
+
 WebRequest& WebRequest::setNoCache(bool noCache) {
     _noCache = noCache;
     return *this;

@@ -73,6 +73,9 @@ public:
     WebRequest& setIdleTimeoutMs(double ms);
     // Asks every cache on the way for a fresh answer ("Cache-Control: no-cache").
     WebRequest& setNoCache(bool noCache = true);
+    // The request fails (Io) as soon as the answer's body grows past this many bytes,
+    // without keeping what arrived. 0 (the default) takes any size.
+    WebRequest& setMaxResponseBytes(size_t bytes);
     WebRequest& onComplete(CompleteCallback callback);
     WebRequest& onFailure(FailureCallback callback);
 
@@ -88,6 +91,7 @@ public:
     Headers headers() const;
     const std::string& body() const { return _body; }
     double idleTimeoutMs() const { return _idleTimeoutMs; }
+    size_t maxResponseBytes() const { return _maxResponseBytes; }
     State state() const { return _state; }
 
     // Scheme, host, port and path only: the query, fragment and user information of
@@ -106,6 +110,7 @@ private:
     std::string _body;
     std::string _contentType;
     double _idleTimeoutMs = 0;
+    size_t _maxResponseBytes = 0;
     bool _noCache = false;
     CompleteCallback _onComplete;
     FailureCallback _onFailure;

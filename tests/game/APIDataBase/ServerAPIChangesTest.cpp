@@ -40,6 +40,30 @@ TEST_F(ServerAPIFixture, AnUploadAtATimeAndTheProcessedIdsLeaveTheLog) {
     EXPECT_EQ(server.cases(RequestBuilder::user_id()).size(), 3u);
 }
 
+TEST_F(ServerAPIFixture, CasesClosedDuringAnUploadGoWithTheNextClose) {
+    guestSession();
+    addFault("/api/storage.applyChanges", [](devserver::Fault& f) {
+        f.delayMs = 300;
+        f.answer = nlohmann::json{{"data", {{"processed", {"0"}}}}};
+    });
+    closeCase("level_up");
+    waitForRequests("/api/storage.applyChanges", 1);
+    for (int i = 0; i < 3; ++i) closeCase("item_used");
+    turnUntil([&] { return pendingIds().size() == 3; });
+    EXPECT_EQ(pendingIds(), (std::vector<std::string>{"1", "2", "3"})) << "only the listed case left";
+    settle();
+    EXPECT_EQ(received("/api/storage.applyChanges").size(), 1u) << "the answer starts no upload";
+
+    closeCase("level_up");
+    turnUntil([&] { return pendingIds().empty(); });
+    const auto uploads = received("/api/storage.applyChanges");
+    ASSERT_EQ(uploads.size(), 2u);
+    const Value body = Value::fromJson(uploads[1].body);
+    std::vector<std::string> sent;
+    for (const Value& entry : body.asList()) sent.push_back(entry.get("id").asText());
+    EXPECT_EQ(sent, (std::vector<std::string>{"1", "2", "3", "4"}));
+}
+
 TEST_F(ServerAPIFixture, RefusedUploadsRemoveNothing) {
     guestSession();
     struct Case {
@@ -67,7 +91,8 @@ TEST_F(ServerAPIFixture, RefusedUploadsRemoveNothing) {
 
     // Offline the window no longer shows.
     goOffline();
-    addFault("/api/storage.applyChanges", [](devserver::Fault& f) { f.error = "api.synchronization_locked"; });
+    addFault("/api/storage.applyChanges",
+             [](devserver::Fault& f) { f.error = "api.synchronization_locked"; });
     api->applyChanges();
     settle();
     EXPECT_TRUE(lost.empty());
@@ -106,8 +131,9 @@ TEST_F(ServerAPIFixture, ThePollHandsOverGiftsClaimsAndPurchases) {
     claims.clear();  // the session's own read gave an empty list
     credits.clear();
     const std::string me = RequestBuilder::user_id();
-    server.queueEntries(me, "gift",
-                        nlohmann::json::array({{{"type", "gift"}, {"item_id", "lamp"}, {"amount", 1}, {"sender", "fb-3"}}}));
+    server.queueEntries(
+        me, "gift",
+        nlohmann::json::array({{{"type", "gift"}, {"item_id", "lamp"}, {"amount", 1}, {"sender", "fb-3"}}}));
     server.queueEntries(me, "claim", nlohmann::json::array({{{"item_id", "coins"}, {"amount", 50}}}));
     server.queueEntries(me, "purchase", nlohmann::json::array({{{"item_id", "hard"}, {"amount", 10}}}));
     turnUntil([&] {
@@ -185,7 +211,8 @@ TEST_F(ServerAPIFixture, TheSessionCanStartAgainButThePollAndOffersRunOnce) {
 }
 
 TEST_F(ServerAPIFixture, PurchasesAreConsumedLoggedOrFailed) {
-    server.setProducts(nlohmann::json::array({{{"product_id", "gold_1"}, {"item_id", "hard"}, {"amount", 10}}}));
+    server.setProducts(
+        nlohmann::json::array({{{"product_id", "gold_1"}, {"item_id", "hard"}, {"amount", 10}}}));
     guestSession();
     auto social = get<game::SocialController>();
     Value product = Value::object();
@@ -207,10 +234,13 @@ TEST_F(ServerAPIFixture, PurchasesAreConsumedLoggedOrFailed) {
     const auto sent = received("/api/payments.applyPurchase");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].body, "platform=android&purchase_token=tok-1&product_id=gold_1");
-    const auto logged = std::count_if(journal.lines().begin(), journal.lines().end(), [](const std::string& l) {
-        return l.find("log_purchase") != std::string::npos && l.find("EUR") != std::string::npos;
-    });
+    const auto logged =
+        std::count_if(journal.lines().begin(), journal.lines().end(), [](const std::string& l) {
+            return l.find("log_purchase") != std::string::npos && l.find("EUR") != std::string::npos;
+        });
     EXPECT_EQ(logged, 1);
+    for (const std::string& line : journal.lines())
+        EXPECT_EQ(line.find("tok-1"), std::string::npos) << "the purchase itself stays out of the journal";
     // Crediting is the server's: it lists the purchase for the poll.
     turnUntil([&] { return !credits.empty(); });
 

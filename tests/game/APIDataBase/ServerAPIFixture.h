@@ -29,8 +29,12 @@
 #include "game/notify/NtfResetStorage.h"
 #include "game/notify/NtfSelectAccount.h"
 #include "game/notify/NtfWriteProgressToStorage.h"
+#include "platform/display/NativeStage.h"
 #include "platform/mvc/Injector.h"
+#include "platform/native/AppEventsSdk.h"
+#include "platform/native/AttributionSdk.h"
 #include "platform/native/EventJournal.h"
+#include "platform/native/GamesServicesSdk.h"
 
 namespace protocoltest {
 
@@ -42,6 +46,12 @@ struct ServerAPIFixture : ProtocolFixture {
     game::ServerReportContext reportContext;
     std::shared_ptr<game::ErrorReportSender> reports;
     platform::native::EventJournal journal{clock, ""};
+    platform::native::GamesServicesSdk gamesServices{loop, journal};
+    platform::native::AppEventsSdk appEvents{journal};
+    platform::native::AttributionSdk attribution{journal};
+    platform::display::NativeStage nativeStage{1334, 750, false};
+    game::TrelvoController trelvo{gamesServices, attribution, nativeStage};
+    game::FBStatController fbStat{appEvents};
     std::shared_ptr<game::UserMetricsTableRecord> metrics;
     std::shared_ptr<game::ServerAPI> api;
     int restarts = 0;
@@ -81,14 +91,13 @@ struct ServerAPIFixture : ProtocolFixture {
         in.map<platform::runtime::WebClient>().toValue(web);
         reports = std::make_shared<ErrorReportSender>(web, reportContext, server.url());
         in.map<ErrorReportSender>().toValue(reports);
-        in.map<platform::native::EventJournal>().toValue(journal);
-        for (auto* mapper : {&mapSingleton<NtfConnectionLost>, &mapSingleton<NtfSelectAccount>,
-                             &mapSingleton<NtfAddClaims>, &mapSingleton<NtfResetStorage>,
-                             &mapSingleton<NtfWriteProgressToStorage>, &mapSingleton<NtfPurchaseFail>,
-                             &mapSingleton<NtfAddInAppItem>, &mapSingleton<SocialController>,
-                             &mapSingleton<FriendsController>, &mapSingleton<GiftsController>,
-                             &mapSingleton<SpecialOffers>, &mapSingleton<TrelvoController>,
-                             &mapSingleton<FBStatController>})
+        in.map<TrelvoController>().toValue(trelvo);
+        in.map<FBStatController>().toValue(fbStat);
+        for (auto* mapper :
+             {&mapSingleton<NtfConnectionLost>, &mapSingleton<NtfSelectAccount>, &mapSingleton<NtfAddClaims>,
+              &mapSingleton<NtfResetStorage>, &mapSingleton<NtfWriteProgressToStorage>,
+              &mapSingleton<NtfPurchaseFail>, &mapSingleton<NtfAddInAppItem>, &mapSingleton<SocialController>,
+              &mapSingleton<FriendsController>, &mapSingleton<GiftsController>, &mapSingleton<SpecialOffers>})
             mapper(in);
         metrics = std::make_shared<UserMetricsTableRecord>(TableSource(), DataTableType::USER_METRICS,
                                                            std::vector<platform::core::Value>{"me"});
@@ -100,11 +109,13 @@ struct ServerAPIFixture : ProtocolFixture {
                 lost.push_back(reason);
             });
         in.getInstance<NtfResetStorage>()->add([this] { ++resets; });
-        in.getInstance<NtfSelectAccount>()->add([this](const platform::core::Value& v) { choices.push_back(v); });
+        in.getInstance<NtfSelectAccount>()->add(
+            [this](const platform::core::Value& v) { choices.push_back(v); });
         in.getInstance<NtfAddClaims>()->add([this](const platform::core::Value& v) { claims.push_back(v); });
         in.getInstance<NtfWriteProgressToStorage>()->add(
             [this](const platform::core::Value& v) { progressWrites.push_back(v); });
-        in.getInstance<NtfAddInAppItem>()->add([this](const platform::core::Value& v) { credits.push_back(v); });
+        in.getInstance<NtfAddInAppItem>()->add(
+            [this](const platform::core::Value& v) { credits.push_back(v); });
         in.getInstance<NtfPurchaseFail>()->add([this] { ++purchaseFails; });
 
         api = in.instantiate<ServerAPI>();
@@ -143,7 +154,9 @@ struct ServerAPIFixture : ProtocolFixture {
         server.addFault(fault);
     }
 
-    std::vector<devserver::ReceivedRequest> received(const std::string& path) { return server.received(path); }
+    std::vector<devserver::ReceivedRequest> received(const std::string& path) {
+        return server.received(path);
+    }
     std::vector<std::string> paths() {
         std::vector<std::string> out;
         for (const auto& request : server.received()) out.push_back(request.path);
@@ -238,12 +251,11 @@ struct ServerAPIFixture : ProtocolFixture {
     std::vector<double> arrivalTimes(const std::string& path, size_t count) {
         std::vector<double> times;
         size_t seen = received(path).size();
-        turnUntil(
-            [&] {
-                const size_t now = received(path).size();
-                for (; seen < now; ++seen) times.push_back(static_cast<double>(clock.nowMs()));
-                return times.size() >= count;
-            });
+        turnUntil([&] {
+            const size_t now = received(path).size();
+            for (; seen < now; ++seen) times.push_back(static_cast<double>(clock.nowMs()));
+            return times.size() >= count;
+        });
         return times;
     }
 };

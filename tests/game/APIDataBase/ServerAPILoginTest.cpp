@@ -13,7 +13,8 @@ TEST_F(ServerAPIFixture, AFirstStartAsAGuestRunsTheWholeRoadInOrder) {
     EXPECT_EQ(RequestBuilder::configuration(), "fb_production") << "no account yet: the deployment is chosen";
     api->initAPI();
     api->addOnGetVersionCallback([&](bool available) { playable = available; });
-    turnUntil([&] { return !RequestBuilder::user_id().empty() && !ServerAPI::requiredClientUpdate().empty(); });
+    turnUntil(
+        [&] { return !RequestBuilder::user_id().empty() && !ServerAPI::requiredClientUpdate().empty(); });
     EXPECT_TRUE(playable);
     closeCase("profile_init");  // before the session: stays pending
 
@@ -58,6 +59,15 @@ TEST_F(ServerAPIFixture, AFirstStartAsAGuestRunsTheWholeRoadInOrder) {
         EXPECT_FALSE(other.open("rur3")->get("synchronization_token").toText().empty());
     }
     platform::runtime::LocalStoreRegistry::install(registry.get());
+    // The games-services and attribution SDKs know the player by the device account.
+    const std::string authKey = accounts[0]["auth_key"];
+    const auto journalHas = [&](const std::string& a, const std::string& b) {
+        return std::any_of(journal.lines().begin(), journal.lines().end(), [&](const std::string& line) {
+            return line.find(a) != std::string::npos && line.find(b) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(journalHas("\"set_user_id\"", authKey));
+    EXPECT_TRUE(journalHas("\"register_user\"", authKey));
 
     // Once the player is ready, the next closed case takes the earlier one along; the
     // server processes both and the log is empty.
@@ -84,7 +94,8 @@ TEST_F(ServerAPIFixture, AStoredAccountAsksForAccessAndReusesItsDeployment) {
     EXPECT_NE(access[0].query.find("&platform=android&device_info="), std::string::npos) << access[0].query;
     api->loginToServer();
     turnUntil([&] { return ServerAPI::playerReady(); });
-    EXPECT_TRUE(received("/api/session.init")[0].header("X-Synchronization")) << "the stored token goes along";
+    EXPECT_TRUE(received("/api/session.init")[0].header("X-Synchronization"))
+        << "the stored token goes along";
     EXPECT_TRUE(choices.empty());
 }
 
@@ -97,7 +108,8 @@ TEST(ServerAPIVersion, EachPlaceIsComparedByItself) {
         {"1.2.0", true},  {"1.0.60", true}, {"1.1.50", false}, {"1.1.51", false},
         {"1.1.52", true}, {"2", true},      {"1.1", false},    {"", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(ServerAPI::requiresUpdate("1.1.51", c.server), c.update) << c.server;
+    for (const Case& c : cases)
+        EXPECT_EQ(ServerAPI::requiresUpdate("1.1.51", c.server), c.update) << c.server;
 }
 
 TEST_F(ServerAPIFixture, VersionCallbacksHearTheResultLastQueuedFirst) {
@@ -124,7 +136,9 @@ TEST_F(ServerAPIFixture, VersionCallbacksHearTheResultLastQueuedFirst) {
          },
          true, false},
         {"no answer",
-         [](ServerAPIFixture& f) { f.addFault("/api/system.getVersion", [](devserver::Fault& x) { x.drop = true; }); },
+         [](ServerAPIFixture& f) {
+             f.addFault("/api/system.getVersion", [](devserver::Fault& x) { x.drop = true; });
+         },
          true, true},
     };
     for (const Case& c : cases) {
@@ -135,13 +149,16 @@ TEST_F(ServerAPIFixture, VersionCallbacksHearTheResultLastQueuedFirst) {
         c.shape(*this);
         std::vector<std::string> heard;
         api->checkServer();
-        api->addOnGetVersionCallback([&](bool a) { heard.push_back(std::string("first:") + (a ? "yes" : "no")); });
-        api->addOnGetVersionCallback([&](bool a) { heard.push_back(std::string("second:") + (a ? "yes" : "no")); });
+        api->addOnGetVersionCallback(
+            [&](bool a) { heard.push_back(std::string("first:") + (a ? "yes" : "no")); });
+        api->addOnGetVersionCallback(
+            [&](bool a) { heard.push_back(std::string("second:") + (a ? "yes" : "no")); });
         api->initAPI();
         turnUntil([&] { return heard.size() == 2; });
         const std::string word = c.available ? "yes" : "no";
         EXPECT_EQ(heard, (std::vector<std::string>{"second:" + word, "first:" + word}));
-        api->addOnGetVersionCallback([&](bool a) { heard.push_back(std::string("late:") + (a ? "yes" : "no")); });
+        api->addOnGetVersionCallback(
+            [&](bool a) { heard.push_back(std::string("late:") + (a ? "yes" : "no")); });
         EXPECT_EQ(heard.back(), "late:" + word) << "a late callback is called at once";
         EXPECT_EQ(ServerAPI::offline(), c.offline);
         server.clearFaults();
@@ -288,7 +305,9 @@ TEST_F(ServerAPIFixture, ServerProgressIsReloadedExceptOnDesktop) {
         game::Statistics::init();
         startUp();
         server.clearReceived();
-        addFault("/api/session.init", [](devserver::Fault& f) { f.merge = nlohmann::json{{"need_reload_progress", true}}; });
+        addFault("/api/session.init", [](devserver::Fault& f) {
+            f.merge = nlohmann::json{{"need_reload_progress", true}};
+        });
         api->loginToServer();
         turnUntil([&] { return ServerAPI::playerReady(); });
         const auto reads = received("/api/storage.getData");
@@ -296,8 +315,36 @@ TEST_F(ServerAPIFixture, ServerProgressIsReloadedExceptOnDesktop) {
         EXPECT_EQ(reads[0].query, c.dataTypes);
         EXPECT_EQ(resets, c.resets);
         EXPECT_EQ(progressWrites.size(), static_cast<size_t>(c.resets));
-        EXPECT_EQ(pendingIds().size(), c.pendingAfter) << "the local log is dropped when the server's progress wins";
+        EXPECT_EQ(pendingIds().size(), c.pendingAfter)
+            << "the local log is dropped when the server's progress wins";
         storePendingCases({});
+    }
+}
+
+TEST_F(ServerAPIFixture, AFailedStorageReadStartsTheSessionUnlessItWasTheFullProgress) {
+    for (const bool reload : {false, true}) {
+        SCOPED_TRACE(reload ? "full progress" : "purchases and claims");
+        ServerAPI::resetClassState();
+        RequestBuilder::resetClassState();
+        store()->remove("server");
+        wire();
+        lost.clear();
+        startUp();
+        if (reload)
+            addFault("/api/session.init", [](devserver::Fault& f) {
+                f.merge = nlohmann::json{{"need_reload_progress", true}};
+            });
+        addFault("/api/storage.getData", [](devserver::Fault& f) { f.drop = true; });
+        api->loginToServer();
+        if (reload) {
+            turnUntil([&] { return !lost.empty(); });
+            EXPECT_TRUE(ServerAPI::offline());
+            EXPECT_FALSE(ServerAPI::playerReady()) << "the connection-loss window restarts instead";
+        } else {
+            turnUntil([&] { return ServerAPI::playerReady(); });
+            EXPECT_TRUE(lost.empty());
+            EXPECT_FALSE(ServerAPI::offline());
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/Error.h"
 #include "platform/mvc/Injector.h"
 #include "platform/runtime/LaunchParameters.h"
+#include "platform/runtime/RuntimeInfo.h"
 
 using namespace game;
 using platform::core::Value;
@@ -37,6 +38,8 @@ public:
 struct EnvironmentFixture : ::testing::Test {
     void SetUp() override {
         setenv("LC_ALL", "de_DE.UTF-8", 1);
+        // The device language is read once per process: read it again for this locale.
+        platform::runtime::RuntimeInfo::instance().setLanguage(platform::runtime::RuntimeInfo::languageFromEnvironment());
         platform::runtime::LaunchParameters::set({});
     }
     void TearDown() override { platform::runtime::LaunchParameters::set({}); }

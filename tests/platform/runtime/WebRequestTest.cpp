@@ -307,7 +307,8 @@ TEST_F(WebFixture, ACallbackThatThrowsDoesNotSwallowTheOthers) {
     other->onComplete([&](const WebRequest::Response&) { second = true; });
     web.send(first);
     web.send(other);
-    ASSERT_TRUE(testsupport::turnUntil(loop, [&] { return second; }));
+    // The two answers may come in either order, in one turn or in two.
+    ASSERT_TRUE(testsupport::turnUntil(loop, [&] { return second && first->state() != WebRequest::State::Running; }));
     EXPECT_EQ(first->state(), WebRequest::State::Completed);
 }
 
@@ -363,4 +364,25 @@ TEST(WebClientTls, AnUnverifiablePeerIsASecurityFailure) {
     ASSERT_TRUE(outcome.failure);
     EXPECT_EQ(outcome.failure->kind, Kind::Security) << outcome.failure->message;
     EXPECT_FALSE(reached);
+}
+
+TEST_F(WebFixture, AnAnswerLargerThanTheLimitFailsAndKeepsNothing) {
+    TestHttpServer big;
+    big.server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(100000, 'x'), "application/octet-stream");
+    });
+    big.start();
+    auto limited = WebRequest::create(WebRequest::Method::Get, big.url("/big"));
+    limited->setMaxResponseBytes(99999);
+    const Outcome refused = run(limited);
+    ASSERT_TRUE(refused.failure);
+    EXPECT_EQ(refused.failure->kind, Kind::Io);
+    EXPECT_EQ(refused.failure->message, "answer larger than 99999 bytes");
+    EXPECT_TRUE(refused.failure->body.empty());
+
+    auto exact = WebRequest::create(WebRequest::Method::Get, big.url("/big"));
+    exact->setMaxResponseBytes(100000);
+    const Outcome taken = run(exact);
+    ASSERT_TRUE(taken.response);
+    EXPECT_EQ(taken.response->body.size(), 100000u);
 }

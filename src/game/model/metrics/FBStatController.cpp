@@ -1,26 +1,27 @@
 #include "game/model/metrics/FBStatController.h"
 
-#include "game/APIDataBase/DeviceInfo.h"
+#include "game/GlobalConst.h"
 
 namespace game {
 
 namespace {
-bool onDevice() { return DeviceInfo::isAndroid() || DeviceInfo::isIOS(); }
+bool onDevice() {
+    return GlobalConst::IS_ANDROID() || GlobalConst::IS_IOS();
+}
 }  // namespace
 
+void FBStatController::init() {
+    if (onDevice()) _sdk.init(APP_ID);
+}
+
 void FBStatController::logEvent(const std::string& name, double value) {
-    if (!onDevice()) return;
-    _journal->record("app_events", "log_event",
-                     {{"name", name}, {"value", platform::core::Value::numberToText(value)}});
+    if (onDevice()) _sdk.logEvent(name, value);
 }
 
 void FBStatController::logPurchase(const std::string& productId, const platform::core::Value& product) {
-    if (!onDevice()) return;
-    _journal->record("app_events", "log_purchase",
-                     {{"product_id", productId},
-                      {"price", product.get("price").toText()},
-                      {"currency", product.get("currency").toText()},
-                      {"name", product.get("name").toText()}});
+    if (onDevice())
+        _sdk.logPurchase(productId, product.get("price").toText(), product.get("currency").toText(),
+                         product.get("name").toText());
 }
 
 }  // namespace game

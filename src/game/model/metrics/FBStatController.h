@@ -1,25 +1,27 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "platform/core/Value.h"
-#include "platform/mvc/Injector.h"
-#include "platform/native/EventJournal.h"
+#include "platform/native/AppEventsSdk.h"
 
 namespace game {
 
-// Analytics events of the social network's app-events SDK, on Android and iOS only.
+// The social network's app-events SDK as the game uses it, on Android and iOS only.
 class FBStatController {
 public:
-    void inject(platform::mvc::Injector& in) { in.fill(_journal); }
+    static inline const std::string APP_ID = "kestrova.app-events";
 
+    explicit FBStatController(platform::native::AppEventsSdk& sdk) : _sdk(sdk) {}
+
+    // Starts the SDK with the application's id; nothing waits for it.
+    void init();
     void logEvent(const std::string& name, double value = -1);
-    // The product record's `price`, `currency` and `name` go with the event.
+    // The store's product record gives the event its `price`, `currency` and `name`.
     void logPurchase(const std::string& productId, const platform::core::Value& product);
 
 private:
-    std::shared_ptr<platform::native::EventJournal> _journal;
+    platform::native::AppEventsSdk& _sdk;
 };
 
 }  // namespace game

@@ -157,7 +157,8 @@ TEST(TutorialRecords, CompletionStatesPairAConditionWithAHighlight) {
     const auto dialog = state(first, 1);
     EXPECT_NE(std::dynamic_pointer_cast<ConditionActionAsset>(dialog->conditionAsset()), nullptr);
     EXPECT_EQ(&dialog->conditionAsset()->type(), &ConditionType::DIALOG);
-    EXPECT_EQ(typeid(*dialog->higliteAsset()), typeid(HighliteAsset));
+    const HighliteAsset& plainHighlight = *dialog->higliteAsset();
+    EXPECT_EQ(typeid(plainHighlight), typeid(HighliteAsset));
     // A condition without a location runs in the window "" ; a highlight without ids has no targets.
     EXPECT_EQ(dialog->conditionAsset()->locaType(), "window");
     EXPECT_EQ(dialog->conditionAsset()->locationId(), "");

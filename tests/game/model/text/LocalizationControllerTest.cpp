@@ -19,6 +19,7 @@
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/LocalStoreRegistry.h"
+#include "platform/runtime/RuntimeInfo.h"
 #include "support/TempDir.h"
 
 using namespace game;
@@ -43,6 +44,8 @@ struct LocalizationFixture : ::testing::Test {
 
     void SetUp() override {
         setenv("LC_ALL", "es_ES.UTF-8", 1);
+        // The device language is read once per process: read it again for this locale.
+        platform::runtime::RuntimeInfo::instance().setLanguage(platform::runtime::RuntimeInfo::languageFromEnvironment());
         LocalizationController::resetClassState();
         platform::runtime::ApplicationFolders::install(
             platform::runtime::ApplicationFolders(dir / "app", dir / "storage"));
