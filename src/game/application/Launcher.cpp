@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "game/KestrovaMobile.h"
+#include "game/application/LocationScriptVerb.h"
 #include "game/application/StageControlsInput.h"
 #include "game/model/metrics/FBStatController.h"
 #include "game/model/metrics/OfferWallController.h"
@@ -124,6 +125,7 @@ int Launcher::run() {
             stage.render(host->painter());
             host->writeScreenshot(file);
         });
+        addLocationScriptVerb(*script);
         script->load(*_options.script);
         script->setOnFinished([&loop] { loop.quit(); });
         script->start();

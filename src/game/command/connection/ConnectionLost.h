@@ -26,7 +26,7 @@ public:
 
     void inject(platform::mvc::Injector& in) {
         in.fill(_windowsList);
-        in.fillNamed(HARD_RESTART, _hardRestart);
+        _hardRestart = hardRestartOf(in);
     }
     void execute(const std::string& reason, const std::function<void()>& action, const std::optional<double>& size);
 

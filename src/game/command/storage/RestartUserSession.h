@@ -15,7 +15,7 @@ class RestartUserSession {
 public:
     void inject(platform::mvc::Injector& in) {
         in.fill(_currentScreen);
-        in.fillNamed(HARD_RESTART, _hardRestart);
+        _hardRestart = hardRestartOf(in);
     }
     void execute();
 

@@ -1,0 +1,12 @@
+#include "game/application/HardRestart.h"
+
+#include "game/GameRoot.h"
+
+namespace game {
+
+std::shared_ptr<HardRestart> hardRestartOf(platform::mvc::Injector& in) {
+    if (in.hasMapping<HardRestart>(HARD_RESTART)) return in.getInstance<HardRestart>(HARD_RESTART);
+    return std::make_shared<HardRestart>([] { GameRoot::applicationHardRestart(); });
+}
+
+}  // namespace game
