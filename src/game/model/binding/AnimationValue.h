@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/model/binding/IPropertyObject.h"
+#include "game/utils/IDestroyable.h"
 #include "game/utils/trigger/Suspended.h"
 #include "platform/display/IAnimatable.h"
 #include "platform/display/Juggler.h"
@@ -19,6 +20,7 @@ namespace game {
 // Whole numbers count exactly as described; a fractional goal is landed on exactly once
 // the remaining distance is within one frame's step.
 class AnimationValue : public IBindableObject,
+                       public IDestroyable,
                        public platform::display::IAnimatable,
                        public std::enable_shared_from_this<AnimationValue> {
 public:
@@ -34,6 +36,8 @@ public:
     // current value shows at once, without counting.
     void bind(std::shared_ptr<IBindableObject> source, const std::string& property);
     void unbind();
+    // Stops following and counting (a binding that shows the value destroys it).
+    void destroy() override { unbind(); }
 
     std::string value() const;
     double display() const { return _display; }

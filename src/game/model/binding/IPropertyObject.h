@@ -21,6 +21,6 @@ public:
 
 // A model that value bindings follow: it announces its changes and gives its properties
 // by name.
-class IBindableObject : public INotifyPropertyChanged, public IPropertyObject {};
+class IBindableObject : public INotifyPropertyChanged, public virtual IPropertyObject {};
 
 }  // namespace game
