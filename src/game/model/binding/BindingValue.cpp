@@ -1,6 +1,7 @@
 #include "game/model/binding/BindingValue.h"
 
 #include "game/model/binding/ObjectPropertyConverter.h"
+#include "platform/core/Error.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ BindingValue::BindingValue(std::shared_ptr<IPropertyObject> object, std::string 
       _object(std::move(object)),
       _uiProperty(std::move(uiProperty)),
       _converter(converter ? std::move(converter) : std::make_shared<ObjectPropertyConverter>()) {
+    if (!_object) throw platform::core::Error("A binding to " + _uiProperty + " needs an object to write");
     BindingValue::sourceChanged();
 }
 

@@ -128,9 +128,11 @@ std::shared_ptr<BindingValue> UIBinding::bindValueDirectional(const std::string&
                                                               std::shared_ptr<const PropertyConverter> converter) {
     const std::shared_ptr<UIItem> found = item(uiName);
     auto observable = std::dynamic_pointer_cast<IBindableObject>(found);
-    if (!observable)
+    if (!observable) {
+        const UIItem& plain = *found;
         throw Error(Formatter::format("%s binds %s both ways, but %s announces no changes", _info.className(), uiName,
-                                      platform::mvc::demangle(typeid(*found))));
+                                      platform::mvc::demangle(typeid(plain))));
+    }
     return bindValueDirectional(std::move(observable), uiProperty, std::move(source), sourceProperty,
                                 std::move(converter));
 }

@@ -300,6 +300,7 @@ TEST_F(BindingFixture, BindingByANameTheClipLacksFails) {
     binding.map(clip);
     EXPECT_EQ(failure([&] { binding.bindValue("nothing", "text", model, "gold"); }),
               "bindingtest::OkMediator binds the UI item nothing, which its clip does not hold");
+    EXPECT_EQ(failure([&] { binding.bindValue(title, "text", nullptr, "gold"); }), "A binding of gold needs a source");
 }
 
 TEST_F(BindingFixture, UnbindingAValueDisposesItOnceAndUnmapDisposesTheRestNewestFirst) {
