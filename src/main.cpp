@@ -1,45 +1,44 @@
 // kestrova: the game's executable. A desktop window, or --headless with a virtual clock.
 #include <cstdio>
 #include <exception>
-#include <filesystem>
-#include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
-#include <variant>
 #include <vector>
 
-#include "game/application/RuntimeConfig.h"
-#include "game/utils/extensions/ApplicationMVCSBundle.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Log.h"
-#include "platform/mvc/Context.h"
-#include "platform/runtime/ApplicationFolders.h"
-#include "platform/render/HeadlessSurface.h"
-#include "platform/render/SdlWindow.h"
+#include "game/application/Launcher.h"
 #include "platform/runtime/CommandLine.h"
-#include "platform/runtime/EventLoop.h"
-#include "platform/runtime/LaunchParameters.h"
-#include "platform/runtime/LocalStoreRegistry.h"
 
 namespace {
 
+// Every option, one a line; the README's table lists the same.
 const char* USAGE =
-    "usage: kestrova [--headless] [--frames N] [--screenshot FILE] [--storage-dir DIR] [--app-dir DIR]\n"
-    "                [--env KEY=VALUE]... [--data-root URL]\n"
+    "usage: kestrova [options]\n"
     "  --headless         run without a window, on a virtual clock (no sleeping between frames)\n"
     "  --frames N         stop after N frames (0 or absent: run until quit)\n"
     "  --screenshot FILE  write the last frame as a PNG file\n"
+    "  --script FILE      play a script of taps, drags, keys, waits and screenshots; the run ends with it\n"
+    "  --storage-dir DIR  the storage folder (default $XDG_DATA_HOME/kestrova)\n"
+    "  --app-dir DIR      the application folder with the built content (default: beside the executable)\n"
+    "  --language CODE    the device's language (default: from LC_ALL, LC_MESSAGES or LANG)\n"
     "  --env KEY=VALUE    an environment variable for the game (repeatable)\n"
-    "  --data-root URL    the asset server's base address\n";
+    "  --data-root URL    the asset server's base address\n"
+    "  --server NAME=URL  the game server of a deployment (fb_production, ru_production; repeatable)\n"
+    "  --error-url URL    the error-collection endpoint\n"
+    "  --help             this text\n";
 
-constexpr uint32_t STAGE_COLOR = 0x000000;
+const std::vector<std::string> VALUE_OPTIONS = {
+    "frames", "screenshot", "script", "storage-dir", "app-dir", "language", "env", "data-root", "server", "error-url",
+};
+const std::vector<std::string> FLAGS = {"headless", "help"};
 
 uint64_t parseFrames(const std::string& text) {
     size_t used = 0;
-    const long long n = std::stoll(text, &used);
-    if (used != text.size() || n < 0)
-        throw std::invalid_argument("--frames needs a whole number >= 0, not " + text);
+    long long n = -1;
+    try {
+        n = std::stoll(text, &used);
+    } catch (const std::exception&) {
+    }
+    if (used != text.size() || n < 0) throw std::invalid_argument("--frames needs a whole number >= 0, not " + text);
     return static_cast<uint64_t>(n);
 }
 
@@ -59,83 +58,39 @@ platform::runtime::LaunchParameters::Table launchParameters(const platform::runt
     return table;
 }
 
-// The game's dependency-injection context for this run, initialised.
-std::unique_ptr<platform::mvc::Context> startContext(platform::core::Clock& clock,
-                                                     platform::runtime::EventLoop& loop) {
-    auto context = std::make_unique<platform::mvc::Context>();
-    context->install<game::ApplicationMVCSBundle>();
-    context->configure(std::make_shared<game::RuntimeConfig>(clock, loop));
-    context->initialize();
-    return context;
-}
-
-// Runs the loop with a render host: a window, or headless a surface of the design size.
-// Every frame is cleared to the stage colour; --screenshot writes the last frame, the one
-// --frames ends on or the one on which a quit arrived.
-void runRendered(platform::runtime::EventLoop& loop, bool headless, uint64_t frames,
-                 const std::optional<std::string>& screenshot) {
-    using namespace platform;
-    std::unique_ptr<render::RenderHost> host;
-    if (headless)
-        host = std::make_unique<render::HeadlessSurface>(render::RenderHost::DESIGN_WIDTH,
-                                                         render::RenderHost::DESIGN_HEIGHT);
-    else
-        host = std::make_unique<render::SdlWindow>("kestrova");
-    std::vector<runtime::InputEvent> events;
-    loop.addInputSource([&] {
-        events.clear();
-        host->pollEvents(events);
-        for (const auto& event : events)
-            if (std::holds_alternative<runtime::QuitEvent>(event)) loop.quit();
-    });
-    loop.setFrameCallback([&](double) {
-        render::Painter& painter = host->painter();
-        painter.beginFrame(host->width(), host->height(), STAGE_COLOR);
-        painter.endFrame();
-        const bool last = loop.quitRequested() || (frames != 0 && loop.frameCount() + 1 == frames);
-        // Before present(): a window's back buffer is undefined after the swap.
-        if (screenshot && last) host->writeScreenshot(*screenshot);
-        host->present();
-    });
-    loop.run(frames);
+game::LaunchOptions launchOptions(const platform::runtime::CommandLine& cli, int argc, char** argv) {
+    game::LaunchOptions options;
+    options.headless = cli.has("headless");
+    if (const auto frames = cli.value("frames")) options.frames = parseFrames(*frames);
+    options.screenshot = cli.value("screenshot");
+    options.script = cli.value("script");
+    options.language = cli.value("language");
+    if (const auto dir = cli.value("storage-dir")) options.storageDir = *dir;
+    if (const auto dir = cli.value("app-dir")) options.appDir = *dir;
+    options.parameters = launchParameters(cli);
+    options.servers = game::ServerSettings::fromOptions(cli.values("server"), cli.value("error-url").value_or(""));
+    options.arguments.assign(argv, argv + argc);
+    return options;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    using namespace platform;
-    runtime::CommandLine cli({"frames", "screenshot", "storage-dir", "app-dir", "env", "data-root"}, {"headless", "help"});
+    platform::runtime::CommandLine cli(VALUE_OPTIONS, FLAGS);
+    game::LaunchOptions options;
     try {
         cli.parse(argc, argv);
+        if (cli.has("help")) {
+            std::fputs(USAGE, stdout);
+            return 0;
+        }
+        options = launchOptions(cli, argc, argv);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kestrova: %s\n%s", e.what(), USAGE);
         return 2;
     }
-    if (cli.has("help")) {
-        std::fputs(USAGE, stdout);
-        return 0;
-    }
     try {
-        const uint64_t frames = cli.value("frames") ? parseFrames(*cli.value("frames")) : 0;
-        runtime::LaunchParameters::set(launchParameters(cli));
-        runtime::ApplicationFolders::install(runtime::ApplicationFolders(
-            cli.value("app-dir") ? std::filesystem::path(*cli.value("app-dir")) : runtime::ApplicationFolders::defaultApplication(),
-            cli.value("storage-dir") ? std::filesystem::path(*cli.value("storage-dir")) : runtime::ApplicationFolders::defaultStorage()));
-        runtime::ApplicationFolders::current().seedStorage();
-        std::unique_ptr<core::Clock> clock;
-        if (cli.has("headless"))
-            clock = std::make_unique<core::VirtualClock>();
-        else
-            clock = std::make_unique<core::SystemClock>();
-        runtime::EventLoop loop(*clock);
-        // Flushes every local store when it goes, also when the run ends by an error.
-        runtime::LocalStoreRegistry stores(runtime::ApplicationFolders::current().storage(), *clock);
-        runtime::LocalStoreRegistry::install(&stores);
-        const std::unique_ptr<mvc::Context> context = startContext(*clock, loop);
-        runRendered(loop, cli.has("headless"), frames, cli.value("screenshot"));
-        context->destroy();
-        core::Log::info("kestrova: stopped after " + std::to_string(loop.frameCount()) + " frames");
-        return 0;
+        return game::Launcher(std::move(options)).run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kestrova: %s\n", e.what());
         return 1;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/APIDataBase/ErrorReportContext.h"
+#include "game/APIDataBase/ServerSettings.h"
 #include "platform/runtime/WebClient.h"
 
 namespace game {
@@ -15,14 +16,13 @@ namespace game {
 // in it are masked, and a very long message is cut.
 class ErrorReportSender {
 public:
-    // The endpoint's base address; reports go to its root path.
-    static constexpr const char* DEFAULT_ENDPOINT = "https://errors.kestrova.example";
     static constexpr const char* APPLICATION = "quennet";
     static constexpr const char* BUILD_VERSION = "1.1.51";
     static constexpr size_t MAX_MESSAGE_BYTES = 16 * 1024;
 
+    // `endpoint` is the base address; reports go to its root path.
     ErrorReportSender(platform::runtime::WebClient& web, const ErrorReportContext& context,
-                      std::string endpoint = DEFAULT_ENDPOINT);
+                      std::string endpoint = ServerSettings::current().errorUrl());
 
     void sendReport(const std::string& message);
 

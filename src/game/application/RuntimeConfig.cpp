@@ -1,6 +1,7 @@
 #include "game/application/RuntimeConfig.h"
 
 #include "platform/core/Random.h"
+#include "platform/runtime/WebClient.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ RuntimeConfig::RuntimeConfig(platform::core::Clock& clock, platform::runtime::Ev
 void RuntimeConfig::configure() {
     _injector->map<platform::core::Clock>().toValue(_clock);
     _injector->map<platform::runtime::EventLoop>().toValue(_loop);
+    _injector->map<platform::runtime::WebClient>().toValue(std::make_shared<platform::runtime::WebClient>(_loop));
     const auto seed = static_cast<uint64_t>(_clock.nowMs());
     _injector->map<platform::core::Random>().toValue(std::make_shared<platform::core::Random>(seed));
 }

@@ -9,7 +9,7 @@
 namespace game {
 
 // The first configuration of a run: maps the runtime that the process built (its clock
-// and its event loop) and the random source, so that every configuration and service
+// and its event loop), a web client on that loop, and the random source, so that every configuration and service
 // after it can inject them. The random source is seeded from the clock, so a run on the
 // virtual clock repeats exactly.
 class RuntimeConfig {

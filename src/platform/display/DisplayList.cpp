@@ -12,10 +12,13 @@ void DisplayList::handleInput(const runtime::InputEvent& event) {
         [this](const auto& e) {
             using E = std::decay_t<decltype(e)>;
             if constexpr (std::is_same_v<E, runtime::PointerEvent>) {
-                _touches.enqueue(e);
+                if (_started) _touches.enqueue(e);
             } else if constexpr (std::is_same_v<E, runtime::KeyEvent>) {
+                if (!_started) return;
                 _touches.handleKey(e);
                 _stage->dispatchKey(e);
+            } else if constexpr (std::is_same_v<E, runtime::TextEvent>) {
+                if (_started) _stage->dispatchEventWith(TEXT_INPUT, false, e.text);
             } else if constexpr (std::is_same_v<E, runtime::ResizeEvent>) {
                 _stage->setSize(e.width, e.height);
             }
@@ -24,6 +27,7 @@ void DisplayList::handleInput(const runtime::InputEvent& event) {
 }
 
 void DisplayList::advanceTime(double seconds) {
+    if (!_started) return;
     _touches.advanceTime(seconds);
     _stage->advanceTime(seconds);
     _juggler.advanceTime(seconds);

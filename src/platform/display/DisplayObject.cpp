@@ -1,9 +1,13 @@
 #include "platform/display/DisplayObject.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/FragmentFilter.h"
+#include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 
 namespace platform::display {
@@ -13,7 +17,72 @@ constexpr float SCALE_EPSILON = 1e-8f;
 }
 
 DisplayObject::DisplayObject() = default;
-DisplayObject::~DisplayObject() = default;
+
+DisplayObject::~DisplayObject() {
+    if (_mask) _mask->_maskee = nullptr;
+}
+
+void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
+    if (mask.get() == this) throw std::invalid_argument("setMask: an object cannot mask itself");
+    if (mask == _mask) return;
+    if (_mask) _mask->_maskee = nullptr;
+    if (mask && mask->_maskee) mask->_maskee->_mask.reset();
+    _mask = std::move(mask);
+    if (_mask) _mask->_maskee = this;
+}
+
+namespace {
+
+// A plain quad turned by nothing but scales and moves covers a rectangle of the target.
+bool isScissorMask(DisplayObject& mask, const Matrix& matrix) {
+    return typeid(mask) == typeid(Quad) && matrix.b == 0 && matrix.c == 0 && !mask.filter() && !mask.mask();
+}
+
+}  // namespace
+
+void DisplayObject::renderWithEffects(RenderContext& context) {
+    if (!_mask) {
+        if (_filter)
+            _filter->render(context, *this);
+        else
+            render(context);
+        return;
+    }
+    // Where the mask lies in the target: through the display list when it is in one.
+    std::shared_ptr<DisplayObject> mask = _mask;
+    const Matrix maskMatrix =
+        context.matrix * (mask->_parent ? mask->getTransformationMatrix(this) : mask->transformationMatrix());
+    render::Painter& painter = context.painter;
+    const bool scissor = isScissorMask(*mask, maskMatrix);
+    if (scissor) {
+        painter.pushClipRect(geometry::transformRect(maskMatrix, mask->getBounds(mask.get())));
+    } else {
+        painter.pushMask([mask, maskMatrix, &painter]() {
+            RenderContext maskContext(painter);
+            maskContext.matrix = maskMatrix;
+            mask->render(maskContext);
+        });
+    }
+    ++context.objectsDrawn;
+    try {
+        if (_filter)
+            _filter->render(context, *this);
+        else
+            render(context);
+    } catch (...) {
+        scissor ? painter.popClipRect() : painter.popMask();
+        throw;
+    }
+    scissor ? painter.popClipRect() : painter.popMask();
+}
+
+bool DisplayObject::hitTestMask(Point local) {
+    if (!_mask) return true;
+    const Matrix toMask = _mask->_parent ? getTransformationMatrix(_mask.get())
+                                         : _mask->transformationMatrix().inverted();
+    const Point inMask = geometry::transform(toMask, local);
+    return geometry::contains(_mask->getBounds(_mask.get()), inMask.x, inMask.y);
+}
 
 void DisplayObject::setX(float value) {
     _x = value;

@@ -8,18 +8,22 @@
 #include "platform/display/Geometry.h"
 #include "platform/display/INumericProperties.h"
 #include "platform/display/RenderContext.h"
+#include "platform/mvc/IView.h"
 #include "platform/render/Painter.h"
 
 namespace platform::display {
 
 class DisplayObjectContainer;
+class FragmentFilter;
 class Stage;
 
 // An object of the display list: where it is, how it is turned and scaled, whether it is
 // shown and touched, and the events it hears. Objects live in std::shared_ptr; a
-// container owns its children, and a child knows its parent by a plain pointer.
+// container owns its children, and a child knows its parent by a plain pointer. Every
+// object is a view the mediator map can pair with a mediator.
 class DisplayObject : public EventDispatcher,
                       public INumericProperties,
+                      public mvc::IView,
                       public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject();
@@ -69,6 +73,22 @@ public:
     std::optional<render::BlendMode> blendMode() const { return _blendMode; }
     void setBlendMode(std::optional<render::BlendMode> mode) { _blendMode = mode; }
 
+    // The object is shown only where its mask draws opaque pixels. A mask without a
+    // parent lies in this object's space; one in the display list lies where the list
+    // puts it, and is drawn only as a mask (whether visible or not). An axis-aligned
+    // quad clips by a scissor rectangle, anything else through the stencil. Touches
+    // outside the mask's bounds miss the object. An object masks at most one other:
+    // giving it to a second takes it from the first.
+    const std::shared_ptr<DisplayObject>& mask() const { return _mask; }
+    void setMask(std::shared_ptr<DisplayObject> mask);
+    // The object this one masks, or null.
+    DisplayObject* maskee() const { return _maskee; }
+    bool isMask() const { return _maskee != nullptr; }
+    // The one filter slot: the object is drawn through the filter (a chain for more
+    // than one). Replacing it leaves the old filter to its other owners.
+    const std::shared_ptr<FragmentFilter>& filter() const { return _filter; }
+    void setFilter(std::shared_ptr<FragmentFilter> filter) { _filter = std::move(filter); }
+
     DisplayObjectContainer* parent() const { return _parent; }
     // The topmost ancestor (this object when it has no parent).
     DisplayObject* base();
@@ -94,6 +114,10 @@ public:
 
     // Draws the object with the context's transform, alpha and blend mode.
     virtual void render(RenderContext& context);
+    // Draws it as its parent does: through its mask and its filter, then render().
+    void renderWithEffects(RenderContext& context);
+    // Whether a point of this object's space lies inside its mask (true without one).
+    bool hitTestMask(Point local);
 
     // x, y, pivotX, pivotY, scaleX, scaleY, scale, rotation, skewX, skewY, alpha, width, height.
     std::optional<double> numericProperty(std::string_view name) const override;
@@ -124,6 +148,9 @@ private:
     bool _visible = true;
     bool _touchable = true;
     std::optional<render::BlendMode> _blendMode;
+    std::shared_ptr<DisplayObject> _mask;
+    DisplayObject* _maskee = nullptr;
+    std::shared_ptr<FragmentFilter> _filter;
     DisplayObjectContainer* _parent = nullptr;
     bool _announcedOnStage = false;  // heard "addedToStage" and not yet "removedFromStage"
     mutable Matrix _matrix;

@@ -152,7 +152,9 @@ DisplayObject* DisplayObjectContainer::hitTest(Point local) {
     if (!visible() || !touchable()) return nullptr;
     for (auto it = _children.rbegin(); it != _children.rend(); ++it) {
         DisplayObject& child = **it;
+        if (child.isMask()) continue;
         const Point inChild = geometry::transform(child.transformationMatrix().inverted(), local);
+        if (!child.hitTestMask(inChild)) continue;
         if (DisplayObject* hit = child.hitTest(inChild)) return _touchGroup ? this : hit;
     }
     return nullptr;
@@ -164,11 +166,13 @@ void DisplayObjectContainer::render(RenderContext& context) {
     const render::BlendMode blendMode = context.blendMode;
     for (size_t i = 0; i < _children.size(); ++i) {
         DisplayObject& child = *_children[i];
-        if (!child.visible() || child.alpha() <= 0 || child.scaleX() == 0 || child.scaleY() == 0) continue;
+        if (!child.visible() || child.alpha() <= 0 || child.scaleX() == 0 || child.scaleY() == 0 ||
+            child.isMask())
+            continue;
         context.matrix = matrix * child.transformationMatrix();
         context.alpha = alpha * child.alpha();
         context.blendMode = child.blendMode().value_or(blendMode);
-        child.render(context);
+        child.renderWithEffects(context);
     }
     context.matrix = matrix;
     context.alpha = alpha;

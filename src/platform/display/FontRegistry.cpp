@@ -89,7 +89,33 @@ std::vector<std::string> FontRegistry::fontNames() const {
     return out;
 }
 
+void FontRegistry::registerBitmapFont(const std::string& name, std::shared_ptr<const BitmapFont> font) {
+    if (name.empty()) throw std::invalid_argument("registerBitmapFont: the font needs a name");
+    if (!font) throw std::invalid_argument("registerBitmapFont: no font given for \"" + name + "\"");
+    _bitmapFonts[name] = std::move(font);
+}
+
+bool FontRegistry::hasBitmapFont(std::string_view name) const {
+    return _bitmapFonts.find(name) != _bitmapFonts.end();
+}
+
+std::shared_ptr<const BitmapFont> FontRegistry::bitmapFont(std::string_view name) const {
+    const auto it = _bitmapFonts.find(name);
+    return it == _bitmapFonts.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> FontRegistry::bitmapFontNames() const {
+    std::vector<std::string> out;
+    for (const auto& [name, font] : _bitmapFonts) out.push_back(name);
+    return out;
+}
+
 const FontFace& FontRegistry::face(std::string_view name, int size, bool bold, bool italic) {
+    if (const auto bitmap = _bitmapFonts.find(name); bitmap != _bitmapFonts.end()) {
+        auto& face = _bitmapFaces[{bitmap->second.get(), size}];
+        if (!face) face = std::make_unique<BitmapFontFace>(bitmap->second, size);
+        return *face;
+    }
     auto family = _families.find(name);
     if (family == _families.end()) {
         if (!_warned.contains(name)) {
@@ -124,7 +150,7 @@ const FontFace& FontRegistry::face(std::string_view name, int size, bool bold, b
     TTF_SetFontStyle(font, synthesised);
     auto& entry = _open[key];
     entry.font = font;
-    entry.face = std::make_unique<FontFace>(font, size);
+    entry.face = std::make_unique<TrueTypeFace>(font, size);
     return *entry.face;
 }
 

@@ -8,7 +8,9 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/display/BitmapFont.h"
 #include "platform/display/FontFace.h"
+#include "platform/display/TrueTypeFace.h"
 
 namespace platform::display {
 
@@ -22,8 +24,9 @@ struct FontFiles {
 };
 
 // Faces by name. The DejaVu and Liberation families of the system font folder are
-// registered from the start; the game adds the faces it ships. TrueType is started on
-// the first face asked for.
+// registered from the start; the game adds the faces it ships, and the bitmap fonts of
+// its UI packs. A bitmap font is found before a TrueType family of the same name. TrueType
+// is started on the first face asked for.
 class FontRegistry {
 public:
     static constexpr const char* DEFAULT_FONT = "DejaVu Sans";
@@ -35,11 +38,21 @@ public:
 
     // Adds or replaces a family. Fails when the regular file does not exist.
     void registerFont(const std::string& name, FontFiles files);
+    // TrueType families only.
     bool hasFont(std::string_view name) const;
     std::vector<std::string> fontNames() const;
-    // A face of a registered family; an unknown name takes the default family (with a
-    // warning, once per name). Fails with a core::Error when TrueType cannot start or a
-    // font file cannot be read.
+
+    // Adds or replaces a bitmap font. Faces handed out of a replaced font stay valid
+    // (text laid out with them keeps drawing the old glyphs until laid out again).
+    void registerBitmapFont(const std::string& name, std::shared_ptr<const BitmapFont> font);
+    bool hasBitmapFont(std::string_view name) const;
+    // Null when none is registered under the name.
+    std::shared_ptr<const BitmapFont> bitmapFont(std::string_view name) const;
+    std::vector<std::string> bitmapFontNames() const;
+
+    // The bitmap font of that name at the size, or a face of a registered family; an unknown name takes the
+    // default family (with a warning, once per name). Fails with a core::Error when TrueType cannot start or
+    // a font file cannot be read.
     const FontFace& face(std::string_view name, int size, bool bold, bool italic);
 
 private:
@@ -48,12 +61,14 @@ private:
 
     struct OpenFace {
         _TTF_Font* font;
-        std::unique_ptr<FontFace> face;
+        std::unique_ptr<TrueTypeFace> face;
     };
 
     std::map<std::string, FontFiles, std::less<>> _families;
     std::map<std::tuple<std::string, int, int>, OpenFace> _open;  // file, size, synthesised style
     std::set<std::string, std::less<>> _warned;
+    std::map<std::string, std::shared_ptr<const BitmapFont>, std::less<>> _bitmapFonts;
+    std::map<std::pair<const BitmapFont*, int>, std::unique_ptr<BitmapFontFace>> _bitmapFaces;
     bool _started = false;
 };
 

@@ -18,4 +18,8 @@ struct RenderContext {
     int objectsDrawn = 0;
 };
 
+// Draws the whole of `texture` over `area` (in the coordinates `matrix` maps to the target).
+void drawWholeTexture(render::Painter& painter, const render::GpuTexture& texture, const Rect& area,
+                      const Matrix& matrix, float alpha, render::BlendMode blend);
+
 }  // namespace platform::display

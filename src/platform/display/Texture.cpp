@@ -2,6 +2,7 @@
 
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <stdexcept>
@@ -78,7 +79,51 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, const std::v
 }
 
 std::shared_ptr<Texture> Texture::fromBitmapData(const BitmapData& bitmap, float scale) {
-    return makeRoot(bitmap.width(), bitmap.height(), bitmap.pixels(), scale);
+    return makeRoot(bitmap.width(), bitmap.height(), bitmap.premultipliedRgba(), scale);
+}
+
+std::shared_ptr<Texture> Texture::fromGpuTexture(std::shared_ptr<render::GpuTexture> gpu,
+                                                 const render::Painter& painter, float scale) {
+    if (!gpu) throw std::invalid_argument("Texture: no GPU texture given");
+    auto texture = makeRoot(gpu->width(), gpu->height(), {}, scale);
+    texture->_data->gpu = std::move(gpu);
+    texture->_data->uploadedBy = &painter;
+    texture->_data->gpuOnly = true;
+    return texture;
+}
+
+void Texture::uploadBitmapData(const BitmapData& bitmap, std::optional<PixelRect> part) {
+    if (_parent)
+        throw std::invalid_argument(
+            "uploadBitmapData: a sub-texture shares its root's pixels; upload to the root");
+    RootData& data = *_data;
+    if (data.gpuOnly || data.disposed)
+        throw std::invalid_argument("uploadBitmapData: the texture has no pixels of its own to replace");
+    if (!part && (bitmap.width() != data.width || bitmap.height() != data.height))
+        throw std::invalid_argument("uploadBitmapData: a " + std::to_string(bitmap.width()) + "x" +
+                                    std::to_string(bitmap.height()) + " bitmap cannot replace all of a " +
+                                    std::to_string(data.width) + "x" + std::to_string(data.height) +
+                                    " texture");
+    const PixelRect r = part.value_or(PixelRect{0, 0, bitmap.width(), bitmap.height()});
+    if (r.x < 0 || r.y < 0 || r.width <= 0 || r.height <= 0 || r.x + r.width > data.width ||
+        r.y + r.height > data.height)
+        throw std::invalid_argument("uploadBitmapData: the rectangle (" + std::to_string(r.x) + ", " +
+                                    std::to_string(r.y) + ", " + std::to_string(r.width) + "x" +
+                                    std::to_string(r.height) + ") is not inside the texture");
+    const std::vector<uint8_t> rows = bitmap.premultipliedRgba(r.x, r.y, r.width, r.height);
+    const size_t rowBytes = static_cast<size_t>(r.width) * 4;
+    for (int y = 0; y < r.height; ++y)
+        std::copy_n(rows.begin() + static_cast<ptrdiff_t>(rowBytes * static_cast<size_t>(y)), rowBytes,
+                    data.pixels.begin() + static_cast<ptrdiff_t>((static_cast<size_t>(r.y + y) *
+                                                                      static_cast<size_t>(data.width) +
+                                                                  static_cast<size_t>(r.x)) *
+                                                                 4));
+    std::array<int, 4> changed{r.x, r.y, r.x + r.width, r.y + r.height};
+    if (data.dirty) {
+        changed = {std::min(changed[0], (*data.dirty)[0]), std::min(changed[1], (*data.dirty)[1]),
+                   std::max(changed[2], (*data.dirty)[2]), std::max(changed[3], (*data.dirty)[3])};
+    }
+    data.dirty = changed;
 }
 
 std::shared_ptr<Texture> Texture::fromTexture(std::shared_ptr<Texture> parent, const Rect& region,
@@ -144,18 +189,28 @@ Point Texture::rootUV(float u, float v) const {
     return Point{u, v};
 }
 
-uint8_t Texture::alphaAt(float x, float y) const {
-    if (_data->disposed) return 0;
+std::optional<size_t> Texture::texelIndex(float x, float y) const {
+    if (_data->disposed || _data->pixels.empty()) return std::nullopt;
     const float cx = x + (_frame ? _frame->x : 0);
     const float cy = y + (_frame ? _frame->y : 0);
-    if (cx < 0 || cy < 0 || cx >= _contentWidth || cy >= _contentHeight) return 0;
+    if (cx < 0 || cy < 0 || cx >= _contentWidth || cy >= _contentHeight) return std::nullopt;
     const Point uv = rootUV(cx / _contentWidth, cy / _contentHeight);
     const int px = std::min(_data->width - 1, static_cast<int>(std::floor(uv.x * _data->width)));
     const int py = std::min(_data->height - 1, static_cast<int>(std::floor(uv.y * _data->height)));
-    if (px < 0 || py < 0) return 0;
-    return _data
-        ->pixels[(static_cast<size_t>(py) * static_cast<size_t>(_data->width) + static_cast<size_t>(px)) * 4 +
-                 3];
+    if (px < 0 || py < 0) return std::nullopt;
+    return (static_cast<size_t>(py) * static_cast<size_t>(_data->width) + static_cast<size_t>(px)) * 4;
+}
+
+uint8_t Texture::alphaAt(float x, float y) const {
+    const std::optional<size_t> index = texelIndex(x, y);
+    return index ? _data->pixels[*index + 3] : 0;
+}
+
+std::array<uint8_t, 4> Texture::texelAt(float x, float y) const {
+    const std::optional<size_t> index = texelIndex(x, y);
+    if (!index) return {0, 0, 0, 0};
+    const uint8_t* p = &_data->pixels[*index];
+    return {p[0], p[1], p[2], p[3]};
 }
 
 const std::vector<uint8_t>& Texture::rootPixels() const {
@@ -165,7 +220,25 @@ const std::vector<uint8_t>& Texture::rootPixels() const {
 const render::GpuTexture* Texture::gpuTexture(render::Painter& painter) const {
     RootData& data = *_data;
     if (data.disposed) return nullptr;
-    if (data.gpu && data.uploadedBy == &painter) return data.gpu.get();
+    if (data.gpu && data.uploadedBy == &painter) {
+        if (data.dirty) {
+            const auto [left, top, right, bottom] = *data.dirty;
+            std::vector<uint8_t> rows;
+            rows.reserve(static_cast<size_t>(right - left) * static_cast<size_t>(bottom - top) * 4);
+            for (int y = top; y < bottom; ++y) {
+                const auto start =
+                    data.pixels.begin() +
+                    static_cast<ptrdiff_t>((static_cast<size_t>(y) * static_cast<size_t>(data.width) +
+                                            static_cast<size_t>(left)) *
+                                           4);
+                rows.insert(rows.end(), start, start + static_cast<ptrdiff_t>(right - left) * 4);
+            }
+            painter.updateTexture(*data.gpu, left, top, right - left, bottom - top, rows.data());
+            data.dirty.reset();
+        }
+        return data.gpu.get();
+    }
+    if (data.gpuOnly) return nullptr;
     if (data.uploadFailed) return nullptr;
     if (data.width > painter.maxTextureSize() || data.height > painter.maxTextureSize()) {
         core::Log::error("Texture of " + std::to_string(data.width) + "x" + std::to_string(data.height) +
@@ -176,6 +249,7 @@ const render::GpuTexture* Texture::gpuTexture(render::Painter& painter) const {
     }
     data.gpu = painter.createTexture(data.width, data.height, data.pixels.data());
     data.uploadedBy = &painter;
+    data.dirty.reset();
     return data.gpu.get();
 }
 

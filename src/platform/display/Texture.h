@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -30,6 +31,11 @@ public:
     static std::shared_ptr<Texture> fromPixels(int width, int height, const std::vector<uint8_t>& rgba,
                                                float scale = 1);
     static std::shared_ptr<Texture> fromBitmapData(const BitmapData& bitmap, float scale = 1);
+    // A root texture whose pixels live only in `gpu`, a texture made by `painter` (a
+    // render texture's). Other painters draw nothing of it, and it has no CPU pixels:
+    // alphaAt is 0 everywhere.
+    static std::shared_ptr<Texture> fromGpuTexture(std::shared_ptr<render::GpuTexture> gpu,
+                                                   const render::Painter& painter, float scale = 1);
     // A region of `parent` (in the parent's points). `frame` is the untrimmed area the
     // region sits in: its x and y are the negated offset of the region inside it.
     // `rotated`: the region holds the picture turned a quarter clockwise, so the
@@ -64,12 +70,26 @@ public:
     Point rootUV(float u, float v) const;
     // The alpha (0..255) at a point of the frame, in points; 0 outside the content.
     uint8_t alphaAt(float x, float y) const;
+    // The premultiplied RGBA texel at a point of the frame, in points; transparent
+    // outside the content and for a texture without CPU pixels.
+    std::array<uint8_t, 4> texelAt(float x, float y) const;
     // The root's premultiplied RGBA pixels (empty once disposed).
     const std::vector<uint8_t>& rootPixels() const;
 
     // The root's GPU texture, uploaded through `painter` on first use; null once
     // disposed or when the painter cannot hold it (logged once).
     const render::GpuTexture* gpuTexture(render::Painter& painter) const;
+
+    // Replaces a root texture's pixels with a rectangle of `bitmap` (in pixels; all of
+    // it when absent, and then the sizes must match), at the same place. The GPU copy
+    // is updated in place before the next draw, only over the changed rectangle: the
+    // way to show frames of a video or a bitmap being drawn on. Fails with
+    // std::invalid_argument for a sub-texture, a GPU-only texture or a rectangle
+    // outside either.
+    struct PixelRect {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    void uploadBitmapData(const BitmapData& bitmap, std::optional<PixelRect> part = std::nullopt);
 
     // A root texture frees its pixels and GPU texture; images drawing it draw nothing.
     // Disposing a sub-texture leaves the shared root alone.
@@ -86,9 +106,14 @@ private:
         const render::Painter* uploadedBy = nullptr;
         bool disposed = false;
         bool uploadFailed = false;
+        bool gpuOnly = false;
+        // Pixels changed since the upload: left, top, right, bottom.
+        std::optional<std::array<int, 4>> dirty;
     };
 
     Texture() = default;
+    // Where the texel under a point of the frame lies in the root's pixels, if anywhere.
+    std::optional<size_t> texelIndex(float x, float y) const;
     static std::shared_ptr<Texture> makeRoot(int width, int height, std::vector<uint8_t> premultiplied,
                                              float scale);
 

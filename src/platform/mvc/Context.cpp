@@ -88,6 +88,13 @@ void Context::destroy() {
     } catch (...) {
         if (!firstFailure) firstFailure = std::current_exception();
     }
+    for (auto it = _extensions.rbegin(); it != _extensions.rend(); ++it) {
+        try {
+            (*it)->contextDestroyed();
+        } catch (...) {
+            if (!firstFailure) firstFailure = std::current_exception();
+        }
+    }
     _configs.clear();
     _state = State::Destroyed;
     log(core::LogLevel::Debug, "Context: destroyed");

@@ -92,8 +92,9 @@ public:
     // Applies the configurations in order, then mediates the views already on the
     // stages watched. Initialising an initialised context does nothing.
     void initialize();
-    // Destroys every mediator, takes the commands off their notifications and tears the
-    // injector down (every mapping removed, with its events). Once only.
+    // Destroys every mediator, takes the commands off their notifications, tears the
+    // injector down (every mapping removed, with its events) and then tells the
+    // extensions, the last installed first. Once only.
     void destroy();
 
     bool initialized() const { return _state != State::Uninitialized; }

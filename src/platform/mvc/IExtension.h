@@ -10,6 +10,8 @@ class IExtension {
 public:
     virtual ~IExtension() = default;
     virtual void extend(Context& context) = 0;
+    // The context's end, right after its injector has been torn down.
+    virtual void contextDestroyed() {}
 };
 
 }  // namespace platform::mvc

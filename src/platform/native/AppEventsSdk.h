@@ -14,6 +14,11 @@ public:
     void init(const std::string& appId);
     bool initialised() const { return _initialised; }
 
+    // An event with its value (-1 when it has none); the SDK sends at once.
+    void logEvent(const std::string& name, double value);
+    void logPurchase(const std::string& productId, const std::string& price, const std::string& currency,
+                     const std::string& name);
+
 private:
     EventJournal& _journal;
     bool _initialised = false;

@@ -17,4 +17,15 @@ void GamesServicesSdk::init(std::function<void(bool)> callback) {
 void GamesServicesSdk::activated() { _journal.record("games-services", "activate"); }
 void GamesServicesSdk::deactivated() { _journal.record("games-services", "deactivate"); }
 
+void GamesServicesSdk::registerUser(const std::string& userId, bool isNewUser) {
+    _journal.record("games-services", "register_user",
+                    {{"userId", userId}, {"newUser", isNewUser ? "true" : "false"}});
+}
+
+void GamesServicesSdk::registerPurchase(const std::string& purchaseData, const std::string& signature) {
+    _journal.record("games-services", "register_purchase",
+                    {{"dataBytes", std::to_string(purchaseData.size())},
+                     {"signatureBytes", std::to_string(signature.size())}});
+}
+
 }  // namespace platform::native

@@ -21,6 +21,10 @@ public:
     void activated();
     void deactivated();
 
+    void registerUser(const std::string& userId, bool isNewUser);
+    // The journal keeps the sizes of the purchase data and its signature, never their text.
+    void registerPurchase(const std::string& purchaseData, const std::string& signature);
+
     void setAnswer(bool answer) { _answer = answer; }
 
 private:

@@ -13,10 +13,11 @@ namespace platform::native {
 class ProcessRestarter {
 public:
     ProcessRestarter(std::string executable, std::vector<std::string> arguments, bool enabled);
+    virtual ~ProcessRestarter() = default;
 
-    bool canRestart() const { return _enabled; }
+    virtual bool canRestart() const { return _enabled; }
     // Does not return on success; throws std::runtime_error when the exec fails.
-    void restart();
+    virtual void restart();
 
     void addBeforeRestart(std::function<void()> hook) { _beforeRestart.push_back(std::move(hook)); }
 

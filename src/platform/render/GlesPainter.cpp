@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -33,9 +34,80 @@ precision highp float;
 in vec2 vTexCoord;
 in vec4 vColor;
 uniform sampler2D uTexture;
+// Above -1 only while a mask is drawn: texels this transparent leave the stencil alone.
+uniform float uAlphaTest;
 out vec4 fragColor;
 void main() {
     fragColor = texture(uTexture, vTexCoord) * vColor;
+    if (fragColor.a <= uAlphaTest) discard;
+}
+)";
+
+// Symmetric taps: uTaps[0] is the centre, each further one is sampled on both sides.
+const char* BLUR_FRAGMENT_SHADER = R"(#version 300 es
+precision highp float;
+in vec2 vTexCoord;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform vec2 uStep;
+uniform vec2 uTaps[32];
+uniform int uTapCount;
+out vec4 fragColor;
+void main() {
+    vec4 sum = texture(uTexture, vTexCoord) * uTaps[0].y;
+    for (int i = 1; i < uTapCount; ++i) {
+        vec2 offset = uStep * uTaps[i].x;
+        sum += (texture(uTexture, vTexCoord + offset) + texture(uTexture, vTexCoord - offset)) * uTaps[i].y;
+    }
+    fragColor = sum * vColor;
+}
+)";
+
+const char* COLOR_MATRIX_FRAGMENT_SHADER = R"(#version 300 es
+precision highp float;
+in vec2 vTexCoord;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform mat4 uMatrix;
+uniform vec4 uOffset;
+out vec4 fragColor;
+void main() {
+    vec4 texel = texture(uTexture, vTexCoord);
+    vec3 straight = texel.a > 0.0 ? texel.rgb / texel.a : vec3(0.0);
+    vec4 c = clamp(uMatrix * vec4(straight, texel.a) + uOffset, 0.0, 1.0);
+    fragColor = vec4(c.rgb * c.a, c.a) * vColor;
+}
+)";
+
+// uMode: bit 0 inner, bit 1 knockout, bit 2 the object hidden (the glow alone).
+const char* GLOW_FRAGMENT_SHADER = R"(#version 300 es
+precision highp float;
+in vec2 vTexCoord;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform sampler2D uSource;
+uniform vec4 uColor;
+uniform float uStrength;
+uniform vec2 uOffset;
+uniform int uMode;
+out vec4 fragColor;
+void main() {
+    float blurred = texture(uTexture, vTexCoord - uOffset).a;
+    vec4 source = texture(uSource, vTexCoord);
+    bool inner = (uMode & 1) != 0;
+    bool knockout = (uMode & 2) != 0;
+    bool hideObject = (uMode & 4) != 0;
+    vec4 result;
+    if (inner) {
+        vec4 glow = uColor * (clamp((1.0 - blurred) * uStrength, 0.0, 1.0) * source.a);
+        result = knockout || hideObject ? glow : glow + source * (1.0 - glow.a);
+    } else {
+        vec4 glow = uColor * clamp(blurred * uStrength, 0.0, 1.0);
+        if (knockout) result = glow * (1.0 - source.a);
+        else if (hideObject) result = glow;
+        else result = source + glow * (1.0 - source.a);
+    }
+    fragColor = result * vColor.a;
 }
 )";
 
@@ -79,6 +151,29 @@ BlendFactors blendFactors(BlendMode mode) {
     return {GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
 }
 
+// Gaussian taps as (offset, weight) pairs, the centre first; neighbouring texels share
+// one linearly filtered sample.
+std::vector<float> blurTaps(float sigma, int maxTaps) {
+    std::vector<float> taps;
+    if (!(sigma > 0.01f)) return {0.0f, 1.0f};
+    const int radius = std::min(static_cast<int>(std::ceil(sigma * 3)), 2 * (maxTaps - 1));
+    std::vector<float> weights(static_cast<size_t>(radius) + 2, 0.0f);
+    float total = 0;
+    for (int i = 0; i <= radius; ++i) {
+        weights[static_cast<size_t>(i)] = std::exp(-static_cast<float>(i * i) / (2 * sigma * sigma));
+        total += i == 0 ? weights[0] : 2 * weights[static_cast<size_t>(i)];
+    }
+    taps.push_back(0);
+    taps.push_back(weights[0] / total);
+    for (int i = 1; i <= radius; i += 2) {
+        const float a = weights[static_cast<size_t>(i)];
+        const float b = weights[static_cast<size_t>(i) + 1];
+        taps.push_back((static_cast<float>(i) * a + static_cast<float>(i + 1) * b) / (a + b));
+        taps.push_back((a + b) / total);
+    }
+    return taps;
+}
+
 uint8_t toByte(float value) {
     return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
@@ -92,6 +187,40 @@ int esMajorVersion(const char* version) {
 }
 
 }  // namespace
+
+struct GlesPainter::EffectPrograms {
+    EffectPrograms()
+        : blur("blur pass", VERTEX_SHADER, BLUR_FRAGMENT_SHADER),
+          colorMatrix("colour matrix pass", VERTEX_SHADER, COLOR_MATRIX_FRAGMENT_SHADER),
+          glow("glow pass", VERTEX_SHADER, GLOW_FRAGMENT_SHADER),
+          blurTransform(blur.uniformLocation("uTransform")),
+          blurStep(blur.uniformLocation("uStep")),
+          blurTaps(blur.uniformLocation("uTaps")),
+          blurTapCount(blur.uniformLocation("uTapCount")),
+          matrixTransform(colorMatrix.uniformLocation("uTransform")),
+          matrix(colorMatrix.uniformLocation("uMatrix")),
+          matrixOffset(colorMatrix.uniformLocation("uOffset")),
+          glowTransform(glow.uniformLocation("uTransform")),
+          glowColor(glow.uniformLocation("uColor")),
+          glowStrength(glow.uniformLocation("uStrength")),
+          glowOffset(glow.uniformLocation("uOffset")),
+          glowMode(glow.uniformLocation("uMode")) {
+        glUseProgram(blur.id());
+        glUniform1i(blur.uniformLocation("uTexture"), 0);
+        glUseProgram(colorMatrix.id());
+        glUniform1i(colorMatrix.uniformLocation("uTexture"), 0);
+        glUseProgram(glow.id());
+        glUniform1i(glow.uniformLocation("uTexture"), 0);
+        glUniform1i(glow.uniformLocation("uSource"), 1);
+    }
+
+    ShaderProgram blur;
+    ShaderProgram colorMatrix;
+    ShaderProgram glow;
+    int blurTransform, blurStep, blurTaps, blurTapCount;
+    int matrixTransform, matrix, matrixOffset;
+    int glowTransform, glowColor, glowStrength, glowOffset, glowMode;
+};
 
 GlesPainter::GlesPainter(unsigned defaultFramebuffer)
     : _alive(std::make_shared<GlesPainter*>(this)), _defaultFramebuffer(defaultFramebuffer) {
@@ -109,8 +238,11 @@ GlesPainter::GlesPainter(unsigned defaultFramebuffer)
     _solid = std::make_unique<ShaderProgram>("solid quads", VERTEX_SHADER, SOLID_FRAGMENT_SHADER);
     _texturedTransform = _textured->uniformLocation("uTransform");
     _solidTransform = _solid->uniformLocation("uTransform");
+    _texturedAlphaTest = _textured->uniformLocation("uAlphaTest");
     glUseProgram(_textured->id());
     glUniform1i(_textured->uniformLocation("uTexture"), 0);
+    glUniform1f(_texturedAlphaTest, -1.0f);
+    _effects = std::make_unique<EffectPrograms>();
 
     // Every batch is a run of quads whose corners come in the order TL, TR, BL, BR.
     std::vector<uint16_t> indices;
@@ -255,7 +387,7 @@ std::shared_ptr<GpuTexture> GlesPainter::createRenderTarget(int width, int heigh
 }
 
 void GlesPainter::releaseTexture(GlesTexture& texture) {
-    if (_batch.texture == &texture) {
+    if (_batch.texture == &texture || (_batch.hasEffect && _batch.effect.source == &texture)) {
         flush();
         _batch = {};
     }
@@ -275,6 +407,9 @@ void GlesPainter::releaseTexture(GlesTexture& texture) {
 ClipStack& GlesPainter::clips() {
     return _target ? _target->clips() : _frameClips;
 }
+std::vector<std::function<void()>>& GlesPainter::masks() {
+    return _target ? _target->masks() : _frameMasks;
+}
 int GlesPainter::targetWidth() const {
     return _target ? _target->width() : _frameWidth;
 }
@@ -286,6 +421,61 @@ void GlesPainter::bindTarget() {
     glBindFramebuffer(GL_FRAMEBUFFER, _target ? _target->framebufferId() : _defaultFramebuffer);
     glViewport(0, 0, targetWidth(), targetHeight());
     applyScissor();
+    applyStencil();
+}
+
+// Draws pass where the stencil holds the depth of the masks pushed on this target.
+void GlesPainter::applyStencil() {
+    const auto depth = static_cast<GLint>(masks().size());
+    if (depth == 0) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, depth, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+void GlesPainter::drawMaskStencil(const std::function<void()>& drawMask, bool adding) {
+    flush();
+    // Adding raises the stencil by one where the mask covers what shows now; taking
+    // away lowers the mask's own area (one above the depth below) back again.
+    const auto depth = static_cast<GLint>(masks().size());
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, depth, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, adding ? GL_INCR : GL_DECR);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glUseProgram(_textured->id());
+    glUniform1f(_texturedAlphaTest, 0.5f / 255.0f);
+    _drawingMask = true;
+    try {
+        drawMask();
+        flush();
+    } catch (...) {
+        _drawingMask = false;
+        glUniform1f(_texturedAlphaTest, -1.0f);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        throw;
+    }
+    _drawingMask = false;
+    glUseProgram(_textured->id());
+    glUniform1f(_texturedAlphaTest, -1.0f);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void GlesPainter::pushMask(std::function<void()> drawMask) {
+    if (_drawingMask) throw core::Error("pushMask: a mask cannot itself be masked while it is drawn");
+    drawMaskStencil(drawMask, true);
+    masks().push_back(std::move(drawMask));
+    applyStencil();
+}
+
+void GlesPainter::popMask() {
+    if (_drawingMask) throw core::Error("popMask: not while a mask is drawn");
+    if (masks().empty()) throw core::Error("popMask without a matching pushMask");
+    drawMaskStencil(masks().back(), false);
+    masks().pop_back();
+    applyStencil();
 }
 
 void GlesPainter::applyScissor() {
@@ -307,7 +497,10 @@ void GlesPainter::clearTarget(float r, float g, float b, float a) {
     glClearColor(r, g, b, a);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // The stencil is empty again, so no mask is in force.
+    masks().clear();
     applyScissor();
+    applyStencil();
 }
 
 void GlesPainter::beginFrame(int width, int height, uint32_t clearRgb) {
@@ -318,6 +511,7 @@ void GlesPainter::beginFrame(int width, int height, uint32_t clearRgb) {
     _frameHeight = height;
     _clearRgb = clearRgb;
     _frameClips.clear();
+    _frameMasks.clear();
     bindTarget();
     clearTarget(static_cast<float>((clearRgb >> 16) & 0xff) / 255.0f,
                 static_cast<float>((clearRgb >> 8) & 0xff) / 255.0f,
@@ -337,6 +531,15 @@ void GlesPainter::drawQuad(const QuadDraw& quad) {
         state.smoothing = quad.smoothing;
     }
     state.blend = quad.blend;
+    if (quad.effect != nullptr) {
+        if (quad.texture == nullptr) throw core::Error("drawQuad: a shader effect needs a texture");
+        if (quad.effect->kind == ShaderEffect::Kind::Glow) {
+            if (quad.effect->source == nullptr) throw core::Error("drawQuad: a glow pass needs its source");
+            ownTexture(*quad.effect->source, "drawQuad");
+        }
+        state.hasEffect = true;
+        state.effect = *quad.effect;
+    }
     if (!_vertices.empty() && (!(state == _batch) || _vertices.size() >= MAX_QUADS * 4)) flush();
     _batch = state;
     for (const QuadVertex& v : quad.vertices) {
@@ -352,21 +555,20 @@ void GlesPainter::flush() {
         const float sx = 2.0f / static_cast<float>(width);
         const float sy = 2.0f / static_cast<float>(height);
         const bool flipped = _target == nullptr;
-        if (_batch.texture != nullptr) {
-            auto* texture = const_cast<GlesTexture*>(_batch.texture);
+        const float ty = flipped ? -sy : sy;
+        const float oy = flipped ? 1.0f : -1.0f;
+        if (_batch.hasEffect) {
+            useEffect(_batch.effect, sx, ty, -1.0f, oy);
+        } else if (_batch.texture != nullptr) {
             glUseProgram(_textured->id());
-            glUniform4f(_texturedTransform, sx, flipped ? -sy : sy, -1.0f, flipped ? 1.0f : -1.0f);
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, texture->textureId());
-            if (texture->smoothing() != _batch.smoothing) {
-                const GLint filter = _batch.smoothing ? GL_LINEAR : GL_NEAREST;
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-                texture->setSmoothing(_batch.smoothing);
-            }
+            glUniform4f(_texturedTransform, sx, ty, -1.0f, oy);
         } else {
             glUseProgram(_solid->id());
-            glUniform4f(_solidTransform, sx, flipped ? -sy : sy, -1.0f, flipped ? 1.0f : -1.0f);
+            glUniform4f(_solidTransform, sx, ty, -1.0f, oy);
+        }
+        if (_batch.texture != nullptr) {
+            glActiveTexture(GL_TEXTURE0);
+            bindSmoothing(*const_cast<GlesTexture*>(_batch.texture), _batch.smoothing);
         }
         const BlendFactors factors = blendFactors(_batch.blend);
         glBlendFunc(factors.source, factors.destination);
@@ -379,6 +581,63 @@ void GlesPainter::flush() {
         ++_drawCalls;
     }
     _vertices.clear();
+}
+
+void GlesPainter::bindSmoothing(GlesTexture& texture, bool smoothing) {
+    glBindTexture(GL_TEXTURE_2D, texture.textureId());
+    if (texture.smoothing() != smoothing) {
+        const GLint filter = smoothing ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        texture.setSmoothing(smoothing);
+    }
+}
+
+void GlesPainter::useEffect(const ShaderEffect& effect, float sx, float sy, float ox, float oy) {
+    EffectPrograms& p = *_effects;
+    switch (effect.kind) {
+        case ShaderEffect::Kind::Blur: {
+            glUseProgram(p.blur.id());
+            glUniform4f(p.blurTransform, sx, sy, ox, oy);
+            const float length = std::hypot(effect.directionX, effect.directionY);
+            const float dx = length > 0 ? effect.directionX / length : 0;
+            const float dy = length > 0 ? effect.directionY / length : 0;
+            glUniform2f(p.blurStep, dx / static_cast<float>(_batch.texture->width()),
+                        dy / static_cast<float>(_batch.texture->height()));
+            const std::vector<float> taps = blurTaps(effect.sigma, MAX_BLUR_TAPS);
+            const auto count = static_cast<GLsizei>(taps.size() / 2);
+            glUniform2fv(p.blurTaps, count, taps.data());
+            glUniform1i(p.blurTapCount, count);
+            break;
+        }
+        case ShaderEffect::Kind::ColorMatrix: {
+            glUseProgram(p.colorMatrix.id());
+            glUniform4f(p.matrixTransform, sx, sy, ox, oy);
+            // The rows' first four columns as a matrix, given row by row (transposed).
+            float rows[16];
+            float offset[4];
+            for (int r = 0; r < 4; ++r) {
+                for (int c = 0; c < 4; ++c) rows[r * 4 + c] = effect.matrix[static_cast<size_t>(r * 5 + c)];
+                offset[r] = effect.matrix[static_cast<size_t>(r * 5 + 4)];
+            }
+            glUniformMatrix4fv(p.matrix, 1, GL_TRUE, rows);
+            glUniform4fv(p.matrixOffset, 1, offset);
+            break;
+        }
+        case ShaderEffect::Kind::Glow: {
+            glUseProgram(p.glow.id());
+            glUniform4f(p.glowTransform, sx, sy, ox, oy);
+            glUniform4fv(p.glowColor, 1, effect.color.data());
+            glUniform1f(p.glowStrength, effect.strength);
+            glUniform2f(p.glowOffset, effect.offsetU, effect.offsetV);
+            glUniform1i(p.glowMode,
+                        (effect.inner ? 1 : 0) | (effect.knockout ? 2 : 0) | (effect.hideObject ? 4 : 0));
+            auto& source = ownTexture(*effect.source, "drawQuad");
+            glActiveTexture(GL_TEXTURE1);
+            bindSmoothing(source, true);
+            break;
+        }
+    }
 }
 
 void GlesPainter::pushClipRect(const Rect& rect) {

@@ -42,6 +42,9 @@ public:
     void pushClipRect(const Rect& rect) override;
     void popClipRect() override;
     void setRenderTarget(GpuTexture* target, bool clear) override;
+    GpuTexture* renderTarget() const override { return _target; }
+    void pushMask(std::function<void()> drawMask) override;
+    void popMask() override;
     void flush() override;
     std::vector<uint8_t> readPixels(int x, int y, int width, int height) override;
     int drawCallCount() const override { return _drawCalls; }
@@ -56,12 +59,22 @@ private:
         float x, y, u, v;
         uint8_t r, g, b, a;
     };
+    // A blur pass samples at most this many texel pairs each side (linear filtering
+    // reads two texels a sample), which reaches about 2 * MAX_BLUR_TAPS texels.
+    static constexpr int MAX_BLUR_TAPS = 32;
+
     struct BatchState {
         const GlesTexture* texture = nullptr;  // null: solid colour
         BlendMode blend = BlendMode::Normal;
         bool smoothing = false;  // only meaningful with a texture
-        bool operator==(const BatchState&) const = default;
+        bool hasEffect = false;
+        ShaderEffect effect;  // a copy: the caller's may change before the flush
+        bool operator==(const BatchState& other) const {
+            return texture == other.texture && blend == other.blend && smoothing == other.smoothing &&
+                   hasEffect == other.hasEffect && (!hasEffect || effect == other.effect);
+        }
     };
+    struct EffectPrograms;
 
     GlesTexture& ownTexture(const GpuTexture& texture, const char* operation) const;
     void checkSize(int width, int height, const char* operation) const;
@@ -73,6 +86,11 @@ private:
     void bindTarget();
     void applyScissor();
     void clearTarget(float r, float g, float b, float a);
+    std::vector<std::function<void()>>& masks();
+    void applyStencil();
+    void drawMaskStencil(const std::function<void()>& drawMask, bool adding);
+    void useEffect(const ShaderEffect& effect, float sx, float sy, float ox, float oy);
+    void bindSmoothing(GlesTexture& texture, bool smoothing);
 
     std::shared_ptr<GlesPainter*> _alive;
     unsigned _defaultFramebuffer;
@@ -81,6 +99,8 @@ private:
     std::unique_ptr<ShaderProgram> _solid;
     int _texturedTransform = -1;
     int _solidTransform = -1;
+    int _texturedAlphaTest = -1;
+    std::unique_ptr<EffectPrograms> _effects;
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
@@ -94,6 +114,8 @@ private:
     int _frameHeight = 0;
     uint32_t _clearRgb = 0;
     ClipStack _frameClips;
+    std::vector<std::function<void()>> _frameMasks;
+    bool _drawingMask = false;
 };
 
 }  // namespace platform::render

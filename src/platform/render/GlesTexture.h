@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/render/ClipStack.h"
 #include "platform/render/Painter.h"
@@ -37,6 +39,8 @@ public:
 
     // A render target's own clips: switching to another target and back keeps them.
     ClipStack& clips() { return _clips; }
+    // Its stencil masks, innermost last, each the function that draws it.
+    std::vector<std::function<void()>>& masks() { return _masks; }
 
 private:
     const GlesPainter* _owner;
@@ -48,6 +52,7 @@ private:
     unsigned _stencilBuffer;
     bool _smoothing = true;
     ClipStack _clips;
+    std::vector<std::function<void()>> _masks;
 };
 
 }  // namespace platform::render

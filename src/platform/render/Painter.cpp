@@ -1,5 +1,7 @@
 #include "platform/render/Painter.h"
 
+#include "platform/core/Error.h"
+
 namespace platform::render {
 
 Matrix Matrix::operator*(const Matrix& r) const {
@@ -16,6 +18,14 @@ Matrix Matrix::operator*(const Matrix& r) const {
 void Matrix::transformPoint(float x, float y, float& outX, float& outY) const {
     outX = a * x + c * y + tx;
     outY = b * x + d * y + ty;
+}
+
+void Painter::pushMask(std::function<void()>) {
+    throw core::Error("this painter cannot draw stencil masks");
+}
+
+void Painter::popMask() {
+    throw core::Error("this painter cannot draw stencil masks");
 }
 
 Matrix Matrix::inverted() const {

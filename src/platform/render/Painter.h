@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,11 +43,44 @@ struct QuadVertex {
     float r = 1, g = 1, b = 1, a = 1;
 };
 
+// A shader pass that a textured quad is drawn with instead of the plain texel lookup;
+// the filters of the display list are made of these.
+struct ShaderEffect {
+    enum class Kind {
+        // A one-dimensional gaussian along (directionX, directionY), with the standard
+        // deviation `sigma` in texels of the quad's texture.
+        Blur,
+        // `matrix` (4 rows of 5) turns straight RGBA into new RGBA; the fifth column is
+        // an offset in 0..1.
+        ColorMatrix,
+        // A glow or shadow from the alpha of the quad's (blurred) texture, sampled
+        // `offsetU, offsetV` back, around or inside `source` (the unblurred picture,
+        // covering the same area). `color` is premultiplied.
+        Glow,
+    };
+
+    Kind kind = Kind::Blur;
+    float directionX = 1, directionY = 0;
+    float sigma = 1;
+    std::array<float, 20> matrix{};
+    std::array<float, 4> color{};
+    float strength = 1;
+    float offsetU = 0, offsetV = 0;
+    bool inner = false;
+    bool knockout = false;
+    bool hideObject = false;
+    const GpuTexture* source = nullptr;
+
+    bool operator==(const ShaderEffect&) const = default;
+};
+
 struct QuadDraw {
     std::array<QuadVertex, 4> vertices;
     const GpuTexture* texture = nullptr;  // null: solid colour
     bool smoothing = true;
     BlendMode blend = BlendMode::Normal;
+    // Null: the texel times the colour. Needs a texture; read when the quad is drawn.
+    const ShaderEffect* effect = nullptr;
 };
 
 // The display list draws through this one interface; its one backend is OpenGL ES 3.
@@ -75,6 +109,17 @@ public:
 
     // Draws go into `target` (null: back to the default target) until changed again.
     virtual void setRenderTarget(GpuTexture* target, bool clear) = 0;
+    // The target draws go into now (null: the default one). A painter without render
+    // targets keeps the default.
+    virtual GpuTexture* renderTarget() const { return nullptr; }
+
+    // Stencil masks of the current target: what `drawMask` draws (its opaque texels)
+    // is where later draws show; nested masks intersect. `popMask` calls the same
+    // function again to take its area back out, so it must draw the same thing. A
+    // painter without a stencil throws core::Error.
+    virtual void pushMask(std::function<void()> drawMask);
+    // Throws core::Error when there is no mask to pop.
+    virtual void popMask();
 
     // Sends the pending batch to the GPU.
     virtual void flush() = 0;

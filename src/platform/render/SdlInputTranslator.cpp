@@ -32,10 +32,8 @@ void SdlInputTranslator::moveTo(int windowX, int windowY) {
     _y = static_cast<float>(windowY) * _scaleY;
 }
 
-PointerEvent SdlInputTranslator::finger(Phase phase, int id) const {
-    if (id == 0) return PointerEvent{phase, 0, _x, _y};
-    return PointerEvent{phase, id, static_cast<float>(_pixelWidth) - _x,
-                        static_cast<float>(_pixelHeight) - _y};
+PointerEvent SdlInputTranslator::mouse(Phase phase) const {
+    return PointerEvent{phase, 0, _x, _y};
 }
 
 void SdlInputTranslator::setActive(bool active, std::vector<runtime::InputEvent>& out) {
@@ -50,34 +48,19 @@ void SdlInputTranslator::translate(const SDL_Event& event, std::vector<runtime::
             moveTo(event.button.x, event.button.y);
             const bool wasDown = _buttons != 0;
             _buttons |= SDL_BUTTON(event.button.button);
-            if (wasDown) break;
-            out.emplace_back(finger(Phase::Down, 0));
-            if (_ctrl) {
-                _secondFinger = true;
-                out.emplace_back(finger(Phase::Down, 1));
-            }
+            if (!wasDown) out.emplace_back(mouse(Phase::Down));
             break;
         }
         case SDL_MOUSEBUTTONUP: {
             moveTo(event.button.x, event.button.y);
             if (_buttons == 0) break;
             _buttons &= ~SDL_BUTTON(event.button.button);
-            if (_buttons != 0) break;
-            out.emplace_back(finger(Phase::Up, 0));
-            if (_secondFinger) {
-                _secondFinger = false;
-                out.emplace_back(finger(Phase::Up, 1));
-            }
+            if (_buttons == 0) out.emplace_back(mouse(Phase::Up));
             break;
         }
         case SDL_MOUSEMOTION:
             moveTo(event.motion.x, event.motion.y);
-            if (_buttons == 0) {
-                out.emplace_back(finger(Phase::Hover, 0));
-                break;
-            }
-            out.emplace_back(finger(Phase::Move, 0));
-            if (_secondFinger) out.emplace_back(finger(Phase::Move, 1));
+            out.emplace_back(mouse(_buttons == 0 ? Phase::Hover : Phase::Move));
             break;
         case SDL_MOUSEWHEEL: {
             // SDL: positive y scrolls away from the user, positive x to the right.
@@ -92,15 +75,6 @@ void SdlInputTranslator::translate(const SDL_Event& event, std::vector<runtime::
             out.emplace_back(runtime::KeyEvent{event.type == SDL_KEYDOWN, keyName(event.key.keysym.sym),
                                                (mod & KMOD_CTRL) != 0, (mod & KMOD_SHIFT) != 0,
                                                (mod & KMOD_ALT) != 0});
-            // SDL reports the modifier state after the key changed it.
-            _ctrl = (mod & KMOD_CTRL) != 0;
-            if (_ctrl && _buttons != 0 && !_secondFinger) {
-                _secondFinger = true;
-                out.emplace_back(finger(Phase::Down, 1));
-            } else if (!_ctrl && _secondFinger) {
-                _secondFinger = false;
-                out.emplace_back(finger(Phase::Up, 1));
-            }
             break;
         }
         case SDL_TEXTINPUT:

@@ -11,10 +11,8 @@ namespace platform::render {
 
 // Turns SDL events into the game's input events. Positions come out in stage
 // pixels (the drawable), which differ from SDL's window coordinates on a scaled
-// display. The mouse is finger 0; holding Ctrl while a button is down puts a second
-// finger (1) on the point mirrored around the centre, so that dragging pinches.
-// Ctrl rather than Alt, because desktops take Alt-drag to move windows.
-// Activation is reported once per change, although SDL sends focus and
+// display. The mouse is finger 0, the only one: a second finger is the display list's
+// to emulate. Activation is reported once per change, although SDL sends focus and
 // minimise events for the same change.
 class SdlInputTranslator {
 public:
@@ -26,7 +24,7 @@ public:
 
 private:
     void moveTo(int windowX, int windowY);
-    runtime::PointerEvent finger(runtime::PointerEvent::Phase phase, int id) const;
+    runtime::PointerEvent mouse(runtime::PointerEvent::Phase phase) const;
     void setActive(bool active, std::vector<runtime::InputEvent>& out);
 
     float _scaleX = 1;
@@ -36,8 +34,6 @@ private:
     float _x = 0;
     float _y = 0;
     uint32_t _buttons = 0;
-    bool _ctrl = false;
-    bool _secondFinger = false;
     bool _active = true;
 };
 

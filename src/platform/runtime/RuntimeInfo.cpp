@@ -1,7 +1,10 @@
 #include "platform/runtime/RuntimeInfo.h"
 
+#include <sys/utsname.h>
+
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
 
 namespace platform::runtime {
 
@@ -10,7 +13,29 @@ RuntimeInfo& RuntimeInfo::instance() {
     return info;
 }
 
-RuntimeInfo::RuntimeInfo() : _version(ANDROID_VERSION), _language(languageFromEnvironment()) {}
+namespace {
+
+std::string osFromUname() {
+    utsname name{};
+    if (uname(&name) != 0) return "Linux unknown";
+    return std::string(name.sysname) + " " + name.release;
+}
+
+std::string manufacturerFromFirmware() {
+    std::ifstream in("/sys/class/dmi/id/sys_vendor");
+    std::string vendor;
+    std::getline(in, vendor);
+    while (!vendor.empty() && std::isspace(static_cast<unsigned char>(vendor.back()))) vendor.pop_back();
+    return vendor.empty() ? "unknown" : vendor;
+}
+
+}  // namespace
+
+RuntimeInfo::RuntimeInfo()
+    : _version(ANDROID_VERSION),
+      _language(languageFromEnvironment()),
+      _osDescription(osFromUname()),
+      _manufacturer(manufacturerFromFirmware()) {}
 
 bool RuntimeInfo::isDebugger() {
 #ifdef NDEBUG

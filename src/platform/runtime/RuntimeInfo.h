@@ -6,12 +6,14 @@ namespace platform::runtime {
 
 // What the runtime says of itself: its version text (whose platform marks "AND",
 // "IOS" and "WIN" the game tests) and the device's language. The Linux runtime reports
-// an Android runtime unless told otherwise, so the build runs its Android branches.
+// an Android runtime, so the build runs its Android branches; tests set another version
+// text to run the others (a browser's runtime has none of the marks).
 class RuntimeInfo {
 public:
     static constexpr const char* ANDROID_VERSION = "AND 1,1,51 linux";
     static constexpr const char* IOS_VERSION = "IOS 1,1,51 linux";
     static constexpr const char* DESKTOP_VERSION = "WIN 1,1,51 linux";
+    static constexpr const char* WEB_VERSION = "LNX 1,1,51 web";
 
     static RuntimeInfo& instance();
 
@@ -28,12 +30,21 @@ public:
     // The language named by the process locale (LC_ALL, then LC_MESSAGES, then LANG);
     // "en" when none names one ("C", "POSIX" or unset).
     static std::string languageFromEnvironment();
+
+    // The operating system as "name version" ("Linux 6.1.0-18-amd64"), and the device
+    // maker's name ("unknown" where the machine does not say).
+    const std::string& osDescription() const { return _osDescription; }
+    void setOsDescription(std::string text) { _osDescription = std::move(text); }
+    const std::string& manufacturer() const { return _manufacturer; }
+    void setManufacturer(std::string name) { _manufacturer = std::move(name); }
     static std::string languageFromLocale(const std::string& locale);
 
 private:
     RuntimeInfo();
     std::string _version;
     std::string _language;
+    std::string _osDescription;
+    std::string _manufacturer;
 };
 
 }  // namespace platform::runtime

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,7 +34,13 @@ public:
         created.push_back(texture);
         return texture;
     }
-    void updateTexture(platform::render::GpuTexture&, int, int, int, int, const uint8_t*) override {}
+    struct Update {
+        int x, y, width, height;
+    };
+    void updateTexture(platform::render::GpuTexture&, int x, int y, int width, int height,
+                       const uint8_t*) override {
+        updates.push_back({x, y, width, height});
+    }
     std::shared_ptr<platform::render::GpuTexture> createRenderTarget(int width, int height) override {
         return std::make_shared<Texture>(width, height, std::vector<uint8_t>());
     }
@@ -49,18 +56,28 @@ public:
     void drawQuad(const platform::render::QuadDraw& quad) override { quads.push_back(quad); }
     void pushClipRect(const platform::render::Rect&) override {}
     void popClipRect() override {}
-    void setRenderTarget(platform::render::GpuTexture*, bool) override {}
+    void setRenderTarget(platform::render::GpuTexture* target, bool) override { this->target = target; }
+    platform::render::GpuTexture* renderTarget() const override { return target; }
+    void pushMask(std::function<void()> drawMask) override {
+        ++masksPushed;
+        drawMask();
+    }
+    void popMask() override { ++masksPopped; }
     void flush() override {}
     std::vector<uint8_t> readPixels(int, int, int, int) override { return {}; }
     int drawCallCount() const override { return static_cast<int>(quads.size()); }
 
     std::vector<platform::render::QuadDraw> quads;
     std::vector<std::shared_ptr<Texture>> created;
+    std::vector<Update> updates;
     int frames = 0;
     int frameWidth = 0;
     int frameHeight = 0;
     uint32_t clearColor = 0;
     int maxSize = 4096;
+    platform::render::GpuTexture* target = nullptr;
+    int masksPushed = 0;
+    int masksPopped = 0;
 };
 
 }  // namespace testsupport

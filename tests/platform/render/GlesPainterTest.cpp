@@ -200,6 +200,22 @@ TEST_F(GlesPainterTest, EachTargetKeepsItsOwnClips) {
     EXPECT_TRUE(near(pixelAt(painter, 12, 12), {0, 255, 0, 255}));
 }
 
+TEST_F(GlesPainterTest, EachTargetKeepsItsOwnMasksAndPopTakesTheAreaBackOut) {
+    auto target = painter.createRenderTarget(16, 16);
+    auto leftHalf = [&] { painter.drawQuad(quad({0, 0, 8, SIZE}, WHITE)); };
+    painter.pushMask(leftHalf);
+    painter.setRenderTarget(target.get(), true);
+    painter.drawQuad(quad({0, 0, 16, 16}, GREEN));  // the screen's mask must not cut this
+    EXPECT_TRUE(near(pixelAt(painter, 12, 12), {0, 255, 0, 255}));
+    painter.setRenderTarget(nullptr, false);
+    painter.drawQuad(quad({0, 0, SIZE, SIZE}, RED));
+    EXPECT_TRUE(near(pixelAt(painter, 4, 30), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(pixelAt(painter, 20, 30), BACKGROUND_PIXEL));
+    painter.popMask();
+    painter.drawQuad(quad({16, 0, 8, 8}, BLUE));  // no mask any more
+    EXPECT_TRUE(near(pixelAt(painter, 20, 4), {0, 0, 255, 255}));
+}
+
 TEST_F(GlesPainterTest, ClearingARenderTargetMakesItTransparentEvenUnderAClip) {
     auto target = painter.createRenderTarget(8, 8);
     painter.setRenderTarget(target.get(), false);
@@ -389,6 +405,24 @@ TEST_F(GlesPainterTest, MisuseIsAClearError) {
         {"readPixels: the rectangle (60, 0, 8x1) is not inside the 64x64 target",
          [&] { painter.readPixels(60, 0, 8, 1); }},
         {"popClipRect without a matching pushClipRect", [&] { painter.popClipRect(); }},
+        {"popMask without a matching pushMask", [&] { painter.popMask(); }},
+        {"pushMask: a mask cannot itself be masked while it is drawn",
+         [&] { painter.pushMask([&] { painter.pushMask([] {}); }); }},
+        {"drawQuad: a shader effect needs a texture",
+         [&] {
+             platform::render::ShaderEffect blur;
+             QuadDraw q = quad({0, 0, 1, 1}, WHITE);
+             q.effect = &blur;
+             painter.drawQuad(q);
+         }},
+        {"drawQuad: a glow pass needs its source",
+         [&] {
+             platform::render::ShaderEffect glow;
+             glow.kind = platform::render::ShaderEffect::Kind::Glow;
+             QuadDraw q = quad({0, 0, 1, 1}, WHITE, texture.get());
+             q.effect = &glow;
+             painter.drawQuad(q);
+         }},
     };
     for (const Case& c : cases) {
         try {

@@ -107,18 +107,13 @@ TEST_F(SdlInputTranslatorTest, PositionsAreInDrawablePixels) {
     EXPECT_EQ(feed({mouseButton(true, 10, 20)}), (Lines{"down 0 20,40"}));
 }
 
-TEST_F(SdlInputTranslatorTest, HoldingCtrlAddsAMirroredSecondFinger) {
-    EXPECT_EQ(feed({key(true, SDLK_LCTRL, KMOD_LCTRL), mouseButton(true, 50, 30), motion(60, 40),
-                    mouseButton(false, 70, 45), key(false, SDLK_LCTRL)}),
-              (Lines{"key down left ctrl ctrl", "down 0 50,30", "down 1 150,70", "move 0 60,40",
-                     "move 1 140,60", "up 0 70,45", "up 1 130,55", "key up left ctrl"}));
-}
-
-TEST_F(SdlInputTranslatorTest, CtrlDuringADragPutsTheSecondFingerDownAndLiftsIt) {
-    EXPECT_EQ(feed({mouseButton(true, 50, 30), key(true, SDLK_RCTRL, KMOD_RCTRL), motion(60, 40),
-                    key(false, SDLK_RCTRL), motion(70, 40), mouseButton(false, 70, 40)}),
-              (Lines{"down 0 50,30", "key down right ctrl ctrl", "down 1 150,70", "move 0 60,40",
-                     "move 1 140,60", "key up right ctrl", "up 1 140,60", "move 0 70,40", "up 0 70,40"}));
+// Ctrl and Shift belong to the pinch gesture's zoom keys: the translator adds no finger
+// of its own (the display list's touch processor emulates the second one).
+TEST_F(SdlInputTranslatorTest, ModifierKeysDuringADragAddNoFinger) {
+    EXPECT_EQ(feed({key(true, SDLK_LCTRL, KMOD_LCTRL), mouseButton(true, 50, 30), key(true, SDLK_RSHIFT, KMOD_RSHIFT),
+                    motion(60, 40), key(false, SDLK_LCTRL), mouseButton(false, 70, 45)}),
+              (Lines{"key down left ctrl ctrl", "down 0 50,30", "key down right shift shift", "move 0 60,40",
+                     "key up left ctrl", "up 0 70,45"}));
 }
 
 TEST_F(SdlInputTranslatorTest, KeysCarryLowerCaseNamesAndModifiers) {

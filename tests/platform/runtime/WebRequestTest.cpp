@@ -307,7 +307,8 @@ TEST_F(WebFixture, ACallbackThatThrowsDoesNotSwallowTheOthers) {
     other->onComplete([&](const WebRequest::Response&) { second = true; });
     web.send(first);
     web.send(other);
-    ASSERT_TRUE(testsupport::turnUntil(loop, [&] { return second; }));
+    // The two answers may come in either order, in one turn or in two.
+    ASSERT_TRUE(testsupport::turnUntil(loop, [&] { return second && first->state() != WebRequest::State::Running; }));
     EXPECT_EQ(first->state(), WebRequest::State::Completed);
 }
 

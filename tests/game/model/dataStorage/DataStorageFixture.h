@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/model/data/Statistics.h"
 #include "game/model/dataStorage/DataSource.h"
-#include "game/model/dataStorage/IChangeLog.h"
 #include "game/model/dataStorage/WebDataStorage.h"
 #include "game/model/dataStorage/table/DataTableType.h"
 #include "game/notify/NtfDataStorageRecordAdded.h"
@@ -16,6 +16,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/ValueObject.h"
 #include "platform/mvc/Injector.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/LocalStore.h"
@@ -24,20 +25,28 @@
 
 namespace storagetest {
 
-// A change log that writes down what it is told.
-class RecordingChangeLog : public game::IChangeLog {
-public:
-    std::vector<std::string> entries;
-
-    void startCase(const std::string& type, const platform::core::Value& args) override {
-        entries.push_back("start " + type + " " + args.toJson());
+// The change log's pending cases as lines "type: action; action", where an action is
+// "table pk column=value", "table pk deleted" or a nested case in brackets.
+inline std::string describeCase(const platform::core::Value& entry) {
+    std::string out = entry.get("context").get("@type").toText() + ":";
+    const char* separator = " ";
+    for (const platform::core::Value& action : entry.get("actions").asList()) {
+        out += separator;
+        separator = "; ";
+        if (action.has("context")) {
+            out += "[" + describeCase(action) + "]";
+            continue;
+        }
+        out += action.get("@type").toText() + " " + action.get("@pk").toText();
+        if (action.get("@method").toText() == "delete") {
+            out += " deleted";
+            continue;
+        }
+        for (const auto& [name, value] : action.asObject())
+            if (name[0] != '@') out += " " + name + "=" + value.toText();
     }
-    void endCase(const std::string& type) override { entries.push_back("end " + type); }
-    void addSave(const std::string& table, const std::string& pk, const std::string& column,
-                 const platform::core::Value& value) override {
-        entries.push_back("save " + table + " " + pk + " " + column + "=" + value.toText());
-    }
-};
+    return out;
+}
 
 // A storage folder of its own, a virtual clock and loop, the record notifications, and a
 // data storage over the store "rur3", as the game wires them.
@@ -48,7 +57,6 @@ struct DataStorageFixture : ::testing::Test {
     platform::core::Random random{11};
     std::unique_ptr<platform::runtime::LocalStoreRegistry> registry;
     std::shared_ptr<platform::mvc::Injector> injector = std::make_shared<platform::mvc::Injector>();
-    RecordingChangeLog changeLog;
 
     void SetUp() override {
         registry = std::make_unique<platform::runtime::LocalStoreRegistry>(dir / "storage", clock);
@@ -60,11 +68,11 @@ struct DataStorageFixture : ::testing::Test {
         injector->map<game::NtfDataStorageRecordRemoved>().asSingleton();
         injector->map<game::NtfDataStorageRecordUpdate>().asSingleton();
         game::DataTableType::setUp(static_cast<double>(clock.nowMs()), random);
-        game::IChangeLog::install(&changeLog);
+        game::Statistics::init();
     }
 
     void TearDown() override {
-        game::IChangeLog::install(nullptr);
+        game::Statistics::disconnect();
         registry.reset();
     }
 
@@ -75,6 +83,13 @@ struct DataStorageFixture : ::testing::Test {
     }
 
     std::shared_ptr<platform::runtime::LocalStore> store() { return registry->open("rur3"); }
+
+    std::vector<std::string> pendingCases() {
+        std::vector<std::string> lines;
+        for (const platform::core::Value& entry : store()->get("statistic").get("actions").asList())
+            lines.push_back(describeCase(entry));
+        return lines;
+    }
 
     void turn() { loop.turn(); }
     void advance(double ms) {

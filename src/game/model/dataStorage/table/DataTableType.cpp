@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "game/model/dataStorage/IChangeLog.h"
+#include "game/model/data/Statistics.h"
+#include "game/model/data/StatisticsEventType.h"
 #include "game/model/dataStorage/table/BuffTableRecord.h"
 #include "game/model/dataStorage/table/CaseTableRecord.h"
 #include "game/model/dataStorage/table/CollectionTableRecord.h"
@@ -199,21 +200,20 @@ std::shared_ptr<TableRecordImpl> DataTableType::createRecord(const TableSource& 
 }
 
 void DataTableType::initByDefaultValues(TableRecord& record) const {
-    IChangeLog* log = record.needSendStatistics() ? IChangeLog::current() : nullptr;
-    if (!log) {
+    if (!record.needSendStatistics()) {
         for (const Column& column : columns()) record.setValue(column.name, column.defaultValue);
         return;
     }
     Value args = Value::object();
     args.set("description", "default_values");
-    log->startCase("init_default_values", args);
+    Statistics::startCase(StatisticsEvent(StatisticsEventType::INIT_DEFAULT_VALUES, args));
     try {
         for (const Column& column : columns()) record.setValue(column.name, column.defaultValue);
     } catch (...) {
-        log->endCase("init_default_values");
+        Statistics::endCase(StatisticsEventType::INIT_DEFAULT_VALUES);
         throw;
     }
-    log->endCase("init_default_values");
+    Statistics::endCase(StatisticsEventType::INIT_DEFAULT_VALUES);
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/model/dataStorage/IChangeLog.h"
+#include "game/model/data/Statistics.h"
 #include "game/model/dataStorage/table/DataTableType.h"
 #include "game/notify/NtfDataStorageRecordAdded.h"
 #include "game/notify/NtfDataStorageRecordRemoved.h"
@@ -99,9 +99,7 @@ void TableRecordImpl::write(const std::string& column, const Value& value, bool 
     if (_update) _update->dispatch(shared_from_this(), column, value);
     if (isSameValue(previous, value)) return;
     _propertyChanged.dispatch(this, column, value);
-    if (log && _needSendStatistics)
-        if (IChangeLog* changeLog = IChangeLog::current())
-            changeLog->addSave(_type.name(), _pk, column, value);
+    if (log && _needSendStatistics) Statistics::addAction(StatisticsAction(_type.name(), _pk, column, value));
 }
 
 bool TableRecordImpl::getBool(const std::string& column) const {

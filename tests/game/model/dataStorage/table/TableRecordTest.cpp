@@ -56,7 +56,7 @@ TEST_F(TableRecordTest, CreatingSetsEveryDefaultOnceAndLogsNothing) {
     EXPECT_EQ(heard, (std::vector<std::string>{"update completed=false", "update current_attempts=1",
                                                "added case_1:1.1:t1"}));
     EXPECT_EQ(props.changes, (std::vector<std::string>{"completed=false", "current_attempts=1"}));
-    EXPECT_TRUE(changeLog.entries.empty());
+    EXPECT_TRUE(pendingCases().empty());
     EXPECT_TRUE(record->needSendStatistics());
 
     heard.clear();
@@ -85,15 +85,17 @@ TEST_F(TableRecordTest, OnlyRealChangesSignalAndReachTheChangeLog) {
         {"completed", nullptr, true},     {"completed", Value(), false},  // absent and null alike
     };
     size_t expectedChanges = 0;
+    game::Statistics::startCase(game::StatisticsEvent("task_started"));
     for (const Write& w : writes) {
         record->setValue(w.column, w.value);
         if (w.changes) ++expectedChanges;
         EXPECT_EQ(props.changes.size(), expectedChanges) << w.column << " <- " << w.value.toText();
     }
+    game::Statistics::endCase("task_started");
     EXPECT_EQ(heard.size(), writes.size()) << "every write notifies the storage, changed or not";
-    EXPECT_EQ(changeLog.entries, (std::vector<std::string>{"save quest_task case_1:1.1:t1 current_attempts=2",
-                                                           "save quest_task case_1:1.1:t1 completed=true",
-                                                           "save quest_task case_1:1.1:t1 completed=null"}));
+    EXPECT_EQ(pendingCases(), (std::vector<std::string>{
+                                  "task_started: quest_task case_1:1.1:t1 current_attempts=2; quest_task "
+                                  "case_1:1.1:t1 completed=true; quest_task case_1:1.1:t1 completed=null"}));
 }
 
 TEST_F(TableRecordTest, TwoRecordObjectsShareTheRowButNotTheirListeners) {
@@ -112,7 +114,9 @@ TEST_F(TableRecordTest, TwoRecordObjectsShareTheRowButNotTheirListeners) {
 
 TEST_F(TableRecordTest, ServerWritesCreateBareRowsAndAreNeverLogged) {
     auto record = storage->getRecord(Source(DataTableType::USER_PROFILE, {"me"}));
+    game::Statistics::startCase(game::StatisticsEvent("profile_init"));
     record->setValueFromServer("level", 7);
+    game::Statistics::endCase("profile_init");
     EXPECT_TRUE(record->isExists());
     EXPECT_EQ(record->getInt("level"), 7);
     EXPECT_EQ(record->getInt("experience"), 0);
@@ -120,7 +124,7 @@ TEST_F(TableRecordTest, ServerWritesCreateBareRowsAndAreNeverLogged) {
     EXPECT_EQ(record->getInt("health"), -1);
     EXPECT_EQ(record->getString("talent"), "undefined");
     EXPECT_TRUE(std::isnan(record->getNumber("bonus_rate")));
-    EXPECT_TRUE(changeLog.entries.empty());
+    EXPECT_EQ(pendingCases(), (std::vector<std::string>{"profile_init:"}));
     EXPECT_EQ(heard, (std::vector<std::string>{"update level=7"}));
 }
 
@@ -168,7 +172,7 @@ TEST_F(TableRecordTest, DeletingRemovesTheRowOnce) {
     EXPECT_TRUE(record->deleteRecord());
     EXPECT_FALSE(record->isExists());
     EXPECT_EQ(heard, (std::vector<std::string>{"removed case_1:1.1:t1"}));
-    EXPECT_TRUE(changeLog.entries.empty());
+    EXPECT_TRUE(pendingCases().empty());
 }
 
 TEST_F(TableRecordTest, BadColumnsAndMissingRowsFailAndChangeNothing) {
@@ -197,8 +201,9 @@ TEST_F(TableRecordTest, ACaseOpenedForDefaultsWhenARecordSendsStatistics) {
     auto record = task();
     record->setValueFromServer("completed", false);  // the row exists
     DataTableType::QUEST_TASK.initByDefaultValues(*record);
-    EXPECT_EQ(changeLog.entries,
-              (std::vector<std::string>{"start init_default_values {\"description\":\"default_values\"}",
-                                        "save quest_task case_1:1.1:t1 current_attempts=1",
-                                        "end init_default_values"}));
+    EXPECT_EQ(pendingCases(),
+              (std::vector<std::string>{"init_default_values: quest_task case_1:1.1:t1 current_attempts=1"}));
+    const auto pending = store()->get("statistic").get("actions");
+    EXPECT_EQ(pending.at(0).get("context").toJson(),
+              R"({"description":"default_values","@type":"init_default_values"})");
 }

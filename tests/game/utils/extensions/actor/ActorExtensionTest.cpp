@@ -105,11 +105,17 @@ TEST_F(ActorFixture, ServicesRegisterWhenBuiltAndAreRemovedOnceWithTheirMapping)
     EXPECT_EQ(g_log, (std::vector<std::string>{"starter remove", "screen remove"}));
 }
 
-TEST_F(ActorFixture, AServiceMappedUnderAnotherTypeIsNotRemovedByThatMapping) {
+TEST_F(ActorFixture, AServiceMappedUnderAnotherTypeIsNotRemovedByThatMappingButByTheContextsEnd) {
     in.map<Environment>().toSingleton<EnvironmentAndroid>();
     in.getInstance<Environment>();
     in.unmap<Environment>();
     EXPECT_EQ(g_log, (std::vector<std::string>{"environment register"}));
+    in.map<CurrentScreen>().asEagerSingleton();
+    g_log.clear();
+    context.destroy();
+    context.destroy();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"screen remove", "environment remove"}))
+        << "the one left over goes after the injector's own, once";
 }
 
 TEST_F(ActorFixture, RegisterServiceMapsRegistersAndIsRemovedWithTheMapping) {

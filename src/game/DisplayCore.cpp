@@ -1,0 +1,54 @@
+#include "game/DisplayCore.h"
+
+#include "game/GameRoot.h"
+#include "game/application/RuntimeConfig.h"
+#include "game/application/platform/Platform.h"
+#include "game/application/platform/PlatformConfig.h"
+#include "game/model/Environment.h"
+#include "game/utils/extensions/ApplicationMVCSBundle.h"
+#include "platform/core/Log.h"
+
+namespace game {
+
+DisplayCore::DisplayCore(GameRoot& root, std::shared_ptr<platform::display::DisplayList> displayList,
+                         platform::runtime::EventLoop& loop)
+    : _root(root), _viewTree(std::make_unique<platform::display::StageViewTree>(displayList->stagePtr())),
+      _context(std::make_unique<platform::mvc::Context>()) {
+    setName("core");
+    _context->install<ApplicationMVCSBundle>();
+    _context->configure(std::make_shared<RuntimeConfig>(loop.clock(), loop));
+    _context->configure(GameRoot::platform().createConfig());
+    _context->configure(std::move(displayList));
+    // Added before any configuration's: the context goes first when the game restarts,
+    // and its end removes every mapping, so each service's remove() runs once, and before
+    // the display list goes.
+    _restartListener = _root.addEventListener(GameRoot::APP_REQUEST_RESTART,
+                                              [this](platform::display::Event&) { onRestart(); });
+    // The root's native tree is on the stage, so the context initialises here.
+    platform::display::DisplayObjectContainer* view = GameRoot::viewRoot();
+    _context->setContextView(*_viewTree, view->sharedSelf());
+    _context->initialize();
+    // Every start needs the environment: a required key that no layer gives stops it here.
+    _context->injector().getInstance<Environment>();
+}
+
+DisplayCore::~DisplayCore() {
+    _root.removeEventListener(_restartListener);
+    try {
+        destroyContext();
+    } catch (const std::exception& e) {
+        platform::core::Log::error(std::string("DisplayCore: the context failed to end: ") + e.what());
+    }
+}
+
+void DisplayCore::destroyContext() {
+    if (!_context->destroyed()) _context->destroy();
+}
+
+void DisplayCore::onRestart() {
+    _root.removeEventListener(_restartListener);
+    _restartListener = 0;
+    destroyContext();
+}
+
+}  // namespace game

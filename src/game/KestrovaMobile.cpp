@@ -1,0 +1,14 @@
+#include "game/KestrovaMobile.h"
+
+#include "game/application/platform/Platform.h"
+
+namespace game {
+
+KestrovaMobile::KestrovaMobile(NativeRuntime runtime) {
+    runtime.stage.setLandscape(true);
+    runtime.stage.setAutoOrients(true);
+    runtime.stage.setKeepAwake(true);
+    _root = std::make_unique<GameRoot>(Platform::ANDROID, GameRoot::EmbededAssets{}, runtime);
+}
+
+}  // namespace game

@@ -1,0 +1,156 @@
+#include "game/application/Launcher.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <variant>
+
+#include "game/KestrovaMobile.h"
+#include "game/application/StageControlsInput.h"
+#include "game/model/metrics/FBStatController.h"
+#include "game/model/metrics/OfferWallController.h"
+#include "game/model/metrics/TrelvoController.h"
+#include "game/model/text/Formatter.h"
+#include "platform/core/Clock.h"
+#include "platform/controls/TextInputHost.h"
+#include "platform/core/Log.h"
+#include "platform/display/NativeStage.h"
+#include "platform/display/ScriptPlayer.h"
+#include "platform/native/AppEventsSdk.h"
+#include "platform/native/AttributionSdk.h"
+#include "platform/native/EventJournal.h"
+#include "platform/native/GamesServicesSdk.h"
+#include "platform/native/OfferWallSdk.h"
+#include "platform/native/ProcessRestarter.h"
+#include "platform/render/HeadlessSurface.h"
+#include "platform/render/SdlWindow.h"
+#include "platform/runtime/ApplicationFolders.h"
+#include "platform/runtime/EventLoop.h"
+#include "platform/runtime/LocalStoreRegistry.h"
+#include "platform/runtime/RuntimeInfo.h"
+
+namespace game {
+
+namespace {
+
+// The clock's time is what date texts show: the formatter reads this run's clock.
+class FormatterClock {
+public:
+    explicit FormatterClock(const platform::core::Clock& clock) { Formatter::setClock(&clock); }
+    ~FormatterClock() { Formatter::setClock(nullptr); }
+    FormatterClock(const FormatterClock&) = delete;
+    FormatterClock& operator=(const FormatterClock&) = delete;
+};
+
+std::unique_ptr<platform::render::RenderHost> createHost(bool headless) {
+    using platform::render::RenderHost;
+    if (headless)
+        return std::make_unique<platform::render::HeadlessSurface>(RenderHost::DESIGN_WIDTH, RenderHost::DESIGN_HEIGHT);
+    return std::make_unique<platform::render::SdlWindow>("kestrova");
+}
+
+}  // namespace
+
+int Launcher::run() {
+    using namespace platform;
+    runtime::LaunchParameters::set(_options.parameters);
+    ServerSettings::install(_options.servers);
+    // "de_DE" reads as "de", as the locale would.
+    if (_options.language)
+        runtime::RuntimeInfo::instance().setLanguage(runtime::RuntimeInfo::languageFromLocale(*_options.language));
+    runtime::ApplicationFolders::install(
+        runtime::ApplicationFolders(_options.appDir.value_or(runtime::ApplicationFolders::defaultApplication()),
+                                    _options.storageDir.value_or(runtime::ApplicationFolders::defaultStorage())));
+    const runtime::ApplicationFolders& folders = runtime::ApplicationFolders::current();
+    folders.seedStorage();
+
+    std::unique_ptr<core::Clock> clock;
+    if (_options.headless)
+        clock = std::make_unique<core::VirtualClock>();
+    else
+        clock = std::make_unique<core::SystemClock>();
+    const FormatterClock formatterClock(*clock);
+    runtime::EventLoop loop(*clock);
+    // Flushes every local store when it goes, also when the run ends by an error.
+    runtime::LocalStoreRegistry stores(folders.storage(), *clock);
+    runtime::LocalStoreRegistry::install(&stores);
+
+    const std::unique_ptr<render::RenderHost> host = createHost(_options.headless);
+    display::NativeStage stage(host->width(), host->height(), !_options.headless);
+    stage.setEmulateSecondFinger(!_options.headless);
+    stage.setPresenter([&] {
+        stage.render(host->painter());
+        host->present();
+    });
+    // A window's text entry is SDL's; headless, typed text comes from the script.
+    StageControlsInput controlsInput(stage, _options.headless ? std::make_shared<controls::TextInputHost>()
+                                                              : std::make_shared<controls::SdlTextInputHost>());
+    int exitStatus = 0;
+    stage.setExitHandler([&](int status) {
+        exitStatus = status;
+        loop.quit();
+    });
+
+    native::EventJournal journal(*clock, (folders.storage() / "native-events.jsonl").string());
+    native::GamesServicesSdk gamesServices(loop, journal);
+    native::AppEventsSdk appEvents(journal);
+    native::OfferWallSdk offerWall(journal);
+    native::ProcessRestarter restarter("/proc/self/exe", _options.arguments, !_options.headless);
+    restarter.addBeforeRestart([&stores] { stores.flushAll(); });
+    const char* offerWallKey = std::getenv(OFFER_WALL_KEY_VARIABLE);
+    native::AttributionSdk attribution(journal);
+    TrelvoController trelvo(gamesServices, attribution, stage);
+    FBStatController fbStat(appEvents);
+    OfferWallController offerWallController(offerWall, offerWallKey ? offerWallKey : "");
+
+    std::vector<runtime::InputEvent> events;
+    loop.addInputSource([&] {
+        events.clear();
+        host->pollEvents(events);
+        for (const auto& event : events) {
+            if (std::holds_alternative<runtime::QuitEvent>(event))
+                loop.quit();
+            else
+                stage.handleInput(event);
+        }
+    });
+
+    std::unique_ptr<display::ScriptPlayer> script;
+    if (_options.script) {
+        script = std::make_unique<display::ScriptPlayer>(loop, stage, [&](const std::string& file) {
+            stage.render(host->painter());
+            host->writeScreenshot(file);
+        });
+        script->load(*_options.script);
+        script->setOnFinished([&loop] { loop.quit(); });
+        script->start();
+    }
+
+    loop.setFrameCallback([&](double passedMs) {
+        stage.advanceTime(passedMs / 1000.0);
+        stage.render(host->painter());
+        const bool last = loop.quitRequested() || (_options.frames != 0 && loop.frameCount() + 1 == _options.frames);
+        // Before present(): a window's back buffer is undefined after the swap.
+        if (_options.screenshot && last) host->writeScreenshot(*_options.screenshot);
+        host->present();
+    });
+
+    {
+        KestrovaMobile application(game::NativeRuntime{stage, loop, restarter, trelvo, fbStat, offerWallController});
+        loop.run(_options.frames);
+    }
+    core::Log::info("kestrova: stopped after " + std::to_string(loop.frameCount()) + " frames");
+
+    if (script && script->failure()) {
+        std::fprintf(stderr, "kestrova: %s\n", script->failure()->c_str());
+        return 1;
+    }
+    if (script && !script->finished() && exitStatus == 0) {
+        std::fprintf(stderr, "kestrova: the run ended after %llu frames, before the script did\n",
+                     static_cast<unsigned long long>(loop.frameCount()));
+        return 1;
+    }
+    return exitStatus;
+}
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "game/application/platform/IosConfig.h"
+
+#include "game/application/platform/Platform.h"
+
+namespace game {
+
+const Platform& IosConfig::platform() const {
+    return Platform::IOS;
+}
+
+}  // namespace game

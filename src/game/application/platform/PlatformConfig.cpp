@@ -1,0 +1,40 @@
+#include "game/application/platform/PlatformConfig.h"
+
+#include "game/application/platform/Platform.h"
+#include "game/model/Environment.h"
+#include "game/model/assets/AssetTasksFabric.h"
+#include "game/model/assets/IAssetsLoadingStrategy.h"
+#include "game/model/dataStorage/DataStorage.h"
+#include "game/utils/error/NotImplementsError.h"
+
+namespace game {
+
+void PlatformConfig::configure() {
+    _injector->map<Platform>().toValue(const_cast<Platform&>(platform()));
+    environmentClass().mapSingleton(*_injector);
+    assetTasksFabricClass().mapSingleton(*_injector);
+    dataStorageClass().mapSingleton(*_injector);
+    assetLoadingStrategy().mapSingleton(*_injector);
+}
+
+const Platform& PlatformConfig::platform() const {
+    throw NotImplementsError();
+}
+
+ImplementationOf<Environment> PlatformConfig::environmentClass() const {
+    throw NotImplementsError();
+}
+
+ImplementationOf<DataStorage> PlatformConfig::dataStorageClass() const {
+    throw NotImplementsError();
+}
+
+ImplementationOf<AssetTasksFabric> PlatformConfig::assetTasksFabricClass() const {
+    throw NotImplementsError();
+}
+
+ImplementationOf<IAssetsLoadingStrategy> PlatformConfig::assetLoadingStrategy() const {
+    throw NotImplementsError();
+}
+
+}  // namespace game

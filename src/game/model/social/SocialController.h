@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/model/social/PaymentAdapter.h"
+#include "game/model/social/SocialAdapter.h"
+#include "platform/core/Value.h"
+#include "platform/mvc/Injector.h"
+
+namespace game {
+
+class NtfAddInAppItem;
+
+// The social-network and payment hub: which network the player chose (kept in the local
+// store), the network's adapter once its login has run in this process, and the store.
+class SocialController {
+public:
+    static constexpr const char* STORE_NAME = "rur3";
+    static constexpr const char* STORE_KEY = "social";
+    static constexpr const char* STORE_NETWORK = "newtwork";
+    static constexpr const char* FB_MOBILE = "fb_mobile";
+    static constexpr const char* VK_MOBILE = "vk_mobile";
+
+    // "fb_mobile", "vk_mobile", or empty when the player has none.
+    static std::string getSocialNetwork();
+
+    void inject(platform::mvc::Injector& in);
+
+    // A network is stored.
+    bool isConnected() const { return !getSocialNetwork().empty(); }
+    // The network's adapter exists in this run.
+    bool isInited() const { return _adapter != nullptr; }
+    const std::shared_ptr<SocialAdapter>& socialAdapter() const { return _adapter; }
+    // The network's login hands over its adapter.
+    void setSocialAdapter(std::shared_ptr<SocialAdapter> adapter) { _adapter = std::move(adapter); }
+
+    // One credit notification per purchase entry, in list order.
+    void consumeItems(const platform::core::Value& list);
+    void consumePurchse(const std::string& token) { _payments.consume(token); }
+    PaymentAdapter& paymentAdapter() { return _payments; }
+
+private:
+    std::shared_ptr<NtfAddInAppItem> _addInAppItem;
+    std::shared_ptr<SocialAdapter> _adapter;
+    PaymentAdapter _payments;
+};
+
+}  // namespace game

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/display/DisplayList.h"
+#include "platform/display/EventDispatcher.h"
+#include "platform/render/Painter.h"
+#include "platform/runtime/InputEvent.h"
+
+namespace platform::display {
+
+// The application's own stage, which outlives every display list: the screen or window
+// it shows on, the activation events of the application, and the display list that runs
+// on it now (none between a restart's teardown and the next start). Input goes to the
+// current display list, activation becomes ACTIVATE and DEACTIVATE events here.
+class NativeStage : public EventDispatcher {
+public:
+    static constexpr const char* ACTIVATE = "activate";
+    static constexpr const char* DEACTIVATE = "deactivate";
+    // The current display list is about to go (disposed, or replaced by a new one): what
+    // is bound to its stage lets go of it now.
+    static constexpr const char* DISPLAY_LIST_ENDING = "displayListEnding";
+
+    struct Screen {
+        int width = 0;   // the device's screen resolution, in pixels
+        int height = 0;
+        int visibleTop = 0;  // the main screen's visible bounds: the system insets
+        int visibleLeft = 0;
+    };
+
+    // A window (desktop) or a device screen (headless) of the given size.
+    NativeStage(int width, int height, bool nativeWindow);
+
+    // The stage's full-screen size: the window's drawable, or the device's screen.
+    int fullScreenWidth() const { return _width; }
+    int fullScreenHeight() const { return _height; }
+    bool hasNativeWindow() const { return _nativeWindow; }
+    const Screen& screen() const { return _screen; }
+    void setScreen(Screen screen) { _screen = screen; }
+
+    // How the runtime shows the application; a desktop window is landscape already and
+    // keeps the screen awake while it is shown.
+    void setLandscape(bool value) { _landscape = value; }
+    bool landscape() const { return _landscape; }
+    void setAutoOrients(bool value) { _autoOrients = value; }
+    bool autoOrients() const { return _autoOrients; }
+    void setKeepAwake(bool value) { _keepAwake = value; }
+    bool keepAwake() const { return _keepAwake; }
+
+    // Touch-point input: every finger counts. Without it only the first finger (the
+    // mouse) reaches the display lists. On a desktop, display lists made in touch-point
+    // mode emulate a second finger with Alt (see TouchProcessor).
+    void setTouchPointInput(bool value) { _touchPoints = value; }
+    bool touchPointInput() const { return _touchPoints; }
+    void setEmulateSecondFinger(bool value) { _emulateSecondFinger = value; }
+
+    // A new display list of the given size becomes the current one, started.
+    DisplayList& startDisplayList(int width, int height, uint32_t color = 0x000000);
+    // Stops and disposes the current display list with its stage, and forgets it.
+    void disposeDisplayList();
+    DisplayList* displayList() const { return _displayList.get(); }
+    std::shared_ptr<DisplayList> displayListPtr() const { return _displayList; }
+
+    void handleInput(const runtime::InputEvent& event);
+    // Hears every input event after the current display list has had it (controls that
+    // need more than touches: wheel turns, typed text).
+    void setInputObserver(std::function<void(const runtime::InputEvent&)> observer) {
+        _inputObserver = std::move(observer);
+    }
+    void advanceTime(double seconds);
+    // Draws the current display list, or a black frame when there is none.
+    void render(render::Painter& painter);
+
+    // Where frames go: the host sets a presenter once it has a GPU context; presenting
+    // draws the current picture and shows it at once.
+    void setPresenter(std::function<void()> presenter) { _presenter = std::move(presenter); }
+    bool hasGpuContext() const { return static_cast<bool>(_presenter); }
+    void present();
+
+    // Ends the application with an exit status (the host decides how it stops).
+    void setExitHandler(std::function<void(int)> handler) { _exit = std::move(handler); }
+    void exit(int status);
+
+private:
+    int _width;
+    int _height;
+    bool _nativeWindow;
+    Screen _screen;
+    bool _landscape = false;
+    bool _autoOrients = false;
+    bool _keepAwake = false;
+    bool _touchPoints = false;
+    bool _emulateSecondFinger = false;
+    std::shared_ptr<DisplayList> _displayList;
+    std::function<void()> _presenter;
+    std::function<void(int)> _exit;
+    std::function<void(const runtime::InputEvent&)> _inputObserver;
+};
+
+}  // namespace platform::display

@@ -1,0 +1,279 @@
+#include "platform/display/ScriptPlayer.h"
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Stage.h"
+
+namespace platform::display {
+
+using runtime::PointerEvent;
+using runtime::ScriptCommand;
+using Phase = runtime::PointerEvent::Phase;
+
+namespace {
+
+class ScriptFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+Point lerp(Point from, Point to, double t) {
+    return Point{static_cast<float>(from.x + (to.x - from.x) * t), static_cast<float>(from.y + (to.y - from.y) * t)};
+}
+
+// The share of a duration that has passed, in [0, 1].
+double progress(double startMs, double nowMs, double durationMs) {
+    if (durationMs <= 0) return 1;
+    return std::clamp((nowMs - startMs) / durationMs, 0.0, 1.0);
+}
+
+double nonNegative(const ScriptCommand& command, size_t index) {
+    const double value = runtime::scriptNumber(command, index);
+    if (value < 0) ScriptPlayer::fail(command, "'" + command.args[index] + "' must not be negative");
+    return value;
+}
+
+DisplayObject* findFrom(DisplayObjectContainer& root, const std::string& path) {
+    DisplayObject* current = &root;
+    std::istringstream parts(path);
+    std::string name;
+    while (std::getline(parts, name, '/')) {
+        if (name.empty()) continue;
+        DisplayObjectContainer* container = current->asContainer();
+        if (!container) return nullptr;
+        current = container->getChildByName(name);
+        if (!current) return nullptr;
+    }
+    return current == &root ? nullptr : current;
+}
+
+// Touches are processed by the frame of the turn they are given in: a command that lifts
+// its fingers ends on the turn after, so the next command sees what the touch did (a
+// `type` after a `tap` goes to the input the tap focused).
+ScriptPlayer::Step endingAfterTheFrame(ScriptPlayer::Step step) {
+    return [step = std::move(step), lifted = false]() mutable {
+        if (lifted) return true;
+        lifted = step();
+        return false;
+    };
+}
+
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(runtime::EventLoop& loop, NativeStage& stage,
+                           std::function<void(const std::string&)> screenshot)
+    : _loop(loop), _stage(stage), _screenshot(std::move(screenshot)) {
+    addStandardVerbs();
+}
+
+ScriptPlayer::~ScriptPlayer() {
+    if (_source) _loop.removeHook(_source);
+}
+
+void ScriptPlayer::addVerb(runtime::Script::Verb verb, Handler handler) {
+    std::erase_if(_verbs, [&](const runtime::Script::Verb& v) { return v.name == verb.name; });
+    _handlers[verb.name] = std::move(handler);
+    _verbs.push_back(std::move(verb));
+}
+
+void ScriptPlayer::load(const std::string& path) {
+    runtime::Script script(_verbs);
+    script.load(path);
+    _commands = script.commands();
+}
+
+void ScriptPlayer::parse(const std::string& text) {
+    runtime::Script script(_verbs);
+    script.parse(text);
+    _commands = script.commands();
+}
+
+void ScriptPlayer::start() {
+    if (_source) return;
+    _source = _loop.addInputSource([this] { turn(); });
+}
+
+void ScriptPlayer::fail(const ScriptCommand& command, const std::string& what) {
+    throw ScriptFailure("script line " + std::to_string(command.line) + ": " + what + " in '" + command.text + "'");
+}
+
+DisplayObject* ScriptPlayer::find(const std::string& path) const {
+    DisplayList* list = _stage.displayList();
+    if (!list) return nullptr;
+    if (DisplayObject* found = findFrom(list->stage(), path)) return found;
+    return findFrom(list->stage().nativeOverlay(), path);
+}
+
+ScriptPlayer::Step ScriptPlayer::waitUntil(const ScriptCommand& command, std::function<bool()> condition,
+                                           double timeoutMs, std::string what) {
+    const double start = nowMs();
+    return [this, command, condition = std::move(condition), timeoutMs, what = std::move(what), start] {
+        if (condition()) return true;
+        if (nowMs() - start >= timeoutMs) fail(command, what);
+        return false;
+    };
+}
+
+void ScriptPlayer::turn() {
+    if (_finished || _failure) return;
+    try {
+        play();
+    } catch (const std::exception& e) {
+        _failure = e.what();
+        _step = nullptr;
+        _loop.removeHook(_source);
+        _source = 0;
+        _loop.quit();
+    }
+}
+
+void ScriptPlayer::play() {
+    if (_step) {
+        if (!_step()) return;
+        _step = nullptr;
+        ++_next;
+    }
+    while (_next < _commands.size()) {
+        const ScriptCommand& command = _commands[_next];
+        _step = _handlers.at(command.verb)(command);
+        if (_step) return;
+        ++_next;
+        if (_quitting) break;
+    }
+    _finished = true;
+    _loop.removeHook(_source);
+    _source = 0;
+    if (_onFinished) _onFinished();
+}
+
+void ScriptPlayer::addStandardVerbs() {
+    const auto verbs = runtime::Script::standardVerbs();
+    const auto verb = [&verbs](const std::string& name) {
+        return *std::find_if(verbs.begin(), verbs.end(), [&](const auto& v) { return v.name == name; });
+    };
+
+    // A finger down now and up on the next turn, at a point or on an object's centre.
+    addVerb(verb("tap"), [this](const ScriptCommand& command) -> Step {
+        Point at;
+        if (command.args.size() == 2) {
+            at = Point{static_cast<float>(runtime::scriptNumber(command, 0)),
+                       static_cast<float>(runtime::scriptNumber(command, 1))};
+        } else {
+            DisplayObject* object = find(command.args[0]);
+            if (!object) fail(command, "no object " + command.args[0] + " on the stage");
+            const Rect bounds = object->getBounds(nullptr);
+            at = Point{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+        }
+        input(PointerEvent{Phase::Down, 0, at.x, at.y});
+        return endingAfterTheFrame([this, at] {
+            input(PointerEvent{Phase::Up, 0, at.x, at.y});
+            return true;
+        });
+    });
+
+    addVerb(verb("drag"), [this](const ScriptCommand& command) -> Step {
+        const Point from{static_cast<float>(runtime::scriptNumber(command, 0)),
+                         static_cast<float>(runtime::scriptNumber(command, 1))};
+        const Point to{static_cast<float>(runtime::scriptNumber(command, 2)),
+                       static_cast<float>(runtime::scriptNumber(command, 3))};
+        const double duration = nonNegative(command, 4);
+        const double start = nowMs();
+        input(PointerEvent{Phase::Down, 0, from.x, from.y});
+        return endingAfterTheFrame([this, from, to, duration, start] {
+            const double t = progress(start, nowMs(), duration);
+            const Point at = lerp(from, to, t);
+            input(PointerEvent{Phase::Move, 0, at.x, at.y});
+            if (t < 1) return false;
+            input(PointerEvent{Phase::Up, 0, to.x, to.y});
+            return true;
+        });
+    });
+
+    // Two fingers on a horizontal line through the centre, moving apart or together.
+    addVerb(verb("pinch"), [this](const ScriptCommand& command) -> Step {
+        const float cx = static_cast<float>(runtime::scriptNumber(command, 0));
+        const float cy = static_cast<float>(runtime::scriptNumber(command, 1));
+        const double from = nonNegative(command, 2);
+        const double to = nonNegative(command, 3);
+        const double duration = nonNegative(command, 4);
+        const double start = nowMs();
+        const auto fingers = [this, cx, cy](Phase phase, double distance) {
+            const auto half = static_cast<float>(distance / 2);
+            input(PointerEvent{phase, 0, cx - half, cy});
+            input(PointerEvent{phase, 1, cx + half, cy});
+        };
+        fingers(Phase::Down, from);
+        return endingAfterTheFrame([this, fingers, from, to, duration, start] {
+            const double t = progress(start, nowMs(), duration);
+            fingers(Phase::Move, from + (to - from) * t);
+            if (t < 1) return false;
+            fingers(Phase::Up, to);
+            return true;
+        });
+    });
+
+    // A key pressed and let go, with "ctrl+", "shift+" and "alt+" in front for modifiers.
+    addVerb(verb("key"), [this](const ScriptCommand& command) -> Step {
+        runtime::KeyEvent key;
+        std::string name = command.args[0];
+        for (;;) {
+            const auto plus = name.find('+');
+            if (plus == std::string::npos || plus + 1 == name.size()) break;
+            const std::string modifier = name.substr(0, plus);
+            if (modifier == "ctrl")
+                key.ctrl = true;
+            else if (modifier == "shift")
+                key.shift = true;
+            else if (modifier == "alt")
+                key.alt = true;
+            else
+                fail(command, "unknown modifier '" + modifier + "'");
+            name = name.substr(plus + 1);
+        }
+        key.key = name;
+        input(key);
+        key.down = false;
+        input(key);
+        return nullptr;
+    });
+
+    addVerb(verb("type"), [this](const ScriptCommand& command) -> Step {
+        input(runtime::TextEvent{command.args[0]});
+        return nullptr;
+    });
+
+    addVerb(verb("wait"), [this](const ScriptCommand& command) -> Step {
+        const double until = nowMs() + nonNegative(command, 0);
+        return [this, until] { return nowMs() >= until; };
+    });
+
+    addVerb(verb("waitfor"), [this](const ScriptCommand& command) -> Step {
+        const std::string path = command.args[0];
+        const double timeout = command.args.size() > 1 ? nonNegative(command, 1) : DEFAULT_WAITFOR_TIMEOUT_MS;
+        const auto present = [this, path] { return find(path) != nullptr; };
+        if (present()) return nullptr;
+        std::ostringstream what;
+        what << "waitfor " << path << ": not on the stage after " << timeout << " ms";
+        return waitUntil(command, present, timeout, what.str());
+    });
+
+    addVerb(verb("screenshot"), [this](const ScriptCommand& command) -> Step {
+        if (!_screenshot) fail(command, "this run takes no screenshots");
+        _screenshot(command.args[0]);
+        return nullptr;
+    });
+
+    // Nothing after it runs: the loop ends with this turn.
+    addVerb(verb("quit"), [this](const ScriptCommand&) -> Step {
+        _quitting = true;
+        _loop.quit();
+        return nullptr;
+    });
+}
+
+}  // namespace platform::display

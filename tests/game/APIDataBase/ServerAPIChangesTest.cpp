@@ -1,0 +1,277 @@
+#include "game/APIDataBase/ServerAPIFixture.h"
+
+using game::RequestBuilder;
+using game::ServerAPI;
+using platform::core::Value;
+using protocoltest::ServerAPIFixture;
+
+namespace {
+
+constexpr double FRAME = platform::runtime::EventLoop::FRAME_MS;
+
+}  // namespace
+
+TEST_F(ServerAPIFixture, AnUploadAtATimeAndTheProcessedIdsLeaveTheLog) {
+    storePendingCases({"1", "3", "4", "5"});
+    api->applyChanges();
+    EXPECT_TRUE(received("/api/storage.applyChanges").empty()) << "nothing goes before the player is ready";
+
+    guestSession();
+    // The server takes its time and answers 3 as a number and "5" as text.
+    addFault("/api/storage.applyChanges", [](devserver::Fault& f) {
+        f.delayMs = 150;
+        f.answer = nlohmann::json{{"data", {{"processed", {3, "5"}}}}};
+    });
+    api->applyChanges();
+    storePendingCases({"1", "3", "4", "5", "6"});  // a case closed while the upload is in flight
+    api->applyChanges();
+    api->applyChanges();
+    turnUntil([&] { return pendingIds().size() == 3; });
+    settle();
+    const auto uploads = received("/api/storage.applyChanges");
+    ASSERT_EQ(uploads.size(), 1u) << "the lock keeps further uploads back";
+    EXPECT_EQ(Value::fromJson(uploads[0].body).size(), 4u);
+    EXPECT_EQ(pendingIds(), (std::vector<std::string>{"1", "4", "6"})) << "the rest stay in their order";
+
+    // The next upload takes what is left, and the server processes all of it.
+    api->applyChanges();
+    turnUntil([&] { return pendingIds().empty(); });
+    EXPECT_EQ(received("/api/storage.applyChanges").size(), 2u);
+    EXPECT_EQ(server.cases(RequestBuilder::user_id()).size(), 3u);
+}
+
+TEST_F(ServerAPIFixture, CasesClosedDuringAnUploadGoWithTheNextClose) {
+    guestSession();
+    addFault("/api/storage.applyChanges", [](devserver::Fault& f) {
+        f.delayMs = 300;
+        f.answer = nlohmann::json{{"data", {{"processed", {"0"}}}}};
+    });
+    closeCase("level_up");
+    waitForRequests("/api/storage.applyChanges", 1);
+    for (int i = 0; i < 3; ++i) closeCase("item_used");
+    turnUntil([&] { return pendingIds().size() == 3; });
+    EXPECT_EQ(pendingIds(), (std::vector<std::string>{"1", "2", "3"})) << "only the listed case left";
+    settle();
+    EXPECT_EQ(received("/api/storage.applyChanges").size(), 1u) << "the answer starts no upload";
+
+    closeCase("level_up");
+    turnUntil([&] { return pendingIds().empty(); });
+    const auto uploads = received("/api/storage.applyChanges");
+    ASSERT_EQ(uploads.size(), 2u);
+    const Value body = Value::fromJson(uploads[1].body);
+    std::vector<std::string> sent;
+    for (const Value& entry : body.asList()) sent.push_back(entry.get("id").asText());
+    EXPECT_EQ(sent, (std::vector<std::string>{"1", "2", "3", "4"}));
+}
+
+TEST_F(ServerAPIFixture, RefusedUploadsRemoveNothing) {
+    guestSession();
+    struct Case {
+        const char* code;
+        bool window;
+    };
+    const Case cases[] = {
+        {"api.synchronization_locked", true},
+        {"api.access_token_expired", true},
+        {"api.synchronization_lost", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        lost.clear();
+        storePendingCases({"8", "9"});
+        const size_t before = received("/api/storage.applyChanges").size();
+        addFault("/api/storage.applyChanges", [&](devserver::Fault& f) { f.error = c.code; });
+        api->applyChanges();
+        waitForRequests("/api/storage.applyChanges", before + 1);
+        settle();
+        EXPECT_EQ(lost, c.window ? std::vector<std::string>{"server_error"} : std::vector<std::string>{});
+        EXPECT_EQ(pendingIds(), (std::vector<std::string>{"8", "9"}));
+        EXPECT_EQ(received("/api/storage.applyChanges").size(), before + 1) << "a refusal is not sent again";
+    }
+
+    // Offline the window no longer shows.
+    goOffline();
+    addFault("/api/storage.applyChanges",
+             [](devserver::Fault& f) { f.error = "api.synchronization_locked"; });
+    api->applyChanges();
+    settle();
+    EXPECT_TRUE(lost.empty());
+}
+
+TEST_F(ServerAPIFixture, AFailedUploadGoesAgainAfterFiveSecondsWhileOnline) {
+    guestSession();
+    storePendingCases({"0", "1"});
+    addFault("/api/storage.applyChanges", [](devserver::Fault& f) {
+        f.drop = true;
+        f.count = 2;
+    });
+    api->applyChanges();
+    const std::vector<double> times = arrivalTimes("/api/storage.applyChanges", 3);
+    ASSERT_EQ(times.size(), 3u);
+    EXPECT_GE(times[1] - times[0], ServerAPI::UPLOAD_RETRY_MS - FRAME) << "not a tight loop of requests";
+    EXPECT_GE(times[2] - times[1], ServerAPI::UPLOAD_RETRY_MS - FRAME);
+    turnUntil([&] { return pendingIds().empty(); });
+    EXPECT_EQ(server.cases(RequestBuilder::user_id()).size(), 2u) << "each case reached the server once";
+
+    // Offline a failed upload waits for the next closed case.
+    goOffline();
+    storePendingCases({"2"});
+    addFault("/api/storage.applyChanges", [](devserver::Fault& f) { f.drop = true; });
+    const size_t before = received("/api/storage.applyChanges").size();
+    api->applyChanges();
+    waitForRequests("/api/storage.applyChanges", before + 1);
+    settle(400);  // well past the retry pause
+    EXPECT_EQ(received("/api/storage.applyChanges").size(), before + 1);
+    closeCase("level_up");
+    turnUntil([&] { return pendingIds().empty(); });
+}
+
+TEST_F(ServerAPIFixture, ThePollHandsOverGiftsClaimsAndPurchases) {
+    guestSession();
+    claims.clear();  // the session's own read gave an empty list
+    credits.clear();
+    const std::string me = RequestBuilder::user_id();
+    server.queueEntries(
+        me, "gift",
+        nlohmann::json::array({{{"type", "gift"}, {"item_id", "lamp"}, {"amount", 1}, {"sender", "fb-3"}}}));
+    server.queueEntries(me, "claim", nlohmann::json::array({{{"item_id", "coins"}, {"amount", 50}}}));
+    server.queueEntries(me, "purchase", nlohmann::json::array({{{"item_id", "hard"}, {"amount", 10}}}));
+    turnUntil([&] {
+        return !get<game::GiftsController>()->gifts().empty() && !claims.empty() && !credits.empty();
+    });
+    EXPECT_EQ(get<game::GiftsController>()->gifts()[0].get("item_id").toText(), "lamp");
+    EXPECT_EQ(claims[0].at(0).get("item_id").toText(), "coins");
+    EXPECT_EQ(credits[0].get("amount").toNumber(), 10);
+    EXPECT_EQ(claims.size(), 1u);
+    EXPECT_EQ(credits.size(), 1u);
+    const auto polls = received("/api/session.getChanges");
+    ASSERT_FALSE(polls.empty());
+    EXPECT_TRUE(polls.back().header("X-Synchronization"));
+}
+
+TEST_F(ServerAPIFixture, ThePollWaitsFiveSecondsAfterAFailureAlsoOffline) {
+    // Offline from the start: the version is not answered.
+    addFault("/api/system.getVersion", [](devserver::Fault& f) { f.drop = true; });
+    startUp();
+    ASSERT_TRUE(ServerAPI::offline());
+    addFault("/api/session.getChanges", [](devserver::Fault& f) {
+        f.drop = true;
+        f.count = 2;
+    });
+    addFault("/api/session.getChanges", [](devserver::Fault& f) { f.error = "api.synchronization_lost"; });
+    api->loginToServer();
+    EXPECT_TRUE(ServerAPI::playerReady()) << "offline the session starts at once";
+    const std::vector<double> times = arrivalTimes("/api/session.getChanges", 4);
+    ASSERT_EQ(times.size(), 4u);
+    for (size_t i = 1; i < times.size(); ++i)
+        EXPECT_GE(times[i] - times[i - 1], ServerAPI::POLL_RETRY_MS - FRAME) << "after attempt " << i;
+}
+
+TEST_F(ServerAPIFixture, ThePollDefersWhileAnUploadHoldsTheLock) {
+    guestSession();
+    // The poll after the next one fails and waits 5 s; an upload that the server holds
+    // for a while spans that moment.
+    addFault("/api/session.getChanges", [](devserver::Fault& f) { f.drop = true; });
+    waitForRequests("/api/session.getChanges", 2);
+    storePendingCases({"0"});
+    addFault("/api/storage.applyChanges", [](devserver::Fault& f) { f.delayMs = 1000; });
+    const double start = static_cast<double>(clock.nowMs());
+    api->applyChanges();
+    waitForRequests("/api/storage.applyChanges", 1);
+    const size_t polls = received("/api/session.getChanges").size();
+    turnUntil([&] { return pendingIds().empty(); });
+    ASSERT_GT(static_cast<double>(clock.nowMs()) - start, ServerAPI::POLL_RETRY_MS + FRAME)
+        << "the upload was held past the poll's time";
+    EXPECT_EQ(received("/api/session.getChanges").size(), polls) << "no poll while the lock is held";
+    const double released = static_cast<double>(clock.nowMs());
+    waitForRequests("/api/session.getChanges", polls + 1);
+    EXPECT_LE(static_cast<double>(clock.nowMs()) - released, ServerAPI::POLL_LOCKED_WAIT_MS + 1000)
+        << "the poll comes within its next 2 s step";
+}
+
+TEST_F(ServerAPIFixture, TheSessionCanStartAgainButThePollAndOffersRunOnce) {
+    server.setPollHoldMs(20000);
+    guestSession();
+    const int readyBefore = ready;
+    api->sessionInit();
+    turnUntil([&] { return ready == readyBefore + 1; });
+    api->sessionInit();
+    turnUntil([&] { return ready == readyBefore + 2; });
+    settle();
+    EXPECT_TRUE(ServerAPI::playerReady());
+    EXPECT_EQ(received("/api/session.init").size(), 3u);
+    EXPECT_EQ(received("/api/payments.getOffers").size(), 1u);
+    EXPECT_EQ(received("/api/session.getChanges").size(), 1u) << "one poll held open, not three";
+
+    // A new context (an in-process restart) has a poll of its own.
+    wire();
+    api->checkServer();
+    api->sessionInit();
+    waitForRequests("/api/session.getChanges", 2);
+}
+
+TEST_F(ServerAPIFixture, PurchasesAreConsumedLoggedOrFailed) {
+    server.setProducts(
+        nlohmann::json::array({{{"product_id", "gold_1"}, {"item_id", "hard"}, {"amount", 10}}}));
+    guestSession();
+    auto social = get<game::SocialController>();
+    Value product = Value::object();
+    product.set("price", 1.99);
+    product.set("currency", "EUR");
+    product.set("name", "Gold");
+    social->paymentAdapter().products["gold_1"] = product;
+    const auto purchase = [](const char* productId, const char* token) {
+        Value p = Value::object();
+        p.set("productId", productId);
+        p.set("purchaseToken", token);
+        p.set("signature", "sig");
+        return p;
+    };
+
+    api->applyPurchase(purchase("gold_1", "tok-1"));
+    turnUntil([&] { return !social->paymentAdapter().consumed().empty(); });
+    EXPECT_EQ(social->paymentAdapter().consumed(), std::vector<std::string>{"tok-1"});
+    const auto sent = received("/api/payments.applyPurchase");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, "platform=android&purchase_token=tok-1&product_id=gold_1");
+    const auto logged =
+        std::count_if(journal.lines().begin(), journal.lines().end(), [](const std::string& l) {
+            return l.find("log_purchase") != std::string::npos && l.find("EUR") != std::string::npos;
+        });
+    EXPECT_EQ(logged, 1);
+    for (const std::string& line : journal.lines())
+        EXPECT_EQ(line.find("tok-1"), std::string::npos) << "the purchase itself stays out of the journal";
+    // Crediting is the server's: it lists the purchase for the poll.
+    turnUntil([&] { return !credits.empty(); });
+
+    api->applyPurchase(purchase("unknown", "tok-2"));
+    turnUntil([&] { return purchaseFails == 1; });
+    addFault("/api/payments.applyPurchase", [](devserver::Fault& f) { f.error = "api.internal"; });
+    api->applyPurchase(purchase("gold_1", "tok-3"));
+    turnUntil([&] { return purchaseFails == 2; });
+    settle();
+    EXPECT_EQ(purchaseFails, 2) << "a refusal fails once";
+    EXPECT_EQ(social->paymentAdapter().consumed().size(), 1u);
+
+    addFault("/api/payments.applyPurchase", [](devserver::Fault& f) { f.drop = true; });
+    api->applyPurchase(purchase("gold_1", "tok-4"));
+    turnUntil([&] { return !lost.empty(); });
+    EXPECT_TRUE(ServerAPI::offline());
+}
+
+TEST_F(ServerAPIFixture, AGiftAnswerReachesTheCallerAsAOneElementList) {
+    guestSession();
+    std::vector<Value> answers;
+    api->sendPresentToFriend("fb-77", "lamp", "gift", [&](const Value& list) { answers.push_back(list); });
+    turnUntil([&] { return !answers.empty(); });
+    EXPECT_EQ(answers[0].toJson(), R"([{"data":{"success":false}}])");
+    EXPECT_EQ(received("/api/users.sendGift")[0].body, "auth_key=fb-77&type=gift&item_id=lamp&amount=1");
+
+    const size_t reportsBefore = server.reports().size();
+    addFault("/api/users.sendGift", [](devserver::Fault& f) { f.drop = true; });
+    api->sendPresentToFriend("fb-77", "lamp", "gift", [&](const Value& list) { answers.push_back(list); });
+    turnUntil([&] { return server.reports().size() > reportsBefore; });
+    settle();
+    EXPECT_EQ(answers.size(), 1u) << "a failure only reports";
+    EXPECT_FALSE(ServerAPI::offline());
+}

@@ -1,0 +1,125 @@
+#include "platform/display/ScriptPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Clock.h"
+#include "platform/display/NativeStage.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TouchEvent.h"
+#include "platform/runtime/EventLoop.h"
+
+using namespace platform::display;
+
+namespace {
+
+// A headless run: the loop advances the native stage each frame, as the game's does.
+struct ScriptRun : ::testing::Test {
+    platform::core::VirtualClock clock;
+    platform::runtime::EventLoop loop{clock};
+    NativeStage stage{200, 100, false};
+    std::vector<std::string> screenshots;
+    ScriptPlayer player{loop, stage, [this](const std::string& file) { screenshots.push_back(file); }};
+    std::shared_ptr<Sprite> menu = std::make_shared<Sprite>();
+    std::shared_ptr<Quad> play = std::make_shared<Quad>(20, 10);
+    std::vector<std::string> touches;
+
+    void SetUp() override {
+        DisplayList& list = stage.startDisplayList(200, 100);
+        loop.setFrameCallback([this](double ms) { stage.advanceTime(ms / 1000); });
+        menu->setName("menu");
+        play->setName("play");
+        menu->setPosition(50, 20);
+        menu->addChild(play);
+        list.stage().addChild(menu);
+        Stage* root = &list.stage();
+        root->addEventListener<TouchEvent>(TouchEvent::TOUCH, [this, root](TouchEvent& e) {
+            const auto* target = dynamic_cast<DisplayObject*>(e.target());
+            for (Touch* t : e.getTouches(root))
+                touches.push_back(std::string(touchPhaseName(t->phase())) + " " + target->name() + " " +
+                                  std::to_string(static_cast<int>(t->globalX())) + "," +
+                                  std::to_string(static_cast<int>(t->globalY())));
+        });
+    }
+
+    // Plays a script until it ends or the loop is asked to quit.
+    void play_(const std::string& text, int maxTurns = 600) {
+        player.parse(text);
+        player.start();
+        for (int i = 0; i < maxTurns && !loop.quitRequested() && !player.finished(); ++i) {
+            loop.turn();
+            clock.waitFrame(platform::runtime::EventLoop::FRAME_MS);
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(ScriptRun, TapsAtPointsAndOnObjectsByPathWaitsAndTakesScreenshots) {
+    bool finished = false;
+    player.setOnFinished([&] { finished = true; });
+    const double start = clock.monotonicMs();
+    play_("tap 5 5\n"
+          "tap menu/play\n"
+          "wait 250\n"
+          "screenshot shot.png\n");
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(player.failure());
+    EXPECT_EQ(touches, (std::vector<std::string>{"began  5,5", "ended  5,5", "began play 60,25", "ended play 60,25"}));
+    EXPECT_GE(clock.monotonicMs() - start, 250);
+    EXPECT_EQ(screenshots, std::vector<std::string>{"shot.png"});
+}
+
+TEST_F(ScriptRun, WaitforWaitsForAnObjectToArrive) {
+    loop.setTimeout([this] {
+        auto later = std::make_shared<Quad>(5, 5);
+        later->setName("later");
+        menu->addChild(later);
+    }, 300);
+    play_("waitfor menu/later 1000\ntap menu/later\n");
+    EXPECT_TRUE(player.finished());
+    EXPECT_FALSE(player.failure());
+    EXPECT_EQ(touches.front(), "began later 52,22");
+}
+
+TEST_F(ScriptRun, AQuitEndsTheScriptThere) {
+    play_("tap 5 5\nquit\ntap menu/play\n");
+    EXPECT_TRUE(loop.quitRequested());
+    EXPECT_TRUE(player.finished()) << "a quit is an ending, not a failure";
+    EXPECT_FALSE(player.failure());
+    EXPECT_EQ(touches.size(), 2u) << "nothing after the quit runs";
+}
+
+TEST_F(ScriptRun, AFailingStepStopsTheRunNamingItsLine) {
+    struct Case {
+        const char* script;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"wait 10\ntap menu/none\n", "script line 2: no object menu/none on the stage in 'tap menu/none'"},
+        {"waitfor menu/never 100\n", "script line 1: waitfor menu/never: not on the stage after 100 ms in 'waitfor menu/never 100'"},
+        {"wait -5\n", "script line 1: '-5' must not be negative in 'wait -5'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        platform::core::VirtualClock caseClock;
+        platform::runtime::EventLoop caseLoop{caseClock};
+        ScriptPlayer casePlayer(caseLoop, stage, nullptr);
+        casePlayer.parse(c.script);
+        casePlayer.start();
+        for (int i = 0; i < 600 && !caseLoop.quitRequested(); ++i) {
+            caseLoop.turn();
+            caseClock.waitFrame(platform::runtime::EventLoop::FRAME_MS);
+        }
+        EXPECT_TRUE(caseLoop.quitRequested());
+        EXPECT_FALSE(casePlayer.finished());
+        ASSERT_TRUE(casePlayer.failure());
+        EXPECT_EQ(*casePlayer.failure(), c.failure);
+    }
+    // Scripts are checked whole before anything runs.
+    EXPECT_THROW(player.parse("wait 10\nfly 3\n"), std::invalid_argument);
+}
