@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <iterator>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
+#include "platform/display/BitmapFont.h"
+#include "platform/display/Texture.h"
+#include "platform/runtime/ApplicationFolders.h"
 
 namespace game {
 
@@ -33,12 +39,27 @@ std::string lowerCase(std::string text) {
     return text;
 }
 
+std::string readFile(const std::string& url, const platform::runtime::ApplicationFolders& folders) {
+    const auto path = folders.resolve(url);
+    std::ifstream in(path ? *path : fs::path(), std::ios::binary);
+    if (!path || !in)
+        throw platform::core::Error("The bitmap font " + EmbededFonts::ROOM_SCORE + " cannot be read: " +
+                                    (path ? path->string() : url) + " is missing (the content build makes it)");
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 struct Registry {
     std::unordered_map<std::string, const EmbededFont*> byKey;
 
     Registry() {
         const auto folders = EmbededFonts::fontFolders();
         auto& fonts = platform::display::FontRegistry::instance();
+        try {
+            EmbededFonts::registerRoomScore(fonts, platform::runtime::ApplicationFolders::current());
+        } catch (const platform::core::Error& e) {
+            // The room score then draws with the fallback face.
+            platform::core::Log::warning(e.message());
+        }
         for (const auto& [name, face] : EmbededFonts::faces()) {
             const std::string lower = lowerCase(name);
             for (const std::string& key : {name, name + "*", lower, lower + "*", "x_" + lower + "*"})
@@ -72,6 +93,15 @@ FontFiles EmbededFont::files(const std::vector<fs::path>& folders) const {
                                     "): install the Debian package " + _package);
     }
     return files;
+}
+
+void EmbededFonts::registerRoomScore(platform::display::FontRegistry& fonts,
+                                     const platform::runtime::ApplicationFolders& folders) {
+    const std::string description = readFile(ROOM_SCORE_DESCRIPTION, folders);
+    const std::string picture = readFile(ROOM_SCORE_TEXTURE, folders);
+    const std::vector<uint8_t> bytes(picture.begin(), picture.end());
+    fonts.registerBitmapFont(ROOM_SCORE, std::make_shared<platform::display::BitmapFont>(
+                                             platform::display::Texture::fromImageBytes(bytes, 1, ROOM_SCORE_TEXTURE), description));
 }
 
 // clang-format off

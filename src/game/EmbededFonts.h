@@ -9,6 +9,10 @@
 
 #include "platform/display/FontRegistry.h"
 
+namespace platform::runtime {
+class ApplicationFolders;
+}
+
 namespace game {
 
 // A font that ships with the game: the family name under which text fields ask for it,
@@ -46,9 +50,15 @@ private:
 // name in lower case, the lower-case name followed by "*", and "x_" with the lower-case
 // name and "*" (the forms UI packs use). Lookups are case-sensitive. The registry is
 // built on first use, when it also registers every face with the font registry of the
-// text fields.
+// text fields, and the room score's bitmap font (which is no face of the registry).
 class EmbededFonts {
 public:
+    // The room score's bitmap font, made by the content build: a glyph description and
+    // its picture in the application folder.
+    static inline const std::string ROOM_SCORE = "RoomScore";
+    static inline const std::string ROOM_SCORE_DESCRIPTION = "app:/common/fonts/RoomScore.fnt";
+    static inline const std::string ROOM_SCORE_TEXTURE = "app:/common/fonts/RoomScore.png";
+
     static const EmbededFont Arial;
     static const EmbededFont ArialBold;
     static const EmbededFont ArialNarrow;  // the fallback face
@@ -75,6 +85,10 @@ public:
     // face; else a bitmap font of the name as written; else the fallback.
     static std::string packFace(std::string_view faceName,
                                 const std::function<bool(std::string_view)>& hasBitmapFont = {});
+    // Registers the room score's bitmap font from the application folder. Fails with a
+    // core::Error naming the file that is missing or unreadable.
+    static void registerRoomScore(platform::display::FontRegistry& fonts,
+                                  const platform::runtime::ApplicationFolders& folders);
     // Every face constant with its name, in registration order.
     static const std::vector<std::pair<std::string, const EmbededFont*>>& faces();
 };

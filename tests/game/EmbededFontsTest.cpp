@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,8 @@
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/display/FontRegistry.h"
+#include "platform/render/Png.h"
+#include "platform/runtime/ApplicationFolders.h"
 #include "support/TempDir.h"
 
 using namespace game;
@@ -56,6 +60,33 @@ TEST(EmbededFonts, LookupsAreCaseSensitiveAndUnknownNamesFallBackToArialNarrow) 
 
 TEST(EmbededFonts, TheRoomScoreBitmapFontIsNoFaceOfTheRegistry) {
     EXPECT_FALSE(EmbededFonts::hasFont("RoomScore"));
+}
+
+TEST(EmbededFonts, TheRoomScoreBitmapFontComesFromTheApplicationFolder) {
+    testsupport::TempDir app;
+    const platform::runtime::ApplicationFolders folders(app.path(), app / "storage");
+    FontRegistry& fonts = FontRegistry::instance();
+    try {
+        EmbededFonts::registerRoomScore(fonts, folders);
+        FAIL() << "nothing built yet";
+    } catch (const platform::core::Error& e) {
+        EXPECT_NE(e.message().find("common/fonts/RoomScore.fnt is missing (the content build makes it)"),
+                  std::string::npos)
+            << e.message();
+    }
+
+    std::filesystem::create_directories(app / "common/fonts");
+    std::vector<uint8_t> white(8 * 8 * 4, 255);
+    platform::render::writePng((app / "common/fonts/RoomScore.png").string(), white, 8, 8);
+    std::ofstream(app / "common/fonts/RoomScore.fnt") << R"(<font><info face="RoomScore" size="8"/>
+        <common lineHeight="8" base="7"/><chars count="1">
+        <char id="49" x="0" y="0" width="4" height="8" xoffset="0" yoffset="0" xadvance="5"/></chars></font>)";
+    EmbededFonts::registerRoomScore(fonts, folders);
+    ASSERT_TRUE(fonts.hasBitmapFont("RoomScore"));
+    EXPECT_EQ(fonts.bitmapFont("RoomScore")->glyphCount(), 1u);
+    EXPECT_FALSE(EmbededFonts::hasFont("RoomScore"));
+    const auto bitmapFonts = [&](std::string_view name) { return fonts.hasBitmapFont(name); };
+    EXPECT_EQ(EmbededFonts::packFace("RoomScore", bitmapFonts), "RoomScore");
 }
 
 TEST(EmbededFonts, APackFaceResolvesToTheFaceThatDrawsIt) {
