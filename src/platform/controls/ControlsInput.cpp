@@ -25,6 +25,7 @@ ControlsInput::ControlsInput(display::Stage& stage, std::shared_ptr<TextInputHos
 
 ControlsInput::~ControlsInput() {
     setFocus(nullptr);
+    for (TextInput* input : _inputs) input->_input = nullptr;
     _stage.removeEventListener(_touchListener);
 }
 
@@ -60,6 +61,15 @@ void ControlsInput::setFocus(TextInput* input) {
         _host->startTextInput(_focus->getBounds(nullptr));
         _focus->focusChanged(true);
     }
+}
+
+void ControlsInput::adopt(TextInput* input) {
+    _inputs.push_back(input);
+}
+
+void ControlsInput::release(TextInput* input) {
+    forget(input);
+    std::erase(_inputs, input);
 }
 
 void ControlsInput::forget(TextInput* input) {

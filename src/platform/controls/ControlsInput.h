@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/controls/TextInputHost.h"
 #include "platform/display/Stage.h"
@@ -30,12 +31,17 @@ public:
 
 private:
     friend class TextInput;
-    // Called by a text input that is being destroyed or leaves the stage.
+    // A text input made with this object; when this object goes first, the inputs still
+    // alive are told, so none of them reaches it afterwards.
+    void adopt(TextInput* input);
+    void release(TextInput* input);
+    // Called by a text input that loses its focus (it leaves the stage, or is disabled).
     void forget(TextInput* input);
 
     display::Stage& _stage;
     std::shared_ptr<TextInputHost> _host;
     TextInput* _focus = nullptr;
+    std::vector<TextInput*> _inputs;
     display::EventDispatcher::ListenerId _touchListener = 0;
 };
 

@@ -26,7 +26,7 @@ size_t lastCodePointStart(const std::string& text) {
 }  // namespace
 
 TextInput::TextInput(ControlsInput& input, float width, float height)
-    : _input(input), _caret(std::make_shared<display::Quad>(CARET_WIDTH, 1)), _width(width), _height(height) {
+    : _input(&input), _caret(std::make_shared<display::Quad>(CARET_WIDTH, 1)), _width(width), _height(height) {
     display::TextFormat format;
     format.horizontalAlign = display::HorizontalAlign::Left;
     _field = std::make_shared<display::TextField>(width, height, std::string(), format);
@@ -36,6 +36,7 @@ TextInput::TextInput(ControlsInput& input, float width, float height)
     _caret->setTouchable(false);
     addChild(_caret);
     placeField();
+    input.adopt(this);
     addEventListener<display::TouchEvent>(display::TouchEvent::TOUCH, [this](display::TouchEvent& event) {
         if (!_editable || !event.getTouch(this, display::TouchPhase::Ended)) return;
         setFocus();
@@ -43,7 +44,9 @@ TextInput::TextInput(ControlsInput& input, float width, float height)
     addEventListener(display::Event::REMOVED_FROM_STAGE, [this](display::Event&) { clearFocus(); });
 }
 
-TextInput::~TextInput() { _input.forget(this); }
+TextInput::~TextInput() {
+    if (_input) _input->release(this);
+}
 
 void TextInput::setText(std::string text) {
     text = core::Utf16::sanitize(text);
@@ -91,13 +94,15 @@ void TextInput::setEditable(bool value) {
     if (!value) clearFocus();
 }
 
-bool TextInput::hasFocus() const { return _input.focus() == this; }
+bool TextInput::hasFocus() const { return _input && _input->focus() == this; }
 
 void TextInput::setFocus() {
-    if (_editable && stage()) _input.setFocus(this);
+    if (_input && _editable && stage()) _input->setFocus(this);
 }
 
-void TextInput::clearFocus() { _input.forget(this); }
+void TextInput::clearFocus() {
+    if (_input) _input->forget(this);
+}
 
 void TextInput::setSize(float width, float height) {
     _width = std::max(width, 0.f);

@@ -69,7 +69,7 @@ private:
     void showText();
     void placeField();
 
-    ControlsInput& _input;
+    ControlsInput* _input;  // null once the controls input has gone: then it edits nothing
     std::shared_ptr<display::TextField> _field;
     std::shared_ptr<display::Quad> _caret;
     std::string _text;

@@ -139,3 +139,22 @@ TEST_F(TextInputFixture, FocusEndsWithEscapeLeavingTheStageOrAReadOnlyInput) {
     other->dispose();
     EXPECT_EQ(input.focus(), nullptr);
 }
+
+// A restart ends the controls input of the old display list while its text inputs may
+// still be alive (held by a view, disposed later): they must not reach it afterwards.
+TEST_F(TextInputFixture, AnInputThatOutlivesItsControlsInputIsInertAndSafe) {
+    auto other = std::make_unique<ControlsInput>(display.stage(), host);
+    auto orphan = std::make_shared<TextInput>(*other, 200, 40);
+    orphan->setPosition(100, 300);
+    display.stage().addChild(orphan);
+    tap(150, 320);
+    EXPECT_TRUE(orphan->hasFocus());
+    other.reset();
+    EXPECT_FALSE(orphan->hasFocus());
+    tap(150, 320);  // no input to focus through any more
+    EXPECT_FALSE(orphan->hasFocus());
+    orphan->setEditable(false);
+    display.stage().removeChild(orphan.get());
+    orphan->dispose();
+    orphan.reset();
+}

@@ -17,4 +17,12 @@ private:
     using EnumOf::EnumOf;
 };
 
+// Inline, so that every user of the enumeration registers its values, even where
+// no code names one of them (parsing alone would find an empty table).
+inline const CaseState CaseState::NOT_ACTIVE{"not_active"};
+inline const CaseState CaseState::ACTIVE{"active"};
+inline const CaseState CaseState::IN_PROGRESS{"in_progress"};
+inline const CaseState CaseState::COMPLETED{"completed"};
+inline const CaseState CaseState::EMPTY{""};
+
 }  // namespace game

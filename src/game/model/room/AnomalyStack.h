@@ -17,4 +17,12 @@ private:
     using EnumOf::EnumOf;
 };
 
+// Inline, so that every user of the enumeration registers its values, even where
+// no code names one of them (parsing alone would find an empty table).
+inline const AnomalyStack AnomalyStack::GARGULY{"garguly"};
+inline const AnomalyStack AnomalyStack::CLOUDS{"clouds"};
+inline const AnomalyStack AnomalyStack::FLIP{"flip"};
+inline const AnomalyStack AnomalyStack::FROST{"frost"};
+inline const AnomalyStack AnomalyStack::RACE_TIME{"race_time"};
+
 }  // namespace game

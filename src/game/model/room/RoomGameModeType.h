@@ -25,4 +25,20 @@ private:
     using EnumOf::EnumOf;
 };
 
+// Inline, so that every user of the enumeration registers its values, even where
+// no code names one of them (parsing alone would find an empty table).
+inline const RoomGameModeType RoomGameModeType::WORDS{"words"};
+inline const RoomGameModeType RoomGameModeType::MIXED_WORDS{"mixed_words"};
+inline const RoomGameModeType RoomGameModeType::PAIR{"pair"};
+inline const RoomGameModeType RoomGameModeType::WORDS_ONE_ITEM{"words_one_item"};
+inline const RoomGameModeType RoomGameModeType::TWISTER{"twister"};
+inline const RoomGameModeType RoomGameModeType::SHADOWS{"shadows"};
+inline const RoomGameModeType RoomGameModeType::NIGHT{"night"};
+inline const RoomGameModeType RoomGameModeType::TIME_MODE{"time_mode"};
+inline const RoomGameModeType RoomGameModeType::WORDS_INVISIBLE_INK{"words_invisible_ink"};
+inline const RoomGameModeType RoomGameModeType::ZOOM_MODE{"zoom_mode"};
+inline const RoomGameModeType RoomGameModeType::ULTRAVIOLET{"ultraviolet"};
+inline const RoomGameModeType RoomGameModeType::MINIGAME_PAIR{"minigame_pair"};
+inline const RoomGameModeType RoomGameModeType::MINIGAME_HEXAGON{"minigame_hexagon"};
+
 }  // namespace game

@@ -1,0 +1,144 @@
+// Loading the project files into the configuration model: the demo game's project as
+// it stands in content/project, and a synthetic project ten times larger made from it.
+// The parse benchmarks time the JSON parse alone over the same files.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/asset/common/cases/CaseAssetList.h"
+#include "game/asset/common/project/CaseProjectAssets.h"
+#include "game/asset/common/project/CommonProjectAssets.h"
+#include "platform/core/Log.h"
+#include "platform/core/ValueObject.h"
+#include "support/ProjectFolder.h"
+
+namespace fs = std::filesystem;
+using platform::core::Value;
+
+namespace {
+
+const fs::path DEMO = fs::path(KESTROVA_CONTENT_DIR) / "project";
+constexpr int SCALE = 10;
+
+// The whole game as the game builds it: the common records, then each case's,
+// merged into the common lists.
+void buildProject(testsupport::ProjectFolder& folder) {
+    const Value payload = folder.load(game::ProjectFile::COMMON_FILE);
+    const game::CommonProjectAssets common(folder.scope("common"), payload);
+    for (const auto& record : common.caseAssetList()->list()) {
+        const auto caseAsset = std::dynamic_pointer_cast<game::CaseAsset>(record);
+        const std::string file = game::CaseProjectAssets::fileOf(*caseAsset);
+        const game::CaseProjectAssets records(folder.scope(*caseAsset->id()), *caseAsset,
+                                              folder.load(file, caseAsset->src().value_or("")), file);
+        common.mergeCase(records);
+    }
+    benchmark::DoNotOptimize(common.inventoryAsset());
+}
+
+std::string read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> jsonFiles(const fs::path& root) {
+    std::vector<std::string> texts;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.path().extension() == ".json") texts.push_back(read(entry.path()));
+    return texts;
+}
+
+// Each list's entries SCALE times over, renamed so that names stay unique; the four
+// power-ups, named by their kind, are kept once.
+Value scaled(const Value& payload) {
+    Value out = Value::object();
+    for (const auto& [key, value] : payload.asObject()) {
+        if (!value.isList() || key == "case") {
+            out.set(key, value);
+            continue;
+        }
+        Value::List entries;
+        for (int copy = 0; copy < SCALE; ++copy)
+            for (const Value& entry : value.asList()) {
+                if (copy == 0) entries.push_back(entry);
+                if (copy == 0 || !entry.isObject() || entry.get("type").toText() == "powerUP") continue;
+                Value renamed = Value::object();
+                for (const auto& [member, memberValue] : entry.asObject()) renamed.set(member, memberValue);
+                const char* idKey = entry.asObject().has("name") ? "name" : "id";
+                renamed.set(idKey, Value(entry.get(idKey).toText() + "_" + std::to_string(copy)));
+                entries.push_back(renamed);
+            }
+        out.set(key, Value::list(std::move(entries)));
+    }
+    return out;
+}
+
+// A project folder ten times the demo's: each file folded with its includes, then
+// scaled, written without includes.
+class SyntheticProject {
+public:
+    SyntheticProject()
+        : _root(fs::temp_directory_path() / ("kestrova-bench-project-" + std::to_string(getpid()))) {
+        testsupport::ProjectFolder demo(DEMO);
+        write("common/_project.json", demo.load(game::ProjectFile::COMMON_FILE));
+        write("harbour/_project.json", demo.load("harbour/_project.json", "harbour"));
+        write("observatory/_project.json", demo.load("observatory/_project.json", "observatory"));
+    }
+    ~SyntheticProject() { fs::remove_all(_root); }
+    const fs::path& root() const { return _root; }
+
+private:
+    void write(const std::string& file, const Value& payload) {
+        Value envelope = Value::object();
+        envelope.set("data", scaled(payload));
+        fs::create_directories((_root / file).parent_path());
+        std::ofstream(_root / file, std::ios::binary) << envelope.toJson();
+    }
+    fs::path _root;
+};
+
+void loadBench(benchmark::State& state, const fs::path& root) {
+    platform::core::Log::setLevel(platform::core::LogLevel::Error);
+    testsupport::ProjectFolder folder(root);
+    int64_t bytes = 0;
+    for (const auto& text : jsonFiles(root)) bytes += static_cast<int64_t>(text.size());
+    for (auto _ : state) buildProject(folder);
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+
+void parseBench(benchmark::State& state, const fs::path& root) {
+    const auto texts = jsonFiles(root);
+    int64_t bytes = 0;
+    for (const auto& text : texts) bytes += static_cast<int64_t>(text.size());
+    for (auto _ : state)
+        for (const auto& text : texts) benchmark::DoNotOptimize(Value::fromJson(text));
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+
+void BM_DemoProjectLoad(benchmark::State& state) {
+    loadBench(state, DEMO);
+}
+void BM_DemoProjectParseOnly(benchmark::State& state) {
+    parseBench(state, DEMO);
+}
+void BM_SyntheticProjectLoad(benchmark::State& state) {
+    const SyntheticProject project;
+    loadBench(state, project.root());
+}
+void BM_SyntheticProjectParseOnly(benchmark::State& state) {
+    const SyntheticProject project;
+    parseBench(state, project.root());
+}
+
+}  // namespace
+
+BENCHMARK(BM_DemoProjectLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DemoProjectParseOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SyntheticProjectLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SyntheticProjectParseOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,38 @@
+#include "game/asset/common/anomaly/AnomalyAsset.h"
+
+#include "game/asset/common/AssetValues.h"
+#include "game/model/room/AnomalyStack.h"
+
+namespace game {
+
+AnomalyAsset::AnomalyAsset(std::shared_ptr<AssetEnvironment> env, Value source,
+                           const Location& locationPrefix, const Arguments& customArgs)
+    : AssetItem(env, source, locationPrefix, customArgs),
+      _type(getFirst("type")),
+      _itemForRemove(AssetValues::texts(getPropertyList("itemForRemove"))),
+      _itemForAdd(AssetValues::texts(getPropertyList("itemForAdd"))),
+      _availableForGameMod(AssetValues::texts(getPropertyList("availableForGameMod"))),
+      _imageUrl(getFirst("imageUrl", "").value_or("")),
+      _dropItem(std::make_shared<DropAssetList>(env, source)) {}
+
+AssetStorage::Maker AnomalyAssetList::maker() {
+    return [](const std::shared_ptr<AssetEnvironment>& env, const Value& entry, const Location& prefix,
+              const Arguments& args) -> Record {
+        const Value type = entry.get("type");
+        if (type.isText() && type.asText().empty())
+            return std::make_shared<AnomalyAsset>(env, entry, prefix, args);
+        // A missing type fails like an unknown one, with the enumeration's message.
+        const AnomalyStack& kind = AnomalyStack::parse(type.toText());
+        if (&kind == &AnomalyStack::GARGULY)
+            return std::make_shared<GargulyAnomalyAsset>(env, entry, prefix, args);
+        if (&kind == &AnomalyStack::CLOUDS)
+            return std::make_shared<CloudsAnomalyAsset>(env, entry, prefix, args);
+        if (&kind == &AnomalyStack::FROST)
+            return std::make_shared<FrostAnomalyAsset>(env, entry, prefix, args);
+        if (&kind == &AnomalyStack::RACE_TIME)
+            return std::make_shared<RaceTimeAnomalyAsset>(env, entry, prefix, args);
+        return std::make_shared<AnomalyAsset>(env, entry, prefix, args);
+    };
+}
+
+}  // namespace game

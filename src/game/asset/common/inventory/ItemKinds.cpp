@@ -1,0 +1,61 @@
+#include "game/asset/common/inventory/ItemKinds.h"
+
+#include <algorithm>
+
+#include "game/asset/common/AssetValues.h"
+#include "game/asset/common/DurationUnits.h"
+#include "game/model/text/Formatter.h"
+
+namespace game {
+
+ChestItemAsset::ChestItemAsset(std::shared_ptr<AssetEnvironment> env, Value source,
+                               const Location& locationPrefix, const Arguments& customArgs)
+    : InventoryItemAsset(env, source, locationPrefix, customArgs),
+      _dropAssetList(std::make_shared<DropAssetList>(env, source)),
+      _isGuaranteed(getFirstBool("guaranteed", false)) {}
+
+PuzzleItemAsset::PuzzleItemAsset(std::shared_ptr<AssetEnvironment> env, Value source,
+                                 const Location& locationPrefix, const Arguments& customArgs)
+    : InventoryItemAsset(std::move(env), std::move(source), locationPrefix, customArgs),
+      _assetUrl(getFirst("assetUrl")),
+      _pieces(AssetValues::texts(getPropertyList("piece"))),
+      _image(getFirst("image")),
+      _startCase(getFirst("startCase", "case_1").value_or("case_1")),
+      _lockedPiece(getFirst("lockedPiece", "").value_or("")),
+      _piecesPrice(getFirstInt("piecePrice")),
+      _piecesCurrency(getFirst("pieceCurrency")) {}
+
+PuzzlePieceItemAsset::PuzzlePieceItemAsset(std::shared_ptr<AssetEnvironment> env, Value source,
+                                           const Location& locationPrefix, const Arguments& customArgs)
+    : InventoryItemAsset(std::move(env), std::move(source), locationPrefix, customArgs),
+      _target(getFirst("target")) {}
+
+void PuzzlePieceItemAsset::setPrice(int32_t price, const std::string& currency) {
+    _price = price;
+    _currency = currency;
+}
+
+std::vector<std::shared_ptr<AssetItemWithCount>> RequirementItemAssetList::getListAssetItemWithCount() const {
+    std::vector<std::shared_ptr<AssetItemWithCount>> out;
+    for (const auto& record : list()) out.push_back(std::dynamic_pointer_cast<AssetItemWithCount>(record));
+    return out;
+}
+
+CraftBlueprintItemAsset::CraftBlueprintItemAsset(std::shared_ptr<AssetEnvironment> env, Value source,
+                                                 const Location& locationPrefix, const Arguments& customArgs)
+    : InventoryItemAsset(env, source, locationPrefix, customArgs),
+      _requirements(std::make_shared<RequirementItemAssetList>(env, source, locationPrefix)),
+      _requirementLocation(getFirst("requirementLocation", "").value_or("")),
+      _craftTime(getFirstNum("craftTime", 0) * AssetValues::SECOND_MS),
+      _resultItem(std::make_shared<AssetItemWithCount>(env, source.get("resultItem"))) {}
+
+std::string CraftBlueprintItemAsset::durationConverted() const {
+    // Hours are not limited to two digits; a negative time shows as zero.
+    const int64_t ms = std::max<int64_t>(0, DurationUnits::whole(_craftTime));
+    const int64_t hours = ms / 3600000;
+    const int64_t minutes = ms % 3600000 / 60000;
+    const int64_t seconds = ms % 60000 / 1000;
+    return Formatter::format("%2:0d:%2:0d:%2:0d", hours, minutes, seconds);
+}
+
+}  // namespace game

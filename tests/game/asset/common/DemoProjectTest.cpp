@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/asset/common/anomaly/AnomalyAsset.h"
+#include "game/asset/common/bank/BankAssetList.h"
+#include "game/asset/common/buffs/BuffAssetList.h"
+#include "game/asset/common/cases/CaseAssetList.h"
+#include "game/asset/common/cases/QuestAssetList.h"
+#include "game/asset/common/cases/QuestTaskAssetList.h"
+#include "game/asset/common/collections/CollectionAsset.h"
+#include "game/asset/common/events/GameEventsAssetList.h"
+#include "game/asset/common/gameLocations/GameLocationAssetList.h"
+#include "game/asset/common/gameLocations/TownAssetStorage.h"
+#include "game/asset/common/interviews/CharacterAssetList.h"
+#include "game/asset/common/interviews/InterviewAssetList.h"
+#include "game/asset/common/interviews/ReplicAssetList.h"
+#include "game/asset/common/interviews/SubtitlesAssetList.h"
+#include "game/asset/common/interviews/SubtitlesItemAssetList.h"
+#include "game/asset/common/inventory/InventoryAsset.h"
+#include "game/asset/common/inventory/ItemKinds.h"
+#include "game/asset/common/inventory/PowerUPAsset.h"
+#include "game/asset/common/levels/UserLevelingAsset.h"
+#include "game/asset/common/minigames/MinigameHexagonAssetList.h"
+#include "game/asset/common/minigames/MinigamePairAssetList.h"
+#include "game/asset/common/phoneDialogs/PhoneContactAssetList.h"
+#include "game/asset/common/phoneDialogs/PhoneMessageAssetList.h"
+#include "game/asset/common/playerRoom/ComfortLevelAsset.h"
+#include "game/asset/common/playerRoom/DecorAsset.h"
+#include "game/asset/common/project/CaseProjectAssets.h"
+#include "game/asset/common/project/CommonProjectAssets.h"
+#include "game/asset/common/room/RoomAsset.h"
+#include "game/asset/common/room/RoomSkillLevelAsset.h"
+#include "game/asset/common/settings/PlayRoomScoreAsset.h"
+#include "game/asset/common/settings/ProjectSettingsAsset.h"
+#include "game/asset/common/sideQuests/DailyQuestAssetList.h"
+#include "game/asset/common/sideQuests/RepeatedQuestAssetList.h"
+#include "game/asset/common/sideQuests/SideQuestsAssetList.h"
+#include "game/asset/common/snetchen/SnetchenAssetList.h"
+#include "game/asset/common/specialOffer/SpecialOfferAssetList.h"
+#include "game/asset/common/tutorials/DialogStepAssetList.h"
+#include "game/asset/common/tutorials/TutorialAssetList.h"
+#include "game/asset/common/tutorials/TutorialStepAssetList.h"
+#include "game/model/assets/text/OldTxtLibrary.h"
+#include "game/model/cases/quest/tasks/QuestTaskType.h"
+#include "game/model/powerUPs/PowerUPType.h"
+#include "support/ProjectFolder.h"
+
+using namespace game;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path CONTENT = KESTROVA_CONTENT_DIR;
+
+template <class T, class List>
+std::vector<std::shared_ptr<T>> all(const List& list) {
+    std::vector<std::shared_ptr<T>> out;
+    for (const auto& record : list.list()) out.push_back(std::dynamic_pointer_cast<T>(record));
+    return out;
+}
+
+// The demo game as the game reads it: the common file, then each case's file in the
+// order of the cases, merged into the common item and collection lists.
+struct DemoProject : ::testing::Test {
+    static inline std::unique_ptr<testsupport::ProjectFolder> folder;
+    static inline std::shared_ptr<CommonProjectAssets> common;
+    static inline std::shared_ptr<TownAssetStorage> town;
+    static inline std::map<std::string, std::shared_ptr<CaseProjectAssets>> cases;
+
+    static void SetUpTestSuite() {
+        folder = std::make_unique<testsupport::ProjectFolder>(CONTENT / "project");
+        const auto payload = folder->load(ProjectFile::COMMON_FILE);
+        common = std::make_shared<CommonProjectAssets>(folder->scope("common"), payload);
+        town = std::make_shared<TownAssetStorage>(folder->scope("common"), payload);
+        for (const auto& caseAsset : all<CaseAsset>(*common->caseAssetList())) {
+            const std::string file = CaseProjectAssets::fileOf(*caseAsset);
+            const auto casePayload = folder->load(file, caseAsset->src().value_or(""));
+            cases[*caseAsset->id()] = std::make_shared<CaseProjectAssets>(folder->scope(*caseAsset->id()),
+                                                                          *caseAsset, casePayload, file);
+            common->mergeCase(*cases[*caseAsset->id()]);
+        }
+    }
+    static void TearDownTestSuite() {
+        cases.clear();
+        town.reset();
+        common.reset();
+        folder.reset();
+    }
+
+    // Every quest of the game, story and side.
+    static std::vector<std::shared_ptr<QuestAsset>> quests() {
+        std::vector<std::shared_ptr<QuestAsset>> out;
+        for (const auto& [id, c] : cases)
+            for (const auto& q : all<QuestAsset>(*c->questAssetList())) out.push_back(q);
+        for (const auto& q : all<QuestAsset>(*common->sideQuestsAssetList())) out.push_back(q);
+        for (const auto& q : all<QuestAsset>(*common->repeatedQuestAssetList())) out.push_back(q);
+        for (const auto& q : all<QuestAsset>(*common->dailyQuestAssetList())) out.push_back(q);
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(DemoProject, HoldsTheCasesTownAndEveryTaskKind) {
+    EXPECT_EQ(common->caseAssetList()->namesList(),
+              (std::vector<std::optional<std::string>>{"case_1", "case_2"}));
+    ASSERT_NE(town->firstTown(), nullptr);
+    EXPECT_EQ(town->firstTown()->src(), "map/kestrova_map.zip");
+    std::set<std::string> kinds;
+    for (const auto& quest : quests())
+        for (const auto& task : all<QuestTaskAsset>(*quest->tasks())) kinds.insert(task->type().name());
+    EXPECT_EQ(kinds, (std::set<std::string>{"room", "anyroom", "mode", "puzzle", "puzzlePiece", "collection",
+                                            "minigame", "research", "craft", "item", "anomaly", "snetchen",
+                                            "repeated"}));
+    const auto harbour = cases.at("case_1");
+    EXPECT_EQ(harbour->questAssetList()->getQuest("1.2")->unlockAfterId(), "1.1");
+    // The harbour's characters and dialogs come from its included file.
+    EXPECT_NE(harbour->characterAssetList()->getCharacterAsset("keeper_mira"), nullptr);
+    EXPECT_EQ(harbour->interviewAssetList()->size(), 2u);
+    EXPECT_EQ(harbour->gameLocationAssetList()->getGameLocation("harbour_lab")->character(), "keeper_mira");
+    EXPECT_NE(common->sideQuestsAssetList()->getSideQuest("cq_vera_tea"), nullptr);
+    EXPECT_EQ(common->dailyQuestAssetList()->size(), 3u);
+}
+
+TEST_F(DemoProject, ItemsOfEveryKindMergedWithTheCases) {
+    std::set<std::string> types;
+    for (const auto& item : all<InventoryItemAsset>(*common->inventoryAsset()->inventoryItemList()))
+        types.insert(item->type());
+    for (const char* type :
+         {"pack", "chest", "puzzle", "puzzle_piece", "research", "blueprint", "powerUP", "none"})
+        EXPECT_TRUE(types.count(type)) << type;
+    const auto powerUps = common->inventoryAsset()->getItemAssetsByType("powerUP");
+    ASSERT_EQ(powerUps.size(), 4u);
+    EXPECT_NE(std::dynamic_pointer_cast<BombPowerUpAsset>(common->inventoryAsset()->getItemAsset("bomb")),
+              nullptr);
+    EXPECT_EQ(&std::dynamic_pointer_cast<PowerUPAsset>(common->inventoryAsset()->getItemAsset("overTime"))
+                   ->powerUPType(),
+              &PowerUPType::OVER_TIME);
+    const auto lens = std::dynamic_pointer_cast<CraftBlueprintItemAsset>(
+        common->inventoryAsset()->getItemAsset("bp_telescope_lens"));
+    EXPECT_EQ(lens->durationConverted(), "00:01:30");
+    // Case items reach the merged list; a category names them only as bare records.
+    EXPECT_NE(common->inventoryAsset()->getItemAsset("shell_1"), nullptr);
+    EXPECT_NE(common->inventoryAsset()->getItemAsset("star_chart_3"), nullptr);
+    const auto food = common->inventoryAsset()->inventoryCategoryList()->getCategory("food");
+    EXPECT_EQ(food->items().front(), common->inventoryAsset()->getItemAsset("coffee"));
+    EXPECT_EQ(common->collectionAsset()->size(), 3u);
+    EXPECT_EQ(common->collectionAsset()->getCollection("harbour_shells")->collectionType(), "story");
+}
+
+TEST_F(DemoProject, SellsTheSixteenStoreProducts) {
+    std::set<std::string> skus;
+    for (const auto& pack : all<BankAsset>(*common->bankAssetList()))
+        if (pack->isMarketItem()) skus.insert(*pack->sku());
+    for (const auto& offer : all<SpecialOfferAsset>(*common->specialOfferAssetList()))
+        skus.insert(*offer->sku());
+    std::set<std::string> expected = {"ru.orvanta.quennet.specialoffer"};
+    for (int i = 1; i <= 6; ++i) expected.insert("ru.orvanta.quennet.gold" + std::to_string(i));
+    for (int i = 1; i <= 9; ++i) expected.insert("ru.orvanta.quennet.specialoffer" + std::to_string(i));
+    EXPECT_EQ(skus, expected);
+    EXPECT_TRUE(std::isnan(common->bankAssetList()->getBankAsset("gold1")->price()));
+    EXPECT_EQ(common->bankAssetList()->getBankAsset("soft1")->price(), 10);
+    EXPECT_EQ(common->specialOfferAssetList()->getSpecialOfferAsset("offer_finale")->showAfterPurchase(),
+              86400000);
+    EXPECT_EQ(common->buffAssetList()->size(), 17u);
+}
+
+TEST_F(DemoProject, RoomsAnomaliesDecorAndSettings) {
+    const auto pier = cases.at("case_1")->roomAssetStorage()->getRoom("pier");
+    EXPECT_EQ(pier->roomSkillLevels()->getSkillLevel(2)->gameMode()->getGameMode("mixed_words")->weight(),
+              40);
+    EXPECT_EQ(common->roomSkillLevelAssetList()->getSkillLevel(5)->numItemsForSearch(), 10);
+    std::set<std::string> anomalyKinds;
+    for (const auto& anomaly : all<AnomalyAsset>(*common->anomalyAssetList()))
+        anomalyKinds.insert(*anomaly->type());
+    EXPECT_EQ(anomalyKinds, (std::set<std::string>{"garguly", "clouds", "flip", "frost", "race_time"}));
+    EXPECT_EQ(common->decorAssetList()->getDecor("sofa")->getMaxUpgradeLevel(), 2);
+    EXPECT_EQ(common->decorAssetList()->getDecor("lamp")->getMaxUpgradeLevel(), 3);
+    EXPECT_EQ(common->comfortLevelsList()->getMaxLevel()->comfortCount(), 56);
+    EXPECT_NE(common->minigamePairAssetList()->getMinigamePairAsset("pair"), nullptr);
+    EXPECT_NE(common->minigameHexagonAssetList()->getMinigameHexagonAsset("hexagon"), nullptr);
+    EXPECT_EQ(common->playRoomScoreAsset()->timePunishment(4), 15);
+    EXPECT_EQ(common->projectSettingsAsset()->showRateUsAfter(), "1.3");
+    EXPECT_EQ(common->userLevelingAsset()->getExperienceForLevel(9), 800);
+    EXPECT_EQ(common->gameEventsAssetList()->getGameEvent("lantern_festival")->maxScore(), 500);
+}
+
+// Every text key that the records name is in every language's files.
+TEST_F(DemoProject, EveryLanguageCarriesEveryKeyTheRecordsName) {
+    std::set<std::string> keys;
+    for (const auto& item : all<InventoryItemAsset>(*common->inventoryAsset()->inventoryItemList())) {
+        keys.insert("items/" + *item->id() + "/name");
+        keys.insert("items/" + *item->id() + "/description");
+    }
+    for (const auto& category :
+         all<InventoryCategoryAsset>(*common->inventoryAsset()->inventoryCategoryList()))
+        keys.insert(*category->displayName());
+    for (const auto& buff : all<BuffAsset>(*common->buffAssetList()))
+        if (buff->description() != "none") keys.insert(buff->description());
+    for (const auto& caseAsset : all<CaseAsset>(*common->caseAssetList()))
+        for (const char* suffix :
+             {"title", "start_description", "end_description", "start_article_head", "end_article_head",
+              "start_article_text", "start_article_text2", "end_article_text", "end_article_text2"})
+            keys.insert("cases/" + *caseAsset->src() + "/" + suffix);
+    for (const auto& collection : all<CollectionAsset>(*common->collectionAsset()))
+        keys.insert("collection_items/" + *collection->id() + "_collection/name");
+    std::vector<std::shared_ptr<InterviewAssetList>> interviews = {common->interviewAssetList()};
+    for (const auto& [id, c] : cases) {
+        interviews.push_back(c->interviewAssetList());
+        for (const auto& character : all<CharacterAsset>(*c->characterAssetList()))
+            keys.insert("characters/" + *character->id() + "/name");
+    }
+    for (const auto& list : interviews)
+        for (const auto& interview : all<InterviewAsset>(*list))
+            for (const auto& line : all<ReplicAsset>(*interview->replics()))
+                keys.insert("dialogs/" + *interview->id() + "/" + *line->message());
+    for (const auto& contact : all<PhoneContactAsset>(*common->phoneContactAssetList())) {
+        const std::string prefix = "smartphone_dialogs/" + *contact->id() + "/";
+        keys.insert(prefix + "name");
+        keys.insert(prefix + "description");
+        for (const auto& message : all<PhoneMessageAsset>(*contact->messages())) {
+            keys.insert(prefix + *message->id());
+            for (const auto& answer : message->answers()) keys.insert(prefix + *answer->id());
+        }
+    }
+    for (const auto& tutorial : all<TutorialAsset>(*common->tutorialAssetList()))
+        for (const auto& step : all<TutorialStepAsset>(*tutorial->tutorialSteps())) {
+            if (!step->hintMessage().empty())
+                keys.insert("tutor_dialogs/" + *tutorial->id() + "/" + step->hintMessage());
+            for (const auto& line : all<DialogStepAsset>(*step->tutorDialogs()))
+                keys.insert("tutor_dialogs/" + line->field() + "/" + line->message());
+        }
+    for (const auto& track : all<SubtitlesAsset>(*common->subtitlesAssetList()))
+        for (const auto& line : all<SubtitlesItemAsset>(*track->subtitles()))
+            keys.insert("subtitles/" + *track->id() + "/" + *line->message());
+    for (const auto& point : all<SnetchenAsset>(*common->snetchenAssetList()))
+        keys.insert("characters/" + *point->char_() + "/name");
+    for (const auto& decor : all<DecorAsset>(*common->decorAssetList()))
+        for (const auto& level : decor->upgrages())
+            keys.insert("decor/" + *decor->id() + "/level_" + *level->id());
+
+    for (const char* language : {"ru", "en", "fr", "de"}) {
+        std::set<std::string> present;
+        for (const auto& entry : fs::directory_iterator(CONTENT / "localization" / language)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            OldTxtLibrary::getResult(
+                text, [&](const std::string& section, const std::string& container, const std::string& key,
+                          const std::string&) { present.insert(section + "/" + container + "/" + key); });
+        }
+        std::string missing;
+        for (const auto& key : keys)
+            if (!present.count(key)) missing += "\n  " + key;
+        EXPECT_TRUE(missing.empty()) << language << " lacks:" << missing;
+    }
+}
