@@ -4,7 +4,6 @@
 #include "game/APIDataBase/ServerAPI.h"
 #include "game/APIDataBase/ServerReportContext.h"
 #include "game/GameRoot.h"
-#include "game/application/HardRestart.h"
 #include "game/asset/common/AssetEnvironmentRoot.h"
 #include "game/command/connection/AddClaims.h"
 #include "game/command/connection/ConnectionLost.h"
@@ -97,9 +96,6 @@ void ApplicationConfig::mapServices() {
     in.map<AssetEnvironmentRoot>().asEagerSingleton();
     in.map<SocialController>().asEagerSingleton();
 
-    in.map<HardRestart>(HARD_RESTART).toValue(std::make_shared<HardRestart>([] {
-        GameRoot::applicationHardRestart();
-    }));
     const auto web = in.getInstance<platform::runtime::WebClient>();
     const auto reports = std::make_shared<ErrorReportSender>(*web, reportContext());
     in.map<ErrorReportSender>().toValue(reports);

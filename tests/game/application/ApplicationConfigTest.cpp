@@ -10,7 +10,6 @@
 #include "game/GameRoot.h"
 #include "game/KestrovaMobile.h"
 #include "game/application/ApplicationConfig.h"
-#include "game/application/HardRestart.h"
 #include "game/asset/common/AssetEnvironmentRoot.h"
 #include "game/model/ScreenSize.h"
 #include "game/model/Starter.h"
@@ -68,7 +67,6 @@ TEST(ApplicationConfig, TheGameStartsWithItsServicesTheStarterAndTheSharedNotifi
     platform::mvc::Injector& in = game.injector();
     EXPECT_TRUE(in.hasMapping<Starter>());
     EXPECT_TRUE(in.hasMapping<ServerAPI>());
-    EXPECT_TRUE(in.hasMapping<HardRestart>(HARD_RESTART));
     EXPECT_EQ(ServerAPI::instance(), in.getInstance<ServerAPI>().get())
         << "the server client is created eagerly";
     // Shared through their commands, or mapped until their commands come: one instance each.
