@@ -31,8 +31,8 @@ void addLocationScriptVerb(platform::display::ScriptPlayer& player) {
         const std::string& name = command.args[0];
         const LocationType* wanted = LocationType::parse(name, nullptr);
         if (!wanted) ScriptPlayer::fail(command, "no location is named " + name);
-        const double timeout =
-            command.args.size() > 1 ? platform::runtime::scriptNumber(command, 1) : ScriptPlayer::DEFAULT_WAITFOR_TIMEOUT_MS;
+        const double timeout = command.args.size() > 1 ? platform::runtime::scriptNumber(command, 1)
+                                                       : ScriptPlayer::DEFAULT_WAITFOR_TIMEOUT_MS;
         if (timeout < 0) ScriptPlayer::fail(command, "'" + command.args[1] + "' must not be negative");
         const auto reached = [wanted] { return shownLocation() == wanted; };
         if (reached()) return ScriptPlayer::Step();

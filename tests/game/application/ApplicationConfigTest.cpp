@@ -24,11 +24,11 @@
 #include "game/notify/NtfMinigameOpen.h"
 #include "game/notify/NtfPreloaderCompleted.h"
 #include "game/notify/NtfWriteProgressToStorage.h"
+#include "game/root/StartupFixture.h"
 #include "game/view/FaderEffectorView.h"
 #include "game/view/windows/WindowsLayerView.h"
 #include "platform/display/DisplayList.h"
 #include "platform/display/Stage.h"
-#include "game/root/StartupFixture.h"
 #include "platform/mvc/TypeName.h"
 #include "platform/runtime/WebClient.h"
 
@@ -59,6 +59,12 @@ std::vector<std::string> removedOnRestart() {
             platform::mvc::typeName<Assets>(),           platform::mvc::typeName<AssetEnvironmentRoot>(),
             platform::mvc::typeName<SocialController>(), platform::mvc::typeName<ServerAPI>()};
 }
+
+// A command that a later feature maps to a notification that waits for its own.
+struct OpenedRooms {
+    static inline int opened = 0;
+    void execute() { ++opened; }
+};
 
 }  // namespace
 
@@ -97,6 +103,18 @@ TEST(ApplicationConfig, WithoutAServerTheGameRunsOfflineWithoutARequestLoop) {
     EXPECT_EQ(requestBursts(1200), 0);
     ASSERT_TRUE(game.root().displayCore());
     EXPECT_TRUE(game.context().initialized());
+}
+
+// The notification is shared before its command exists; mapping the command later keeps
+// the instance that senders already hold.
+TEST(ApplicationConfig, ACommandMappedLaterToAWaitingNotificationRunsOnTheSharedInstance) {
+    StartedGame game;
+    const auto held = game.injector().getInstance<NtfMinigameOpen>();
+    OpenedRooms::opened = 0;
+    game.context().commandMap().map<NtfMinigameOpen, OpenedRooms>();
+    held->dispatch(nullptr);
+    EXPECT_EQ(OpenedRooms::opened, 1);
+    EXPECT_EQ(game.injector().getInstance<NtfMinigameOpen>(), held);
 }
 
 TEST(ApplicationConfig, TheFrameViewsGetTheirMediatorsOnTheStageAndLoseThemOffIt) {

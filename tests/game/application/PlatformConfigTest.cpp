@@ -1,5 +1,3 @@
-#include "game/application/platform/PlatformConfig.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include "game/application/RuntimeConfig.h"
 #include "game/application/platform/AndroidConfig.h"
 #include "game/application/platform/Platform.h"
+#include "game/application/platform/PlatformConfig.h"
 #include "game/model/Environment.h"
 #include "game/model/EnvironmentAndroid.h"
 #include "game/model/EnvironmentWeb.h"
@@ -86,8 +85,9 @@ TEST(PlatformConfig, EachPlatformMapsItsOwnClasses) {
         EXPECT_EQ(std::dynamic_pointer_cast<AssetTasksFabricMobileImpl>(tasks) != nullptr, !c.webTasks);
         EXPECT_TRUE(in.hasMapping<DataStorage>());
         // Every platform has a loading strategy, the web build too.
-        EXPECT_NE(std::dynamic_pointer_cast<MobileAssetsloadingStrategy>(in.getInstance<IAssetsLoadingStrategy>()),
-                  nullptr);
+        EXPECT_NE(
+            std::dynamic_pointer_cast<MobileAssetsloadingStrategy>(in.getInstance<IAssetsLoadingStrategy>()),
+            nullptr);
         EXPECT_EQ(in.getInstance<Environment>(), env) << "one shared instance";
     }
 }
@@ -130,10 +130,11 @@ TEST(PlatformConfig, DeviceTasksReadTheFoldersFilesOnALaterTurn) {
     };
     const auto run = [&](const std::string& url) {
         auto outcome = std::make_shared<Outcome>();
-        fabric->createTask(url, ResourceType::BYTES)->start([outcome](platform::core::Value bytes, const std::string& why) {
-            outcome->bytes = std::move(bytes);
-            outcome->error = why;
-        });
+        fabric->createTask(url, ResourceType::BYTES)
+            ->start([outcome](platform::core::Value bytes, const std::string& why) {
+                outcome->bytes = std::move(bytes);
+                outcome->error = why;
+            });
         return outcome;
     };
     const auto found = run("app-storage:/tech.json");
@@ -173,7 +174,8 @@ TEST(PlatformConfig, WebTasksFetchFromTheAssetServer) {
     EXPECT_FALSE(health.bytes.asBytes().empty());
     EXPECT_TRUE(missing.bytes.isUndefined());
     EXPECT_NE(missing.error->find("/no/such/pack.zip"), std::string::npos) << *missing.error;
-    EXPECT_EQ(missing.error->find("secret"), std::string::npos) << "an address's query never reaches a message";
+    EXPECT_EQ(missing.error->find("secret"), std::string::npos)
+        << "an address's query never reaches a message";
 }
 
 TEST(GlobalConst, ThePlatformTestsReadTheRuntimesVersionText) {

@@ -1,9 +1,8 @@
-#include "game/application/RuntimeConfig.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "game/application/RuntimeConfig.h"
 #include "game/utils/extensions/ApplicationMVCSBundle.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"

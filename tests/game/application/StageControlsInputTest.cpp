@@ -1,10 +1,9 @@
-#include "game/application/StageControlsInput.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "game/application/StageControlsInput.h"
 #include "platform/controls/TextInput.h"
 #include "platform/core/Clock.h"
 #include "platform/display/NativeStage.h"
