@@ -10,7 +10,7 @@ PACKAGES=(
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libcairo2-dev libcurl4-openssl-dev libzip-dev nlohmann-json3-dev libpugixml-dev
   libsqlite3-dev libstb-dev libcpp-httplib-dev libssl-dev
-  fonts-liberation fonts-bebas-neue fonts-dejavu-core
+  fonts-liberation fonts-bebas-neue fonts-dejavu-core fonts-font-awesome
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "game/model/Environment.h"
+#include "game/model/assets/download/AssetUrl.h"
 #include "game/model/assets/download/RequestJsonResourceItem.h"
 #include "game/utils/async/ParallelWorker.h"
 #include "platform/core/Log.h"
@@ -19,8 +20,7 @@ void AssetsImpl::inject(platform::mvc::Injector& in) {
 }
 
 std::string AssetsImpl::fullUrl(const std::string& url) const {
-    if (url.rfind(platform::runtime::ApplicationFolders::APP_SCHEME, 0) == 0) return url;
-    return _environment->data_root() + url;
+    return AssetUrl(_environment->proxy(), _environment->data_root(), url).fullUrl();
 }
 
 bool AssetsImpl::isActive(const std::shared_ptr<IResourceRefer>& refer) const {

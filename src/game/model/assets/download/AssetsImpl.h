@@ -13,9 +13,9 @@ namespace game {
 class Environment;
 
 // The asset loader for files of the application and storage folders. Each request is
-// read on a later turn of the loop; a request's address is taken as an "app:/" address
-// or else under the environment's data root. A file that cannot be read completes
-// without data and is logged, so one bad file never stops the others.
+// read on a later turn of the loop; a request's address is expanded (AssetUrl) and taken
+// as an "app:/" address or else under the environment's data root. A file that cannot
+// be read completes without data and is logged, so one bad file never stops the others.
 class AssetsImpl : public Assets, public std::enable_shared_from_this<AssetsImpl> {
 public:
     void inject(platform::mvc::Injector& in);
