@@ -27,13 +27,19 @@
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfWriteProgressToStorage.h"
 #include "game/utils/extensions/actor/ActorInjector.h"
+#include "game/view/ApplicationMediator.h"
+#include "game/view/ApplicationView.h"
 #include "game/view/FaderEffector.h"
 #include "game/view/FaderEffectorView.h"
+#include "game/view/preloader/PreloaderScreenMediator.h"
+#include "game/view/preloader/PreloaderScreenView.h"
 #include "game/view/windows/WindowsLayerMediator.h"
 #include "game/view/windows/WindowsLayerView.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
+#include "platform/display/DisplayList.h"
+#include "platform/display/Stage.h"
 #include "platform/runtime/WebClient.h"
 
 namespace game {
@@ -62,7 +68,7 @@ ApplicationConfig::~ApplicationConfig() {
 }
 
 void ApplicationConfig::inject(platform::mvc::Injector& in) {
-    in.fill(_actorInjector, _commandMap, _mediatorMap);
+    in.fill(_actorInjector, _commandMap, _mediatorMap, _displayList);
 }
 
 platform::mvc::Injector& ApplicationConfig::injector() const {
@@ -79,6 +85,7 @@ void ApplicationConfig::configure() {
     mapServices();
     mapCommands();
     mapMediators();
+    buildApplicationView();
     mapStarter();
     _restart.listen([this] { onRestart(); });
 }
@@ -119,8 +126,18 @@ void ApplicationConfig::mapCommands() {
 }
 
 void ApplicationConfig::mapMediators() {
+    _mediatorMap->map<ApplicationView>().toMediator<ApplicationMediator>();
     _mediatorMap->map<FaderEffectorView>().toMediator<FaderEffector>();
+    _mediatorMap->map<PreloaderScreenView>().toMediator<PreloaderScreenMediator>();
     _mediatorMap->map<WindowsLayerView>().toMediator<WindowsLayerMediator>();
+}
+
+// The root of the game's drawing, on the stage before the starter can ask for a screen;
+// its mediator starts as it joins the stage.
+void ApplicationConfig::buildApplicationView() {
+    const auto view = std::make_shared<ApplicationView>();
+    _displayList->stage().addChild(view);
+    injector().map<ApplicationView>().toValue(view);
 }
 
 // Nothing requests the starter: its eager creation, with its registration, is what

@@ -119,6 +119,10 @@
 #include "platform/mvc/Injector.h"
 #include "platform/mvc/MediatorMap.h"
 
+namespace platform::display {
+class DisplayList;
+}
+
 namespace game {
 
 // The central configuration of the context, applied right after the platform's: the
@@ -174,12 +178,14 @@ private:
     void mapServices();
     void mapCommands();
     void mapMediators();
+    void buildApplicationView();
     void mapStarter();
     void onRestart();
 
     std::shared_ptr<ActorInjector> _actorInjector;
     std::shared_ptr<platform::mvc::CommandMap> _commandMap;
     std::shared_ptr<platform::mvc::MediatorMap> _mediatorMap;
+    std::shared_ptr<platform::display::DisplayList> _displayList;
     RestartListener _restart;
 };
 

@@ -1,0 +1,39 @@
+#include "game/view/ApplicationMediator.h"
+
+#include "game/model/ScreenSize.h"
+#include "game/model/screens/CurrentScreen.h"
+#include "game/notify/NtfApplicationScreenChanged.h"
+#include "game/notify/NtfScreenResized.h"
+#include "game/view/ApplicationView.h"
+#include "game/view/windows/WindowsLayerView.h"
+
+namespace game {
+
+void ApplicationMediator::inject(platform::mvc::Injector& in) {
+    in.fill(_view, _currentScreen, _screenSize, _ntfApplicationScreenChanged, _ntfScreenResized);
+}
+
+void ApplicationMediator::initialize() {
+    _view->setScreenSize(_screenSize);
+    _resized = _ntfScreenResized->add([this](const std::shared_ptr<ScreenSize>&) { _view->resize(); });
+    _windowsLayer = _view->addChild(std::make_shared<WindowsLayerView>());
+    _screenChanged = _view->screenChangedSignal().add(
+        [this](const std::shared_ptr<IApplicationScreen>& screen) { _ntfApplicationScreenChanged->dispatch(screen); });
+    _addScreen = _currentScreen->addScreen().add(_view.get(), &ApplicationView::addScreen);
+    _showScreen = _currentScreen->showScreen().add(_view.get(), &ApplicationView::showScreen);
+    _removeScreen = _currentScreen->removeScreen().add(_view.get(), &ApplicationView::removeScreen);
+    _destroyScreen = _currentScreen->destroyScreen().add(_view.get(), &ApplicationView::destroyScreen);
+}
+
+void ApplicationMediator::destroy() {
+    _addScreen.disconnect();
+    _showScreen.disconnect();
+    _removeScreen.disconnect();
+    _destroyScreen.disconnect();
+    _screenChanged.disconnect();
+    _resized.disconnect();
+    if (_windowsLayer) _view->removeChild(_windowsLayer);
+    _windowsLayer.reset();
+}
+
+}  // namespace game

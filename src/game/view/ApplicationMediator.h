@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/mvc/Injector.h"
+#include "platform/mvc/Signal.h"
+
+namespace game {
+
+class ApplicationView;
+class CurrentScreen;
+class NtfApplicationScreenChanged;
+class NtfScreenResized;
+class ScreenSize;
+class WindowsLayerView;
+
+// Drives the application view: the current screen's queue signals build, show and drop
+// its screens, a shown screen is announced to the game, a resize lays the screen out
+// again; and it puts the windows layer above the screens.
+class ApplicationMediator {
+public:
+    void inject(platform::mvc::Injector& in);
+    void initialize();
+    void destroy();
+
+private:
+    std::shared_ptr<ApplicationView> _view;
+    std::shared_ptr<CurrentScreen> _currentScreen;
+    std::shared_ptr<ScreenSize> _screenSize;
+    std::shared_ptr<NtfApplicationScreenChanged> _ntfApplicationScreenChanged;
+    std::shared_ptr<NtfScreenResized> _ntfScreenResized;
+    std::shared_ptr<WindowsLayerView> _windowsLayer;
+    platform::mvc::Connection _resized;
+    platform::mvc::Connection _screenChanged;
+    platform::mvc::Connection _addScreen;
+    platform::mvc::Connection _showScreen;
+    platform::mvc::Connection _removeScreen;
+    platform::mvc::Connection _destroyScreen;
+};
+
+}  // namespace game

@@ -1,0 +1,72 @@
+#include "game/view/ApplicationView.h"
+
+#include "game/model/ScreenSize.h"
+#include "game/model/screens/ScreenData.h"
+#include "game/view/preloader/PreloaderScreenView.h"
+#include "platform/core/Error.h"
+
+namespace game {
+
+namespace {
+
+template <class S>
+std::shared_ptr<BaseScreen> make(const ApplicationView::Item& item) {
+    return std::make_shared<S>(item);
+}
+
+}  // namespace
+
+ApplicationView::ApplicationView()
+    : _screenClassesMap{{&LocationType::PRELOAD, &make<PreloaderScreenView>}},
+      _activeScreenRoot(std::make_shared<platform::display::Sprite>()) {
+    setName("application");
+    _activeScreenRoot->setName("screens");
+    addChild(_activeScreenRoot);
+}
+
+void ApplicationView::addScreen(const Item& item, const ScreenData&, const Callback&) {
+    const auto screen = screenFor(item);
+    // The screen shown leaves the display list here; it is disposed when the new one shows.
+    _activeScreenRoot->removeChildren();
+    platform::display::DisplayObject& root = screen->screenViewRoot();
+    root.setVisible(false);
+    // Last: on the stage the screen's mediator starts, and may have it shown at once.
+    _activeScreenRoot->addChild(root.shared_from_this());
+}
+
+void ApplicationView::showScreen(const Item& item) {
+    if (_activeScreen && item != _activeItem) {
+        _activeScreen->disposeScreen();
+        _screens.erase(_activeItem);
+    }
+    const auto screen = screenFor(item);
+    _activeScreen = screen;
+    _activeItem = item;
+    platform::display::DisplayObject& root = screen->screenViewRoot();
+    if (root.parent() != _activeScreenRoot.get()) _activeScreenRoot->addChild(root.shared_from_this());
+    layOut(*screen);
+    root.setVisible(true);
+    _screenChanged.dispatch(screen);
+}
+
+void ApplicationView::resize() {
+    if (_activeScreen) layOut(*_activeScreen);
+}
+
+std::shared_ptr<IApplicationScreen> ApplicationView::screenFor(const Item& item) {
+    if (const auto found = _screens.find(item); found != _screens.end()) return found->second;
+    const auto screenClass = _screenClassesMap.find(&item->type());
+    if (screenClass == _screenClassesMap.end())
+        throw platform::core::Error("Screen class not found. Please add class to screenClassesMap");
+    std::shared_ptr<IApplicationScreen> screen = screenClass->second(item);
+    _screens.emplace(item, screen);
+    return screen;
+}
+
+void ApplicationView::layOut(IApplicationScreen& screen) {
+    if (!_screenSize || !_screenSize->uiScale()) return;
+    const Size size = _screenSize->currentScreenSize();
+    screen.resizeScreen(static_cast<int>(size.width()), static_cast<int>(size.height()), *_screenSize->uiScale());
+}
+
+}  // namespace game
