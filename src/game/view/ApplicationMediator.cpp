@@ -34,6 +34,8 @@ void ApplicationMediator::destroy() {
     _resized.disconnect();
     if (_windowsLayer) _view->removeChild(_windowsLayer);
     _windowsLayer.reset();
+    // The screen size holds the display list, which holds the view.
+    _view->setScreenSize(nullptr);
 }
 
 }  // namespace game
