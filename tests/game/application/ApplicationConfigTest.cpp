@@ -25,6 +25,7 @@
 #include "game/notify/NtfPreloaderCompleted.h"
 #include "game/notify/NtfWriteProgressToStorage.h"
 #include "game/root/StartupFixture.h"
+#include "game/view/ApplicationView.h"
 #include "game/view/FaderEffectorView.h"
 #include "game/view/windows/WindowsLayerView.h"
 #include "platform/display/DisplayList.h"
@@ -131,6 +132,23 @@ TEST(ApplicationConfig, TheFrameViewsGetTheirMediatorsOnTheStageAndLoseThemOffIt
     EXPECT_FALSE(mediators.isMediated(*fader));
     stage.addChild(fader);
     EXPECT_TRUE(mediators.isMediated(*fader)) << "added again, it gets a new mediator";
+}
+
+// The application view is on the stage before the starter asks for a screen, so the
+// offline start shows the preload screen.
+TEST(ApplicationConfig, TheApplicationViewIsOnTheStageAndTheStartShowsThePreloadScreen) {
+    StartedGame game;
+    platform::mvc::Injector& in = game.injector();
+    ASSERT_TRUE(in.hasMapping<ApplicationView>());
+    const auto view = in.getInstance<ApplicationView>();
+    EXPECT_EQ(view->parent(), &GameRoot::displayList()->stage());
+    EXPECT_TRUE(game.context().mediatorMap().isMediated(*view));
+    const auto screen = in.getInstance<CurrentScreen>();
+    for (int i = 0; i < 600 && !screen->queue().active(); ++i) game.run.loop.turn();
+    ASSERT_TRUE(screen->queue().active());
+    EXPECT_EQ(&screen->locationType(), &LocationType::PRELOAD);
+    ASSERT_TRUE(view->activeScreen());
+    EXPECT_EQ(&view->activeScreen()->locationType(), &LocationType::PRELOAD);
 }
 
 TEST(ApplicationConfig, TheConnectionLossCommandRunsInsideTheSharedNotificationsDispatch) {
