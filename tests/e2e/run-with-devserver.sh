@@ -1,0 +1,41 @@
+#!/bin/sh
+# Runs kestrova headless against a fresh loopback dev server.
+#   run-with-devserver.sh DEVSERVER KESTROVA CURL WORK SCRIPT STATUS MAINTENANCE [MESSAGE]
+# MAINTENANCE is the "tech.json" object the server serves, or "none"; the run must end
+# with STATUS and, when given, say MESSAGE on its error output.
+set -u
+devserver=$1 kestrova=$2 curl=$3 work=$4 script=$5 expected=$6 maintenance=$7 message=${8:-}
+
+rm -rf "$work" && mkdir -p "$work" || exit 1
+"$devserver" --poll-hold-ms 200 >"$work/devserver.out" 2>"$work/devserver.err" &
+server=$!
+trap 'kill $server 2>/dev/null; wait $server 2>/dev/null' EXIT
+
+port=
+for _ in $(seq 100); do
+    port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$work/devserver.out")
+    [ -n "$port" ] && break
+    sleep 0.05
+done
+[ -n "$port" ] || { echo "the dev server did not start: $(cat "$work/devserver.err")" >&2; exit 1; }
+url=http://127.0.0.1:$port
+
+if [ "$maintenance" != none ]; then
+    "$curl" -sf -X POST -H 'Content-Type: application/json' -d "$maintenance" "$url/control/maintenance" >/dev/null ||
+        { echo "the maintenance window was not set" >&2; exit 1; }
+fi
+
+"$kestrova" --headless --storage-dir "$work/storage" --script "$script" --server "fb_production=$url" \
+    --server "ru_production=$url" --data-root "$url/" --error-url "$url" >"$work/out" 2>"$work/err"
+status=$?
+if [ "$status" != "$expected" ]; then
+    echo "kestrova exited with $status, not $expected" >&2
+    cat "$work/out" "$work/err" >&2
+    exit 1
+fi
+if [ -n "$message" ] && ! grep -qF "$message" "$work/err"; then
+    echo "the error output does not say \"$message\":" >&2
+    cat "$work/err" >&2
+    exit 1
+fi
+exit 0
