@@ -1,7 +1,6 @@
 #pragma once
 
-#include <memory>
-
+#include "game/application/FeatureConfig.h"
 #include "game/application/TypeList.h"
 #include "game/notify/NtfAllSnetchensLoaded.h"
 #include "game/notify/NtfCaseCompleted.h"
@@ -21,15 +20,12 @@
 #include "game/notify/NtfReadyChangeCase.h"
 #include "game/notify/NtfResearchCompleted.h"
 #include "game/notify/NtfSideQuestTaskRequest.h"
-#include "platform/mvc/CommandMap.h"
-#include "platform/mvc/Injector.h"
-#include "platform/mvc/MediatorMap.h"
 
 namespace game {
 
 // The wiring of cases and quests, the laboratory and the exchange points: their
 // notifications, the commands of the section events and the named location resolver.
-class CaseConfig {
+class CaseConfig : public FeatureConfig {
 public:
     // Mapped as singletons, first.
     using Notifications =
@@ -42,13 +38,7 @@ public:
     // until those commands exist, so that senders and listeners already share one.
     using AwaitingCommands = TypeList<NtfProfilePrepeared>;
 
-    void inject(platform::mvc::Injector& in) { in.fill(_injector, _mediatorMap, _commandMap); }
     void configure();
-
-private:
-    std::shared_ptr<platform::mvc::Injector> _injector;
-    std::shared_ptr<platform::mvc::MediatorMap> _mediatorMap;
-    std::shared_ptr<platform::mvc::CommandMap> _commandMap;
 };
 
 }  // namespace game

@@ -1,23 +1,13 @@
 #pragma once
 
-#include <memory>
-
-#include "platform/mvc/CommandMap.h"
-#include "platform/mvc/Injector.h"
-#include "platform/mvc/MediatorMap.h"
+#include "game/application/FeatureConfig.h"
 
 namespace game {
 
 // The interviews' wiring: the named interview resolver.
-class InterviewConfig {
+class InterviewConfig : public FeatureConfig {
 public:
-    void inject(platform::mvc::Injector& in) { in.fill(_injector, _mediatorMap, _commandMap); }
     void configure();
-
-private:
-    std::shared_ptr<platform::mvc::Injector> _injector;
-    std::shared_ptr<platform::mvc::MediatorMap> _mediatorMap;
-    std::shared_ptr<platform::mvc::CommandMap> _commandMap;
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <memory>
-
+#include "game/application/FeatureConfig.h"
 #include "game/application/TypeList.h"
 #include "game/notify/NtfAddClickEffect.h"
 #include "game/notify/NtfAnimatePowerUp.h"
@@ -53,14 +52,11 @@
 #include "game/notify/NtfTutorRoomTopPanelAnimate.h"
 #include "game/notify/NtfWordItemsListBoxCreated.h"
 #include "game/notify/NtfisWindowOpened.h"
-#include "platform/mvc/CommandMap.h"
-#include "platform/mvc/Injector.h"
-#include "platform/mvc/MediatorMap.h"
 
 namespace game {
 
 // The room's wiring: the notifications of play, of the room's view and of its tutorials.
-class RoomConfig {
+class RoomConfig : public FeatureConfig {
 public:
     // Mapped as singletons, first.
     using Notifications = TypeList<
@@ -82,13 +78,7 @@ public:
     using AwaitingCommands = TypeList<NtfMapRoomOpen, NtfMapRoomSelected, NtfPlayRoomClickMissed,
                                       NtfPlayRoomSuspended, NtfWordItemsListBoxCreated>;
 
-    void inject(platform::mvc::Injector& in) { in.fill(_injector, _mediatorMap, _commandMap); }
     void configure();
-
-private:
-    std::shared_ptr<platform::mvc::Injector> _injector;
-    std::shared_ptr<platform::mvc::MediatorMap> _mediatorMap;
-    std::shared_ptr<platform::mvc::CommandMap> _commandMap;
 };
 
 }  // namespace game
