@@ -17,9 +17,10 @@ DisplayList& NativeStage::startDisplayList(int width, int height, uint32_t color
 }
 
 void NativeStage::disposeDisplayList() {
-    // Whoever is inside the old display list right now keeps it alive until it returns.
     if (!_displayList) return;
     dispatchEventWith(DISPLAY_LIST_ENDING);
+    // Whoever is inside the old display list right now keeps it alive until it returns;
+    // a listener of the ending may have disposed it already.
     const std::shared_ptr<DisplayList> old = std::move(_displayList);
     if (!old) return;
     old->stop();
