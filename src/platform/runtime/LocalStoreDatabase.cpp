@@ -64,7 +64,7 @@ struct LocalStoreDatabase::Statements {
     explicit Statements(SqliteDatabase& db)
         : selectEntries(db.prepareKept("SELECT key, value FROM entries ORDER BY key")),
           selectMembers(
-              db.prepareKept("SELECT key, member, position, value FROM members ORDER BY key, position")),
+              db.prepareKept("SELECT key, member, position, value FROM members ORDER BY key, member")),
           upsertEntry(
               db.prepareKept("INSERT INTO entries (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE "
                              "SET value = excluded.value")),
@@ -250,6 +250,10 @@ std::vector<LocalStoreDatabase::Entry> LocalStoreDatabase::readEntries() {
     } catch (const SqliteError& e) {
         fail(e, "cannot read");
     }
+    // Read in the table's own order, which needs no sort in the database; placed here.
+    for (Entry& entry : entries)
+        std::sort(entry.members.begin(), entry.members.end(),
+                  [](const Member& a, const Member& b) { return a.position < b.position; });
     return entries;
 }
 
