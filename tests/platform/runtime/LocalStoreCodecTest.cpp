@@ -81,3 +81,24 @@ TEST(LocalStoreCodec, DamagedBlobsFailCleanly) {
         }
     }
 }
+
+TEST(LocalStoreCodec, EncodingAppendsToTheBufferAndLeavesItAsItWasWhenRefused) {
+    // Texts of every size around the growth steps of the buffer.
+    Value texts = Value::list();
+    for (int size : {0, 1, 127, 128, 255, 256, 257, 4000, 70000})
+        texts.push(Value(std::string(static_cast<size_t>(size), 'x')));
+    std::string buffer = "prefix";
+    LocalStoreCodec::encodeInto(buffer, texts);
+    ASSERT_EQ(buffer.substr(0, 6), "prefix");
+    EXPECT_EQ(buffer.substr(6), LocalStoreCodec::encode(texts));
+    const Value back = LocalStoreCodec::decode(std::string_view(buffer).substr(6));
+    ASSERT_EQ(back.size(), texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(back.at(i).asText(), texts.at(i).asText());
+
+    Value loop = Value::list();
+    loop.push(Value(std::string(1000, 'y')));
+    loop.push(loop);
+    const std::string before = buffer;
+    EXPECT_THROW(LocalStoreCodec::encodeInto(buffer, loop), runtime::LocalStoreEncodeError);
+    EXPECT_EQ(buffer, before);
+}
