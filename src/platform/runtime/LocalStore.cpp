@@ -171,6 +171,7 @@ void LocalStore::load(std::vector<LocalStoreDatabase::Entry>& entries) {
         }
         if (entry.blob == emptyObjectBlob()) {
             stored.split = true;
+            stored.members.reserve(entry.members.size());
             core::ValueObject& object = value.asObject();
             for (LocalStoreDatabase::Member& member : entry.members) {
                 try {

@@ -205,8 +205,9 @@ public:
                 core::ValueObject& members = object.asObject();
                 for (uint64_t i = 0; i < count; ++i) {
                     const std::string_view key = span(varint());
-                    if (members.has(key)) fail("member \"" + std::string(key) + "\" twice");
+                    // A member met twice takes no new place: one lookup finds both.
                     members.set(key, value(depth + 1));
+                    if (members.size() != i + 1) fail("member \"" + std::string(key) + "\" twice");
                 }
                 return object;
             }

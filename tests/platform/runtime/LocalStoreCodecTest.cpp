@@ -102,3 +102,23 @@ TEST(LocalStoreCodec, EncodingAppendsToTheBufferAndLeavesItAsItWasWhenRefused) {
     EXPECT_THROW(LocalStoreCodec::encodeInto(buffer, loop), runtime::LocalStoreEncodeError);
     EXPECT_EQ(buffer, before);
 }
+
+TEST(LocalStoreCodec, AnObjectThatNamesAMemberTwiceIsDamage) {
+    // {"a": true, "a": false}, and the same with a member between.
+    for (const std::string& blob : {std::string("\x01\x09\x02\x01"
+                                                "a\x03\x01"
+                                                "a\x02",
+                                                9),
+                                    std::string("\x01\x09\x03\x01"
+                                                "a\x03\x01"
+                                                "b\x03\x01"
+                                                "a\x02",
+                                                12)})
+        EXPECT_THROW(LocalStoreCodec::decode(blob), runtime::LocalStoreDecodeError);
+    EXPECT_EQ(LocalStoreCodec::decode(std::string("\x01\x09\x02\x01"
+                                                  "a\x03\x01"
+                                                  "b\x02",
+                                                  9))
+                  .size(),
+              2u);
+}
