@@ -237,10 +237,10 @@ std::vector<LocalStoreDatabase::Entry> LocalStoreDatabase::readEntries() {
             if (!current || current->key != key) {
                 const auto found = index.find(std::string(key));
                 if (found == index.end()) {
+                    const std::string orphan(key);
                     memberRows.reset();
                     throw LocalStoreDatabaseError(
-                        Kind::Corrupt,
-                        _file.string() + ": member rows of no key \"" + std::string(key) + "\"");
+                        Kind::Corrupt, _file.string() + ": member rows of no key \"" + orphan + "\"");
                 }
                 current = &entries[found->second];
             }

@@ -101,6 +101,7 @@ TEST(LocalStoreCodec, EncodingAppendsToTheBufferAndLeavesItAsItWasWhenRefused) {
     const std::string before = buffer;
     EXPECT_THROW(LocalStoreCodec::encodeInto(buffer, loop), runtime::LocalStoreEncodeError);
     EXPECT_EQ(buffer, before);
+    loop.asList().clear();  // the cycle would outlive the test
 }
 
 TEST(LocalStoreCodec, AnObjectThatNamesAMemberTwiceIsDamage) {
