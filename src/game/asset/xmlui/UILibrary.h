@@ -10,6 +10,7 @@
 #include "platform/core/Value.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Texture.h"
+#include "platform/runtime/ZipArchive.h"
 
 namespace platform::display {
 class BitmapFont;
@@ -17,9 +18,6 @@ class DisplayObject;
 }  // namespace platform::display
 namespace platform::mvc {
 class Injector;
-}
-namespace platform::runtime {
-class ZipArchive;
 }
 
 namespace game {
