@@ -37,7 +37,12 @@ json field(const std::string& name, const std::string& source) {
               {"height", 40},
               {"lineType", "single line"},
               {"textString", "authored"},
-              {"textFormat", {{"face", "Bebas Neue Bold"}, {"size", 24}, {"fillColor", "#ffffff"}, {"alignment", "left"}, {"italic", true}}}};
+              {"textFormat",
+               {{"face", "Bebas Neue Bold"},
+                {"size", 24},
+                {"fillColor", "#ffffff"},
+                {"alignment", "left"},
+                {"italic", true}}}};
     if (!source.empty()) e["property"] = {{"name", "source"}, {"value", source}};
     return e;
 }
@@ -47,7 +52,8 @@ class UITextFieldTest : public uipacktest::UIPackFixture {
 protected:
     void SetUp() override {
         LocalizationController::resetClassState();
-        platform::runtime::ApplicationFolders::install(platform::runtime::ApplicationFolders(dir / "app", dir / "storage"));
+        platform::runtime::ApplicationFolders::install(
+            platform::runtime::ApplicationFolders(dir / "app", dir / "storage"));
         platform::runtime::LocalStoreRegistry::install(&stores);
         in.map<platform::core::Random>().toValue(std::make_shared<platform::core::Random>());
         in.map<NtfReadyPlayOffline>().toValue(std::make_shared<NtfReadyPlayOffline>());
@@ -70,7 +76,8 @@ protected:
     }
     std::shared_ptr<UIClip> fields() {
         auto lib = loaded(uipacktest::pack(
-            json::array({clip("c", json::array({field("titled", "window/title/text"), field("plain", "")}))}), json::object()));
+            json::array({clip("c", json::array({field("titled", "window/title/text"), field("plain", "")}))}),
+            json::object()));
         _libraries.push_back(lib);
         return lib->createClip("c");
     }
@@ -172,17 +179,25 @@ TEST_F(WebTextFormat, ABitmapFontFaceKeepsItsNameAndItsSizeTimesTheScaleFactor) 
     const auto font = std::make_shared<const platform::display::BitmapFont>(nullptr, "");
     fonts.registerBitmapFont("uipack_test_scaled*", font);
     auto lib = loaded(uipacktest::pack(
-        json::array({clip("c", json::array({{{"type", "text"}, {"name", "t"},
-                                             {"textFormat", {{"face", "uipack_test_scaled*"}, {"size", 20}, {"fillColor", "#000000"}}}},
-                                            {{"type", "text"}, {"name", "u"},
-                                             {"textFormat", {{"face", "Arial"}, {"size", 20}, {"fillColor", "#000000"}}}}}))}),
+        json::array({clip(
+            "c",
+            json::array(
+                {{{"type", "text"},
+                  {"name", "t"},
+                  {"textFormat", {{"face", "uipack_test_scaled*"}, {"size", 20}, {"fillColor", "#000000"}}}},
+                 {{"type", "text"},
+                  {"name", "u"},
+                  {"textFormat", {{"face", "Arial"}, {"size", 20}, {"fillColor", "#000000"}}}}}))}),
         json::object()));
     const auto elements =
-        std::static_pointer_cast<UILibraryItemClipAsset>(lib->libraryAsset()->getLibraryItem("c"))->elements();
-    const auto bitmapFormat = std::static_pointer_cast<UILibraryElementTextAsset>(elements->getElement("t"))->textFormatAsset();
+        std::static_pointer_cast<UILibraryItemClipAsset>(lib->libraryAsset()->getLibraryItem("c"))
+            ->elements();
+    const auto bitmapFormat =
+        std::static_pointer_cast<UILibraryElementTextAsset>(elements->getElement("t"))->textFormatAsset();
     EXPECT_EQ(bitmapFormat->face(), "uipack_test_scaled*");
     EXPECT_EQ(bitmapFormat->size(), 40);
-    const auto plain = std::static_pointer_cast<UILibraryElementTextAsset>(elements->getElement("u"))->textFormatAsset();
+    const auto plain =
+        std::static_pointer_cast<UILibraryElementTextAsset>(elements->getElement("u"))->textFormatAsset();
     EXPECT_EQ(plain->face(), "Arial");
     EXPECT_EQ(plain->size(), 20);
     fonts.unregisterBitmapFont("uipack_test_scaled*", font.get());

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "UIPackFixture.h"
 #include "UIPackBuilder.h"
+#include "UIPackFixture.h"
 #include "game/asset/xmlui/TextFormatAsset.h"
 #include "game/asset/xmlui/TextureAtlasJson.h"
 #include "game/asset/xmlui/UILibraryElementAsset.h"
@@ -30,7 +30,9 @@ protected:
     }
     std::shared_ptr<UILibraryElementAsset> element(json fields) {
         const auto lib = records(json::array({uipacktest::clip("c", json::array({std::move(fields)}))}));
-        return std::static_pointer_cast<UILibraryItemClipAsset>(lib->getLibraryItem("c"))->elements()->firstElement();
+        return std::static_pointer_cast<UILibraryItemClipAsset>(lib->getLibraryItem("c"))
+            ->elements()
+            ->firstElement();
     }
 };
 
@@ -52,7 +54,8 @@ TEST_F(UILibraryRecords, ScalingGridIsLeftTopAndSizeAndTheLastOfAList) {
     EXPECT_NEAR(grid->height, 37, 1e-4);
     const auto second = lib->getLibraryItem("two")->scalingGridRect();
     ASSERT_TRUE(second);
-    EXPECT_EQ((std::array{second->x, second->y, second->width, second->height}), (std::array{10.f, 20.f, 30.f, 40.f}));
+    EXPECT_EQ((std::array{second->x, second->y, second->width, second->height}),
+              (std::array{10.f, 20.f, 30.f, 40.f}));
     EXPECT_FALSE(lib->getLibraryItem("none")->hasScalingGrid());
 }
 
@@ -61,7 +64,10 @@ TEST_F(UILibraryRecords, BitmapIndexDropsTheLastExtensionOfABitmapAndKeepsAFonts
         {{"libraryName", "zero"}, {"itemType", "bitmap"}, {"bitmapIndex", "0.png"}},
         {{"libraryName", "dots"}, {"itemType", "bitmap"}, {"bitmapIndex", "a.b.png"}},
         {{"libraryName", "plain"}, {"itemType", "bitmap"}, {"bitmapIndex", "atlas"}},
-        {{"libraryName", "font"}, {"itemType", "bmpFont"}, {"bitmapIndex", "atlas"}, {"fontName", "atlas*"},
+        {{"libraryName", "font"},
+         {"itemType", "bmpFont"},
+         {"bitmapIndex", "atlas"},
+         {"fontName", "atlas*"},
          {"fontXML", "atlas.fnt"}},
     }));
     const auto index = [&](const std::string& name) {
@@ -94,11 +100,13 @@ TEST_F(UILibraryRecords, AnUnknownTypeOrARepeatedNameFailsTheWholeReading) {
                 HasSubstr("AssetStorage [AssetStorage libraryItem] already contains item a"));
     EXPECT_THAT(fails(json::array({uipacktest::clip("c", json::array({{{"type", "sprite"}}}))})),
                 HasSubstr("Value sprite not exists in UILibraryElementType"));
-    EXPECT_THAT(fails(json::array({uipacktest::clip("c", json::array({{{"type", "shape"}, {"layerType", "top"}}}))})),
-                HasSubstr("Value top not exists in UILibraryLayerType"));
-    EXPECT_THAT(fails(json::array({uipacktest::clip(
-                    "c", json::array({{{"type", "text"}, {"name", "t"}, {"textFormat", {{"face", "Arial"}}}}}))})),
-                HasSubstr("fillColor"));
+    EXPECT_THAT(
+        fails(json::array({uipacktest::clip("c", json::array({{{"type", "shape"}, {"layerType", "top"}}}))})),
+        HasSubstr("Value top not exists in UILibraryLayerType"));
+    EXPECT_THAT(
+        fails(json::array({uipacktest::clip(
+            "c", json::array({{{"type", "text"}, {"name", "t"}, {"textFormat", {{"face", "Arial"}}}}}))})),
+        HasSubstr("fillColor"));
 }
 
 TEST_F(UILibraryRecords, AnElementWithoutPlacementKeysReadsAsTheDefaults) {
@@ -119,8 +127,10 @@ TEST_F(UILibraryRecords, AnElementWithoutPlacementKeysReadsAsTheDefaults) {
 }
 
 TEST_F(UILibraryRecords, PropertiesKeepTheirOrderAndTheLaterValueOfARepeatedName) {
-    const auto single = element({{"type", "instance"}, {"property", {{"name", "ui_type"}, {"value", "button"}}}});
-    const auto listed = element({{"type", "instance"}, {"property", json::array({{{"name", "ui_type"}, {"value", "button"}}})}});
+    const auto single =
+        element({{"type", "instance"}, {"property", {{"name", "ui_type"}, {"value", "button"}}}});
+    const auto listed = element(
+        {{"type", "instance"}, {"property", json::array({{{"name", "ui_type"}, {"value", "button"}}})}});
     EXPECT_EQ(single->property("ui_type"), "button");
     EXPECT_EQ(single->propertyKeys(), listed->propertyKeys());
     EXPECT_EQ(listed->property("ui_type"), "button");
@@ -140,7 +150,8 @@ TEST_F(UILibraryRecords, PropertiesKeepTheirOrderAndTheLaterValueOfARepeatedName
 TEST_F(UILibraryRecords, FillColourShowsItsLowestSixDigitsAndFlagsAreOnlyTrue) {
     const auto format = [&](json fields) {
         fields["face"] = "Arial";
-        const json e = {{"type", "text"}, {"name", "t"}, {"textFormat", fields}, {"textString", json::object()}};
+        const json e = {
+            {"type", "text"}, {"name", "t"}, {"textFormat", fields}, {"textString", json::object()}};
         return std::static_pointer_cast<UILibraryElementTextAsset>(element(e));
     };
     const auto white = format({{"fillColor", "#ffffff"}, {"bold", true}});
@@ -157,7 +168,8 @@ TEST_F(UILibraryRecords, FillColourShowsItsLowestSixDigitsAndFlagsAreOnlyTrue) {
 
 TEST_F(UILibraryRecords, FacesResolveThroughTheEmbeddedTableElseTheFallback) {
     const auto face = [&](const std::string& authored) {
-        const json e = {{"type", "text"}, {"textFormat", {{"face", authored}, {"size", 20}, {"fillColor", "#000000"}}}};
+        const json e = {{"type", "text"},
+                        {"textFormat", {{"face", authored}, {"size", 20}, {"fillColor", "#000000"}}}};
         return std::static_pointer_cast<UILibraryElementTextAsset>(element(e))->textFormatAsset();
     };
     EXPECT_EQ(face("Bebas Neue Book")->face(), "Bebas Neue Book");
@@ -167,25 +179,37 @@ TEST_F(UILibraryRecords, FacesResolveThroughTheEmbeddedTableElseTheFallback) {
 }
 
 TEST(TextureAtlasJson, NamesArePrefixMatchedAndSortedWithoutCase) {
-    const auto texture = platform::display::Texture::fromPixels(16, 16, std::vector<uint8_t>(16 * 16 * 4, 255));
+    const auto texture =
+        platform::display::Texture::fromPixels(16, 16, std::vector<uint8_t>(16 * 16 * 4, 255));
     const json data = content::UIPackBuilder::exporterForm(
-        {{"SubTexture", json::array({{{"name", "0"}, {"x", 0}, {"y", 0}, {"width", 2}, {"height", 2}},
-                                     {{"name", "1"}, {"x", 2}, {"y", 0}, {"width", 2}, {"height", 2}},
-                                     {{"name", "10"}, {"x", 4}, {"y", 0}, {"width", 2}, {"height", 2}, {"frameWidth", 0}},
-                                     {{"name", "2"}, {"x", 6}, {"y", 0}, {"width", 4}, {"height", 2}, {"rotated", true},
-                                      {"frameX", -1}, {"frameY", -1}, {"frameWidth", 4}, {"frameHeight", 6}}})}});
+        {{"SubTexture",
+          json::array({{{"name", "0"}, {"x", 0}, {"y", 0}, {"width", 2}, {"height", 2}},
+                       {{"name", "1"}, {"x", 2}, {"y", 0}, {"width", 2}, {"height", 2}},
+                       {{"name", "10"}, {"x", 4}, {"y", 0}, {"width", 2}, {"height", 2}, {"frameWidth", 0}},
+                       {{"name", "2"},
+                        {"x", 6},
+                        {"y", 0},
+                        {"width", 4},
+                        {"height", 2},
+                        {"rotated", true},
+                        {"frameX", -1},
+                        {"frameY", -1},
+                        {"frameWidth", 4},
+                        {"frameHeight", 6}}})}});
     TextureAtlasJson atlas(texture, Value::fromJson(data.dump()));
     EXPECT_THAT(atlas.getNames("1"), ElementsAre("1", "10"));
     EXPECT_THAT(atlas.getNames(), ElementsAre("0", "1", "10", "2"));
     EXPECT_EQ(atlas.getTextures("1").size(), 2u);
-    EXPECT_FALSE(atlas.getFrame("10").value_or(platform::display::Rect{}).width > 0) << "a zero frame is no frame";
+    EXPECT_FALSE(atlas.getFrame("10").value_or(platform::display::Rect{}).width > 0)
+        << "a zero frame is no frame";
     EXPECT_TRUE(atlas.getRotation("2"));
     EXPECT_EQ(atlas.getFrame("2")->height, 6);
     EXPECT_EQ(atlas.getTexture("missing"), nullptr);
 
     atlas.addRegion("B", {0, 2, 2, 2});
     atlas.addRegion("a", {2, 2, 2, 2});
-    EXPECT_THAT(atlas.getNames(), ElementsAre("0", "1", "10", "2", "a", "B")) << "sorted again after the set changed";
+    EXPECT_THAT(atlas.getNames(), ElementsAre("0", "1", "10", "2", "a", "B"))
+        << "sorted again after the set changed";
     atlas.removeRegion("a");
     EXPECT_THAT(atlas.getNames(), ElementsAre("0", "1", "10", "2", "B"));
 

@@ -104,8 +104,9 @@ protected:
     void attachFactory(game::UILibrary& lib) {
         factory.registerClass<DemoButton>("button1");
         factory.registerClass<DemoPanelButton>("panel_button");
-        lib.addEventListener<UIElementRequest>(UIElementRequest::UI_ELEMENT_REQUEST,
-                                               [this](UIElementRequest& r) { factory.elementRequestHandler(r); });
+        lib.addEventListener<UIElementRequest>(
+            UIElementRequest::UI_ELEMENT_REQUEST,
+            [this](UIElementRequest& r) { factory.elementRequestHandler(r); });
     }
 
     UIFactory factory;
@@ -117,13 +118,20 @@ json windowPack() {
         bitmap("green.png", "green"),
         clip("btn_skin", json::array({text("_label"), instance("_out", "red.png")})),
         clip("window", json::array({
-                           {{"type", "shape"}, {"name", "bounds"}, {"x", 667}, {"y", 375}, {"width", 1334}, {"height", 750}},
-                           instance("btn", "btn_skin", {{"property", {{"name", "ui_type"}, {"value", "button{= 0 + 1}"}}}}),
+                           {{"type", "shape"},
+                            {"name", "bounds"},
+                            {"x", 667},
+                            {"y", 375},
+                            {"width", 1334},
+                            {"height", 750}},
+                           instance("btn", "btn_skin",
+                                    {{"property", {{"name", "ui_type"}, {"value", "button{= 0 + 1}"}}}}),
                            instance("same", "green.png", {{"x", 5}}),
                            instance("same", "red.png", {{"x", 6}, {"rotation", 90}}),
                            text("tf", {{"property", {{"name", "ui_type"}, {"value", "label"}}}}),
                            instance("plain", "btn_skin"),
-                           instance("static", "btn_skin", {{"property", {{"name", "ui_type"}, {"value", "static_image"}}}}),
+                           instance("static", "btn_skin",
+                                    {{"property", {{"name", "ui_type"}, {"value", "static_image"}}}}),
                        })),
     }));
 }
@@ -154,7 +162,8 @@ TEST_F(UILibraryTest, ABrokenPackFailsInLoadAndAnUndecodableOrAtfTextureEndsInEr
                 HasSubstr("neither archive bytes nor an archive"));
 
     const auto pack = build(uipacktest::pack(json::array({bitmap("red.png", "red")})));
-    const auto rezip = [&](const std::string& libraryJson, const std::string& member, std::vector<uint8_t> bytes) {
+    const auto rezip = [&](const std::string& libraryJson, const std::string& member,
+                           std::vector<uint8_t> bytes) {
         platform::runtime::ZipArchive original(pack, "pack");
         content::ZipWriter zip;
         zip.add("library.json", libraryJson);
@@ -162,10 +171,14 @@ TEST_F(UILibraryTest, ABrokenPackFailsInLoadAndAnUndecodableOrAtfTextureEndsInEr
         zip.add(member, std::move(bytes));
         return zip.bytes();
     };
-    const std::string png = R"({"data": {"libraryItem": {"libraryName": "red.png", "itemType": "bitmap", "bitmapIndex": "0.png"}}})";
+    const std::string png =
+        R"({"data": {"libraryItem": {"libraryName": "red.png", "itemType": "bitmap", "bitmapIndex": "0.png"}}})";
     const std::string atf = R"({"data": {"textureType": "atf", "libraryItem": []}})";
 
-    EXPECT_THAT(messageOf([&] { library(rezip(png, "out.atf", {1, 2, 3}))->load(); }), HasSubstr("has no out.png"));
+    EXPECT_THAT(messageOf([&] {
+                    library(rezip(png, "out.atf", {1, 2, 3}))->load();
+                }),
+                HasSubstr("has no out.png"));
 
     auto broken = library(rezip(png, "out.png", {1, 2, 3}));
     broken->load();
@@ -217,7 +230,8 @@ TEST_F(UILibraryTest, TheClipRegistersItsUIItemsAndTheFirstListedOfANameWins) {
     const auto c = lib->createClip("c");
     std::vector<std::string> listed;
     for (const auto& item : c->uiList()) listed.push_back(item->name());
-    EXPECT_THAT(listed, ElementsAre("inner", "t", "t")) << "built last-listed first; a plain sprite is no item";
+    EXPECT_THAT(listed, ElementsAre("inner", "t", "t"))
+        << "built last-listed first; a plain sprite is no item";
     const auto* t = dynamic_cast<UITextField*>(c->getUIItem("t")->displayObject());
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->text(), "first");
@@ -272,7 +286,10 @@ TEST_F(UILibraryTest, TheFactoryAnswersByRenderedUiTypeAndTracesWhatItLacks) {
     EXPECT_EQ(dynamic_cast<UISprite*>(window->getChildByName("plain"))->numChildren(), 2)
         << "filled with the item's elements";
     EXPECT_THAT(lines, Contains(HasSubstr("UIClass not found:static_image")));
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("UIClass not found") != std::string::npos; }), 1)
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const std::string& l) { return l.find("UIClass not found") != std::string::npos; }),
+        1)
         << "none for the element without a ui_type, nor for the text's";
 
     lib->createClip("window");
@@ -282,7 +299,8 @@ TEST_F(UILibraryTest, TheFactoryAnswersByRenderedUiTypeAndTracesWhatItLacks) {
 TEST_F(UILibraryTest, ARedefinedInitRunsOnceAndASecondAnswerFails) {
     auto lib = loaded(uipacktest::pack(json::array({
         clip("skin", json::array({text("_label")})),
-        clip("c", json::array({instance("p", "skin", {{"property", {{"name", "ui_type"}, {"value", "panel_button"}}}})})),
+        clip("c", json::array({instance("p", "skin",
+                                        {{"property", {{"name", "ui_type"}, {"value", "panel_button"}}}})})),
     })));
     attachFactory(*lib);
     const auto c = lib->createClip("c");
@@ -294,7 +312,8 @@ TEST_F(UILibraryTest, ARedefinedInitRunsOnceAndASecondAnswerFails) {
     UIElementRequest request(panel->elementAsset());
     request.setResponce(std::make_shared<UISprite>());
     EXPECT_TRUE(request.stopsImmediatePropagation());
-    EXPECT_EQ(messageOf([&] { request.setResponce(std::make_shared<UISprite>()); }), "Responce already exists!");
+    EXPECT_EQ(messageOf([&] { request.setResponce(std::make_shared<UISprite>()); }),
+              "Responce already exists!");
     EXPECT_EQ(messageOf([] { UIItemSprite().property("x"); }), "Call UISprite.initUIItem() before!");
 }
 
@@ -309,11 +328,14 @@ TEST_F(UILibraryTest, MasksImagesAndScaleGridsAreBuiltByLayer) {
                       instance("masked", "red.png", {{"layerType", "masked"}, {"parentLayer", "m"}}),
                       {{"type", "image"}, {"name", "m"}, {"libraryItem", "plain_art"}, {"layerType", "mask"}},
                       {{"type", "image"}, {"name", "g"}, {"libraryItem", "grid"}},
-                      {{"type", "image"}, {"name", "s"}, {"libraryItem", "plain_art"},
+                      {{"type", "image"},
+                       {"name", "s"},
+                       {"libraryItem", "plain_art"},
                        {"property", {{"name", "ui_type"}, {"value", "static_image"}}}},
                       {{"type", "image"}, {"name", "i"}, {"libraryItem", "plain_art"}},
                   })),
-        clip("lost", json::array({instance("x", "red.png", {{"layerType", "masked"}, {"parentLayer", "m"}})})),
+        clip("lost",
+             json::array({instance("x", "red.png", {{"layerType", "masked"}, {"parentLayer", "m"}})})),
         clip("texty", json::array({text("t")})),
         clip("not_art", json::array({{{"type", "image"}, {"name", "x"}, {"libraryItem", "texty"}}})),
     })));
@@ -330,7 +352,8 @@ TEST_F(UILibraryTest, MasksImagesAndScaleGridsAreBuiltByLayer) {
     EXPECT_EQ(typeid(*c->getChildByName("i")), typeid(platform::display::Image));
 
     EXPECT_EQ(messageOf([&] { lib->createClip("lost"); }), "Maks <m> not found for <x>");
-    EXPECT_THAT(messageOf([&] { lib->createClip("not_art"); }), HasSubstr("does not start with a bitmap instance"));
+    EXPECT_THAT(messageOf([&] { lib->createClip("not_art"); }),
+                HasSubstr("does not start with a bitmap instance"));
 }
 
 TEST_F(UILibraryTest, FramesShowTheirObjectsAndThePortraitStartsSurprised) {
@@ -359,7 +382,11 @@ TEST_F(UILibraryTest, BitmapFontsRegisterAtTheEndAndLeaveWithTheirLibrary) {
     json font = {{"libraryName", "bmpFonts/digits"},
                  {"itemType", "bmpFont"},
                  {"fontName", "uipack_test_digits*"},
-                 {"font", {{"file", "bebas-neue/BebasNeue-Bold.otf"}, {"package", "fonts-bebas-neue"}, {"size", 20}, {"characters", "0123"}}}};
+                 {"font",
+                  {{"file", "bebas-neue/BebasNeue-Bold.otf"},
+                   {"package", "fonts-bebas-neue"},
+                   {"size", 20},
+                   {"characters", "0123"}}}};
     const auto description = uipacktest::pack(json::array({font, clip("c", json::array())}));
     auto lib = loaded(description);
     ASSERT_TRUE(fonts.hasBitmapFont("uipack_test_digits*"));
@@ -374,7 +401,8 @@ TEST_F(UILibraryTest, BitmapFontsRegisterAtTheEndAndLeaveWithTheirLibrary) {
     auto third = loaded(description);
     const auto latest = fonts.bitmapFont("uipack_test_digits*");
     second->destroy();
-    EXPECT_EQ(fonts.bitmapFont("uipack_test_digits*"), latest) << "a font another library registered since stays";
+    EXPECT_EQ(fonts.bitmapFont("uipack_test_digits*"), latest)
+        << "a font another library registered since stays";
     third->destroy();
     EXPECT_FALSE(fonts.hasBitmapFont("uipack_test_digits*"));
 }
@@ -382,17 +410,20 @@ TEST_F(UILibraryTest, BitmapFontsRegisterAtTheEndAndLeaveWithTheirLibrary) {
 TEST_F(UILibraryTest, FontDescriptionsWithDeclarationsOrDeepNestingAreRefused) {
     const auto withFont = [&](const std::string& xml) {
         content::ZipWriter zip;
-        zip.add("library.json", std::string(R"({"data": {"libraryItem": {"libraryName": "f", "itemType": "bmpFont",
+        zip.add("library.json",
+                std::string(R"({"data": {"libraryItem": {"libraryName": "f", "itemType": "bmpFont",
             "fontName": "uipack_test_refused*", "bitmapIndex": "f", "fontXML": "f.fnt"}}})"));
         zip.add("f.fnt", xml);
         return zip.bytes();
     };
-    EXPECT_THAT(messageOf([&] {
-                    library(withFont("<?xml version=\"1.0\"?><!DOCTYPE font [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
-                                     "<font><info face=\"&x;\"/></font>"))
-                        ->load();
-                }),
-                HasSubstr("document type declarations are not read"));
+    EXPECT_THAT(
+        messageOf([&] {
+            library(
+                withFont("<?xml version=\"1.0\"?><!DOCTYPE font [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+                         "<font><info face=\"&x;\"/></font>"))
+                ->load();
+        }),
+        HasSubstr("document type declarations are not read"));
     std::string deep;
     for (int i = 0; i < 40; ++i) deep += "<a>";
     for (int i = 0; i < 40; ++i) deep += "</a>";

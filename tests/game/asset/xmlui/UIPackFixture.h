@@ -31,10 +31,13 @@ using nlohmann::json;
 inline json pack(json items, json textures = nullptr) {
     if (textures.is_null()) {
         textures = json::object();
-        for (const auto& [name, colour] : {std::pair{"red", "#ff0000"}, {"green", "#00ff00"}, {"blue", "#0000ff"}})
-            textures[name] = {{"width", 8},
-                              {"height", 8},
-                              {"draw", {{{"shape", "rect"}, {"x", 0}, {"y", 0}, {"width", 8}, {"height", 8}, {"fill", colour}}}}};
+        for (const auto& [name, colour] :
+             {std::pair{"red", "#ff0000"}, {"green", "#00ff00"}, {"blue", "#0000ff"}})
+            textures[name] = {
+                {"width", 8},
+                {"height", 8},
+                {"draw",
+                 {{{"shape", "rect"}, {"x", 0}, {"y", 0}, {"width", 8}, {"height", 8}, {"fill", colour}}}}};
     }
     return {{"textures", textures}, {"items", std::move(items)}};
 }
@@ -55,7 +58,8 @@ protected:
     explicit UIPackFixture(bool web = false) {
         in.map<platform::runtime::EventLoop>().toValue(loop);
         in.map<platform::core::Clock>().toValue(clock);
-        in.map<game::Platform>().toValue(const_cast<game::Platform&>(web ? game::Platform::WEB : game::Platform::ANDROID));
+        in.map<game::Platform>().toValue(
+            const_cast<game::Platform&>(web ? game::Platform::WEB : game::Platform::ANDROID));
         if (web)
             in.map<game::Environment>().toSingleton<game::EnvironmentWeb>();
         else
@@ -79,14 +83,17 @@ protected:
     // A library over the bytes, listened to; `outcome` is "complete" or the error text.
     std::shared_ptr<game::UILibrary> library(std::vector<uint8_t> bytes) {
         auto lib = std::make_shared<game::UILibrary>(root, std::move(bytes), nullptr, "test pack");
-        lib->addEventListener(platform::display::Event::COMPLETE, [this](platform::display::Event&) { outcome = "complete"; });
+        lib->addEventListener(platform::display::Event::COMPLETE,
+                              [this](platform::display::Event&) { outcome = "complete"; });
         lib->addEventListener(game::UILibrary::ERROR, [this](platform::display::Event& e) {
             outcome = std::any_cast<std::string>(e.data());
         });
         return lib;
     }
     // Loads and turns the loop until the outcome.
-    std::shared_ptr<game::UILibrary> loaded(const json& description) { return loadedBytes(build(description)); }
+    std::shared_ptr<game::UILibrary> loaded(const json& description) {
+        return loadedBytes(build(description));
+    }
     std::shared_ptr<game::UILibrary> loadedBytes(std::vector<uint8_t> bytes) {
         auto lib = library(std::move(bytes));
         lib->load();
@@ -100,12 +107,14 @@ protected:
     // The trace lines written from now on.
     std::vector<std::string>& captureTrace() {
         platform::core::Log::setLevel(platform::core::LogLevel::Debug);
-        platform::core::Log::setSink([this](platform::core::LogLevel, const std::string& line) { traced.push_back(line); });
+        platform::core::Log::setSink(
+            [this](platform::core::LogLevel, const std::string& line) { traced.push_back(line); });
         return traced;
     }
 
     std::shared_ptr<platform::core::VirtualClock> clock = std::make_shared<platform::core::VirtualClock>();
-    std::shared_ptr<platform::runtime::EventLoop> loop = std::make_shared<platform::runtime::EventLoop>(*clock);
+    std::shared_ptr<platform::runtime::EventLoop> loop =
+        std::make_shared<platform::runtime::EventLoop>(*clock);
     platform::mvc::Injector in;
     std::shared_ptr<game::AssetEnvironmentRoot> root = std::make_shared<game::AssetEnvironmentRoot>();
     std::optional<std::string> outcome;

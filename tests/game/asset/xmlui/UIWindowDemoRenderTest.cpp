@@ -23,9 +23,10 @@ Pixel pixelAt(platform::render::Painter& painter, int x, int y) {
 ::testing::AssertionResult near(const Pixel& actual, const Pixel& expected) {
     for (int i = 0; i < 4; ++i)
         if (std::abs(actual[i] - expected[i]) > 3)
-            return ::testing::AssertionFailure() << "pixel (" << actual[0] << ", " << actual[1] << ", " << actual[2]
-                                                 << ", " << actual[3] << ") is not (" << expected[0] << ", "
-                                                 << expected[1] << ", " << expected[2] << ", " << expected[3] << ")";
+            return ::testing::AssertionFailure()
+                   << "pixel (" << actual[0] << ", " << actual[1] << ", " << actual[2] << ", " << actual[3]
+                   << ") is not (" << expected[0] << ", " << expected[1] << ", " << expected[2] << ", "
+                   << expected[3] << ")";
     return ::testing::AssertionSuccess();
 }
 
