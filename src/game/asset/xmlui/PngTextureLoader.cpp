@@ -5,21 +5,17 @@ namespace game {
 PngTextureLoader::PngTextureLoader(std::shared_ptr<platform::runtime::EventLoop> loop)
     : _loop(std::move(loop)) {}
 
-PngTextureLoader::~PngTextureLoader() {
-    *_alive = false;
-}
-
 void PngTextureLoader::load(std::vector<uint8_t> bytes) {
     _decoder = std::make_unique<platform::display::AsyncImageDecoder>(_loop);
     _decoder->decode(
         std::move(bytes), "out.png",
-        [this, alive = _alive](std::shared_ptr<platform::display::Texture> texture) {
+        [this, watch = _liveness.watch()](std::shared_ptr<platform::display::Texture> texture) {
             _complete.dispatch(std::move(texture));
-            if (*alive) clear();  // a listener may have let go of this loader
+            if (watch) clear();  // a listener may have let go of this loader
         },
-        [this, alive = _alive](const std::string& message) {
+        [this, watch = _liveness.watch()](const std::string& message) {
             _error.dispatch(message);
-            if (*alive) clear();
+            if (watch) clear();
         });
 }
 

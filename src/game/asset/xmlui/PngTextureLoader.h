@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/asset/xmlui/ITextureLoader.h"
+#include "platform/core/Liveness.h"
 #include "platform/display/AsyncImageDecoder.h"
 
 namespace game {
@@ -11,7 +12,6 @@ namespace game {
 class PngTextureLoader : public ITextureLoader {
 public:
     explicit PngTextureLoader(std::shared_ptr<platform::runtime::EventLoop> loop);
-    ~PngTextureLoader() override;
 
     void load(std::vector<uint8_t> bytes) override;
     void clear() override;
@@ -23,7 +23,7 @@ private:
     std::unique_ptr<platform::display::AsyncImageDecoder> _decoder;
     CompleteSignal _complete;
     ErrorSignal _error;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    platform::core::Liveness _liveness;
 };
 
 // A texture of compressed GPU texture data (ATF). The display list has no decoder for

@@ -52,7 +52,6 @@ UILibrary::UILibrary(std::shared_ptr<AssetEnvironment> env, std::vector<uint8_t>
 }
 
 UILibrary::~UILibrary() {
-    *_alive = false;
     if (_loader) _loader->clear();
 }
 
@@ -75,10 +74,7 @@ void UILibrary::load() {
     platform::core::trace("load:" + _sourceName);
     _loadStart = nowMs();
     if (!_archive) throw Error("UILibrary " + _sourceName + ": already loaded");
-    const std::weak_ptr<bool> alive = _alive;
-    _worker = std::make_unique<ParallelWorker>([this, alive] {
-        if (!alive.expired()) finish();
-    });
+    _worker = std::make_unique<ParallelWorker>(_liveness.guard([this] { finish(); }));
     if (!_archive->contains(LIBRARY_MEMBER))
         throw Error("The UI pack " + _sourceName + " has no library.json");
     _libraryDescription = Value::fromJson(readText(LIBRARY_MEMBER)).get("data");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Liveness.h"
 #include "platform/core/Value.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Texture.h"
@@ -123,7 +124,7 @@ private:
     std::map<std::string, std::shared_ptr<UIClip>> _sharedClips;
     int64_t _loadStart = 0;
     bool _loaded = false;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    platform::core::Liveness _liveness;
 };
 
 }  // namespace game
