@@ -7,10 +7,13 @@
 #include "UIPackFixture.h"
 #include "game/asset/xmlui/TextFormatAsset.h"
 #include "game/asset/xmlui/TextureAtlasJson.h"
+#include "game/asset/xmlui/UIFilterAsset.h"
 #include "game/asset/xmlui/UILibraryElementAsset.h"
 #include "game/asset/xmlui/UILibraryItemAsset.h"
 #include "game/asset/xmlui/UILibraryTypes.h"
 #include "platform/core/Error.h"
+#include "platform/display/GlowFilter.h"
+#include "platform/display/Quad.h"
 
 using namespace game;
 using platform::core::Value;
@@ -225,4 +228,35 @@ TEST(TextureAtlasJson, NamesArePrefixMatchedAndSortedWithoutCase) {
         {{"SubTexture", json::array({{{"name", "only"}, {"x", 0}, {"y", 0}, {"width", 2}, {"height", 2}}})}});
     EXPECT_THAT(TextureAtlasJson(texture, Value::fromJson(one.dump())).getNames(), ElementsAre("only"))
         << "one sub-texture written as an object";
+}
+
+TEST_F(UILibraryRecords, GlowFiltersReadTheirBlurColourAndQualityAndReplaceAnObjectsFilter) {
+    const Value source = Value::fromJson(
+        content::UIPackBuilder::exporterForm(
+            {{"filter",
+              json::array(
+                  {{{"name", "glowFilter"}, {"blurX", 4}, {"color", "#ff8000"}, {"quality", "high"}},
+                   {{"name", "glowFilter"}, {"blurX", 2}, {"color", "#00ff00"}, {"quality", "best"}}})}})
+            .dump());
+    UIFilterAssetList filters(root, source);
+    ASSERT_EQ(filters.list().size(), 2u);
+    const auto first = std::static_pointer_cast<UIGlowFilterAsset>(filters.list()[0]);
+    EXPECT_EQ(first->blur(), 4);
+    EXPECT_EQ(first->color(), 0xff8000u);
+    EXPECT_FLOAT_EQ(first->quality().resolution(), 1);
+    EXPECT_EQ(&std::static_pointer_cast<UIGlowFilterAsset>(filters.list()[1])->quality(),
+              &FilterQuality::MEDIUM)
+        << "an unknown quality is medium";
+
+    platform::display::Quad object(4, 4);
+    filters.apply(object);
+    const auto* glow = dynamic_cast<platform::display::GlowFilter*>(object.filter().get());
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->color(), 0x00ff00u) << "the last applied replaces the first";
+    EXPECT_FLOAT_EQ(glow->alpha(), 1);
+    first->releaseFilter(object);
+    EXPECT_EQ(object.filter(), nullptr);
+
+    EXPECT_THROW(UIFilterAssetList(root, Value::fromJson(R"({"filter": {"name": "blurFilter"}})")),
+                 platform::core::MessageError);
 }

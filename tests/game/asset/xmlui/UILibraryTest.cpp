@@ -407,6 +407,25 @@ TEST_F(UILibraryTest, BitmapFontsRegisterAtTheEndAndLeaveWithTheirLibrary) {
     EXPECT_FALSE(fonts.hasBitmapFont("uipack_test_digits*"));
 }
 
+TEST_F(UILibraryTest, AFontWithoutItsPictureIsNotRegisteredAndOneWithoutADescriptionIsEmpty) {
+    auto& fonts = platform::display::FontRegistry::instance();
+    // The picture of a tool-built pack under font items written by hand.
+    const auto art = build(uipacktest::pack(json::array({bitmap("red.png", "red")})));
+    platform::runtime::ZipArchive original(art, "art");
+    content::ZipWriter zip;
+    zip.add("library.json", std::string(R"({"data": {"libraryItem": [
+        {"libraryName": "lost", "itemType": "bmpFont", "fontName": "uipack_test_lost*", "bitmapIndex": "nothing"},
+        {"libraryName": "blank", "itemType": "bmpFont", "fontName": "uipack_test_blank*", "bitmapIndex": "0",
+         "fontXML": "missing.fnt"}]}})"));
+    zip.add("out.json", original.read("out.json", 1 << 20));
+    zip.add("out.png", original.read("out.png", 1 << 20));
+    auto lib = loadedBytes(zip.bytes());
+    EXPECT_FALSE(fonts.hasBitmapFont("uipack_test_lost*"));
+    ASSERT_TRUE(fonts.hasBitmapFont("uipack_test_blank*"));
+    EXPECT_EQ(fonts.bitmapFont("uipack_test_blank*")->glyphCount(), 0u);
+    lib->destroy();
+}
+
 TEST_F(UILibraryTest, FontDescriptionsWithDeclarationsOrDeepNestingAreRefused) {
     const auto withFont = [&](const std::string& xml) {
         content::ZipWriter zip;
