@@ -292,6 +292,15 @@ std::shared_ptr<DisplayObject> UILibrary::createElement(
 void UILibrary::buildItemInto(const std::shared_ptr<UILibraryItemAsset>& item, UISprite& target) {
     const auto clip = std::dynamic_pointer_cast<UILibraryItemClipAsset>(item);
     if (!clip) throw NotImplementsError();
+    // A clip that holds itself, directly or further down, would never end.
+    if (_buildDepth >= MAX_NESTING)
+        throw Error("The clip item " + item->name().value_or("") + " of " + _sourceName +
+                    " nests deeper than " + std::to_string(MAX_NESTING) + " clips");
+    ++_buildDepth;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{_buildDepth};
     const auto elements = clip->elements()->elements();
     std::map<std::string, std::shared_ptr<DisplayObject>> named;
     std::vector<std::pair<std::shared_ptr<DisplayObject>, std::string>> masked;

@@ -50,6 +50,8 @@ public:
     static constexpr const char* ERROR = "error";
     // The largest member the library unpacks.
     static constexpr uint64_t MAX_MEMBER_BYTES = 64ull << 20;
+    // How deep clips may hold clips.
+    static constexpr int MAX_NESTING = 32;
 
     // With an archive the bytes are not read; with neither, construction fails. The
     // environment's injector gives the loop the PNG decoding runs on.
@@ -123,6 +125,7 @@ private:
         _registeredFonts;
     std::map<std::string, std::shared_ptr<UIClip>> _sharedClips;
     int64_t _loadStart = 0;
+    int _buildDepth = 0;
     bool _loaded = false;
     platform::core::Liveness _liveness;
 };

@@ -251,6 +251,14 @@ TEST_F(UILibraryTest, SharedClipsAreOneAndCreatedClipsMany) {
     EXPECT_THAT(messageOf([&] { lib->createClip("nothing"); }), HasSubstr("has no item nothing"));
     EXPECT_THAT(messageOf([&] { lib->createClip("red.png"); }), HasSubstr("not implements"));
     EXPECT_THAT(messageOf([&] { lib->createRawClip("window"); }), HasSubstr("not implements"));
+
+    outcome.reset();
+    auto looping = loaded(uipacktest::pack(json::array(
+        {clip("a", json::array({instance("b", "b")})), clip("b", json::array({instance("a", "a")})),
+         clip("c", json::array({instance("x", "d")})), clip("d", json::array())})));
+    EXPECT_THAT(messageOf([&] { looping->createClip("a"); }), HasSubstr("nests deeper than 32 clips"))
+        << "a pack whose clips hold each other fails instead of never ending";
+    EXPECT_EQ(looping->createClip("c")->numChildren(), 1) << "and the next clip builds";
 }
 
 TEST_F(UILibraryTest, ADisposedSharedClipIsBuiltAnewAtTheNextRequest) {
