@@ -46,22 +46,38 @@ std::string AssetItem::render(const std::string& text) const {
     return _env->getTextItem(text)->render();
 }
 
+namespace {
+
+const Value NOTHING;
+
+// The member, or absent; a reference into the source, so no handle is copied.
+const Value& memberOf(const Value& object, std::string_view key) {
+    const Value* found = object.find(key);
+    return found ? *found : NOTHING;
+}
+
+}  // namespace
+
 Value AssetItem::rawRead(std::string_view key, const Value* defaultValue) const {
-    const Value value = _source.get(key);
+    const Value& value = memberOf(_source, key);
     if (isFalseLike(value)) return defaultValue ? *defaultValue : Value();
-    Value element = value.isList() ? value.at(0) : value;
-    if (element.isNullish()) {
+    const Value* element = &value;
+    if (value.isList()) {
+        const auto& list = value.asList();
+        element = list.empty() ? &NOTHING : &list.front();
+    }
+    if (element->isNullish()) {
         if (!defaultValue)
             throw platform::core::Error(Formatter::format("Tag %s not found in %s", Value(key), _source));
         return *defaultValue;
     }
-    if (element.isObject()) {
-        const Value inner = element.get("value");
-        if (!isFalseLike(inner)) element = inner;
+    if (element->isObject()) {
+        const Value& inner = memberOf(*element, "value");
+        if (!isFalseLike(inner)) element = &inner;
     }
-    if (element.isText() && element.asText().find('{') != std::string::npos)
-        return Value(render(element.asText()));
-    return element;
+    if (element->isText() && element->asText().find('{') != std::string::npos)
+        return Value(render(element->asText()));
+    return *element;
 }
 
 Value AssetItem::getRawFirst(std::string_view key) const {
@@ -121,7 +137,7 @@ bool AssetItem::getFirstBool(std::string_view key, const Value& d) const {
 std::vector<Value> AssetItem::getPropertyList(std::string_view key,
                                               const std::function<Value(const Value&)>& map) const {
     std::vector<Value> out;
-    const Value value = _source.get(key);
+    const Value& value = memberOf(_source, key);
     if (isFalseLike(value)) return out;
     const auto add = [&](const Value& element) {
         Value text = element.isNullish() ? Value::null() : Value(element.toText());
@@ -138,9 +154,9 @@ std::vector<Value> AssetItem::getPropertyList(std::string_view key,
 }
 
 std::optional<std::string> AssetItem::attribute(std::string_view key, std::string_view name) const {
-    const Value value = _source.get(key);
+    const Value& value = memberOf(_source, key);
     if (!value.isObject()) return std::nullopt;
-    const Value member = value.get(name);
+    const Value& member = memberOf(value, name);
     if (isFalseLike(member)) return std::nullopt;
     return member.toText();
 }
