@@ -21,8 +21,14 @@ std::ptrdiff_t ValueObject::indexOf(std::string_view key) const {
             if (_entries[held - 1].first == key) return static_cast<std::ptrdiff_t>(held - 1);
         }
     }
-    for (std::size_t i = 0; i < _entries.size(); ++i)
-        if (_entries[i].first == key) return static_cast<std::ptrdiff_t>(i);
+    // Most keys differ in length or in their first byte: look at those before the rest.
+    const std::size_t size = key.size();
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        const std::string& held = _entries[i].first;
+        if (held.size() == size &&
+            (size == 0 || (held[0] == key[0] && held.compare(1, size - 1, key.substr(1)) == 0)))
+            return static_cast<std::ptrdiff_t>(i);
+    }
     return -1;
 }
 

@@ -13,10 +13,16 @@ using platform::core::Value;
 AssetItem::AssetItem(std::shared_ptr<AssetEnvironment> env, Value source, const Location& locationPrefix,
                      const Arguments&)
     : BaseAssetItem(std::move(env)), _source(std::move(source)) {
-    _id = getFirst("name");
-    if (!_id) _id = getFirst("id");
+    Value raw = getRawFirst("name");
+    _id = toFirst(raw);
+    if (!_id) {
+        raw = getRawFirst("id");
+        _id = toFirst(raw);
+    }
+    _location.reserve(locationPrefix.size() + 1);
     _location = locationPrefix;
-    _location.push_back(_id ? Value(*_id) : Value::null());
+    // A text id shares the source's string.
+    _location.push_back(!_id ? Value::null() : raw.isText() ? std::move(raw) : Value(*_id));
 }
 
 void AssetItem::destroy() {
