@@ -98,42 +98,15 @@ void BM_Reference(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// The painter of the headless surface, with the frame's end held back: the last
-// batch goes to the driver after the clock stops, as the GPU's share of a frame is not
-// the display list's. Batches that fill up on the way go to the driver as they would.
-class HeldEndPainter : public platform::render::Painter {
-public:
-    explicit HeldEndPainter(Painter& painter) : _painter(painter) {}
-    std::shared_ptr<platform::render::GpuTexture> createTexture(int w, int h, const uint8_t* p) override {
-        return _painter.createTexture(w, h, p);
-    }
-    void updateTexture(platform::render::GpuTexture& t, int x, int y, int w, int h,
-                       const uint8_t* p) override {
-        _painter.updateTexture(t, x, y, w, h, p);
-    }
-    std::shared_ptr<platform::render::GpuTexture> createRenderTarget(int w, int h) override {
-        return _painter.createRenderTarget(w, h);
-    }
-    int maxTextureSize() const override { return _painter.maxTextureSize(); }
-    void beginFrame(int w, int h, uint32_t rgb) override { _painter.beginFrame(w, h, rgb); }
-    void endFrame() override {}
-    void drawQuad(const platform::render::QuadDraw& quad) override { _painter.drawQuad(quad); }
-    void pushClipRect(const platform::render::Rect& r) override { _painter.pushClipRect(r); }
-    void popClipRect() override { _painter.popClipRect(); }
-    void setRenderTarget(platform::render::GpuTexture* t, bool clear) override {
-        _painter.setRenderTarget(t, clear);
-    }
-    void flush() override { _painter.flush(); }
-    std::vector<uint8_t> readPixels(int x, int y, int w, int h) override {
-        return _painter.readPixels(x, y, w, h);
-    }
-    int drawCallCount() const override { return _painter.drawCallCount(); }
-
-    void endHeldFrame() { _painter.endFrame(); }
-
-private:
-    Painter& _painter;
-};
+// The frame as the stage draws it, with the frame's end held back: the last batch goes
+// to the driver after the clock stops, as the GPU's share of a frame is not the display
+// list's. Batches that fill up on the way go to the driver as they would.
+void drawFrameHeldBack(Stage& stage, platform::render::Painter& painter) {
+    painter.beginFrame(stage.stageWidth(), stage.stageHeight(), stage.color());
+    RenderContext context(painter);
+    context.matrix = stage.transformationMatrix();
+    stage.render(context);
+}
 
 void BM_Frame(benchmark::State& state) {
     const int images = static_cast<int>(state.range(0));
@@ -171,20 +144,19 @@ void BM_Frame(benchmark::State& state) {
     int heard = 0;
     groups.back()->addEventListener(Event::ENTER_FRAME, [&heard](Event&) { ++heard; });
 
-    HeldEndPainter painter(surface.painter());
+    platform::render::Painter& painter = surface.painter();
     display.render(painter);  // uploads the atlas
-    painter.endHeldFrame();
     surface.present();
     std::vector<double> frameTimes;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         display.advanceTime(1.0 / 60);
-        display.render(painter);
+        drawFrameHeldBack(display.stage(), painter);
         frameTimes.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        // The GPU's share is not the display list's: wait for it outside the clock.
+        // The GPU's share is not the display list's: sent and waited for outside the clock.
         state.PauseTiming();
-        painter.endHeldFrame();
+        painter.endFrame();
         surface.present();
         state.ResumeTiming();
     }

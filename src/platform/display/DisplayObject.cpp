@@ -285,6 +285,14 @@ void DisplayObject::collectBubbleChain(std::vector<std::shared_ptr<EventDispatch
     for (DisplayObject* p = _parent; p; p = p->_parent) chain.push_back(p->sharedSelf());
 }
 
+void DisplayObject::listenersChanged(const std::string& type) {
+    if (type != Event::ENTER_FRAME) return;
+    const bool hears = hasEventListener(type);
+    if (hears == _hearsEnterFrame) return;
+    _hearsEnterFrame = hears;
+    if (Stage* onStage = stage()) onStage->enterFrameListenersChanged();
+}
+
 std::shared_ptr<DisplayObject> DisplayObject::sharedSelf() {
     if (auto self = weak_from_this().lock()) return self;
     return std::shared_ptr<DisplayObject>(std::shared_ptr<void>{}, this);
