@@ -68,10 +68,17 @@ struct Registry {
             try {
                 fonts.registerFont(face->fontName(), face->files(folders));
             } catch (const platform::core::Error& e) {
-                // Texts of this face fall back to the text fields' default font.
+                // Texts of this face fall back to the default face, and that to the device's.
                 platform::core::Log::error(e.message());
             }
         }
+        // Texts that name no face draw in the fallback face, as unknown names do.
+        if (fonts.hasFont(EmbededFonts::ArialNarrow.fontName()))
+            fonts.setDefaultFont(EmbededFonts::ArialNarrow.fontName());
+        else
+            platform::core::Log::error("The fallback face " + EmbededFonts::ArialNarrow.fontName() +
+                                       " is missing: texts without a face draw in the device's font " +
+                                       platform::display::FontRegistry::DEFAULT_FONT);
     }
 };
 
@@ -154,6 +161,10 @@ const std::vector<std::pair<std::string, const EmbededFont*>>& EmbededFonts::fac
         {"shop_offer_item_description", &shop_offer_item_description},
     };
     return list;
+}
+
+void EmbededFonts::install() {
+    registry();
 }
 
 bool EmbededFonts::hasFont(std::string_view fontName) {

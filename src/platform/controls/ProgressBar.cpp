@@ -2,7 +2,20 @@
 
 #include <algorithm>
 
+#include "platform/display/PropertyTable.h"
+
 namespace platform::controls {
+
+namespace {
+constexpr display::NumericProperty<ProgressBar> PROGRESS_BAR_PROPERTIES[] = {
+    {"value", [](const ProgressBar& p) -> double { return p.value(); },
+     [](ProgressBar& p, double v) { p.setValue(static_cast<float>(v)); }},
+    {"minimum", [](const ProgressBar& p) -> double { return p.minimum(); },
+     [](ProgressBar& p, double v) { p.setMinimum(static_cast<float>(v)); }},
+    {"maximum", [](const ProgressBar& p) -> double { return p.maximum(); },
+     [](ProgressBar& p, double v) { p.setMaximum(static_cast<float>(v)); }},
+};
+}  // namespace
 
 ProgressBar::ProgressBar(float width, float height) : _width(std::max(width, 0.f)), _height(std::max(height, 0.f)) {}
 
@@ -65,19 +78,13 @@ display::Rect ProgressBar::getBounds(const display::DisplayObject* targetSpace) 
 }
 
 std::optional<double> ProgressBar::numericProperty(std::string_view name) const {
-    if (name == "value") return _value;
-    if (name == "minimum") return _minimum;
-    if (name == "maximum") return _maximum;
+    if (auto value = display::readProperty(PROGRESS_BAR_PROPERTIES, *this, name)) return value;
     return DisplayObjectContainer::numericProperty(name);
 }
 
 bool ProgressBar::setNumericProperty(std::string_view name, double value) {
-    const auto v = static_cast<float>(value);
-    if (name == "value") setValue(v);
-    else if (name == "minimum") setMinimum(v);
-    else if (name == "maximum") setMaximum(v);
-    else return DisplayObjectContainer::setNumericProperty(name, value);
-    return true;
+    return display::writeProperty(PROGRESS_BAR_PROPERTIES, *this, name, value) ||
+           DisplayObjectContainer::setNumericProperty(name, value);
 }
 
 void ProgressBar::update() {

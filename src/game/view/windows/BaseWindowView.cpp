@@ -1,5 +1,6 @@
 #include "game/view/windows/BaseWindowView.h"
 
+#include "game/EmbededFonts.h"
 #include "game/view/utils/DisplayObjectAlign.h"
 #include "platform/display/Quad.h"
 
@@ -19,6 +20,7 @@ BaseWindowView::BaseWindowView(std::string windowName, std::shared_ptr<const IWi
     auto panel = addChild(std::make_shared<Quad>(WIDTH, HEIGHT, 0xf2ead8));
     panel->setName("window_bounds");
     TextFormat titleFormat;
+    titleFormat.font = EmbededFonts::normalize(EmbededFonts::Arial.fontName());
     titleFormat.size = 40;
     titleFormat.bold = true;
     titleFormat.color = 0x3b2a1a;
