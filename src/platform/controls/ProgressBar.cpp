@@ -17,7 +17,8 @@ constexpr display::NumericProperty<ProgressBar> PROGRESS_BAR_PROPERTIES[] = {
 };
 }  // namespace
 
-ProgressBar::ProgressBar(float width, float height) : _width(std::max(width, 0.f)), _height(std::max(height, 0.f)) {}
+ProgressBar::ProgressBar(float width, float height)
+    : _width(std::max(width, 0.f)), _height(std::max(height, 0.f)) {}
 
 void ProgressBar::setMinimum(float value) {
     _minimum = value;
@@ -70,11 +71,16 @@ void ProgressBar::setSize(float width, float height) {
     update();
 }
 
-void ProgressBar::setWidth(float value) { setSize(value, _height); }
-void ProgressBar::setHeight(float value) { setSize(_width, value); }
+void ProgressBar::setWidth(float value) {
+    setSize(value, _height);
+}
+void ProgressBar::setHeight(float value) {
+    setSize(_width, value);
+}
 
 display::Rect ProgressBar::getBounds(const display::DisplayObject* targetSpace) {
-    return display::geometry::transformRect(getTransformationMatrix(targetSpace), display::Rect{0, 0, _width, _height});
+    return display::geometry::transformRect(getTransformationMatrix(targetSpace),
+                                            display::Rect{0, 0, _width, _height});
 }
 
 std::optional<double> ProgressBar::numericProperty(std::string_view name) const {

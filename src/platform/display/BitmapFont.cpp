@@ -70,18 +70,18 @@ struct GlyphPlace {
 void checkPlace(const GlyphPlace& place, const std::optional<PageSize>& page) {
     const auto where = [&] {
         return "The bitmap-font description's glyph " + std::to_string(place.id) + " at (" +
-               std::to_string(place.x) + ", " + std::to_string(place.y) + ") of " + std::to_string(place.width) +
-               " x " + std::to_string(place.height) + " pixels";
+               std::to_string(place.x) + ", " + std::to_string(place.y) + ") of " +
+               std::to_string(place.width) + " x " + std::to_string(place.height) + " pixels";
     };
     if (place.width < 0 || place.height < 0) throw core::Error(where() + " has a negative size");
     if (place.width > BitmapData::MAX_SIDE || place.height > BitmapData::MAX_SIDE)
-        throw core::Error(where() + " is larger than a picture can be (" + std::to_string(BitmapData::MAX_SIDE) +
-                          " pixels a side)");
+        throw core::Error(where() + " is larger than a picture can be (" +
+                          std::to_string(BitmapData::MAX_SIDE) + " pixels a side)");
     if (!page) return;
     if (place.x < 0 || place.y < 0 || place.x > page->width || place.y > page->height ||
         place.width > page->width - place.x || place.height > page->height - place.y)
-        throw core::Error(where() + " does not lie inside its page of " + std::to_string(page->width) + " x " +
-                          std::to_string(page->height) + " pixels");
+        throw core::Error(where() + " does not lie inside its page of " + std::to_string(page->width) +
+                          " x " + std::to_string(page->height) + " pixels");
 }
 
 BitmapData cutGlyph(const Texture& texture, int x, int y, int width, int height) {

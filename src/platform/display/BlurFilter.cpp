@@ -21,7 +21,9 @@ constexpr NumericProperty<BlurFilter> BLUR_PROPERTIES[] = {
 }  // namespace
 
 BlurFilter::BlurFilter(float blurX, float blurY, float resolution)
-    : _blurX(std::max(0.0f, blurX)), _blurY(std::max(0.0f, blurY)), _resolution(std::clamp(resolution, 0.01f, 1.0f)) {}
+    : _blurX(std::max(0.0f, blurX)),
+      _blurY(std::max(0.0f, blurY)),
+      _resolution(std::clamp(resolution, 0.01f, 1.0f)) {}
 
 void BlurFilter::setBlurX(float value) {
     _blurX = std::max(0.0f, value);

@@ -26,8 +26,10 @@ DisplayObject& measured(const DisplayObject& object) {
 }
 
 constexpr NumericProperty<DisplayObject> DISPLAY_OBJECT_PROPERTIES[] = {
-    {"x", [](const DisplayObject& o) -> double { return o.x(); }, [](DisplayObject& o, double v) { o.setX(f(v)); }},
-    {"y", [](const DisplayObject& o) -> double { return o.y(); }, [](DisplayObject& o, double v) { o.setY(f(v)); }},
+    {"x", [](const DisplayObject& o) -> double { return o.x(); },
+     [](DisplayObject& o, double v) { o.setX(f(v)); }},
+    {"y", [](const DisplayObject& o) -> double { return o.y(); },
+     [](DisplayObject& o, double v) { o.setY(f(v)); }},
     {"pivotX", [](const DisplayObject& o) -> double { return o.pivotX(); },
      [](DisplayObject& o, double v) { o.setPivotX(f(v)); }},
     {"pivotY", [](const DisplayObject& o) -> double { return o.pivotY(); },
@@ -115,8 +117,8 @@ void DisplayObject::renderWithEffects(RenderContext& context) {
 
 bool DisplayObject::hitTestMask(Point local) {
     if (!_mask) return true;
-    const Matrix toMask = _mask->_parent ? getTransformationMatrix(_mask.get())
-                                         : _mask->transformationMatrix().inverted();
+    const Matrix toMask =
+        _mask->_parent ? getTransformationMatrix(_mask.get()) : _mask->transformationMatrix().inverted();
     const Point inMask = geometry::transform(toMask, local);
     return geometry::contains(_mask->getBounds(_mask.get()), inMask.x, inMask.y);
 }

@@ -17,7 +17,8 @@ constexpr size_t PREFETCH_AHEAD = 4;
 // those of the drawing subclasses that follow.
 void prefetchObject(const DisplayObject* object) {
     const auto* bytes = reinterpret_cast<const char*>(object);
-    for (size_t offset = 0; offset < sizeof(DisplayObject) + 64; offset += 64) __builtin_prefetch(bytes + offset);
+    for (size_t offset = 0; offset < sizeof(DisplayObject) + 64; offset += 64)
+        __builtin_prefetch(bytes + offset);
 }
 
 void collectInto(DisplayObject& object, std::vector<std::shared_ptr<DisplayObject>>& out,

@@ -45,7 +45,8 @@ std::optional<double> DropShadowFilter::numericProperty(std::string_view name) c
 }
 
 bool DropShadowFilter::setNumericProperty(std::string_view name, double value) {
-    return writeProperty(DROP_SHADOW_PROPERTIES, *this, name, value) || GlowFilter::setNumericProperty(name, value);
+    return writeProperty(DROP_SHADOW_PROPERTIES, *this, name, value) ||
+           GlowFilter::setNumericProperty(name, value);
 }
 
 }  // namespace platform::display

@@ -26,7 +26,8 @@ const NumericProperty<T>* findProperty(const NumericProperty<T> (&table)[N], std
 }
 
 template <class T, size_t N>
-std::optional<double> readProperty(const NumericProperty<T> (&table)[N], const T& object, std::string_view name) {
+std::optional<double> readProperty(const NumericProperty<T> (&table)[N], const T& object,
+                                   std::string_view name) {
     if (const NumericProperty<T>* property = findProperty(table, name)) return property->get(object);
     return std::nullopt;
 }

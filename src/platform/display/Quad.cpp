@@ -58,7 +58,8 @@ std::optional<double> Quad::numericProperty(std::string_view name) const {
 }
 
 bool Quad::setNumericProperty(std::string_view name, double value) {
-    return writeProperty(QUAD_PROPERTIES, *this, name, value) || DisplayObject::setNumericProperty(name, value);
+    return writeProperty(QUAD_PROPERTIES, *this, name, value) ||
+           DisplayObject::setNumericProperty(name, value);
 }
 
 }  // namespace platform::display

@@ -191,7 +191,8 @@ std::optional<double> TextField::numericProperty(std::string_view name) const {
 }
 
 bool TextField::setNumericProperty(std::string_view name, double value) {
-    return writeProperty(TEXT_FIELD_PROPERTIES, *this, name, value) || DisplayObject::setNumericProperty(name, value);
+    return writeProperty(TEXT_FIELD_PROPERTIES, *this, name, value) ||
+           DisplayObject::setNumericProperty(name, value);
 }
 
 }  // namespace platform::display

@@ -536,7 +536,8 @@ void GlesPainter::drawQuad(const QuadDraw& quad) {
         if (quad.effect != nullptr) {
             if (texture == nullptr) throw core::Error("drawQuad: a shader effect needs a texture");
             if (quad.effect->kind == ShaderEffect::Kind::Glow) {
-                if (quad.effect->source == nullptr) throw core::Error("drawQuad: a glow pass needs its source");
+                if (quad.effect->source == nullptr)
+                    throw core::Error("drawQuad: a glow pass needs its source");
                 ownTexture(*quad.effect->source, "drawQuad");
             }
         }

@@ -14,8 +14,8 @@ struct Matrix {
 
     // Inline: the draw walk does one multiply an object and four points a quad.
     Matrix operator*(const Matrix& r) const {  // this after r
-        return Matrix{a * r.a + c * r.b,         b * r.a + d * r.b,         a * r.c + c * r.d,
-                      b * r.c + d * r.d,         a * r.tx + c * r.ty + tx, b * r.tx + d * r.ty + ty};
+        return Matrix{a * r.a + c * r.b, b * r.a + d * r.b,        a * r.c + c * r.d,
+                      b * r.c + d * r.d, a * r.tx + c * r.ty + tx, b * r.tx + d * r.ty + ty};
     }
     void transformPoint(float x, float y, float& outX, float& outY) const {
         outX = a * x + c * y + tx;

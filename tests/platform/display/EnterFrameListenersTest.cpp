@@ -18,7 +18,8 @@ struct Frames {
     std::vector<std::string> heard;
 
     EventDispatcher::ListenerId listen(DisplayObject& object) {
-        return object.addEventListener(Event::ENTER_FRAME, [this, &object](Event&) { heard.push_back(object.name()); });
+        return object.addEventListener(Event::ENTER_FRAME,
+                                       [this, &object](Event&) { heard.push_back(object.name()); });
     }
     std::vector<std::string> advance(Stage& stage) {
         heard.clear();

@@ -72,8 +72,8 @@ TEST(ScopedEventListener, AnEnterFrameListenerGoesOffTheStageWithItsOwner) {
     auto object = stage.addChild(std::make_shared<Quad>(1, 1));
     int frames = 0;
     {
-        const ScopedEventListener listener =
-            object->addScopedEventListener<EnterFrameEvent>(Event::ENTER_FRAME, [&](EnterFrameEvent&) { ++frames; });
+        const ScopedEventListener listener = object->addScopedEventListener<EnterFrameEvent>(
+            Event::ENTER_FRAME, [&](EnterFrameEvent&) { ++frames; });
         stage.advanceTime(0.1);
     }
     stage.advanceTime(0.1);

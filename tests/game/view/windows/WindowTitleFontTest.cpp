@@ -20,7 +20,8 @@ namespace {
 constexpr int W = static_cast<int>(BaseWindowView::WIDTH);
 constexpr int H = static_cast<int>(BaseWindowView::HEIGHT);
 
-std::vector<uint8_t> draw(platform::render::HeadlessSurface& surface, const std::shared_ptr<DisplayObject>& object) {
+std::vector<uint8_t> draw(platform::render::HeadlessSurface& surface,
+                          const std::shared_ptr<DisplayObject>& object) {
     Stage stage(W, H);
     stage.addChild(object);
     stage.renderFrame(surface.painter());
@@ -58,7 +59,8 @@ TEST(WindowTitleFont, AWindowsTitleDrawsInTheEmbeddedArialNotTheDevicesFont) {
     const std::vector<uint8_t> shown = draw(surface, window);
 
     // Arial travels with the game as Liberation Sans; the device's font is DejaVu Sans.
-    const std::vector<uint8_t> liberation = draw(surface, frameWithTitle("Liberation Sans", "Kestrova Wagon 1234"));
+    const std::vector<uint8_t> liberation =
+        draw(surface, frameWithTitle("Liberation Sans", "Kestrova Wagon 1234"));
     const std::vector<uint8_t> dejavu = draw(surface, frameWithTitle("DejaVu Sans", "Kestrova Wagon 1234"));
     ASSERT_GT(differingPixels(liberation, dejavu), 200) << "the two faces must differ to tell them apart";
     const std::vector<uint8_t> empty = draw(surface, frameWithTitle("Liberation Sans", ""));
