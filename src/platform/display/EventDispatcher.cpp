@@ -12,11 +12,9 @@ EventDispatcher::ListenerId nextListenerId() {
 }
 }  // namespace
 
-EventDispatcher::EventDispatcher() : _alive(std::make_shared<bool>(true)) {}
+EventDispatcher::EventDispatcher() = default;
 
-EventDispatcher::~EventDispatcher() {
-    *_alive = false;
-}
+EventDispatcher::~EventDispatcher() = default;
 
 EventDispatcher::ListenerId EventDispatcher::addListener(const std::string& type, Listener listener,
                                                          bool once) {
@@ -106,7 +104,7 @@ bool EventDispatcher::invokeListeners(Event& event) {
     // listeners add new types.
     const size_t bucketIndex = static_cast<size_t>(found - _buckets.data());
     const size_t count = found->entries.size();
-    const std::shared_ptr<bool> alive = _alive;
+    const core::Liveness::Watch alive = _liveness.watch();
     ++_dispatchDepth;
     for (size_t i = 0; i < count; ++i) {
         const std::shared_ptr<Entry> entry = _buckets[bucketIndex].entries[i];
@@ -118,7 +116,7 @@ bool EventDispatcher::invokeListeners(Event& event) {
         }
         event._currentTarget = this;
         entry->listener(event);
-        if (!*alive) return false;
+        if (!alive) return false;
         if (event.stopsImmediatePropagation()) break;
     }
     --_dispatchDepth;
@@ -148,10 +146,10 @@ void EventDispatcher::compact() {
 }
 
 ScopedEventListener::ScopedEventListener(EventDispatcher& dispatcher, EventDispatcher::ListenerId id)
-    : _dispatcher(&dispatcher), _alive(dispatcher._alive), _id(id) {}
+    : _dispatcher(&dispatcher), _dispatcherLife(dispatcher._liveness.watch()), _id(id) {}
 
 ScopedEventListener::ScopedEventListener(ScopedEventListener&& other) noexcept
-    : _dispatcher(other._dispatcher), _alive(std::move(other._alive)), _id(other._id) {
+    : _dispatcher(other._dispatcher), _dispatcherLife(std::move(other._dispatcherLife)), _id(other._id) {
     other._dispatcher = nullptr;
     other._id = 0;
 }
@@ -160,7 +158,7 @@ ScopedEventListener& ScopedEventListener::operator=(ScopedEventListener&& other)
     if (this != &other) {
         reset();
         _dispatcher = other._dispatcher;
-        _alive = std::move(other._alive);
+        _dispatcherLife = std::move(other._dispatcherLife);
         _id = other._id;
         other._dispatcher = nullptr;
         other._id = 0;
@@ -173,16 +171,14 @@ ScopedEventListener::~ScopedEventListener() {
 }
 
 void ScopedEventListener::reset() {
-    const std::shared_ptr<bool> alive = _alive.lock();
-    if (alive && *alive && _dispatcher) _dispatcher->removeEventListener(_id);
+    if (_dispatcherLife && _dispatcher) _dispatcher->removeEventListener(_id);
     _dispatcher = nullptr;
-    _alive.reset();
+    _dispatcherLife = {};
     _id = 0;
 }
 
-bool ScopedEventListener::active() const {
-    const std::shared_ptr<bool> alive = _alive.lock();
-    return alive && *alive && _dispatcher && _dispatcher->hasListener(_id);
+bool ScopedEventListener::connected() const {
+    return _dispatcherLife && _dispatcher && _dispatcher->hasListener(_id);
 }
 
 }  // namespace platform::display

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/Liveness.h"
 #include "platform/display/Event.h"
 
 namespace platform::display {
@@ -101,7 +102,7 @@ private:
     void compact();
 
     std::vector<Bucket> _buckets;
-    std::shared_ptr<bool> _alive;
+    core::Liveness _liveness;
     int _dispatchDepth = 0;
     bool _needsCompaction = false;
 };
@@ -123,11 +124,11 @@ public:
     // Removes the listener now; nothing when it is gone already.
     void reset();
     // Whether the listener is still registered (a once-listener is not after its call).
-    bool active() const;
+    bool connected() const;
 
 private:
     EventDispatcher* _dispatcher = nullptr;
-    std::weak_ptr<bool> _alive;
+    core::Liveness::Watch _dispatcherLife;
     EventDispatcher::ListenerId _id = 0;
 };
 

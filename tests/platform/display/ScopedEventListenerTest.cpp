@@ -49,7 +49,7 @@ TEST(ScopedEventListener, MovesKeepOneRegistrationAndTheDispatcherMayGoFirst) {
     first.reset();  // a moved-from registration holds nothing
     target->dispatchEventWith("ping");
     EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(moved.active());
+    EXPECT_TRUE(moved.connected());
 
     ScopedEventListener other = target->addScopedEventListener("ping", [&](Event&) { calls += 10; });
     moved = std::move(other);  // the first listener goes, the second stays
@@ -60,10 +60,10 @@ TEST(ScopedEventListener, MovesKeepOneRegistrationAndTheDispatcherMayGoFirst) {
     target->dispatchEventWith("pong");
     target->dispatchEventWith("pong");
     EXPECT_EQ(calls, 12);
-    EXPECT_FALSE(once.active());
+    EXPECT_FALSE(once.connected());
 
     target.reset();  // the registrations outlive their dispatcher and let go of nothing
-    EXPECT_FALSE(moved.active());
+    EXPECT_FALSE(moved.connected());
     moved.reset();
 }
 
