@@ -40,4 +40,5 @@ if [ -z "$files" ]; then
     exit 0
 fi
 echo "tidy: $(echo "$files" | wc -l) changed sources since $(git rev-parse --short "$base")"
-echo "$files" | xargs -P "$jobs" -n 4 "$tidy" -p "$build" --quiet
+# clang-tidy counts the warnings it hides in system headers; only its findings are shown.
+echo "$files" | xargs -P "$jobs" -n 4 "$tidy" -p "$build" --quiet 2> >(grep -vE '^[0-9]+ warnings? generated\.$' >&2)
