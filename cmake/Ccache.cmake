@@ -8,14 +8,35 @@ if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
 endif()
 
-# Gives a path-valued definition only to the sources of `target` that use it, so that
-# the others compile the same in every clone and share the cache.
+# Gives a path-valued definition only to the sources of `target` that use it, directly or
+# through a header of the target that uses it, so that the others compile the same in
+# every clone and share the cache.
 function(kestrova_path_definition target name value)
   get_target_property(_sources ${target} SOURCES)
   get_target_property(_dir ${target} SOURCE_DIR)
+  set(_paths "")
+  set(_headers "")
   foreach(_source ${_sources})
     cmake_path(ABSOLUTE_PATH _source BASE_DIRECTORY ${_dir} OUTPUT_VARIABLE _path)
-    file(STRINGS ${_path} _uses REGEX "${name}")
+    list(APPEND _paths ${_path})
+    if(_path MATCHES "\\.h$")
+      file(STRINGS ${_path} _uses REGEX "${name}")
+      if(_uses)
+        cmake_path(GET _path FILENAME _file)
+        list(APPEND _headers ${_file})
+      endif()
+    endif()
+  endforeach()
+  set(_pattern "${name}")
+  foreach(_header ${_headers})
+    string(REPLACE "." "\\." _escaped ${_header})
+    string(APPEND _pattern "|[/\"]${_escaped}\"")
+  endforeach()
+  foreach(_path ${_paths})
+    if(_path MATCHES "\\.h$")
+      continue()
+    endif()
+    file(STRINGS ${_path} _uses REGEX "${_pattern}")
     if(_uses)
       set_property(SOURCE ${_path} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_DEFINITIONS
                    "${name}=\"${value}\"")
