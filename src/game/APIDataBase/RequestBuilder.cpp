@@ -73,6 +73,9 @@ std::shared_ptr<WebRequest> frame(const std::string& path) {
     const Framing& framing = found->second;
     const ClassState& s = state();
     auto request = WebRequest::create(framing.method, s.serverUrl + path);
+    // The server acts on every request: none may arrive twice. The poll and the upload
+    // go again only by the client's own rules.
+    request->setSendOnce();
     request->setHeader("accept", "application/json");
     request->setHeader("Content-Type", framing.form ? WebRequest::FORM_TYPE : WebRequest::JSON_TYPE);
     if (framing.authorization) request->setHeader("X-Authorization", s.accessToken);
