@@ -4,6 +4,7 @@
 #include "game/APIDataBase/ServerAPI.h"
 #include "game/APIDataBase/ServerAnswer.h"
 #include "game/APIDataBase/ServerLink.h"
+#include "game/APIDataBase/ServerResponseConst.h"
 #include "game/model/metrics/TrelvoController.h"
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/RuntimeInfo.h"
@@ -75,6 +76,14 @@ void ServerAccount::getAccess() {
             const auto answer = ServerAnswer::parse(answerText);
             const Value data = answer && !answer->isError() ? answer->data() : Value();
             if (!data.get("access_token").isText()) {
+                if (answer && answer->isError() &&
+                    answer->errorCode() == ServerResponseConst::ER_INVALID_SIGN && !_accountRenewed) {
+                    _accountRenewed = true;
+                    platform::core::Log::info(
+                        "server client: the deployment does not know this device account; a new one is made");
+                    accountCreate();
+                    return;
+                }
                 accessFailed();
                 return;
             }

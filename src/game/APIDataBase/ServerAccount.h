@@ -10,7 +10,10 @@ class ServerLink;
 
 // The device account and the access to the game server, and the server's client
 // version: on the first start a new device account, else access with the stored one;
-// the version request goes beside them without waiting.
+// the version request goes beside them without waiting. A deployment that does not
+// know the stored account (it was made on another, whose address is no longer
+// configured) gets a new one, once per client, so that the device is not left offline
+// at every start.
 class ServerAccount {
 public:
     using VersionCallback = std::function<void(bool versionAvailable)>;
@@ -38,6 +41,7 @@ private:
 
     ServerLink& _link;
     bool _accountNeeded = false;
+    bool _accountRenewed = false;
     std::function<void()> _pendingAfterAccess;
     std::vector<VersionCallback> _versionCallbacks;
 };
