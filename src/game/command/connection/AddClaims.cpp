@@ -18,7 +18,8 @@ void AddClaims::execute(const Value& claims) {
     if (_currentScreen->locationType() != LocationType::MAP) {
         const std::shared_ptr<CurrentScreen> screen = _currentScreen;
         const std::shared_ptr<ItemsController> items = _items;
-        screen->registerOnLoadCallback([claims, screen, items] { grant(claims, screen, items); }, &LocationType::MAP);
+        screen->registerOnLoadCallback([claims, screen, items] { grant(claims, screen, items); },
+                                       &LocationType::MAP);
         return;
     }
     grant(claims, _currentScreen, _items);
@@ -37,10 +38,11 @@ void AddClaims::grant(const Value& claims, const std::shared_ptr<CurrentScreen>&
         const int amount = claim.get("amount").toInt32();
         Value args = Value::object();
         args.set("claim_id", id);
-        Statistics::startCase(StatisticsEvent(StatisticsEventType::CLAIM_CHARGE, args));
-        items->addItem(item, amount);
-        Statistics::addAction(StatisticsAction("claim", id, "charged", true));
-        Statistics::endCase(StatisticsEventType::CLAIM_CHARGE);
+        {
+            const Statistics::Case charge(StatisticsEvent(StatisticsEventType::CLAIM_CHARGE, args));
+            items->addItem(item, amount);
+            Statistics::addAction(StatisticsAction("claim", id, "charged", true));
+        }
         rememberCharged(id);
         auto window = std::make_shared<InfoWindowView>(item, "claim_added");
         window->setItemCount(amount);

@@ -1,5 +1,6 @@
 #include "game/model/data/Statistics.h"
 
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -76,6 +77,19 @@ void Statistics::clearAllTasks() {
     statistic().set(ACTIONS, Value::list());
     store().markChanged(STORE_KEY);
     s.currentEventId = 0;
+}
+
+Statistics::Case::Case(const StatisticsEvent& event) : _type(event.type()) {
+    startCase(event);
+}
+
+Statistics::Case::~Case() {
+    // Also while a throw unwinds: nothing may escape from here.
+    try {
+        endCase(_type);
+    } catch (const std::exception& e) {
+        platform::core::Log::error("change log: closing the case " + _type + " failed: " + e.what());
+    }
 }
 
 void Statistics::startCase(const StatisticsEvent& event) {
