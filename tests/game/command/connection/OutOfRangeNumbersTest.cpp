@@ -8,6 +8,7 @@
 #include "game/command/connection/ConnectionLost.h"
 #include "game/command/connection/SelectAccount.h"
 #include "game/command/storage/NeedMoreSpace.h"
+#include "game/model/windows/WindowsList.h"
 #include "platform/core/Clock.h"
 
 using namespace game;
@@ -50,8 +51,9 @@ TEST(OutOfRangeNumbers, AreLeftOutOfTheWindowsTexts) {
         EXPECT_EQ(
             ConnectionLost::texts("need_download", "en", bytes)->message,
             "We want the game to look pretty! Allow the app download " + size + " mb of additional assets.");
-        if (bytes)
+        if (bytes) {
             EXPECT_EQ(NeedMoreSpace::message("en", *bytes), size.empty() ? "Need" : "Need " + size + "MB");
+        }
 
         Value progress = Value::object();
         progress.set("level", 3);
