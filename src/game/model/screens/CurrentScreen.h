@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "game/model/assets/download/IResourceRefer.h"
 #include "game/model/screens/LocationType.h"
 #include "game/model/screens/ScreenData.h"
 #include "game/model/screens/queue/ScreenQueue.h"
@@ -19,14 +18,16 @@ class Assets;
 class AssetEnvironmentRoot;
 class Environment;
 class NtfPreloaderCompleted;
+class ProjectFileLoader;
 class TownAssetStorage;
 class WindowsList;
 
 // Where the player is, and the one way to go elsewhere. A change asks the screen queue
 // for the new screen, keeps the windows list busy until the new location reports ready,
 // then runs the callbacks that features registered for that moment. Also holds the town
-// records of the common project file that the map screens need.
-class CurrentScreen : public IService, public IResourceRefer, public std::enable_shared_from_this<CurrentScreen> {
+// records of the common project file that the map screens need, read once the preloader
+// has finished from the file as folded with the files it includes.
+class CurrentScreen : public IService, public std::enable_shared_from_this<CurrentScreen> {
 public:
     using Callback = std::function<void()>;
 
@@ -36,8 +37,6 @@ public:
     void register_() override;
     void remove() override;
 
-    void resourceList(std::vector<ResourceParam>& list) override;
-    void resourcesComplete(const Items& dictionary) override;
     // None before the common project file has loaded.
     const std::shared_ptr<TownAssetStorage>& townAsset() const { return _townStorage; }
 
@@ -64,7 +63,9 @@ public:
     void pushIntermediateScreen(std::shared_ptr<const IIntermediateScreenParam> params) {
         _queue.pushIntermediate(std::move(params));
     }
-    const ScreenQueue::IntermediateScreens& getIntermediateScreens() const { return _queue.intermediateScreens(); }
+    const ScreenQueue::IntermediateScreens& getIntermediateScreens() const {
+        return _queue.intermediateScreens();
+    }
     auto& addScreen() { return _queue.addScreen(); }
     auto& showScreen() { return _queue.showScreen(); }
     auto& removeScreen() { return _queue.removeScreen(); }
@@ -72,10 +73,13 @@ public:
     ScreenQueue& queue() { return _queue; }
 
     const std::shared_ptr<Assets>& assets() const { return _assets; }
-    const std::shared_ptr<AssetEnvironmentRoot>& assetEnvironmentRoot() const { return _assetEnvironmentRoot; }
+    const std::shared_ptr<AssetEnvironmentRoot>& assetEnvironmentRoot() const {
+        return _assetEnvironmentRoot;
+    }
     const std::shared_ptr<WindowsList>& windowsList() const { return _windowsList; }
 
 private:
+    void loadTowns();
     void runCallbacks(const std::string& key);
 
     std::shared_ptr<NtfPreloaderCompleted> _ntfPreloaderCompleted;
@@ -84,7 +88,7 @@ private:
     std::shared_ptr<Environment> _environment;
     std::shared_ptr<WindowsList> _windowsList;
     platform::mvc::Connection _preloaderConnection;
-    bool _referring = false;
+    std::shared_ptr<ProjectFileLoader> _projectLoader;
     bool _loaded = false;
     std::shared_ptr<TownAssetStorage> _townStorage;
     std::map<std::string, std::vector<Callback>> _onLoad;
