@@ -4,6 +4,7 @@
 
 #include "game/APIDataBase/DeviceInfo.h"
 #include "game/APIDataBase/ServerSettings.h"
+#include "game/GlobalConst.h"
 #include "game/model/social/SocialController.h"
 #include "game/model/text/LocalizationController.h"
 #include "platform/core/Error.h"
@@ -59,7 +60,7 @@ ClassState& state() {
 }
 
 std::shared_ptr<platform::runtime::LocalStore> store() {
-    return platform::runtime::LocalStoreRegistry::current().open(RequestBuilder::STORE_NAME);
+    return platform::runtime::LocalStoreRegistry::current().open(GlobalConst::STORE_NAME);
 }
 
 std::string storedText(const std::string& key) {

@@ -37,8 +37,6 @@ public:
 
     static constexpr const char* VERSION_AVAILABLE = "versionAvailable";
     static constexpr const char* REQUIRED_UPDATE = "requiredUpdate";
-    static constexpr const char* BUILD_VERSION = "1.1.51";
-    static constexpr const char* STORE_NAME = "rur3";
     static constexpr const char* STORE_ACCOUNT = "server";
 
     static constexpr double POLL_IDLE_TIMEOUT_MS = 60000;

@@ -5,6 +5,7 @@
 #include "game/APIDataBase/ServerAnswer.h"
 #include "game/APIDataBase/ServerLink.h"
 #include "game/APIDataBase/ServerResponseConst.h"
+#include "game/GlobalConst.h"
 #include "game/model/metrics/TrelvoController.h"
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/RuntimeInfo.h"
@@ -119,7 +120,7 @@ void ServerAccount::getVersion() {
                 versionKnown(ServerAPI::VERSION_AVAILABLE);
                 return;
             }
-            versionKnown(ServerAPI::requiresUpdate(ServerAPI::BUILD_VERSION, version.asText())
+            versionKnown(ServerAPI::requiresUpdate(GlobalConst::BUILD_VERSION, version.asText())
                              ? ServerAPI::REQUIRED_UPDATE
                              : ServerAPI::VERSION_AVAILABLE);
         },

@@ -2,6 +2,7 @@
 
 #include "game/APIDataBase/ErrorReportSender.h"
 #include "game/APIDataBase/ServerAPI.h"
+#include "game/GlobalConst.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/dataStorage/table/UserMetricsTableRecord.h"
 #include "game/model/social/SocialController.h"
@@ -33,7 +34,7 @@ void ServerLink::inject(platform::mvc::Injector& in) {
 }
 
 void ServerLink::openStore() {
-    _store = platform::runtime::LocalStoreRegistry::current().open(ServerAPI::STORE_NAME);
+    _store = platform::runtime::LocalStoreRegistry::current().open(GlobalConst::STORE_NAME);
 }
 
 Value ServerLink::storedAccount() const {

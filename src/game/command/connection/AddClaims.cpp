@@ -1,5 +1,6 @@
 #include "game/command/connection/AddClaims.h"
 
+#include "game/GlobalConst.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/data/StatisticsEventType.h"
 #include "game/model/inventory/ItemsController.h"
@@ -51,7 +52,7 @@ void AddClaims::grant(const Value& claims, const std::shared_ptr<CurrentScreen>&
 }
 
 bool AddClaims::alreadyCharged(const std::string& claimId) {
-    const auto store = platform::runtime::LocalStoreRegistry::current().open(STORE_NAME);
+    const auto store = platform::runtime::LocalStoreRegistry::current().open(GlobalConst::STORE_NAME);
     const Value charged = store->get(STORE_CHARGED);
     if (charged.isList())
         for (const Value& id : charged.asList())
@@ -68,7 +69,7 @@ bool AddClaims::alreadyCharged(const std::string& claimId) {
 }
 
 void AddClaims::rememberCharged(const std::string& claimId) {
-    const auto store = platform::runtime::LocalStoreRegistry::current().open(STORE_NAME);
+    const auto store = platform::runtime::LocalStoreRegistry::current().open(GlobalConst::STORE_NAME);
     Value charged = store->get(STORE_CHARGED);
     Value::List ids = charged.isList() ? charged.asList() : Value::List{};
     ids.push_back(claimId);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/APIDataBase/ErrorReportSender.h"
+#include "game/GlobalConst.h"
 #include "game/model/data/ChangeLogUploader.h"
 #include "game/model/data/StatisticObjectCompact.h"
 #include "platform/core/Clock.h"
@@ -37,7 +38,7 @@ State& state() {
 
 platform::runtime::LocalStore& Statistics::store() {
     State& s = state();
-    if (!s.store) s.store = platform::runtime::LocalStoreRegistry::current().open(STORE_NAME);
+    if (!s.store) s.store = platform::runtime::LocalStoreRegistry::current().open(GlobalConst::STORE_NAME);
     return *s.store;
 }
 

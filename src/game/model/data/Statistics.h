@@ -47,7 +47,6 @@ public:
         std::string _type;
     };
 
-    static constexpr const char* STORE_NAME = "rur3";
     static constexpr const char* STORE_KEY = "statistic";
     static constexpr const char* ACTIONS = "actions";
     static constexpr const char* EVENT_ID = "eventId";
