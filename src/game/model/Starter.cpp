@@ -37,10 +37,7 @@ void Starter::register_() {
     // First: the probe goes to the address this settles.
     _server->checkServer();
     _monitor = std::make_unique<InternetMonitor>(*_web, [] { return RequestBuilder::serverURL(); });
-    const std::weak_ptr<Starter*> self = _self;
-    _monitor->check([self](bool reachable) {
-        if (const auto starter = self.lock()) (*starter)->probed(reachable);
-    });
+    _monitor->check(_life.guard([this](bool reachable) { probed(reachable); }));
 }
 
 void Starter::probed(bool reachable) {
@@ -49,26 +46,22 @@ void Starter::probed(bool reachable) {
         startPreloader();
         return;
     }
-    const std::weak_ptr<Starter*> self = _self;
     _techRequest = platform::runtime::WebRequest::create(platform::runtime::WebRequest::Method::Get,
                                                          _environment->localDataRoot() + TECH_FILE);
     _techRequest->setNoCache();
     _techRequest->setIdleTimeoutMs(TECH_FILE_TIMEOUT_MS);
-    _techRequest->onComplete([self](const platform::runtime::WebRequest::Response& response) {
-        if (const auto starter = self.lock()) (*starter)->techFileArrived(response.body);
-    });
-    _techRequest->onFailure([self](const platform::runtime::WebRequest::Failure& failure) {
-        const auto starter = self.lock();
-        if (!starter) return;
+    _techRequest->onComplete(_life.guard(
+        [this](const platform::runtime::WebRequest::Response& response) { techFileArrived(response.body); }));
+    _techRequest->onFailure(_life.guard([this](const platform::runtime::WebRequest::Failure& failure) {
         if (failure.kind == platform::runtime::WebRequest::Failure::Kind::Timeout)
             platform::core::Log::warning("Starter: the maintenance file did not arrive within " +
                                          std::to_string(static_cast<int>(TECH_FILE_TIMEOUT_MS)) +
                                          " ms and counts as no window");
         else
             platform::core::trace(std::string("Starter: no maintenance file (") + failure.message + ")");
-        (*starter)->_techRequest.reset();
-        (*starter)->startPreloader();
-    });
+        _techRequest.reset();
+        startPreloader();
+    }));
     _web->send(_techRequest);
 }
 

@@ -18,12 +18,11 @@ void CurrentScreen::inject(platform::mvc::Injector& in) {
 }
 
 void CurrentScreen::register_() {
-    _preloaderConnection.disconnect();
     _preloaderConnection = _ntfPreloaderCompleted->addOnce([this] { loadTowns(); });
 }
 
 void CurrentScreen::remove() {
-    _preloaderConnection.disconnect();
+    _preloaderConnection.reset();
     if (_projectLoader) _projectLoader->cancel();
     _projectLoader.reset();
 }
@@ -32,19 +31,17 @@ void CurrentScreen::remove() {
 // payload as folded. The file is read once.
 void CurrentScreen::loadTowns() {
     _projectLoader = std::make_shared<ProjectFileLoader>(_assets);
-    const std::weak_ptr<CurrentScreen> weak = weak_from_this();
-    _projectLoader->load(ProjectFile::COMMON_FILE, "", [weak](const ProjectFileLoader::Result& result) {
-        const auto self = weak.lock();
-        if (!self) return;
-        if (!result.ok()) {
-            platform::core::Log::error("CurrentScreen: no towns: " + result.error);
-            return;
-        }
-        const auto scope = std::make_shared<AssetEnvironment>(
-            "common", self->_assetEnvironmentRoot,
-            std::shared_ptr<const DictionarySource>(self->_environment->proxy()));
-        self->_townStorage = std::make_shared<TownAssetStorage>(scope, result.payload);
-    });
+    _projectLoader->load(ProjectFile::COMMON_FILE, "",
+                         _life.guard([this](const ProjectFileLoader::Result& result) {
+                             if (!result.ok()) {
+                                 platform::core::Log::error("CurrentScreen: no towns: " + result.error);
+                                 return;
+                             }
+                             const auto scope = std::make_shared<AssetEnvironment>(
+                                 "common", _assetEnvironmentRoot,
+                                 std::shared_ptr<const DictionarySource>(_environment->proxy()));
+                             _townStorage = std::make_shared<TownAssetStorage>(scope, result.payload);
+                         }));
 }
 
 void CurrentScreen::changeLocation(const LocationType& type, ScreenData data, ScreenData showMeClip,

@@ -10,6 +10,7 @@
 #include "game/model/screens/ScreenData.h"
 #include "game/model/screens/queue/ScreenQueue.h"
 #include "game/utils/extensions/actor/IService.h"
+#include "platform/core/Liveness.h"
 #include "platform/mvc/Injector.h"
 
 namespace game {
@@ -87,8 +88,9 @@ private:
     std::shared_ptr<AssetEnvironmentRoot> _assetEnvironmentRoot;
     std::shared_ptr<Environment> _environment;
     std::shared_ptr<WindowsList> _windowsList;
-    platform::mvc::Connection _preloaderConnection;
+    platform::mvc::ScopedConnection _preloaderConnection;
     std::shared_ptr<ProjectFileLoader> _projectLoader;
+    platform::core::Liveness _life;
     bool _loaded = false;
     std::shared_ptr<TownAssetStorage> _townStorage;
     std::map<std::string, std::vector<Callback>> _onLoad;

@@ -112,13 +112,13 @@ TEST_F(AddClaimsTest, AClaimListedAgainIsGrantedOnce) {
 
 TEST_F(AddClaimsTest, AGrantThatFailsStillClosesItsCase) {
     enter(LocationType::MAP);
-    auto failing = in.getInstance<NtfDataStorageRecordUpdate>()->add(
+    platform::mvc::ScopedConnection failing = in.getInstance<NtfDataStorageRecordUpdate>()->add(
         [](const std::shared_ptr<TableRecord>&, const std::string&, const Value&) {
             throw platform::core::MessageError("the inventory is full");
         });
     EXPECT_THROW(claim(R"([{"@pk": 9, "item_id": "magnifier", "amount": 2}])"), platform::core::MessageError);
     EXPECT_FALSE(Statistics::hasOpenCase());
-    in.getInstance<NtfDataStorageRecordUpdate>()->remove(failing);
+    failing.reset();
 
     // A later case stands on its own in the log, and reaches the store.
     Statistics::startCase(StatisticsEvent("level_up"));
