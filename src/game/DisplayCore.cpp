@@ -21,11 +21,12 @@ namespace game {
 
 DisplayCore::DisplayCore(GameRoot& root, std::shared_ptr<platform::display::DisplayList> displayList,
                          platform::runtime::EventLoop& loop)
-    : _root(root), _viewTree(std::make_unique<platform::display::StageViewTree>(displayList->stagePtr())),
+    : _root(root),
+      _viewTree(std::make_unique<platform::display::StageViewTree>(displayList->stagePtr())),
       _context(std::make_unique<platform::mvc::Context>()) {
     setName("core");
     _context->install<ApplicationMVCSBundle>();
-    _context->configure(std::make_shared<RuntimeConfig>(loop.clock(), loop));
+    _context->configure(std::make_shared<RuntimeConfig>(loop.clock(), loop, &root.nativeRuntime()));
     _context->configure(GameRoot::platform().createConfig());
     _context->configure<ApplicationConfig>();
     _context->configure<PlayerRoomConfig>();

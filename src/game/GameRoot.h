@@ -52,6 +52,8 @@ public:
     static void applicationHardRestart();
 
     const std::shared_ptr<DisplayCore>& displayCore() const { return _core; }
+    // What the launcher gave: the native stage, the loop and the SDKs' controllers.
+    const NativeRuntime& nativeRuntime() const { return _runtime; }
 
 private:
     void init();

@@ -8,7 +8,10 @@ namespace game {
 // marks "WIN", "AND" and "IOS" name the runtime the build runs on.
 class GlobalConst {
 public:
+    // The server compares its newest client with it; error reports carry it.
     static inline const std::string BUILD_VERSION = "1.1.51";
+    // The local store that holds all of the player's state on the device.
+    static constexpr const char* STORE_NAME = "rur3";
     static constexpr bool DEBUG = false;
     static constexpr bool PRODUCTION = true;
 

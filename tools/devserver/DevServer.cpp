@@ -122,6 +122,7 @@ void DevServer::start() {
     _http.Delete(".*", handler);
     _http.set_payload_max_length(MAX_BODY);
     _http.set_tcp_nodelay(true);
+    _http.setKeepAlive(_options.keepAlive);
     if (_options.port > 0) {
         if (!_http.bind_to_port("127.0.0.1", _options.port))
             throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(_options.port));

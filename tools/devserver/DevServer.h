@@ -31,6 +31,9 @@ public:
         int port = 0;              // 0: any free port
         int64_t pollHoldMs = 25000;
         bool verbose = false;  // one line a request on stderr: method, path (no query), status
+        // Keeps connections open for further requests, as a production server does;
+        // else one request a connection.
+        bool keepAlive = false;
     };
 
     DevServer();

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int READ_TIMEOUT_MS = 5000;
 constexpr int WRITE_TIMEOUT_MS = 5000;
+// How often an idle kept-alive connection looks whether the server is stopping.
+constexpr int IDLE_STEP_MS = 50;
 
 // The socket of one connection, noting the bytes of the request head as they are read.
 class RecordingStream final : public httplib::Stream {
@@ -42,6 +44,21 @@ public:
     void get_remote_ip_and_port(std::string& ip, int& port) const override { address(true, ip, port); }
     void get_local_ip_and_port(std::string& ip, int& port) const override { address(false, ip, port); }
     socket_t socket() const override { return _fd; }
+
+    // The next request on this connection starts: its head is noted afresh.
+    void nextRequest() {
+        head.clear();
+        _headComplete = false;
+    }
+
+    // Waits until the peer sends more (or closes), for at most `idleMs`, and gives up
+    // early once `running` turns false. Whether there is something to read.
+    template <class Running>
+    bool awaitMore(int idleMs, Running running) const {
+        for (int waited = 0; waited < idleMs && running(); waited += IDLE_STEP_MS)
+            if (ready(POLLIN, IDLE_STEP_MS)) return true;
+        return false;
+    }
 
     std::string head;
     bool dropped = false;
@@ -92,8 +109,12 @@ bool PeerServer::process_and_close_socket(socket_t sock) {
         RecordingStream stream(sock);
         t_stream = &stream;
         bool closed = false;
-        // One request a connection: a stop never waits for an idle kept-alive peer.
-        ok = process_request(stream, true, closed, nullptr);
+        // A stop does not wait for an idle kept-alive peer: the wait looks every step.
+        do {
+            stream.nextRequest();
+            ok = process_request(stream, !_keepAlive, closed, nullptr);
+        } while (_keepAlive && ok && !closed && !stream.dropped &&
+                 stream.awaitMore(KEEP_ALIVE_IDLE_MS, [this] { return is_running(); }));
         t_stream = nullptr;
     }
     ::shutdown(sock, SHUT_RDWR);

@@ -1,5 +1,6 @@
 #include "game/APIDataBase/ErrorReportSender.h"
 
+#include "game/GlobalConst.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/WebRequest.h"
 
@@ -36,7 +37,7 @@ std::string ErrorReportSender::body(const std::string& message) const {
     std::string out = "application=";
     out += APPLICATION;
     out += "&build=";
-    out += BUILD_VERSION;
+    out += GlobalConst::BUILD_VERSION;
     out += "&server=" + (configuration.empty() ? std::string("null") : configuration);
     out += "&platform=" + snid();
     out += "&identifier=" + (userId.empty() ? std::string("null") : userId);

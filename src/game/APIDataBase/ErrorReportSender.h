@@ -17,7 +17,6 @@ namespace game {
 class ErrorReportSender {
 public:
     static constexpr const char* APPLICATION = "quennet";
-    static constexpr const char* BUILD_VERSION = "1.1.51";
     static constexpr size_t MAX_MESSAGE_BYTES = 16 * 1024;
 
     // `endpoint` is the base address; reports go to its root path.
@@ -26,7 +25,8 @@ public:
 
     void sendReport(const std::string& message);
 
-    // "application=quennet&build=1.1.51&server=...&platform=...&identifier=...&message=\n" and the message.
+    // "application=quennet&build=<build version>&server=...&platform=...&identifier=...&message=\n" and the
+    // message.
     std::string body(const std::string& message) const;
     // The message with secret values masked, cut to MAX_MESSAGE_BYTES on a character boundary.
     static std::string cleanMessage(std::string_view message);

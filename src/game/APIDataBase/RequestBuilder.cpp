@@ -4,6 +4,7 @@
 
 #include "game/APIDataBase/DeviceInfo.h"
 #include "game/APIDataBase/ServerSettings.h"
+#include "game/GlobalConst.h"
 #include "game/model/social/SocialController.h"
 #include "game/model/text/LocalizationController.h"
 #include "platform/core/Error.h"
@@ -59,7 +60,7 @@ ClassState& state() {
 }
 
 std::shared_ptr<platform::runtime::LocalStore> store() {
-    return platform::runtime::LocalStoreRegistry::current().open(RequestBuilder::STORE_NAME);
+    return platform::runtime::LocalStoreRegistry::current().open(GlobalConst::STORE_NAME);
 }
 
 std::string storedText(const std::string& key) {
@@ -73,6 +74,9 @@ std::shared_ptr<WebRequest> frame(const std::string& path) {
     const Framing& framing = found->second;
     const ClassState& s = state();
     auto request = WebRequest::create(framing.method, s.serverUrl + path);
+    // The server acts on every request: none may arrive twice. The poll and the upload
+    // go again only by the client's own rules.
+    request->setSendOnce();
     request->setHeader("accept", "application/json");
     request->setHeader("Content-Type", framing.form ? WebRequest::FORM_TYPE : WebRequest::JSON_TYPE);
     if (framing.authorization) request->setHeader("X-Authorization", s.accessToken);

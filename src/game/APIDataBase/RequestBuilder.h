@@ -32,7 +32,6 @@ public:
     static constexpr const char* PAYMENTS_APPLY_PURCHASE = "/api/payments.applyPurchase";
     static constexpr const char* HEALTH_PATH = "/actuator/health";
 
-    static constexpr const char* STORE_NAME = "rur3";
     static constexpr const char* STORE_SERVER_URL = "serverUrl";
     static constexpr const char* STORE_SYNCHRONIZATION_TOKEN = "synchronization_token";
 

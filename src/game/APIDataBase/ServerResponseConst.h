@@ -23,6 +23,8 @@ public:
     static constexpr const char* ER_ACCESS_TOKEN_EXPIRED = "api.access_token_expired";
     static constexpr const char* ER_SAVEPOINT_NOT_FOUND = "savepoint.not_found";
     static constexpr const char* ER_SAVEPOINT_NOT_OWNED = "savepoint.not_owned";
+    // Access: the deployment does not know this device account (it was made on another).
+    static constexpr const char* ER_INVALID_SIGN = "api.invalid_sign";
 };
 
 }  // namespace game

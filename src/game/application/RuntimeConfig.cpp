@@ -1,16 +1,23 @@
 #include "game/application/RuntimeConfig.h"
 
+#include "game/model/metrics/FBStatController.h"
+#include "game/model/metrics/TrelvoController.h"
 #include "platform/core/Random.h"
 #include "platform/runtime/WebClient.h"
 
 namespace game {
 
-RuntimeConfig::RuntimeConfig(platform::core::Clock& clock, platform::runtime::EventLoop& loop)
-    : _clock(clock), _loop(loop) {}
+RuntimeConfig::RuntimeConfig(platform::core::Clock& clock, platform::runtime::EventLoop& loop,
+                             const NativeRuntime* native)
+    : _clock(clock), _loop(loop), _native(native) {}
 
 void RuntimeConfig::configure() {
     _injector->map<platform::core::Clock>().toValue(_clock);
     _injector->map<platform::runtime::EventLoop>().toValue(_loop);
+    if (_native) {
+        _injector->map<TrelvoController>().toValue(_native->trelvo);
+        _injector->map<FBStatController>().toValue(_native->fbStat);
+    }
     _injector->map<platform::runtime::WebClient>().toValue(
         std::make_shared<platform::runtime::WebClient>(_loop));
     const auto seed = static_cast<uint64_t>(_clock.nowMs());

@@ -1,12 +1,13 @@
 #include "game/model/Starter.h"
 
-#include <cctype>
-#include <cstdio>
+#include <optional>
+#include <string>
 
 #include "game/APIDataBase/InternetMonitor.h"
 #include "game/APIDataBase/RequestBuilder.h"
 #include "game/APIDataBase/ServerAPI.h"
 #include "game/model/Environment.h"
+#include "game/model/MaintenanceTime.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/notify/NtfConnectionLost.h"
@@ -21,38 +22,6 @@
 namespace game {
 
 using platform::core::Value;
-
-namespace {
-
-// Days from 1970-01-01 to a civil date (proleptic Gregorian).
-int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const auto yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<int64_t>(doe) - 719468;
-}
-
-bool readNumber(const std::string& text, size_t& at, size_t digits, int& out) {
-    if (at + digits > text.size()) return false;
-    out = 0;
-    for (size_t i = 0; i < digits; ++i) {
-        const char c = text[at + i];
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-        out = out * 10 + (c - '0');
-    }
-    at += digits;
-    return true;
-}
-
-bool expect(const std::string& text, size_t& at, char c) {
-    if (at >= text.size() || text[at] != c) return false;
-    ++at;
-    return true;
-}
-
-}  // namespace
 
 Starter::Starter() = default;
 
@@ -80,10 +49,16 @@ void Starter::probed(bool reachable) {
     _techRequest = platform::runtime::WebRequest::create(platform::runtime::WebRequest::Method::Get,
                                                          _environment->localDataRoot() + TECH_FILE);
     _techRequest->setNoCache();
+    _techRequest->setIdleTimeoutMs(TECH_FILE_TIMEOUT_MS);
     _techRequest->onComplete(_life.guard(
         [this](const platform::runtime::WebRequest::Response& response) { techFileArrived(response.body); }));
     _techRequest->onFailure(_life.guard([this](const platform::runtime::WebRequest::Failure& failure) {
-        platform::core::trace(std::string("Starter: no maintenance file (") + failure.message + ")");
+        if (failure.kind == platform::runtime::WebRequest::Failure::Kind::Timeout)
+            platform::core::Log::warning("Starter: the maintenance file did not arrive within " +
+                                         std::to_string(static_cast<int>(TECH_FILE_TIMEOUT_MS)) +
+                                         " ms and counts as no window");
+        else
+            platform::core::trace(std::string("Starter: no maintenance file (") + failure.message + ")");
         _techRequest.reset();
         startPreloader();
     }));
@@ -99,6 +74,20 @@ void Starter::techFileArrived(const std::string& body) {
     startPreloader();
 }
 
+namespace {
+
+// The member's time; a value that is there but gives no valid time is logged.
+std::optional<double> readTime(const Value& file, const char* member) {
+    const Value value = file.get(member);
+    const auto time = parseMaintenanceTime(value);
+    if (!time && !value.isUndefined())
+        platform::core::Log::warning(std::string("Starter: the maintenance file's ") + member + " " +
+                                     value.toJson() + " is no valid time and counts as no window");
+    return time;
+}
+
+}  // namespace
+
 bool Starter::blocksPlay(const std::string& techJson, double nowMs) {
     Value file;
     try {
@@ -108,57 +97,10 @@ bool Starter::blocksPlay(const std::string& techJson, double nowMs) {
                                      e.message());
         return false;
     }
-    const auto start = parseTime(file.get("start_time"));
-    const auto end = parseTime(file.get("end_time"));
+    const auto start = readTime(file, "start_time");
+    const auto end = readTime(file, "end_time");
     if (!start || !end) return false;
     return nowMs > *start - BLOCK_AHEAD_MS && nowMs < *end;
-}
-
-std::optional<double> Starter::parseTime(const Value& value) {
-    if (value.isNumber()) {
-        const double ms = value.asNumber();
-        if (ms != ms) return std::nullopt;  // NaN
-        return ms;
-    }
-    if (!value.isText()) return std::nullopt;
-    const std::string& text = value.asText();
-    size_t at = 0;
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millis = 0;
-    if (!readNumber(text, at, 4, year) || !expect(text, at, '-') || !readNumber(text, at, 2, month) ||
-        !expect(text, at, '-') || !readNumber(text, at, 2, day))
-        return std::nullopt;
-    if (at >= text.size() || (text[at] != 'T' && text[at] != ' ')) return std::nullopt;
-    ++at;
-    if (!readNumber(text, at, 2, hour) || !expect(text, at, ':') || !readNumber(text, at, 2, minute))
-        return std::nullopt;
-    if (at < text.size() && text[at] == ':') {
-        ++at;
-        if (!readNumber(text, at, 2, second)) return std::nullopt;
-        if (at < text.size() && text[at] == '.') {
-            ++at;
-            if (!readNumber(text, at, 3, millis)) return std::nullopt;
-        }
-    }
-    int offsetMinutes = 0;
-    if (at < text.size()) {
-        const char sign = text[at++];
-        if (sign == 'Z') {
-        } else if (sign == '+' || sign == '-') {
-            int oh = 0, om = 0;
-            if (!readNumber(text, at, 2, oh) || !expect(text, at, ':') || !readNumber(text, at, 2, om))
-                return std::nullopt;
-            offsetMinutes = (sign == '+' ? 1 : -1) * (oh * 60 + om);
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (at != text.size() || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 ||
-        second > 59)
-        return std::nullopt;
-    const int64_t days = daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-    const double ms = static_cast<double>(days) * 86400000.0 + hour * 3600000.0 + minute * 60000.0 +
-                      second * 1000.0 + millis - offsetMinutes * 60000.0;
-    return ms;
 }
 
 void Starter::startPreloader() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "game/utils/extensions/actor/IService.h"
@@ -32,11 +31,13 @@ class ServerAPI;
 // the maintenance window from the asset server's "tech.json", and then either stops the
 // game with the maintenance message or opens the preload location. Play is blocked from
 // 5 minutes before the window's start until its end; a file that cannot be loaded or
-// read blocks nothing.
+// read, or that does not arrive within 10 s, blocks nothing.
 class Starter : public IService {
 public:
     static constexpr const char* TECH_FILE = "tech.json";
     static constexpr double BLOCK_AHEAD_MS = 5 * 60 * 1000;
+    // An asset server that does not answer for this long counts as no window.
+    static constexpr double TECH_FILE_TIMEOUT_MS = 10000;
 
     Starter();
     ~Starter() override;
@@ -48,12 +49,9 @@ public:
     // Opens the preload location behind a new global fader.
     void startPreloader();
 
-    // Whether the maintenance file's text blocks play at `nowMs`.
+    // Whether the maintenance file's text blocks play at `nowMs`. Its times are read by
+    // parseMaintenanceTime; one that is there but gives no valid time is logged.
     static bool blocksPlay(const std::string& techJson, double nowMs);
-    // A time of the file: milliseconds since the epoch as a number, or a date-and-time
-    // text "YYYY-MM-DD[T| ]HH:MM[:SS[.mmm]]" with "Z", "+HH:MM" or "-HH:MM" (UTC without
-    // a zone); none for anything else.
-    static std::optional<double> parseTime(const platform::core::Value& value);
 
 private:
     void probed(bool reachable);

@@ -208,6 +208,11 @@ void WebClient::send(std::shared_ptr<WebRequest> request) {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // Only a reused connection is ever sent on again: none is reused for this request.
+    if (request->sendOnce()) {
+        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    }
     // Plain loopback traffic must stay on this machine: no proxy from the environment.
     if (isLoopbackHttp(transfer->url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);

@@ -20,7 +20,8 @@ namespace platform::runtime {
 // Transport rules, whatever the caller asks: TLS peer and host verification are
 // always on; plain http is sent only to loopback hosts (127.0.0.1, localhost, ::1)
 // for development and tests, and every other address is refused before a socket is
-// opened; redirects are not followed. Logs show the method, the address without its
+// opened; redirects are not followed. A request marked to be sent once never goes out
+// on a reused connection, so libcurl never sends it again. Logs show the method, the address without its
 // query and the outcome, never a body.
 class WebClient {
 public:

@@ -56,6 +56,11 @@ WebRequest& WebRequest::setMaxResponseBytes(size_t bytes) {
     return *this;
 }
 
+WebRequest& WebRequest::setSendOnce(bool sendOnce) {
+    _sendOnce = sendOnce;
+    return *this;
+}
+
 WebRequest& WebRequest::setNoCache(bool noCache) {
     _noCache = noCache;
     return *this;

@@ -73,6 +73,11 @@ public:
     WebRequest& setIdleTimeoutMs(double ms);
     // Asks every cache on the way for a fresh answer ("Cache-Control: no-cache").
     WebRequest& setNoCache(bool noCache = true);
+    // Sends the request at most once. libcurl sends a request again on a fresh
+    // connection when a reused one closes without an answer; a request with effects on
+    // the server must not arrive twice, so this one goes out on a connection of its own
+    // that is closed afterwards, and such a close fails it (Io).
+    WebRequest& setSendOnce(bool sendOnce = true);
     // The request fails (Io) as soon as the answer's body grows past this many bytes,
     // without keeping what arrived. 0 (the default) takes any size.
     WebRequest& setMaxResponseBytes(size_t bytes);
@@ -92,6 +97,7 @@ public:
     const std::string& body() const { return _body; }
     double idleTimeoutMs() const { return _idleTimeoutMs; }
     size_t maxResponseBytes() const { return _maxResponseBytes; }
+    bool sendOnce() const { return _sendOnce; }
     State state() const { return _state; }
 
     // Scheme, host, port and path only: the query, fragment and user information of
@@ -112,6 +118,7 @@ private:
     double _idleTimeoutMs = 0;
     size_t _maxResponseBytes = 0;
     bool _noCache = false;
+    bool _sendOnce = false;
     CompleteCallback _onComplete;
     FailureCallback _onFailure;
     State _state = State::Idle;

@@ -28,13 +28,18 @@ struct ProtocolFixture : ::testing::Test {
     platform::core::VirtualClock clock;
     platform::runtime::EventLoop loop{clock};
     platform::runtime::WebClient web{loop};
-    devserver::DevServer server{[] {
-        devserver::DevServer::Options options;
-        options.pollHoldMs = 200;
-        return options;
-    }()};
+    devserver::DevServer server;
     std::unique_ptr<platform::runtime::LocalStoreRegistry> registry;
     std::string savedVersion = platform::runtime::RuntimeInfo::instance().versionText();
+
+    // `keepAlive`: the server keeps connections open for further requests.
+    explicit ProtocolFixture(bool keepAlive = false)
+        : server([keepAlive] {
+              devserver::DevServer::Options options;
+              options.pollHoldMs = 200;
+              options.keepAlive = keepAlive;
+              return options;
+          }()) {}
 
     std::string fbUrl() const { return server.url(); }
     std::string ruUrl() const { return "http://localhost:" + std::to_string(server.port()); }

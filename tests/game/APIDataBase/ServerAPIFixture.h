@@ -66,6 +66,8 @@ struct ServerAPIFixture : ProtocolFixture {
     std::vector<platform::core::Value> credits;
     int purchaseFails = 0;
 
+    explicit ServerAPIFixture(bool keepAlive = false) : ProtocolFixture(keepAlive) {}
+
     void SetUp() override {
         ProtocolFixture::SetUp();
         game::ServerAPI::resetClassState();

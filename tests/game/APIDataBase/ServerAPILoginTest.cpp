@@ -436,3 +436,59 @@ TEST_F(ServerAPIFixture, AttachingANetworkThatHasProgress) {
     EXPECT_TRUE(choices.empty());
     EXPECT_TRUE(received("/api/session.init").empty()) << "the restart comes instead of a session";
 }
+
+// The stored address is of a deployment that is no longer configured: the one chosen
+// now does not know the device account, makes a new one once, and the device plays
+// online with its local progress; the next start reuses that account.
+TEST_F(ServerAPIFixture, ADeploymentThatDoesNotKnowTheAccountGetsANewOneOnce) {
+    guestSession();
+    devserver::DevServer other{[] {
+        devserver::DevServer::Options options;
+        options.pollHoldMs = 200;
+        return options;
+    }()};
+    other.start();
+    const auto startAgainst = [&](const std::string& url) {
+        api.reset();
+        RequestBuilder::resetClassState();
+        ServerAPI::resetClassState();
+        game::ServerSettings::install(
+            game::ServerSettings::fromOptions({"fb_production=" + url, "ru_production=" + url}, url));
+        wire();
+        startUp();
+    };
+    storePendingCases({"40", "41"});
+    game::Statistics::init();
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        other.clearReceived();
+        startAgainst(other.url());
+        EXPECT_FALSE(ServerAPI::offline());
+        EXPECT_EQ(other.received("/api/account.create").size(), start == 1 ? 1u : 0u);
+        EXPECT_EQ(other.received("/api/account.getAccess").size(), start == 1 ? 2u : 1u);
+        ASSERT_EQ(other.accounts().size(), 1u);
+        EXPECT_EQ(store()->get("server").get("auth_key").toText(),
+                  other.accounts()[0]["auth_key"].get<std::string>());
+    }
+    api->loginToServer();
+    turnUntil([&] { return ServerAPI::playerReady(); });
+    closeCase("level_up");
+    turnUntil([&] { return pendingIds().empty(); });
+    EXPECT_EQ(other.cases(RequestBuilder::user_id()).size(), 3u) << "the earlier log went along";
+    api.reset();
+}
+
+TEST_F(ServerAPIFixture, AnAccessRefusedForTheAccountTwiceInARunGoesOffline) {
+    guestSession();
+    RequestBuilder::resetClassState();
+    ServerAPI::resetClassState();
+    wire();
+    addFault("/api/account.getAccess", [](devserver::Fault& f) {
+        f.error = "api.invalid_sign";
+        f.count = 2;
+    });
+    startUp();
+    EXPECT_TRUE(ServerAPI::offline());
+    EXPECT_EQ(received("/api/account.create").size(), 2u) << "the first start's and one new account";
+    EXPECT_EQ(received("/api/account.getAccess").size(), 3u);
+}

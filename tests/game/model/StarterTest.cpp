@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
+#include "game/model/MaintenanceTime.h"
 #include "game/model/Starter.h"
 #include "game/model/screens/ServerScreensFixture.h"
 #include "game/view/FaderEffectorView.h"
@@ -30,7 +34,15 @@ struct StarterTest : ServerScreensFixture {
     bool preloadRequested() const { return lastAnnounced && lastAnnounced->type() == LocationType::PRELOAD; }
     bool faderOnStage() const {
         return displayList->stage().numChildren() > 0 &&
-               dynamic_cast<FaderEffectorView*>(displayList->stage().getChildAt(displayList->stage().numChildren() - 1).get());
+               dynamic_cast<FaderEffectorView*>(
+                   displayList->stage().getChildAt(displayList->stage().numChildren() - 1).get());
+    }
+    // The asset server takes the maintenance file's request and does not answer.
+    void addFaultHold() {
+        devserver::Fault hold;
+        hold.path = "/tech.json";
+        hold.delayMs = 600000;
+        server.addFault(hold);
     }
     nlohmann::json window(double startFromNowMs, double endFromNowMs) const {
         const auto now = static_cast<double>(clock.nowMs());
@@ -61,10 +73,42 @@ TEST(StarterMaintenance, PlayIsBlockedFromFiveMinutesBeforeTheStartUntilTheEnd) 
         {R"({"start_time": "2026-12-31T23:00:00Z", "end_time": "2027-01-01 00:30"})", "1"},
         {R"({"start_time": "2027-01-01T00:04:00.000Z", "end_time": "2027-01-01T02:00:00+01:00"})", "1"},
         {R"({"start_time": "yesterday", "end_time": "2027-01-02T00:00:00Z"})", "0"},
+        // Dates and times that are not on the calendar are no times: the window they
+        // would shift onto today does not block.
+        {R"({"start_time": "2026-12-31T23:00:00Z", "end_time": "2027-02-31T00:00"})", "0"},
+        {R"({"start_time": "2026-12-31T23:00:00Z", "end_time": "2026-02-29T00:00"})", "0"},
+        {R"({"start_time": "2026-12-31T23:00:00Z", "end_time": "2026-12-31T24:00"})", "0"},
+        {R"({"start_time": "2026-12-31T23:00:00Z", "end_time": "2027-01-01T00:10:00+24:00"})", "0"},
+        {R"({"start_time": "2026-12-31T23:00:00Z", "end_time": "2027-01-01T00:10:00+00:60"})", "0"},
         {R"(<html>maintenance</html>)", "0"},
         {R"(["start_time", 0])", "0"},
     };
     for (const auto& c : cases) EXPECT_EQ(Starter::blocksPlay(c[0], now), c[1][0] == '1') << c[0];
+}
+
+TEST(StarterMaintenance, TimesAreReadOnTheCalendar) {
+    struct Case {
+        Value value;
+        std::optional<double> ms;
+    };
+    const Case cases[] = {
+        {Value("2024-02-29T12:00:00Z"), 1709208000000.0},  // a leap day
+        {Value("2000-02-29 00:00"), 951782400000.0},       // divisible by 400: a leap year
+        {Value("2027-01-01T01:30:00.250+01:30"), 1798761600250.0},
+        {Value("1900-02-29T00:00"), std::nullopt},  // divisible by 100 only: no leap year
+        {Value("2023-02-29T00:00"), std::nullopt},
+        {Value("2024-02-31T00:00"), std::nullopt},
+        {Value("2024-04-31T00:00"), std::nullopt},
+        {Value("2024-00-10T00:00"), std::nullopt},
+        {Value("2024-01-00T00:00"), std::nullopt},
+        {Value("2024-01-01T23:60"), std::nullopt},
+        {Value("2024-01-01T00:00:60"), std::nullopt},
+        {Value(1798761600000.0), 1798761600000.0},
+        {Value(std::numeric_limits<double>::infinity()), std::nullopt},
+        {Value(std::numeric_limits<double>::quiet_NaN()), std::nullopt},
+        {Value(true), std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(parseMaintenanceTime(c.value), c.ms) << c.value.toJson();
 }
 
 TEST_F(StarterTest, AFirstStartReachesThePreloadLocationBehindTheFader) {
@@ -90,6 +134,18 @@ TEST_F(StarterTest, AMaintenanceWindowAheadStopsTheStart) {
 TEST_F(StarterTest, AWindowSixMinutesAheadBlocksNothing) {
     server.setMaintenance(window(6 * MINUTE, 60 * MINUTE));
     auto starter = start();
+    turnUntil([&] { return preloadRequested(); });
+    EXPECT_TRUE(lost.empty());
+}
+
+TEST_F(StarterTest, AMaintenanceFileThatDoesNotArriveInTenSecondsCountsAsNoWindow) {
+    addFaultHold();
+    const auto starter = start();
+    turnUntil([&] { return receivedAt("/tech.json") == 1; });
+    clock.advance(Starter::TECH_FILE_TIMEOUT_MS - 1000);
+    for (int i = 0; i < 20; ++i) loop->turn();
+    EXPECT_FALSE(preloadRequested());
+    clock.advance(1000);
     turnUntil([&] { return preloadRequested(); });
     EXPECT_TRUE(lost.empty());
 }

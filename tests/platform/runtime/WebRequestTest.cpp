@@ -2,11 +2,13 @@
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 
+#include "KeepAlivePeer.h"
 #include "RawListener.h"
 #include "TestHttpServer.h"
 #include "platform/core/Clock.h"
@@ -236,6 +238,24 @@ TEST_F(WebFixture, IdleTimeOutEndsARequestToAStalledServerOnTheLoopClock) {
     EXPECT_EQ(web.runningCount(), 0u);
 }
 
+// libcurl sends a request again when a connection it reuses closes without an answer;
+// a request sent once is never sent on a reused connection, so it arrives once and fails.
+TEST_F(WebFixture, ARequestSentOnceArrivesOnceWhenItsConnectionCloses) {
+    for (const bool once : {false, true}) {
+        SCOPED_TRACE(once ? "sent once" : "default");
+        KeepAlivePeer peer;
+        ASSERT_TRUE(run(WebRequest::create(WebRequest::Method::Get, peer.url("/ok"))).response);
+        auto dropped = WebRequest::create(WebRequest::Method::Get, peer.url("/drop"));
+        dropped->setSendOnce(once);
+        const Outcome outcome = run(dropped);
+        ASSERT_TRUE(outcome.failure);
+        EXPECT_EQ(outcome.failure->kind, Kind::Io);
+        const auto paths = peer.paths();
+        EXPECT_EQ(std::count(paths.begin(), paths.end(), "/drop"), once ? 1 : 2)
+            << "the default shows libcurl's resend on a fresh connection";
+    }
+}
+
 TEST_F(WebFixture, FireAndForgetCompletesAfterTheCallerDropsTheRequest) {
     bool completed = false;
     {
@@ -308,7 +328,8 @@ TEST_F(WebFixture, ACallbackThatThrowsDoesNotSwallowTheOthers) {
     web.send(first);
     web.send(other);
     // The two answers may come in either order, in one turn or in two.
-    ASSERT_TRUE(testsupport::turnUntil(loop, [&] { return second && first->state() != WebRequest::State::Running; }));
+    ASSERT_TRUE(
+        testsupport::turnUntil(loop, [&] { return second && first->state() != WebRequest::State::Running; }));
     EXPECT_EQ(first->state(), WebRequest::State::Completed);
 }
 

@@ -1,5 +1,6 @@
 #include "game/command/connection/AddClaims.h"
 
+#include "game/GlobalConst.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/data/StatisticsEventType.h"
 #include "game/model/inventory/ItemsController.h"
@@ -18,7 +19,8 @@ void AddClaims::execute(const Value& claims) {
     if (_currentScreen->locationType() != LocationType::MAP) {
         const std::shared_ptr<CurrentScreen> screen = _currentScreen;
         const std::shared_ptr<ItemsController> items = _items;
-        screen->registerOnLoadCallback([claims, screen, items] { grant(claims, screen, items); }, &LocationType::MAP);
+        screen->registerOnLoadCallback([claims, screen, items] { grant(claims, screen, items); },
+                                       &LocationType::MAP);
         return;
     }
     grant(claims, _currentScreen, _items);
@@ -37,10 +39,11 @@ void AddClaims::grant(const Value& claims, const std::shared_ptr<CurrentScreen>&
         const int amount = claim.get("amount").toInt32();
         Value args = Value::object();
         args.set("claim_id", id);
-        Statistics::startCase(StatisticsEvent(StatisticsEventType::CLAIM_CHARGE, args));
-        items->addItem(item, amount);
-        Statistics::addAction(StatisticsAction("claim", id, "charged", true));
-        Statistics::endCase(StatisticsEventType::CLAIM_CHARGE);
+        {
+            const Statistics::Case charge(StatisticsEvent(StatisticsEventType::CLAIM_CHARGE, args));
+            items->addItem(item, amount);
+            Statistics::addAction(StatisticsAction("claim", id, "charged", true));
+        }
         rememberCharged(id);
         auto window = std::make_shared<InfoWindowView>(item, "claim_added");
         window->setItemCount(amount);
@@ -49,7 +52,7 @@ void AddClaims::grant(const Value& claims, const std::shared_ptr<CurrentScreen>&
 }
 
 bool AddClaims::alreadyCharged(const std::string& claimId) {
-    const auto store = platform::runtime::LocalStoreRegistry::current().open(STORE_NAME);
+    const auto store = platform::runtime::LocalStoreRegistry::current().open(GlobalConst::STORE_NAME);
     const Value charged = store->get(STORE_CHARGED);
     if (charged.isList())
         for (const Value& id : charged.asList())
@@ -66,7 +69,7 @@ bool AddClaims::alreadyCharged(const std::string& claimId) {
 }
 
 void AddClaims::rememberCharged(const std::string& claimId) {
-    const auto store = platform::runtime::LocalStoreRegistry::current().open(STORE_NAME);
+    const auto store = platform::runtime::LocalStoreRegistry::current().open(GlobalConst::STORE_NAME);
     Value charged = store->get(STORE_CHARGED);
     Value::List ids = charged.isList() ? charged.asList() : Value::List{};
     ids.push_back(claimId);

@@ -19,7 +19,6 @@ class ItemsController;
 // again until it has processed the case.
 class AddClaims {
 public:
-    static constexpr const char* STORE_NAME = "rur3";
     static constexpr const char* STORE_CHARGED = "chargedClaims";
     static constexpr size_t CHARGED_KEPT = 64;
 

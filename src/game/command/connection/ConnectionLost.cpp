@@ -1,8 +1,8 @@
 #include "game/command/connection/ConnectionLost.h"
 
-#include <cmath>
 #include <map>
 
+#include "game/command/storage/Megabytes.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfConnectionLost.h"
@@ -28,9 +28,10 @@ struct LanguageTexts {
 const std::map<std::string, LanguageTexts>& table() {
     static const std::map<std::string, LanguageTexts> texts = {
         {"ru",
-         {"ВНИМАНИЕ", "Потеряно соединение с интернетом. Пожалуйста проверьте соединение и нажмите \"ИГРАТЬ\"",
-          "ИГРАТЬ",
-          "Мы хотим, чтобы игра была красивой! Позвольте приложению загрузить {space}мб дополнительных ресурсов.",
+         {"ВНИМАНИЕ",
+          "Потеряно соединение с интернетом. Пожалуйста проверьте соединение и нажмите \"ИГРАТЬ\"", "ИГРАТЬ",
+          "Мы хотим, чтобы игра была красивой! Позвольте приложению загрузить {space}мб дополнительных "
+          "ресурсов.",
           "Ошибка при обращении к игровому серверу. Пожалуйста попробуйте позднее",
           "На сервере проводятся технические работы"}},
         {"en",
@@ -38,33 +39,40 @@ const std::map<std::string, LanguageTexts>& table() {
           "We want the game to look pretty! Allow the app download {space} mb of additional assets.",
           "Server access error. Please try again later.", "The server is undergoing maintenance."}},
         {"fr",
-         {"ATTENTION", "La connexion internet est perdue. Merci de vérifier la connexion et appuyer sur  \"JOUER\"",
+         {"ATTENTION",
+          "La connexion internet est perdue. Merci de vérifier la connexion et appuyer sur  \"JOUER\"",
           "JOUER", "Merci de permettre à l'application d'installer  {space}mb de ressources supplémentaires.",
           "Impossible de se connecter au serveur de jeu. Merci de réessayer plus tard",
           "Le serveur est est momentanément indisponible."}},
         {"de",
-         {"ACHTUNG", "Internetanschluss ist verloren. Prüfen Sie den Anschluss und klicken Sie auf  \"SPIELEN\"",
+         {"ACHTUNG",
+          "Internetanschluss ist verloren. Prüfen Sie den Anschluss und klicken Sie auf  \"SPIELEN\"",
           "SPIELEN",
-          "Wir möchten das Spiel schön machen! Lassen Sie App {space}Mb von zusätzlichen Ressourcen herunterladen.",
-          "Fehler beim Spielserveraufruf. Versuchen Sie bitte später", "Auf dem Server erfolgen Wartungsarbeiten."}},
+          "Wir möchten das Spiel schön machen! Lassen Sie App {space}Mb von zusätzlichen Ressourcen "
+          "herunterladen.",
+          "Fehler beim Spielserveraufruf. Versuchen Sie bitte später",
+          "Auf dem Server erfolgen Wartungsarbeiten."}},
     };
     return texts;
 }
 
 }  // namespace
 
-std::optional<ConnectionLost::Texts> ConnectionLost::texts(const std::string& reason, const std::string& language,
+std::optional<ConnectionLost::Texts> ConnectionLost::texts(const std::string& reason,
+                                                           const std::string& language,
                                                            const std::optional<double>& size) {
     const auto found = table().find(language);
     const LanguageTexts& t = found != table().end() ? found->second : table().at("en");
-    if (reason == NtfConnectionLost::CONNECTION_LOST) return Texts{t.attention, t.connectionLost, t.connectionLostButton};
+    if (reason == NtfConnectionLost::CONNECTION_LOST)
+        return Texts{t.attention, t.connectionLost, t.connectionLostButton};
     if (reason == NtfConnectionLost::SERVER_ERROR) return Texts{t.attention, t.serverError, "OK"};
     if (reason == NtfConnectionLost::TECH_STOP) return Texts{t.attention, t.techStop, "OK"};
     if (reason == NtfConnectionLost::NEED_DOWNLOAD) {
         std::string message = t.needDownload;
-        const auto megabytes = static_cast<long long>(std::floor(size.value_or(0) / 1024 / 1024));
+        // A size that gives no count is left out.
+        const std::optional<long long> megabytes = wholeMegabytes(size);
         const auto at = message.find("{space}");
-        if (at != std::string::npos) message.replace(at, 7, std::to_string(megabytes));
+        if (at != std::string::npos) message.replace(at, 7, megabytes ? std::to_string(*megabytes) : "");
         return Texts{t.attention, message, "OK"};
     }
     return std::nullopt;

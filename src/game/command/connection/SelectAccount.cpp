@@ -1,5 +1,7 @@
 #include "game/command/connection/SelectAccount.h"
 
+#include <cmath>
+
 #include "game/APIDataBase/RequestBuilder.h"
 #include "game/APIDataBase/ServerAPI.h"
 #include "game/model/data/Statistics.h"
@@ -16,6 +18,10 @@ namespace game {
 using platform::core::Value;
 
 namespace {
+
+// 0001-01-01T00:00:00Z and 9999-12-31T23:59:59.999Z.
+constexpr double FIRST_DATE_MS = -62135596800000.0;
+constexpr double LAST_DATE_MS = 253402300799999.0;
 
 void replaceFirst(std::string& text, const std::string& what, const std::string& with) {
     const auto at = text.find(what);
@@ -36,10 +42,17 @@ void SelectAccount::inject(platform::mvc::Injector& in) {
 std::string SelectAccount::fillMessage(std::string message, const Value& progress,
                                        const platform::core::Clock& clock) {
     replaceFirst(message, "_level_", progress.get("level").toText());
-    const auto since = static_cast<int64_t>(progress.get("sinceLastOnline").toNumber());
-    const platform::core::LocalTime date = clock.toLocal(clock.nowMs() - since);
-    replaceFirst(message, "_date_",
-                 std::to_string(date.day) + "." + std::to_string(date.month) + "." + std::to_string(date.year));
+    const Value since = progress.get("sinceLastOnline");
+    const double when = since.isNumber() ? static_cast<double>(clock.nowMs()) - since.asNumber() : NAN;
+    // A moment outside the years 1 to 9999 (or none) has no date to show.
+    if (!(when >= FIRST_DATE_MS && when <= LAST_DATE_MS)) {
+        replaceFirst(message, "_date_", "");
+        return message;
+    }
+    const platform::core::LocalTime date = clock.toLocal(static_cast<int64_t>(when));
+    replaceFirst(
+        message, "_date_",
+        std::to_string(date.day) + "." + std::to_string(date.month) + "." + std::to_string(date.year));
     return message;
 }
 
@@ -49,7 +62,8 @@ void SelectAccount::execute(const Value& choice) {
     const Value syncToken = choice.get("sync_token");
     auto window = std::make_shared<ConfirmWindowView>();
     window->setTitleText(localized("social/" + reason + "/title"));
-    window->setMessageText(fillMessage(localized("social/" + reason + "/message"), choice.get("progress"), *_clock));
+    window->setMessageText(
+        fillMessage(localized("social/" + reason + "/message"), choice.get("progress"), *_clock));
 
     // The callbacks outlive this command: they hold what they use.
     const std::shared_ptr<ServerAPI> server = _server;

@@ -29,7 +29,9 @@ public:
     void execute(const platform::core::Value& choice);
 
     // The template with its first "_level_" and first "_date_" filled in; the date is
-    // now less `sinceLastOnline`, as day.month.year without leading zeros (5.3.2024).
+    // now less `sinceLastOnline`, as day.month.year without leading zeros (5.3.2024). A
+    // `sinceLastOnline` that is missing, not a number or gives no date from the years 1
+    // to 9999 leaves the date out.
     static std::string fillMessage(std::string message, const platform::core::Value& progress,
                                    const platform::core::Clock& clock);
 

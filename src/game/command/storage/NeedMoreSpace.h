@@ -16,9 +16,9 @@ public:
     void inject(platform::mvc::Injector& in) { in.fill(_windowsList); }
     void execute(double bytes);
 
-    // Whole megabytes, the fraction dropped.
-    static long long megabytes(double bytes);
     static std::string title(const std::string& language);
+    // The size in whole megabytes; a size that gives none (not finite, negative, too
+    // large) is left out of the text.
     static std::string message(const std::string& language, double bytes);
 
 private:

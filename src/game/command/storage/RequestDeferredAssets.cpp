@@ -1,5 +1,6 @@
 #include "game/command/storage/RequestDeferredAssets.h"
 
+#include "game/GlobalConst.h"
 #include "game/command/storage/RestartWindow.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/windows/WindowsList.h"
@@ -14,7 +15,7 @@ void RequestDeferredAssets::execute() {
     FaderEffector::release();
     // Set before the window shows: the next start fetches the packs even when the player
     // leaves without confirming.
-    const auto store = platform::runtime::LocalStoreRegistry::current().open(STORE_NAME);
+    const auto store = platform::runtime::LocalStoreRegistry::current().open(GlobalConst::STORE_NAME);
     store->set(FIRST_CASE_FINISHED, true);
     store->flush();
     const auto& windows = _currentScreen->windowsList();

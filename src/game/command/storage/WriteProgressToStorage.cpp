@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/GlobalConst.h"
 #include "game/model/dataStorage/DataStorage.h"
 #include "game/model/dataStorage/WebDataStorage.h"
 #include "game/model/dataStorage/table/DataStorageTable.h"
@@ -49,7 +50,7 @@ void WriteProgressToStorage::execute(const Value& progress) {
     }
     // The records come straight from the tables and announce nothing, so nobody else
     // would schedule the flush.
-    platform::runtime::LocalStoreRegistry::current().open(WebDataStorage::STORE_NAME)->flush();
+    platform::runtime::LocalStoreRegistry::current().open(GlobalConst::STORE_NAME)->flush();
 }
 
 void WriteProgressToStorage::writeRow(const std::string& tableName, const Value& row) {

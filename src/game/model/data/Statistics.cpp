@@ -1,9 +1,11 @@
 #include "game/model/data/Statistics.h"
 
+#include <exception>
 #include <memory>
 #include <vector>
 
 #include "game/APIDataBase/ErrorReportSender.h"
+#include "game/GlobalConst.h"
 #include "game/model/data/ChangeLogUploader.h"
 #include "game/model/data/StatisticObjectCompact.h"
 #include "platform/core/Clock.h"
@@ -36,7 +38,7 @@ State& state() {
 
 platform::runtime::LocalStore& Statistics::store() {
     State& s = state();
-    if (!s.store) s.store = platform::runtime::LocalStoreRegistry::current().open(STORE_NAME);
+    if (!s.store) s.store = platform::runtime::LocalStoreRegistry::current().open(GlobalConst::STORE_NAME);
     return *s.store;
 }
 
@@ -76,6 +78,19 @@ void Statistics::clearAllTasks() {
     statistic().set(ACTIONS, Value::list());
     store().markChanged(STORE_KEY);
     s.currentEventId = 0;
+}
+
+Statistics::Case::Case(const StatisticsEvent& event) : _type(event.type()) {
+    startCase(event);
+}
+
+Statistics::Case::~Case() {
+    // Also while a throw unwinds: nothing may escape from here.
+    try {
+        endCase(_type);
+    } catch (const std::exception& e) {
+        platform::core::Log::error("change log: closing the case " + _type + " failed: " + e.what());
+    }
 }
 
 void Statistics::startCase(const StatisticsEvent& event) {

@@ -28,12 +28,25 @@ class ErrorReportSender;
 // the list; the server answers with the ids it has processed, and the uploader removes
 // those cases.
 //
-//     Statistics::startCase(StatisticsEvent(StatisticsEventType::LEVEL_UP, args));
+//     Statistics::Case levelUp(StatisticsEvent(StatisticsEventType::LEVEL_UP, args));
 //     profile.setLevel(5);                       // logged in the open case
-//     Statistics::endCase(StatisticsEventType::LEVEL_UP);
+//                                                // closed when `levelUp` goes
 class Statistics {
 public:
-    static constexpr const char* STORE_NAME = "rur3";
+    // A case open for as long as it lives: it is closed on every path out of its scope,
+    // a throw included, so that no later case nests in one left open. What the case
+    // logged until then is kept with it.
+    class Case {
+    public:
+        explicit Case(const StatisticsEvent& event);
+        ~Case();
+        Case(const Case&) = delete;
+        Case& operator=(const Case&) = delete;
+
+    private:
+        std::string _type;
+    };
+
     static constexpr const char* STORE_KEY = "statistic";
     static constexpr const char* ACTIONS = "actions";
     static constexpr const char* EVENT_ID = "eventId";

@@ -1,5 +1,6 @@
 #include "game/model/dataStorage/WebDataStorage.h"
 
+#include "game/GlobalConst.h"
 #include "game/model/dataStorage/table/DataTableType.h"
 #include "game/notify/NtfDataStorageRecordAdded.h"
 #include "game/notify/NtfDataStorageRecordRemoved.h"
@@ -34,7 +35,7 @@ void WebDataStorage::remove() {
 }
 
 void WebDataStorage::load() {
-    _tableData = platform::runtime::LocalStoreRegistry::current().open(STORE_NAME);
+    _tableData = platform::runtime::LocalStoreRegistry::current().open(GlobalConst::STORE_NAME);
     _readyTimer = _loop->setTimeout(_life.guard([this] {
         _readyTimer = 0;
         complete();

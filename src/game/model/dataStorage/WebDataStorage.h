@@ -18,7 +18,6 @@ namespace game {
 // changes in one turn.
 class WebDataStorage : public AbstractDataStorage {
 public:
-    static constexpr const char* STORE_NAME = "rur3";
     static constexpr double READY_DELAY_MS = 1000;
 
     WebDataStorage() = default;

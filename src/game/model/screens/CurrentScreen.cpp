@@ -2,12 +2,14 @@
 
 #include "game/asset/common/AssetEnvironmentRoot.h"
 #include "game/asset/common/gameLocations/TownAssetStorage.h"
+#include "game/asset/common/project/ProjectFile.h"
+#include "game/asset/common/project/ProjectFileLoader.h"
 #include "game/model/Environment.h"
 #include "game/model/assets/download/Assets.h"
-#include "game/model/assets/download/RequestJsonResourceItem.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfPreloaderCompleted.h"
 #include "platform/core/Error.h"
+#include "platform/core/Log.h"
 
 namespace game {
 
@@ -16,34 +18,30 @@ void CurrentScreen::inject(platform::mvc::Injector& in) {
 }
 
 void CurrentScreen::register_() {
-    _preloaderConnection = _ntfPreloaderCompleted->addOnce([this] {
-        _referring = true;
-        _assets->registerRefer(shared_from_this());
-    });
+    _preloaderConnection = _ntfPreloaderCompleted->addOnce([this] { loadTowns(); });
 }
 
 void CurrentScreen::remove() {
     _preloaderConnection.reset();
-    if (_referring) _assets->removeRefer(shared_from_this());
-    _referring = false;
+    if (_projectLoader) _projectLoader->cancel();
+    _projectLoader.reset();
 }
 
-void CurrentScreen::resourceList(std::vector<ResourceParam>& list) {
-    list.emplace_back("common/_project.json", ResourceType::REQUEST_JSON, "project");
-}
-
-void CurrentScreen::resourcesComplete(const Items& dictionary) {
-    const auto found = dictionary.find("project");
-    const auto project = found == dictionary.end()
-                             ? nullptr
-                             : std::dynamic_pointer_cast<RequestJsonResourceItem>(found->second);
-    if (!project) throw platform::core::Error("CurrentScreen: the common project file did not load");
-    const auto scope = std::make_shared<AssetEnvironment>(
-        "common", _assetEnvironmentRoot, std::shared_ptr<const DictionarySource>(_environment->proxy()));
-    _townStorage = std::make_shared<TownAssetStorage>(scope, project->responce().get("data"));
-    // The file is read once.
-    _referring = false;
-    _assets->removeRefer(shared_from_this());
+// The towns may lie in a file that the common file includes: they are read from the
+// payload as folded. The file is read once.
+void CurrentScreen::loadTowns() {
+    _projectLoader = std::make_shared<ProjectFileLoader>(_assets);
+    _projectLoader->load(ProjectFile::COMMON_FILE, "",
+                         _life.guard([this](const ProjectFileLoader::Result& result) {
+                             if (!result.ok()) {
+                                 platform::core::Log::error("CurrentScreen: no towns: " + result.error);
+                                 return;
+                             }
+                             const auto scope = std::make_shared<AssetEnvironment>(
+                                 "common", _assetEnvironmentRoot,
+                                 std::shared_ptr<const DictionarySource>(_environment->proxy()));
+                             _townStorage = std::make_shared<TownAssetStorage>(scope, result.payload);
+                         }));
 }
 
 void CurrentScreen::changeLocation(const LocationType& type, ScreenData data, ScreenData showMeClip,

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "game/model/assets/download/IResourceRefer.h"
 #include "game/model/screens/LocationType.h"
 #include "game/model/screens/ScreenData.h"
 #include "game/model/screens/queue/ScreenQueue.h"
 #include "game/utils/extensions/actor/IService.h"
+#include "platform/core/Liveness.h"
 #include "platform/mvc/Injector.h"
 
 namespace game {
@@ -19,16 +19,16 @@ class Assets;
 class AssetEnvironmentRoot;
 class Environment;
 class NtfPreloaderCompleted;
+class ProjectFileLoader;
 class TownAssetStorage;
 class WindowsList;
 
 // Where the player is, and the one way to go elsewhere. A change asks the screen queue
 // for the new screen, keeps the windows list busy until the new location reports ready,
 // then runs the callbacks that features registered for that moment. Also holds the town
-// records of the common project file that the map screens need.
-class CurrentScreen : public IService,
-                      public IResourceRefer,
-                      public std::enable_shared_from_this<CurrentScreen> {
+// records of the common project file that the map screens need, read once the preloader
+// has finished from the file as folded with the files it includes.
+class CurrentScreen : public IService, public std::enable_shared_from_this<CurrentScreen> {
 public:
     using Callback = std::function<void()>;
 
@@ -38,8 +38,6 @@ public:
     void register_() override;
     void remove() override;
 
-    void resourceList(std::vector<ResourceParam>& list) override;
-    void resourcesComplete(const Items& dictionary) override;
     // None before the common project file has loaded.
     const std::shared_ptr<TownAssetStorage>& townAsset() const { return _townStorage; }
 
@@ -82,6 +80,7 @@ public:
     const std::shared_ptr<WindowsList>& windowsList() const { return _windowsList; }
 
 private:
+    void loadTowns();
     void runCallbacks(const std::string& key);
 
     std::shared_ptr<NtfPreloaderCompleted> _ntfPreloaderCompleted;
@@ -90,7 +89,8 @@ private:
     std::shared_ptr<Environment> _environment;
     std::shared_ptr<WindowsList> _windowsList;
     platform::mvc::ScopedConnection _preloaderConnection;
-    bool _referring = false;
+    std::shared_ptr<ProjectFileLoader> _projectLoader;
+    platform::core::Liveness _life;
     bool _loaded = false;
     std::shared_ptr<TownAssetStorage> _townStorage;
     std::map<std::string, std::vector<Callback>> _onLoad;

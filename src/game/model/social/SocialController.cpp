@@ -1,5 +1,6 @@
 #include "game/model/social/SocialController.h"
 
+#include "game/GlobalConst.h"
 #include "game/notify/NtfAddInAppItem.h"
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/LocalStoreRegistry.h"
@@ -7,7 +8,7 @@
 namespace game {
 
 std::string SocialController::getSocialNetwork() {
-    const auto store = platform::runtime::LocalStoreRegistry::current().open(STORE_NAME);
+    const auto store = platform::runtime::LocalStoreRegistry::current().open(GlobalConst::STORE_NAME);
     const platform::core::Value network = store->get(STORE_KEY).get(STORE_NETWORK);
     return network.isText() ? network.asText() : std::string();
 }

@@ -16,7 +16,6 @@ class NtfAddInAppItem;
 // store), the network's adapter once its login has run in this process, and the store.
 class SocialController {
 public:
-    static constexpr const char* STORE_NAME = "rur3";
     static constexpr const char* STORE_KEY = "social";
     static constexpr const char* STORE_NETWORK = "newtwork";
     static constexpr const char* FB_MOBILE = "fb_mobile";

@@ -36,7 +36,7 @@ ClassState& state() {
 }
 
 std::shared_ptr<platform::runtime::LocalStore> store() {
-    return platform::runtime::LocalStoreRegistry::current().open(LocalizationController::STORE_NAME);
+    return platform::runtime::LocalStoreRegistry::current().open(GlobalConst::STORE_NAME);
 }
 
 }  // namespace

@@ -38,7 +38,6 @@ public:
     static inline const std::string LANGUAGE_EN = "en";
     static inline const std::string LANGUAGE_FR = "fr";
     static inline const std::string LANGUAGE_DE = "de";
-    static inline const std::string STORE_NAME = "rur3";
     static inline const std::string STORE_LANGUAGE = "language";
     static inline const std::string STORE_CAN_PLAY_OFFLINE = "canPlayOffline";
     static inline const std::string NO_KEY_FOUND = "no key found ";

@@ -22,7 +22,8 @@ struct AddClaimsTest : ScreensFixture {
 
     void SetUp() override {
         ScreensFixture::SetUp();
-        auto injector = std::shared_ptr<platform::mvc::Injector>(std::shared_ptr<platform::mvc::Injector>(), &in);
+        auto injector =
+            std::shared_ptr<platform::mvc::Injector>(std::shared_ptr<platform::mvc::Injector>(), &in);
         in.map<platform::mvc::Injector>().toValue(injector);
         in.map<NtfDataStorageRecordAdded>().asSingleton();
         in.map<NtfDataStorageRecordRemoved>().asSingleton();
@@ -107,4 +108,23 @@ TEST_F(AddClaimsTest, AClaimListedAgainIsGrantedOnce) {
     claim(R"([{"@pk": 9, "item_id": "magnifier", "amount": 1}])");
     EXPECT_EQ(items->itemCount("magnifier"), 3);
     EXPECT_EQ(infoWindows().size(), 2u);
+}
+
+TEST_F(AddClaimsTest, AGrantThatFailsStillClosesItsCase) {
+    enter(LocationType::MAP);
+    platform::mvc::ScopedConnection failing = in.getInstance<NtfDataStorageRecordUpdate>()->add(
+        [](const std::shared_ptr<TableRecord>&, const std::string&, const Value&) {
+            throw platform::core::MessageError("the inventory is full");
+        });
+    EXPECT_THROW(claim(R"([{"@pk": 9, "item_id": "magnifier", "amount": 2}])"), platform::core::MessageError);
+    EXPECT_FALSE(Statistics::hasOpenCase());
+    failing.reset();
+
+    // A later case stands on its own in the log, and reaches the store.
+    Statistics::startCase(StatisticsEvent("level_up"));
+    Statistics::endCase("level_up");
+    const auto cases = pendingCases();
+    ASSERT_EQ(cases.size(), 2u);
+    EXPECT_NE(cases[0].find(R"("claim_id":"9")"), std::string::npos) << cases[0];
+    EXPECT_NE(cases[1].find(R"("@type":"level_up")"), std::string::npos) << cases[1];
 }

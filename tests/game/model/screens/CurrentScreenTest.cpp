@@ -10,6 +10,23 @@ using platform::core::Value;
 
 using CurrentScreenTest = ScreensFixture;
 
+namespace {
+
+// The address the oldest waiting request asks for, and its completion with `json`.
+std::string requested(const FakeAssets& assets) {
+    std::vector<ResourceParam> list;
+    assets.refers.front()->resourceList(list);
+    return list.at(0).url();
+}
+void arrive(FakeAssets& assets, const std::string& json) {
+    const std::string address = requested(assets);
+    auto item = std::make_shared<RequestJsonResourceItem>(address, ResourceType::REQUEST_JSON);
+    item->complete(Value::bytes(Value::Bytes(json.begin(), json.end())), "");
+    assets.refers.front()->resourcesComplete({{"project", item}});
+}
+
+}  // namespace
+
 TEST_F(CurrentScreenTest, TheLocationIsNotExistsFirstAndStaysTheOneLeftWhileAChangeRuns) {
     EXPECT_EQ(screen->locationType(), LocationType::NOT_EXISTS);
     enter(LocationType::PRELOAD);
@@ -81,9 +98,8 @@ TEST_F(CurrentScreenTest, TheMapAlwaysGetsTheFirstTownAndAFriendMapItsRecord) {
     loadProject();
     EXPECT_TRUE(assets->refers.empty());
     ScreenData carried;
-    screen->addScreen().add([&](const ScreenQueue::Item&, const ScreenData& data, const ScreenQueue::Callback&) {
-        carried = data;
-    });
+    screen->addScreen().add([&](const ScreenQueue::Item&, const ScreenData& data,
+                                const ScreenQueue::Callback&) { carried = data; });
     screen->changeLocation(LocationType::MAP, Value("ignored"));
     const auto town = lastAnnounced->data().object<TownAsset>();
     ASSERT_TRUE(town);
@@ -94,6 +110,19 @@ TEST_F(CurrentScreenTest, TheMapAlwaysGetsTheFirstTownAndAFriendMapItsRecord) {
     screen->changeLocation(LocationType::FRIEND_MAP, friendRecord);
     EXPECT_EQ(carried.value().get("id").asText(), "friend-7");
     EXPECT_EQ(lastAnnounced->data().value().get("id").asText(), "friend-7");
+}
+
+TEST_F(CurrentScreenTest, TheTownsMayLieInAFileTheCommonFileIncludes) {
+    in.getInstance<NtfPreloaderCompleted>()->dispatch();
+    ASSERT_EQ(requested(*assets), "common/_project.json");
+    arrive(*assets, R"({"data": {"include": ["common/_towns"]}})");
+    ASSERT_EQ(requested(*assets), "common/_towns.json");
+    arrive(*assets, R"({"data": {"town": [{"name": "harbour_town"}]}})");
+    EXPECT_TRUE(assets->refers.empty());
+    screen->changeLocation(LocationType::MAP);
+    const auto town = lastAnnounced->data().object<TownAsset>();
+    ASSERT_TRUE(town);
+    EXPECT_EQ(town->name(), "harbour_town");
 }
 
 TEST_F(CurrentScreenTest, ALoadedLocationOpensTheFirstQueuedWindowAllowedThere) {

@@ -206,14 +206,8 @@ void DataTableType::initByDefaultValues(TableRecord& record) const {
     }
     Value args = Value::object();
     args.set("description", "default_values");
-    Statistics::startCase(StatisticsEvent(StatisticsEventType::INIT_DEFAULT_VALUES, args));
-    try {
-        for (const Column& column : columns()) record.setValue(column.name, column.defaultValue);
-    } catch (...) {
-        Statistics::endCase(StatisticsEventType::INIT_DEFAULT_VALUES);
-        throw;
-    }
-    Statistics::endCase(StatisticsEventType::INIT_DEFAULT_VALUES);
+    const Statistics::Case defaults(StatisticsEvent(StatisticsEventType::INIT_DEFAULT_VALUES, args));
+    for (const Column& column : columns()) record.setValue(column.name, column.defaultValue);
 }
 
 }  // namespace game
