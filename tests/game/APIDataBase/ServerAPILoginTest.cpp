@@ -30,11 +30,15 @@ TEST_F(ServerAPIFixture, AFirstStartAsAGuestRunsTheWholeRoadInOrder) {
     // the version goes beside the account without waiting for it.
     const long create = firstIndex("/api/account.create");
     EXPECT_GE(create, 0);
-    EXPECT_LE(firstIndex("/api/system.getVersion"), 1) << "sent with the account request";
     const long access = firstIndex("/api/account.getAccess");
     EXPECT_GT(access, create);
     const long session = firstIndex("/api/session.init");
     EXPECT_GT(session, access);
+    // The version goes out beside the account on its own connection, so it may land after
+    // the account's requests; it is answered before the session starts.
+    const long version = firstIndex("/api/system.getVersion");
+    EXPECT_GE(version, 0);
+    EXPECT_LT(version, session);
     const long read = firstIndex("/api/storage.getData");
     EXPECT_GT(read, session);
     EXPECT_GT(firstIndex("/api/session.getChanges"), read);
