@@ -1,5 +1,3 @@
-#include "game/GameRoot.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,16 +6,18 @@
 
 #include "game/APIDataBase/ServerAPI.h"
 #include "game/DisplayCore.h"
+#include "game/GameRoot.h"
 #include "game/KestrovaMobile.h"
-#include "game/application/platform/Platform.h"
 #include "game/model/Environment.h"
 #include "game/model/EnvironmentAndroid.h"
+#include "game/model/Platform.h"
+#include "game/root/StartupFixture.h"
+#include "game/utils/TweenAnimationUtils.h"
 #include "game/utils/extensions/actor/IService.h"
 #include "platform/core/Error.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/runtime/EventLoop.h"
-#include "game/root/StartupFixture.h"
 
 using namespace game;
 using game::test::StartupFixture;
@@ -35,7 +35,11 @@ public:
 
     void inject(platform::mvc::Injector& in) { in.fill(_loop); }
     void register_() override {
-        _timer = _loop->setInterval([this] { if (_removed) ++ticksAfterRemoval; }, 100);
+        _timer = _loop->setInterval(
+            [this] {
+                if (_removed) ++ticksAfterRemoval;
+            },
+            100);
     }
     void remove() override {
         ++removals;
@@ -211,7 +215,8 @@ TEST(GameRoot, ARestartAskedForByATouchOfTheOldTreeEndsSafely) {
         if (restarts++ == 0) GameRoot::applicationHardRestart();
     });
     const auto core = application.root().displayCore();
-    run.stage.handleInput(platform::runtime::PointerEvent{platform::runtime::PointerEvent::Phase::Down, 0, 10, 10});
+    run.stage.handleInput(
+        platform::runtime::PointerEvent{platform::runtime::PointerEvent::Phase::Down, 0, 10, 10});
     run.stage.advanceTime(0.016);
     EXPECT_EQ(restarts, 1);
     EXPECT_TRUE(core->context().destroyed());
@@ -259,9 +264,24 @@ TEST(GameRoot, TheViewPortFollowsTheWindowOrTheDevicesScreen) {
     };
     const Case cases[] = {
         {"a desktop window: its full size", &Platform::ANDROID, true, {2000, 1000, 40, 80}, 1334, 750},
-        {"a 2:1 Android phone loses its larger inset", &Platform::ANDROID, false, {2000, 1000, 40, 80}, 1920, 1000},
-        {"a phone held upright is still landscape", &Platform::ANDROID, false, {1000, 2000, 90, 30}, 1910, 1000},
-        {"a 16:9 phone (1.78) keeps its long side", &Platform::ANDROID, false, {1334, 750, 40, 80}, 1334, 750},
+        {"a 2:1 Android phone loses its larger inset",
+         &Platform::ANDROID,
+         false,
+         {2000, 1000, 40, 80},
+         1920,
+         1000},
+        {"a phone held upright is still landscape",
+         &Platform::ANDROID,
+         false,
+         {1000, 2000, 90, 30},
+         1910,
+         1000},
+        {"a 16:9 phone (1.78) keeps its long side",
+         &Platform::ANDROID,
+         false,
+         {1334, 750, 40, 80},
+         1334,
+         750},
         {"just 1.8 is not wide", &Platform::ANDROID, false, {1800, 1000, 40, 80}, 1800, 1000},
         {"a wide screen on the web has no inset", &Platform::WEB, false, {2000, 1000, 40, 80}, 2000, 1000},
     };
@@ -271,7 +291,8 @@ TEST(GameRoot, TheViewPortFollowsTheWindowOrTheDevicesScreen) {
         NativeStage stage(1334, 750, c.window);
         stage.setScreen(c.screen);
         NativeRuntime runtime = run.runtime();
-        NativeRuntime onStage{stage, runtime.loop, runtime.restarter, runtime.trelvo, runtime.fbStat, runtime.offerWall};
+        NativeRuntime onStage{stage,          runtime.loop,   runtime.restarter,
+                              runtime.trelvo, runtime.fbStat, runtime.offerWall};
         GameRoot root(*c.platform, {}, onStage);
         const platform::display::Rect port = GameRoot::viewPort();
         EXPECT_EQ(port.x, 0);
@@ -292,4 +313,34 @@ TEST(GameRoot, OneRootAtATimeAndItsEndEndsTheDisplayList) {
     }
     EXPECT_EQ(GameRoot::instance(), nullptr);
     EXPECT_EQ(run.stage.displayList(), nullptr);
+}
+
+TEST(GameRoot, TheGamesTweensRunOnEachStartsJugglerWithTheCurvedTransition) {
+    StartupFixture run;
+    {
+        KestrovaMobile application(run.runtime());
+        run.loop.turn();
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE(start == 0 ? "the first start" : "after an in-process restart");
+            platform::display::DisplayList* list = GameRoot::displayList();
+            ASSERT_NE(list, nullptr);
+            auto quad = std::make_shared<platform::display::Quad>(10, 10);
+            list->stage().addChild(quad);
+            const auto tween = TweenAnimationUtils::moveTo(quad, 100, 0, 0.5, "curved");
+            ASSERT_TRUE(tween);
+            EXPECT_TRUE(list->juggler().contains(tween.get()));
+            list->advanceTime(0.25);
+            EXPECT_NE(quad->x(), 0) << "the tween moves on the display list's frames";
+            list->advanceTime(0.5);
+            EXPECT_FLOAT_EQ(quad->x(), 100);
+            if (start == 0) {
+                GameRoot::applicationHardRestart();
+                EXPECT_THROW(TweenAnimationUtils::juggler(), platform::core::MessageError)
+                    << "no tween reaches the old start's juggler";
+                turns(run.loop, 30);
+            }
+        }
+    }
+    EXPECT_THROW(TweenAnimationUtils::juggler(), platform::core::MessageError)
+        << "the application's end clears it";
 }
