@@ -2,17 +2,32 @@
 # A layer is one folder of src/; its sources are found by glob so that adding a
 # class never needs a CMake edit.
 
+# Each layer sees only its own headers and those of the layers it links: its include
+# root is a folder of the build tree holding one link, <root>/platform/core -> src/platform/core,
+# so includes keep their spelling ("platform/core/Log.h") and an include of a layer that
+# is not linked fails the build.
+function(kestrova_layer_root target dir)
+  get_filename_component(_abs ${dir} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR}/src ${_abs})
+  set(_root ${CMAKE_BINARY_DIR}/include/${target})
+  get_filename_component(_parent ${_root}/${_rel} DIRECTORY)
+  file(MAKE_DIRECTORY ${_parent})
+  file(CREATE_LINK ${_abs} ${_root}/${_rel} SYMBOLIC)
+  set(KESTROVA_LAYER_ROOT ${_root} PARENT_SCOPE)
+endfunction()
+
 function(kestrova_layer target dir)
+  kestrova_layer_root(${target} ${dir})
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
   if(NOT _srcs)
     # A layer with headers only (or none yet) still carries its dependencies.
     add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(${target} INTERFACE ${KESTROVA_LAYER_ROOT})
     target_link_libraries(${target} INTERFACE kestrova_options ${ARGN})
     return()
   endif()
   add_library(${target} STATIC ${_srcs})
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_include_directories(${target} PUBLIC ${KESTROVA_LAYER_ROOT})
   target_link_libraries(${target} PUBLIC kestrova_options ${ARGN})
 endfunction()
 
@@ -23,7 +38,7 @@ function(kestrova_tests target dir)
     return()
   endif()
   add_executable(${target} ${_srcs})
-  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARGN} test_support GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
                        PROPERTIES ENVIRONMENT "KESTROVA_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
@@ -31,5 +46,4 @@ endfunction()
 
 function(kestrova_bench target)
   add_executable(${target} ${ARGN})
-  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
 endfunction()

@@ -11,9 +11,10 @@
 #include "game/application/ShowMeHowConfig.h"
 #include "game/application/StoreConfig.h"
 #include "game/application/TutorialConfig.h"
-#include "game/application/platform/Platform.h"
 #include "game/application/platform/PlatformConfig.h"
 #include "game/model/Environment.h"
+#include "game/model/Platform.h"
+#include "game/utils/TweenAnimationUtils.h"
 #include "game/utils/extensions/ApplicationMVCSBundle.h"
 #include "platform/core/Log.h"
 
@@ -25,6 +26,10 @@ DisplayCore::DisplayCore(GameRoot& root, std::shared_ptr<platform::display::Disp
       _viewTree(std::make_unique<platform::display::StageViewTree>(displayList->stagePtr())),
       _context(std::make_unique<platform::mvc::Context>()) {
     setName("core");
+    // The game's tweens run on this start's juggler, with the game's own transitions known;
+    // a restart's new core sets its own.
+    TweenAnimationUtils::useJuggler(&displayList->juggler());
+    _usesJuggler = true;
     _context->install<ApplicationMVCSBundle>();
     _context->configure(std::make_shared<RuntimeConfig>(loop.clock(), loop, &root.nativeRuntime()));
     _context->configure(GameRoot::platform().createConfig());
@@ -62,7 +67,19 @@ DisplayCore::~DisplayCore() {
 }
 
 void DisplayCore::destroyContext() {
-    if (!_context->destroyed()) _context->destroy();
+    try {
+        if (!_context->destroyed()) _context->destroy();
+    } catch (...) {
+        releaseJuggler();
+        throw;
+    }
+    releaseJuggler();
+}
+
+void DisplayCore::releaseJuggler() {
+    // The juggler goes with this start's display list.
+    if (_usesJuggler) TweenAnimationUtils::useJuggler(nullptr);
+    _usesJuggler = false;
 }
 
 void DisplayCore::onRestart() {

@@ -23,16 +23,19 @@ public:
     ~DisplayCore() override;
 
     platform::mvc::Context& context() { return *_context; }
-    // Once only; the restart and the application's end call it.
+    // Once only; the restart and the application's end call it. It also takes the game's
+    // tweens off this start's juggler.
     void destroyContext();
 
 private:
     void onRestart();
+    void releaseJuggler();
 
     GameRoot& _root;
     std::unique_ptr<platform::display::StageViewTree> _viewTree;
     std::unique_ptr<platform::mvc::Context> _context;
     platform::display::EventDispatcher::ListenerId _restartListener = 0;
+    bool _usesJuggler = false;
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "game/APIDataBase/ServerAPI.h"
 #include "game/DisplayCore.h"
 #include "game/GlobalConst.h"
-#include "game/application/platform/Platform.h"
+#include "game/model/Platform.h"
 #include "game/model/metrics/FBStatController.h"
 #include "game/model/metrics/OfferWallController.h"
 #include "game/model/metrics/TrelvoController.h"

@@ -1,7 +1,7 @@
 #include "game/KestrovaMobile.h"
 
 #include "game/EmbededFonts.h"
-#include "game/application/platform/Platform.h"
+#include "game/model/Platform.h"
 
 namespace game {
 

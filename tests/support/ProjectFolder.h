@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "game/application/platform/Platform.h"
 #include "game/asset/common/AssetEnvironmentRoot.h"
 #include "game/asset/common/project/ProjectFile.h"
 #include "game/asset/common/project/ProjectFileLoader.h"
 #include "game/model/EnvironmentAndroid.h"
+#include "game/model/Platform.h"
 #include "game/model/assets/download/AssetsImpl.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"

@@ -130,6 +130,9 @@ void ApplicationConfig::mapCommands() {
 void ApplicationConfig::mapMediators() {
     _mediatorMap->map<ApplicationView>().toMediator<ApplicationMediator>();
     _mediatorMap->map<FaderEffectorView>().toMediator<FaderEffector>();
+    // The starter makes its faders through the model's factory.
+    if (!injector().hasMapping<GlobalFaderFactory>())
+        injector().map<GlobalFaderFactory>().toValue(FaderEffectorView::factory());
     _mediatorMap->map<PreloaderScreenView>().toMediator<PreloaderScreenMediator>();
     _mediatorMap->map<WindowsLayerView>().toMediator<WindowsLayerMediator>();
 }

@@ -7,11 +7,11 @@
 
 #include "game/KestrovaMobile.h"
 #include "game/application/LocationScriptVerb.h"
+#include "game/application/RunScope.h"
 #include "game/application/StageControlsInput.h"
 #include "game/model/metrics/FBStatController.h"
 #include "game/model/metrics/OfferWallController.h"
 #include "game/model/metrics/TrelvoController.h"
-#include "game/model/text/Formatter.h"
 #include "platform/controls/TextInputHost.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -27,21 +27,10 @@
 #include "platform/render/SdlWindow.h"
 #include "platform/runtime/ApplicationFolders.h"
 #include "platform/runtime/EventLoop.h"
-#include "platform/runtime/LocalStoreRegistry.h"
-#include "platform/runtime/RuntimeInfo.h"
 
 namespace game {
 
 namespace {
-
-// The clock's time is what date texts show: the formatter reads this run's clock.
-class FormatterClock {
-public:
-    explicit FormatterClock(const platform::core::Clock& clock) { Formatter::setClock(&clock); }
-    ~FormatterClock() { Formatter::setClock(nullptr); }
-    FormatterClock(const FormatterClock&) = delete;
-    FormatterClock& operator=(const FormatterClock&) = delete;
-};
 
 std::unique_ptr<platform::render::RenderHost> createHost(bool headless) {
     using platform::render::RenderHost;
@@ -55,28 +44,20 @@ std::unique_ptr<platform::render::RenderHost> createHost(bool headless) {
 
 int Launcher::run() {
     using namespace platform;
-    runtime::LaunchParameters::set(_options.parameters);
-    ServerSettings::install(_options.servers);
-    // "de_DE" reads as "de", as the locale would.
-    if (_options.language)
-        runtime::RuntimeInfo::instance().setLanguage(
-            runtime::RuntimeInfo::languageFromLocale(*_options.language));
-    runtime::ApplicationFolders::install(runtime::ApplicationFolders(
-        _options.appDir.value_or(runtime::ApplicationFolders::defaultApplication()),
-        _options.storageDir.value_or(runtime::ApplicationFolders::defaultStorage())));
-    const runtime::ApplicationFolders& folders = runtime::ApplicationFolders::current();
-    folders.seedStorage();
-
     std::unique_ptr<core::Clock> clock;
     if (_options.headless)
         clock = std::make_unique<core::VirtualClock>();
     else
         clock = std::make_unique<core::SystemClock>();
-    const FormatterClock formatterClock(*clock);
+    // Everything below may use the process-wide state; it is put back when the run ends.
+    RunScope scope(
+        RunScope::Settings{_options.appDir.value_or(runtime::ApplicationFolders::defaultApplication()),
+                           _options.storageDir.value_or(runtime::ApplicationFolders::defaultStorage()),
+                           _options.parameters, _options.servers, _options.language},
+        *clock);
+    const runtime::ApplicationFolders& folders = runtime::ApplicationFolders::current();
+    runtime::LocalStoreRegistry& stores = scope.stores();
     runtime::EventLoop loop(*clock);
-    // Flushes every local store when it goes, also when the run ends by an error.
-    runtime::LocalStoreRegistry stores(folders.storage(), *clock);
-    runtime::LocalStoreRegistry::install(&stores);
 
     const std::unique_ptr<render::RenderHost> host = createHost(_options.headless);
     display::NativeStage stage(host->width(), host->height(), !_options.headless);

@@ -1,12 +1,12 @@
 #include "game/model/Environment.h"
 
 #include "game/GlobalConst.h"
-#include "game/application/platform/Platform.h"
+#include "game/model/Platform.h"
 #include "game/utils/QueryString.h"
 #include "platform/core/Error.h"
 #include "platform/core/ValueObject.h"
-#include "platform/runtime/RuntimeInfo.h"
 #include "platform/runtime/LaunchParameters.h"
+#include "platform/runtime/RuntimeInfo.h"
 
 namespace game {
 

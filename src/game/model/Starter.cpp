@@ -7,11 +7,11 @@
 #include "game/APIDataBase/RequestBuilder.h"
 #include "game/APIDataBase/ServerAPI.h"
 #include "game/model/Environment.h"
+#include "game/model/GlobalFaderFactory.h"
 #include "game/model/MaintenanceTime.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/notify/NtfConnectionLost.h"
-#include "game/view/FaderEffectorView.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
@@ -30,7 +30,7 @@ Starter::~Starter() {
 }
 
 void Starter::inject(platform::mvc::Injector& in) {
-    in.fill(_ntfConnectionLost, _currentScreen, _server, _environment, _web, _clock, _displayList);
+    in.fill(_ntfConnectionLost, _currentScreen, _server, _environment, _web, _clock, _displayList, _faders);
 }
 
 void Starter::register_() {
@@ -106,10 +106,9 @@ bool Starter::blocksPlay(const std::string& techJson, double nowMs) {
 void Starter::startPreloader() {
     Statistics::init();
     _currentScreen->changeLocation(LocationType::PRELOAD);
-    auto fader = std::make_shared<FaderEffectorView>();
-    fader->fit(static_cast<float>(_displayList->stage().stageWidth()),
-               static_cast<float>(_displayList->stage().stageHeight()));
-    _displayList->stage().addChild(fader);
+    _displayList->stage().addChild(
+        _faders->createFader(static_cast<float>(_displayList->stage().stageWidth()),
+                             static_cast<float>(_displayList->stage().stageHeight())));
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@ namespace game {
 
 class CurrentScreen;
 class Environment;
+class GlobalFaderFactory;
 class InternetMonitor;
 class NtfConnectionLost;
 class ServerAPI;
@@ -64,6 +65,7 @@ private:
     std::shared_ptr<platform::runtime::WebClient> _web;
     std::shared_ptr<platform::core::Clock> _clock;
     std::shared_ptr<platform::display::DisplayList> _displayList;
+    std::shared_ptr<GlobalFaderFactory> _faders;
     std::unique_ptr<InternetMonitor> _monitor;
     std::shared_ptr<platform::runtime::WebRequest> _techRequest;
     // The probe's and the request's callbacks do nothing once the starter has gone.

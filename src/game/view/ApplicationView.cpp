@@ -49,6 +49,28 @@ void ApplicationView::showScreen(const Item& item) {
     _screenChanged.dispatch(screen);
 }
 
+void ApplicationView::removeScreen(const Item& item) {
+    const auto found = _screens.find(item);
+    if (found == _screens.end()) return;
+    platform::display::DisplayObject& root = found->second->screenViewRoot();
+    if (root.parent() == _activeScreenRoot.get()) _activeScreenRoot->removeChild(&root);
+}
+
+void ApplicationView::destroyScreen(const Item& item) {
+    const auto found = _screens.find(item);
+    if (found == _screens.end()) return;
+    const std::shared_ptr<IApplicationScreen> screen = found->second;
+    _screens.erase(found);
+    if (item == _activeItem) {
+        // Disposed here, so not again when the next screen shows.
+        _activeScreen.reset();
+        _activeItem.reset();
+    }
+    platform::display::DisplayObject& root = screen->screenViewRoot();
+    if (root.parent() == _activeScreenRoot.get()) _activeScreenRoot->removeChild(&root);
+    screen->disposeScreen();
+}
+
 void ApplicationView::resize() {
     if (_activeScreen) layOut(*_activeScreen);
 }
@@ -66,7 +88,8 @@ std::shared_ptr<IApplicationScreen> ApplicationView::screenFor(const Item& item)
 void ApplicationView::layOut(IApplicationScreen& screen) {
     if (!_screenSize || !_screenSize->uiScale()) return;
     const Size size = _screenSize->currentScreenSize();
-    screen.resizeScreen(static_cast<int>(size.width()), static_cast<int>(size.height()), *_screenSize->uiScale());
+    screen.resizeScreen(static_cast<int>(size.width()), static_cast<int>(size.height()),
+                        *_screenSize->uiScale());
 }
 
 }  // namespace game

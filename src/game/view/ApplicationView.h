@@ -32,15 +32,21 @@ public:
     void addScreen(const Item& item, const ScreenData& data, const Callback& callBack);
     // Disposes the active screen and shows the item's, laid out for the screen size.
     void showScreen(const Item& item);
-    void removeScreen(const Item&) {}
-    void destroyScreen(const Item&) {}
+    // The item stops being active: its screen leaves the screen layer. It is disposed
+    // when the next screen shows or when the item is destroyed.
+    void removeScreen(const Item& item);
+    // The item is dropped: its screen, shown or never shown, leaves the screen layer, is
+    // disposed and let go. Nothing for an item without a screen.
+    void destroyScreen(const Item& item);
     // Lays the active screen out again for the screen size.
     void resize();
 
     // None before the first screen shows.
     const std::shared_ptr<IApplicationScreen>& activeScreen() const { return _activeScreen; }
     platform::display::Sprite& activeScreenRoot() { return *_activeScreenRoot; }
-    platform::mvc::Signal<std::shared_ptr<IApplicationScreen>>& screenChangedSignal() { return _screenChanged; }
+    platform::mvc::Signal<std::shared_ptr<IApplicationScreen>>& screenChangedSignal() {
+        return _screenChanged;
+    }
     void setScreenSize(std::shared_ptr<ScreenSize> screenSize) { _screenSize = std::move(screenSize); }
 
 private:

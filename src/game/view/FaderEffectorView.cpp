@@ -23,4 +23,12 @@ void FaderEffectorView::fit(float width, float height) {
     _message->setY(height - 90);
 }
 
+std::shared_ptr<GlobalFaderFactory> FaderEffectorView::factory() {
+    return std::make_shared<GlobalFaderFactory>([](float width, float height) {
+        auto fader = std::make_shared<FaderEffectorView>();
+        fader->fit(width, height);
+        return fader;
+    });
+}
+
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/model/GlobalFaderFactory.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -16,6 +17,8 @@ public:
 
     // Covers the stage of the given size.
     void fit(float width, float height);
+    // What the starter makes its faders with: a new one, fitted to the stage.
+    static std::shared_ptr<GlobalFaderFactory> factory();
     platform::display::TextField& message() { return *_message; }
     platform::display::Quad& curtain() { return *_curtain; }
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "game/application/platform/Platform.h"
 #include "game/model/EnvironmentAndroid.h"
 #include "game/model/EnvironmentWeb.h"
+#include "game/model/Platform.h"
 #include "platform/core/Error.h"
 #include "platform/mvc/Injector.h"
 #include "platform/runtime/LaunchParameters.h"
@@ -39,7 +39,8 @@ struct EnvironmentFixture : ::testing::Test {
     void SetUp() override {
         setenv("LC_ALL", "de_DE.UTF-8", 1);
         // The device language is read once per process: read it again for this locale.
-        platform::runtime::RuntimeInfo::instance().setLanguage(platform::runtime::RuntimeInfo::languageFromEnvironment());
+        platform::runtime::RuntimeInfo::instance().setLanguage(
+            platform::runtime::RuntimeInfo::languageFromEnvironment());
         platform::runtime::LaunchParameters::set({});
     }
     void TearDown() override { platform::runtime::LaunchParameters::set({}); }

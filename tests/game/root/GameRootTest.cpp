@@ -8,10 +8,11 @@
 #include "game/DisplayCore.h"
 #include "game/GameRoot.h"
 #include "game/KestrovaMobile.h"
-#include "game/application/platform/Platform.h"
 #include "game/model/Environment.h"
 #include "game/model/EnvironmentAndroid.h"
+#include "game/model/Platform.h"
 #include "game/root/StartupFixture.h"
+#include "game/utils/TweenAnimationUtils.h"
 #include "game/utils/extensions/actor/IService.h"
 #include "platform/core/Error.h"
 #include "platform/display/Quad.h"
@@ -322,4 +323,34 @@ TEST(GameRoot, TheContextHasTheLaunchersGamesServicesAndAppEventsControllers) {
     platform::mvc::Injector& in = application.root().displayCore()->context().injector();
     EXPECT_EQ(in.getInstance<TrelvoController>().get(), &run.trelvo);
     EXPECT_EQ(in.getInstance<FBStatController>().get(), &run.fbStat);
+}
+
+TEST(GameRoot, TheGamesTweensRunOnEachStartsJugglerWithTheCurvedTransition) {
+    StartupFixture run;
+    {
+        KestrovaMobile application(run.runtime());
+        run.loop.turn();
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE(start == 0 ? "the first start" : "after an in-process restart");
+            platform::display::DisplayList* list = GameRoot::displayList();
+            ASSERT_NE(list, nullptr);
+            auto quad = std::make_shared<platform::display::Quad>(10, 10);
+            list->stage().addChild(quad);
+            const auto tween = TweenAnimationUtils::moveTo(quad, 100, 0, 0.5, "curved");
+            ASSERT_TRUE(tween);
+            EXPECT_TRUE(list->juggler().contains(tween.get()));
+            list->advanceTime(0.25);
+            EXPECT_NE(quad->x(), 0) << "the tween moves on the display list's frames";
+            list->advanceTime(0.5);
+            EXPECT_FLOAT_EQ(quad->x(), 100);
+            if (start == 0) {
+                GameRoot::applicationHardRestart();
+                EXPECT_THROW(TweenAnimationUtils::juggler(), platform::core::MessageError)
+                    << "no tween reaches the old start's juggler";
+                turns(run.loop, 30);
+            }
+        }
+    }
+    EXPECT_THROW(TweenAnimationUtils::juggler(), platform::core::MessageError)
+        << "the application's end clears it";
 }

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "game/application/platform/Platform.h"
 #include "game/model/EnvironmentAndroid.h"
 #include "game/model/EnvironmentWeb.h"
+#include "game/model/Platform.h"
 #include "game/model/assets/download/AssetUrl.h"
 #include "game/utils/Links.h"
 #include "platform/mvc/Injector.h"
@@ -63,7 +63,8 @@ TEST(AssetUrl, FormsOfAnAddress) {
         {"@logo", true, false, "@logo", "@logo"},
         {"app:/common/x1/window_quest.zip", false, true, "app:/common/x1/window_quest.zip",
          "common/x1/window_quest.zip"},
-        {"common/x1/window_quest.zip", false, false, "root/common/x1/window_quest.zip", "common/x1/window_quest.zip"},
+        {"common/x1/window_quest.zip", false, false, "root/common/x1/window_quest.zip",
+         "common/x1/window_quest.zip"},
         {"packs/app:/x.zip", false, false, "root/packs/app:/x.zip", "packs/app:/x.zip"},
         {"a\\b.png", false, false, "root/a\\b.png", "a\\b.png"},
     };

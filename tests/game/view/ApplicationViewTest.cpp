@@ -83,7 +83,8 @@ TEST_F(ApplicationViewTest, ThePreloadLocationBecomesActiveOnceItsScreenIsOnTheS
     ASSERT_TRUE(mediators->isMediated(*view));
     ASSERT_EQ(view->numChildren(), 2);
     EXPECT_EQ(view->getChildAt(0).get(), &view->activeScreenRoot());
-    EXPECT_TRUE(std::dynamic_pointer_cast<WindowsLayerView>(view->getChildAt(1))) << "windows above the screens";
+    EXPECT_TRUE(std::dynamic_pointer_cast<WindowsLayerView>(view->getChildAt(1)))
+        << "windows above the screens";
 
     screen->changeLocation(LocationType::PRELOAD);
 
@@ -147,9 +148,10 @@ TEST_F(ApplicationViewTest, AScreenReadyOffTheStageReleasesItsItemWhenItGetsTher
 }
 
 TEST_F(ApplicationViewTest, ALocationWithoutAScreenClassIsRefusedWithItsMessage) {
-    for (const LocationType* type : {&LocationType::INTERVIEW, &LocationType::MAP, &LocationType::FRIEND_MAP,
-                                     &LocationType::PLAY_ROOM, &LocationType::MINIGAME, &LocationType::LABORATORY,
-                                     &LocationType::PLAYER_ROOM, &LocationType::NOT_EXISTS}) {
+    for (const LocationType* type :
+         {&LocationType::INTERVIEW, &LocationType::MAP, &LocationType::FRIEND_MAP, &LocationType::PLAY_ROOM,
+          &LocationType::MINIGAME, &LocationType::LABORATORY, &LocationType::PLAYER_ROOM,
+          &LocationType::NOT_EXISTS}) {
         SCOPED_TRACE(type->name());
         try {
             view->addScreen(waitingItem(*type), ScreenData(), {});
@@ -159,4 +161,38 @@ TEST_F(ApplicationViewTest, ALocationWithoutAScreenClassIsRefusedWithItsMessage)
         }
     }
     EXPECT_EQ(view->activeScreenRoot().numChildren(), 0);
+}
+
+TEST_F(ApplicationViewTest, ADestroyedItemsScreenIsDisposedAndLetGoWhetherShownOrNot) {
+    // Built for an item that is dropped before it shows.
+    const auto unseen = waitingItem(LocationType::PRELOAD);
+    view->addScreen(unseen, ScreenData(), {});
+    ASSERT_EQ(view->activeScreenRoot().numChildren(), 1);
+    const std::weak_ptr<platform::display::DisplayObject> built = view->activeScreenRoot().getChildAt(0);
+    view->destroyScreen(unseen);
+    EXPECT_EQ(view->activeScreenRoot().numChildren(), 0);
+    EXPECT_TRUE(built.expired()) << "the unshown screen is gone";
+    view->destroyScreen(unseen);  // again: nothing left to drop
+
+    // The shown screen, retired and dropped as the queue does it.
+    displayList->stage().addChild(view);
+    screen->changeLocation(LocationType::PRELOAD);
+    const std::weak_ptr<PreloaderScreenView> shown = active();
+    const auto item = screen->queue().active();
+    ASSERT_TRUE(item);
+    ASSERT_FALSE(shown.expired());
+    ASSERT_EQ(changed.size(), 1u);
+    changed.clear();  // the test's own hold on the screen
+    view->removeScreen(item);
+    ASSERT_FALSE(shown.expired());
+    EXPECT_EQ(shown.lock()->parent(), nullptr) << "off the screen layer";
+    view->destroyScreen(item);
+    EXPECT_TRUE(shown.expired());
+    EXPECT_FALSE(view->activeScreen());
+
+    // The next screen shows over the dropped one, which is not disposed again.
+    screen->changeLocation(LocationType::PRELOAD);
+    ASSERT_TRUE(active());
+    EXPECT_EQ(view->activeScreenRoot().numChildren(), 1);
+    EXPECT_EQ(changed.size(), 1u);
 }

@@ -1,7 +1,7 @@
 #include "game/application/platform/AndroidConfig.h"
 
-#include "game/application/platform/Platform.h"
 #include "game/model/EnvironmentAndroid.h"
+#include "game/model/Platform.h"
 #include "game/model/assets/AssetTasksFabricMobileImpl.h"
 #include "game/model/assets/MobileAssetsloadingStrategy.h"
 #include "game/model/dataStorage/WebDataStorage.h"

@@ -1,6 +1,6 @@
 #include "game/application/platform/IosConfig.h"
 
-#include "game/application/platform/Platform.h"
+#include "game/model/Platform.h"
 
 namespace game {
 

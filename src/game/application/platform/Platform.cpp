@@ -1,4 +1,4 @@
-#include "game/application/platform/Platform.h"
+#include "game/model/Platform.h"
 
 #include "game/application/platform/AndroidConfig.h"
 #include "game/application/platform/IosConfig.h"

@@ -1,7 +1,7 @@
 #include "game/application/platform/PlatformConfig.h"
 
-#include "game/application/platform/Platform.h"
 #include "game/model/Environment.h"
+#include "game/model/Platform.h"
 #include "game/model/assets/AssetTasksFabric.h"
 #include "game/model/assets/IAssetsLoadingStrategy.h"
 #include "game/model/dataStorage/DataStorage.h"

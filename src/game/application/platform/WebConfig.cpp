@@ -1,7 +1,7 @@
 #include "game/application/platform/WebConfig.h"
 
-#include "game/application/platform/Platform.h"
 #include "game/model/EnvironmentWeb.h"
+#include "game/model/Platform.h"
 #include "game/model/assets/AssetTasksFabricWebImpl.h"
 #include "game/model/assets/MobileAssetsloadingStrategy.h"
 #include "game/model/dataStorage/WebDataStorage.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "game/model/screens/CurrentScreen.h"
+#include "game/model/windows/DisplayObjectAlign.h"
 #include "game/notify/NtfApplicationScreenChanged.h"
 #include "game/notify/NtfShowMeHowHide.h"
 #include "game/notify/NtfWindowAdded.h"
 #include "game/notify/NtfWindowRemoved.h"
-#include "game/view/utils/DisplayObjectAlign.h"
 
 namespace game {
 

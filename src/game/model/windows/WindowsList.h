@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "game/model/ScreenScale.h"
+#include "game/model/windows/IWindow.h"
 #include "game/utils/extensions/actor/IService.h"
 #include "game/utils/immutable/Size.h"
 #include "game/utils/trigger/Trigger.h"
-#include "game/view/windows/IWindow.h"
 #include "platform/mvc/Injector.h"
 
 namespace game {

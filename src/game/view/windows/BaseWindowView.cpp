@@ -1,7 +1,7 @@
 #include "game/view/windows/BaseWindowView.h"
 
 #include "game/EmbededFonts.h"
-#include "game/view/utils/DisplayObjectAlign.h"
+#include "game/model/windows/DisplayObjectAlign.h"
 #include "platform/display/Quad.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/view/windows/IWindow.h"
+#include "game/model/windows/IWindow.h"
 #include "game/view/windows/WindowButton.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -43,7 +43,8 @@ protected:
     BaseWindowView(std::string windowName, std::shared_ptr<const IWindowDisplayParams> displayParams);
 
     // A button along the bottom edge, at `slot` of `slots` places.
-    std::shared_ptr<WindowButton> addButton(const std::string& name, const std::string& label, int slot, int slots);
+    std::shared_ptr<WindowButton> addButton(const std::string& name, const std::string& label, int slot,
+                                            int slots);
     // The cross in the top right corner.
     std::shared_ptr<WindowButton> addCloseButton();
     const std::shared_ptr<platform::display::TextField>& messageField() const { return _message; }

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "game/view/windows/IWindowDisplayParams.h"
+#include "game/model/windows/IWindowDisplayParams.h"
 
 namespace game {
 
@@ -58,7 +58,8 @@ public:
 // The map and a friend's map; never a pop-up.
 class LevelUpWindowsDisplayParams final : public WindowDisplayParams {
 public:
-    LevelUpWindowsDisplayParams() : WindowDisplayParams(false, {&LocationType::MAP, &LocationType::FRIEND_MAP}) {}
+    LevelUpWindowsDisplayParams()
+        : WindowDisplayParams(false, {&LocationType::MAP, &LocationType::FRIEND_MAP}) {}
 };
 
 // A room or a mini-game; never a pop-up.

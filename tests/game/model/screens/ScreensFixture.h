@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "game/application/HardRestart.h"
-#include "game/application/platform/Platform.h"
 #include "game/asset/common/AssetEnvironmentRoot.h"
 #include "game/model/EnvironmentAndroid.h"
+#include "game/model/Platform.h"
 #include "game/model/assets/download/Assets.h"
 #include "game/model/assets/download/RequestJsonResourceItem.h"
 #include "game/model/screens/CurrentScreen.h"
@@ -38,8 +38,12 @@ namespace screenstest {
 // The asset loader as the current screen sees it: the test completes the requests.
 class FakeAssets : public game::Assets {
 public:
-    void registerRefer(const std::shared_ptr<game::IResourceRefer>& refer) override { refers.push_back(refer); }
-    void removeRefer(const std::shared_ptr<game::IResourceRefer>& refer) override { std::erase(refers, refer); }
+    void registerRefer(const std::shared_ptr<game::IResourceRefer>& refer) override {
+        refers.push_back(refer);
+    }
+    void removeRefer(const std::shared_ptr<game::IResourceRefer>& refer) override {
+        std::erase(refers, refer);
+    }
     std::vector<std::shared_ptr<game::IResourceRefer>> refers;
 };
 
@@ -62,7 +66,8 @@ struct ScreensFixture : ::testing::Test {
     platform::core::VirtualClock clock;
     std::unique_ptr<platform::runtime::LocalStoreRegistry> registry;
     int restarts = 0;
-    std::shared_ptr<platform::runtime::EventLoop> loop = std::make_shared<platform::runtime::EventLoop>(clock);
+    std::shared_ptr<platform::runtime::EventLoop> loop =
+        std::make_shared<platform::runtime::EventLoop>(clock);
     platform::mvc::Injector in;
     std::shared_ptr<FakeAssets> assets = std::make_shared<FakeAssets>();
     std::shared_ptr<game::CurrentScreen> screen;
@@ -74,7 +79,9 @@ struct ScreensFixture : ::testing::Test {
         platform::runtime::LocalStoreRegistry::install(registry.get());
         game::LocalizationController::resetClassState();
         game::LocalizationController::currentLanguage("en");
-        in.map<game::HardRestart>(game::HARD_RESTART).toValue(std::make_shared<game::HardRestart>([this] { ++restarts; }));
+        in.map<game::HardRestart>(game::HARD_RESTART).toValue(std::make_shared<game::HardRestart>([this] {
+            ++restarts;
+        }));
         in.map<platform::core::Clock>().toValue(clock);
         in.map<platform::runtime::EventLoop>().toValue(loop);
         in.map<platform::core::Random>().toValue(std::make_shared<platform::core::Random>());
@@ -93,12 +100,15 @@ struct ScreensFixture : ::testing::Test {
         screen = in.getInstance<game::CurrentScreen>();
         windows->register_();
         screen->register_();
-        in.getInstance<game::NtfWindowAdded>()->add([this](const std::shared_ptr<game::IWindow>& w, bool only) {
-            events.push_back("added " + w->windowName() + (only ? " only" : ""));
-        });
-        in.getInstance<game::NtfWindowRemoved>()->add([this](const std::shared_ptr<game::IWindow>& w, bool empty) {
-            events.push_back("removed " + (w ? w->windowName() : std::string("none")) + (empty ? " empty" : ""));
-        });
+        in.getInstance<game::NtfWindowAdded>()->add(
+            [this](const std::shared_ptr<game::IWindow>& w, bool only) {
+                events.push_back("added " + w->windowName() + (only ? " only" : ""));
+            });
+        in.getInstance<game::NtfWindowRemoved>()->add(
+            [this](const std::shared_ptr<game::IWindow>& w, bool empty) {
+                events.push_back("removed " + (w ? w->windowName() : std::string("none")) +
+                                 (empty ? " empty" : ""));
+            });
         // As the mediator map gives each window on the stage its mediator.
         in.getInstance<game::NtfWindowAdded>()->add([this](const std::shared_ptr<game::IWindow>& w, bool) {
             const auto view = std::dynamic_pointer_cast<game::BaseWindowView>(w);
@@ -128,7 +138,8 @@ struct ScreensFixture : ::testing::Test {
         auto item = std::make_shared<game::RequestJsonResourceItem>("common/_project.json",
                                                                     game::ResourceType::REQUEST_JSON);
         const std::string json = R"({"data": {"town": [{"name": "first_town"}, {"name": "second_town"}]}})";
-        item->complete(platform::core::Value::bytes(platform::core::Value::Bytes(json.begin(), json.end())), "");
+        item->complete(platform::core::Value::bytes(platform::core::Value::Bytes(json.begin(), json.end())),
+                       "");
         assets->refers.front()->resourcesComplete({{"project", item}});
     }
 

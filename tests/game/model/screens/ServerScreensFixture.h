@@ -19,6 +19,7 @@
 #include "game/notify/NtfResetStorage.h"
 #include "game/notify/NtfSelectAccount.h"
 #include "game/notify/NtfWriteProgressToStorage.h"
+#include "game/view/FaderEffectorView.h"
 #include "platform/display/DisplayList.h"
 #include "platform/runtime/LaunchParameters.h"
 #include "platform/runtime/WebClient.h"
@@ -47,8 +48,8 @@ struct ServerScreensFixture : ScreensFixture {
         if (gameServer.empty()) gameServer = server.url();
         platform::runtime::LaunchParameters::set({{"", server.url() + "/"}});
         ScreensFixture::SetUp();
-        game::ServerSettings::install(
-            game::ServerSettings::fromOptions({"fb_production=" + gameServer, "ru_production=" + gameServer}, ""));
+        game::ServerSettings::install(game::ServerSettings::fromOptions(
+            {"fb_production=" + gameServer, "ru_production=" + gameServer}, ""));
         game::RequestBuilder::resetClassState();
         game::ServerAPI::resetClassState();
         web = std::make_shared<platform::runtime::WebClient>(*loop);
@@ -66,6 +67,7 @@ struct ServerScreensFixture : ScreensFixture {
         in.map<game::NtfPurchaseFail>().asSingleton();
         in.map<game::NtfAddInAppItem>().asSingleton();
         in.map<game::ServerAPI>().asSingleton();
+        in.map<game::GlobalFaderFactory>().toValue(game::FaderEffectorView::factory());
     }
 
     void TearDown() override {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "game/application/platform/Platform.h"
 #include "game/model/EnvironmentAndroid.h"
+#include "game/model/Platform.h"
 #include "game/model/assets/download/AssetsImpl.h"
 #include "game/model/assets/text/TextStorage.h"
 #include "game/model/text/LocalizationController.h"
@@ -45,7 +45,8 @@ struct LocalizationFixture : ::testing::Test {
     void SetUp() override {
         setenv("LC_ALL", "es_ES.UTF-8", 1);
         // The device language is read once per process: read it again for this locale.
-        platform::runtime::RuntimeInfo::instance().setLanguage(platform::runtime::RuntimeInfo::languageFromEnvironment());
+        platform::runtime::RuntimeInfo::instance().setLanguage(
+            platform::runtime::RuntimeInfo::languageFromEnvironment());
         LocalizationController::resetClassState();
         platform::runtime::ApplicationFolders::install(
             platform::runtime::ApplicationFolders(dir / "app", dir / "storage"));

@@ -9,7 +9,8 @@ namespace game {
 class PlatformConfig;
 
 // The platforms one build of the game serves, each with the platform configuration
-// that a start applies first.
+// that a start applies first. The model reads which platform runs; the configurations
+// themselves are the application's (application/platform).
 class Platform final : public EnumOf<Platform> {
 public:
     static const Platform WEB;

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "game/view/utils/AlignedDisplayObject.h"
-#include "game/view/windows/IWindowDisplayParams.h"
+#include "game/model/windows/AlignedDisplayObject.h"
+#include "game/model/windows/IWindowDisplayParams.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/view/utils/DisplayObjectAlign.h"
+#include "game/model/windows/DisplayObjectAlign.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/model/ScreenScale.h"
+#include "game/model/windows/AlignedDisplayObject.h"
 #include "game/utils/Enum.h"
-#include "game/view/utils/AlignedDisplayObject.h"
 
 namespace game {
 
@@ -17,7 +17,8 @@ public:
     static const DisplayObjectAlign NONE;
     static const DisplayObjectAlign FULL_SCREEN;
 
-    void apply(AlignedDisplayObject& object, const platform::display::Rect& screen, const ScreenScale& uiScale) const;
+    void apply(AlignedDisplayObject& object, const platform::display::Rect& screen,
+               const ScreenScale& uiScale) const;
 
 private:
     using EnumOf::EnumOf;

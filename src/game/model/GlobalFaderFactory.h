@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "platform/display/DisplayObject.h"
+
+namespace game {
+
+// Makes the global fader, the curtain that the starter puts on the stage when the
+// preloader opens. The fader is a view: the view's own factory is mapped for the model.
+class GlobalFaderFactory {
+public:
+    // A new fader covering a stage of `width` × `height`.
+    using Make = std::function<std::shared_ptr<platform::display::DisplayObject>(float width, float height)>;
+
+    explicit GlobalFaderFactory(Make make) : _make(std::move(make)) {}
+
+    std::shared_ptr<platform::display::DisplayObject> createFader(float width, float height) const {
+        return _make(width, height);
+    }
+
+private:
+    Make _make;
+};
+
+}  // namespace game

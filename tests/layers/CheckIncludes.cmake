@@ -1,0 +1,12 @@
+# Fails when a source under DIR includes a header of the game's view or application.
+file(GLOB_RECURSE _files ${DIR}/*.h ${DIR}/*.cpp)
+set(_found "")
+foreach(_file ${_files})
+  file(STRINGS ${_file} _lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"game/(view|application)/")
+  foreach(_line ${_lines})
+    string(APPEND _found "\n  ${_file}: ${_line}")
+  endforeach()
+endforeach()
+if(_found)
+  message(FATAL_ERROR "the model includes the view or the application:${_found}")
+endif()
