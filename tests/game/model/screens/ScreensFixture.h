@@ -13,6 +13,7 @@
 #include "game/asset/common/AssetEnvironmentRoot.h"
 #include "game/model/EnvironmentAndroid.h"
 #include "game/model/assets/download/Assets.h"
+#include "game/utils/trigger/Trigger.h"
 #include "game/model/assets/download/RequestJsonResourceItem.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/text/LocalizationController.h"
@@ -40,7 +41,21 @@ class FakeAssets : public game::Assets {
 public:
     void registerRefer(const std::shared_ptr<game::IResourceRefer>& refer) override { refers.push_back(refer); }
     void removeRefer(const std::shared_ptr<game::IResourceRefer>& refer) override { std::erase(refers, refer); }
+    std::shared_ptr<game::ResourceItem> getResourceItem(const std::shared_ptr<game::IResourceRefer>&,
+                                                        const game::ResourceParam&) override {
+        return nullptr;
+    }
+    bool isWorking() const override { return false; }
+    bool isBackgroundWorking() const override { return false; }
+    double currentProgressTotal() const override { return 0; }
+    double currentProgress() override { return 0; }
+    game::Trigger& trigger() override { return _trigger; }
+    bool triggerValue() const override { return false; }
+    TriggerSignal& triggerSignal() override { return _trigger.triggerSignal(); }
     std::vector<std::shared_ptr<game::IResourceRefer>> refers;
+
+private:
+    game::Trigger _trigger;
 };
 
 // A window of the plain frame with the display parameters a test needs.

@@ -1,5 +1,7 @@
 #include "game/model/assets/download/AssetUrl.h"
 
+
+#include "game/model/assets/download/UrlGroupItem.h"
 #include "game/model/text/TextPreprocessor.h"
 #include "game/model/text/tokenParser/TextProcessorTokenParser.h"
 #include "platform/core/Random.h"
@@ -49,6 +51,13 @@ std::string AssetUrl::fullUrl() const {
 
 std::string AssetUrl::url() const {
     return isAppDir() ? _expanded.substr(APP.size()) : _expanded;
+}
+
+std::optional<std::string> AssetUrl::resourceGroup() const {
+    const std::string address = url();
+    for (const UrlGroupItem& rule : UrlGroupItem::rules())
+        if (auto group = rule.groupOf(address)) return group;
+    return std::nullopt;
 }
 
 }  // namespace game
