@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/APIDataBase/ErrorReportSender.h"
-#include "game/APIDataBase/ServerReportContext.h"
+#include "game/APIDataBase/ErrorReportContext.h"
 #include "game/model/assets/AssetTasksFabricMobileImpl.h"
 #include "game/model/assets/download/AssetsImpl.h"
 #include "game/model/assets/download/TaskType.h"
@@ -73,7 +73,12 @@ private:
         if (!in.hasMapping<N>()) in.map<N>().asSingleton();
     }
 
-    game::ServerReportContext _context;
+    // Reports of a test name no server configuration, player or network.
+    struct NoContext final : game::ErrorReportContext {
+        std::string configuration() const override { return {}; }
+        std::string userId() const override { return {}; }
+        std::string socialNetwork() const override { return {}; }
+    } _context;
 };
 
 }  // namespace testsupport

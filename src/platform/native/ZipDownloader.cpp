@@ -102,8 +102,7 @@ void ZipDownloader::startDownload(const std::string& url, const std::string& id)
     _request->setMaxResponseBytes(MAX_ARCHIVE_BYTES);
     _request->onComplete([this](const WebRequest::Response& response) { received(response.body); });
     _request->onFailure([this](const WebRequest::Failure& failure) {
-        fail(_address + ": " + failure.message +
-             (failure.status ? " (status " + std::to_string(failure.status) + ")" : std::string()));
+        fail(_address + ": " + failure.message);
     });
     _web.send(_request);
 }

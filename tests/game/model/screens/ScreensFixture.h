@@ -32,6 +32,7 @@
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/LocalStoreRegistry.h"
+#include "support/DeliveredItems.h"
 #include "support/TempDir.h"
 
 namespace screenstest {
@@ -80,6 +81,7 @@ struct ScreensFixture : ::testing::Test {
     std::shared_ptr<platform::runtime::EventLoop> loop = std::make_shared<platform::runtime::EventLoop>(clock);
     platform::mvc::Injector in;
     std::shared_ptr<FakeAssets> assets = std::make_shared<FakeAssets>();
+    testsupport::DeliveredItems delivered;
     std::shared_ptr<game::CurrentScreen> screen;
     std::shared_ptr<game::WindowsList> windows;
     std::vector<std::string> events;
@@ -140,10 +142,9 @@ struct ScreensFixture : ::testing::Test {
     void loadProject() {
         in.getInstance<game::NtfPreloaderCompleted>()->dispatch();
         ASSERT_EQ(assets->refers.size(), 1u);
-        auto item = std::make_shared<game::RequestJsonResourceItem>("common/_project.json",
-                                                                    game::ResourceType::REQUEST_JSON);
         const std::string json = R"({"data": {"town": [{"name": "first_town"}, {"name": "second_town"}]}})";
-        item->complete(platform::core::Value::bytes(platform::core::Value::Bytes(json.begin(), json.end())), "");
+        const auto item = delivered.make<game::RequestJsonResourceItem>("app-storage:/common/_project.json",
+                                                                        game::ResourceType::REQUEST_JSON, json);
         assets->refers.front()->resourcesComplete({{"project", item}});
     }
 

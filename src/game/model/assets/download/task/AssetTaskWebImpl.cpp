@@ -25,9 +25,7 @@ void AssetTaskWebImpl::register_() {
     });
     _request->onFailure([this, weak](const WebRequest::Failure& failure) {
         if (weak.expired()) return;
-        std::string reason = failure.message;
-        if (failure.status != 0) reason += " (status " + std::to_string(failure.status) + ")";
-        const platform::core::Error error(reason);
+        const platform::core::Error error(failure.message);
         _reports->sendReport(failureReport(url().url(), error.message(), error.stackTrace()));
         finish(AssetData());
     });
