@@ -1,13 +1,20 @@
 // Loading the project files into the configuration model: the demo game's project as
 // it stands in content/project, and a synthetic project ten times larger made from it.
-// The parse benchmarks time the JSON parse alone over the same files.
+// The parse benchmarks time the JSON parse into values alone over the same files, and
+// the raw parse benchmarks simdjson's own parse of the same bytes, the reference the
+// load is measured against: each load row also gives its share of that raw speed,
+// timed in the same run ("of_raw_parse").
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -102,22 +109,63 @@ private:
     fs::path _root;
 };
 
+int64_t sizeOf(const std::vector<std::string>& texts) {
+    int64_t bytes = 0;
+    for (const auto& text : texts) bytes += static_cast<int64_t>(text.size());
+    return bytes;
+}
+
+// simdjson's parse of every file, the parser kept from one round to the next.
+void rawParse(simdjson::dom::parser& parser, const std::vector<std::string>& texts) {
+    for (const auto& text : texts) {
+        simdjson::dom::element root;
+        if (parser.parse(text).get(root) != simdjson::SUCCESS) throw std::runtime_error("bad project JSON");
+        benchmark::DoNotOptimize(root);
+    }
+}
+
+// Seconds a round of the raw parse takes: the best of a tenth of a second of rounds.
+double rawParseSeconds(const std::vector<std::string>& texts) {
+    using Clock = std::chrono::steady_clock;
+    simdjson::dom::parser parser;
+    rawParse(parser, texts);
+    double best = 1e9;
+    for (const auto start = Clock::now(); Clock::now() - start < std::chrono::milliseconds(100);) {
+        const auto round = Clock::now();
+        rawParse(parser, texts);
+        best = std::min(best, std::chrono::duration<double>(Clock::now() - round).count());
+    }
+    return best;
+}
+
 void loadBench(benchmark::State& state, const fs::path& root) {
     platform::core::Log::setLevel(platform::core::LogLevel::Error);
     testsupport::ProjectFolder folder(root);
-    int64_t bytes = 0;
-    for (const auto& text : jsonFiles(root)) bytes += static_cast<int64_t>(text.size());
+    const auto texts = jsonFiles(root);
+    const int64_t bytes = sizeOf(texts);
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) buildProject(folder);
+    const double loadSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetBytesProcessed(state.iterations() * bytes);
+    // The load's speed as a share of the raw parse's.
+    state.counters["of_raw_parse"] =
+        rawParseSeconds(texts) /
+        (loadSeconds / static_cast<double>(std::max<int64_t>(state.iterations(), 1)));
+}
+
+void rawParseBench(benchmark::State& state, const fs::path& root) {
+    const auto texts = jsonFiles(root);
+    simdjson::dom::parser parser;
+    for (auto _ : state) rawParse(parser, texts);
+    state.SetBytesProcessed(state.iterations() * sizeOf(texts));
 }
 
 void parseBench(benchmark::State& state, const fs::path& root) {
     const auto texts = jsonFiles(root);
-    int64_t bytes = 0;
-    for (const auto& text : texts) bytes += static_cast<int64_t>(text.size());
     for (auto _ : state)
         for (const auto& text : texts) benchmark::DoNotOptimize(Value::fromJson(text));
-    state.SetBytesProcessed(state.iterations() * bytes);
+    state.SetBytesProcessed(state.iterations() * sizeOf(texts));
 }
 
 void BM_DemoProjectLoad(benchmark::State& state) {
@@ -125,6 +173,9 @@ void BM_DemoProjectLoad(benchmark::State& state) {
 }
 void BM_DemoProjectParseOnly(benchmark::State& state) {
     parseBench(state, DEMO);
+}
+void BM_DemoProjectRawParse(benchmark::State& state) {
+    rawParseBench(state, DEMO);
 }
 void BM_SyntheticProjectLoad(benchmark::State& state) {
     const SyntheticProject project;
@@ -134,11 +185,17 @@ void BM_SyntheticProjectParseOnly(benchmark::State& state) {
     const SyntheticProject project;
     parseBench(state, project.root());
 }
+void BM_SyntheticProjectRawParse(benchmark::State& state) {
+    const SyntheticProject project;
+    rawParseBench(state, project.root());
+}
 
 }  // namespace
 
 BENCHMARK(BM_DemoProjectLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DemoProjectParseOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DemoProjectRawParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SyntheticProjectLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SyntheticProjectParseOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SyntheticProjectRawParse)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

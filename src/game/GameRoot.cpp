@@ -79,7 +79,8 @@ void GameRoot::applicationHardRestart() {
 platform::display::Rect GameRoot::computeViewPort() const {
     const NativeStage& stage = _runtime.stage;
     if (stage.hasNativeWindow())
-        return {0, 0, static_cast<float>(stage.fullScreenWidth()), static_cast<float>(stage.fullScreenHeight())};
+        return {0, 0, static_cast<float>(stage.fullScreenWidth()),
+                static_cast<float>(stage.fullScreenHeight())};
     const NativeStage::Screen& screen = stage.screen();
     int width = std::max(screen.width, screen.height);
     const int height = std::min(screen.width, screen.height);
@@ -92,17 +93,16 @@ platform::display::Rect GameRoot::computeViewPort() const {
 void GameRoot::init() {
     _instance = this;
     // Only the newest start of a living root hears its answer.
-    _start = std::make_shared<bool>(true);
+    _start.renew();
     if (GlobalConst::IS_ANDROID() || GlobalConst::IS_IOS()) {
-        _runtime.trelvo.init([this, start = std::weak_ptr<bool>(_start)](bool answer) {
-            if (start.expired()) return;
+        _runtime.trelvo.init(_start.guard([this](bool answer) {
             if (answer) {
                 startDisplayList();
             } else {
                 platform::core::Log::info("GameRoot: the games services refused the start");
                 _runtime.stage.exit(EXIT_REFUSED);
             }
-        });
+        }));
     } else {
         startDisplayList();
     }

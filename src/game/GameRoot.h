@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/application/NativeRuntime.h"
+#include "platform/core/Liveness.h"
 #include "platform/display/DisplayList.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/EventDispatcher.h"
@@ -68,7 +69,7 @@ private:
     EmbededAssets _embededAssets;
     NativeRuntime _runtime;
     std::shared_ptr<DisplayCore> _core;
-    std::shared_ptr<bool> _start;
+    platform::core::Liveness _start;
     ListenerId _deactivate = 0;
     ListenerId _activate = 0;
 };

@@ -15,6 +15,7 @@
 #include "game/command/storage/WriteProgressToStorage.h"
 #include "game/model/ScreenSize.h"
 #include "game/model/Starter.h"
+#include "game/model/assets/UIFactory.h"
 #include "game/model/assets/download/AssetsImpl.h"
 #include "game/model/assets/download/TaskType.h"
 #include "game/model/assets/download/task/TaskFactoryInternal.h"
@@ -56,8 +57,8 @@ namespace {
 // class lets its remove() run; the asset loader is remembered as AssetsImpl, so removing
 // Assets leaves it registered until the context ends.
 using RemovedOnRestart =
-    TypeList<CurrentScreen, LocalizationController, ScreenSize, WindowsList, GiftsController, SpecialOffers,
-             Assets, AssetEnvironmentRoot, SocialController, ServerAPI>;
+    TypeList<CurrentScreen, LocalizationController, ScreenSize, UIFactory, WindowsList, GiftsController,
+             SpecialOffers, Assets, AssetEnvironmentRoot, SocialController, ServerAPI>;
 
 // What error reports say of this run; it holds nothing of its own, so one serves every start.
 const ServerReportContext& reportContext() {
@@ -101,6 +102,7 @@ void ApplicationConfig::mapServices() {
     in.map<CurrentScreen>().asSingleton();
     in.map<LocalizationController>().asSingleton();
     in.map<ScreenSize>().asSingleton();
+    in.map<UIFactory>().asSingleton();
     in.map<WindowsList>().asSingleton();
     in.map<GiftsController>().asSingleton();
     in.map<SpecialOffers>().asSingleton();

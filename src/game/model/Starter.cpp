@@ -68,10 +68,7 @@ void Starter::register_() {
     // First: the probe goes to the address this settles.
     _server->checkServer();
     _monitor = std::make_unique<InternetMonitor>(*_web, [] { return RequestBuilder::serverURL(); });
-    const std::weak_ptr<Starter*> self = _self;
-    _monitor->check([self](bool reachable) {
-        if (const auto starter = self.lock()) (*starter)->probed(reachable);
-    });
+    _monitor->check(_life.guard([this](bool reachable) { probed(reachable); }));
 }
 
 void Starter::probed(bool reachable) {
@@ -80,20 +77,16 @@ void Starter::probed(bool reachable) {
         startPreloader();
         return;
     }
-    const std::weak_ptr<Starter*> self = _self;
     _techRequest = platform::runtime::WebRequest::create(platform::runtime::WebRequest::Method::Get,
                                                          _environment->localDataRoot() + TECH_FILE);
     _techRequest->setNoCache();
-    _techRequest->onComplete([self](const platform::runtime::WebRequest::Response& response) {
-        if (const auto starter = self.lock()) (*starter)->techFileArrived(response.body);
-    });
-    _techRequest->onFailure([self](const platform::runtime::WebRequest::Failure& failure) {
-        const auto starter = self.lock();
-        if (!starter) return;
+    _techRequest->onComplete(_life.guard(
+        [this](const platform::runtime::WebRequest::Response& response) { techFileArrived(response.body); }));
+    _techRequest->onFailure(_life.guard([this](const platform::runtime::WebRequest::Failure& failure) {
         platform::core::trace(std::string("Starter: no maintenance file (") + failure.message + ")");
-        (*starter)->_techRequest.reset();
-        (*starter)->startPreloader();
-    });
+        _techRequest.reset();
+        startPreloader();
+    }));
     _web->send(_techRequest);
 }
 
@@ -163,8 +156,8 @@ std::optional<double> Starter::parseTime(const Value& value) {
         second > 59)
         return std::nullopt;
     const int64_t days = daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-    const double ms = static_cast<double>(days) * 86400000.0 + hour * 3600000.0 + minute * 60000.0 + second * 1000.0 +
-                      millis - offsetMinutes * 60000.0;
+    const double ms = static_cast<double>(days) * 86400000.0 + hour * 3600000.0 + minute * 60000.0 +
+                      second * 1000.0 + millis - offsetMinutes * 60000.0;
     return ms;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/utils/extensions/actor/IService.h"
+#include "platform/core/Liveness.h"
 #include "platform/core/Value.h"
 #include "platform/mvc/Injector.h"
 
@@ -17,7 +18,7 @@ class DisplayList;
 namespace platform::runtime {
 class WebClient;
 class WebRequest;
-}
+}  // namespace platform::runtime
 
 namespace game {
 
@@ -67,8 +68,8 @@ private:
     std::shared_ptr<platform::display::DisplayList> _displayList;
     std::unique_ptr<InternetMonitor> _monitor;
     std::shared_ptr<platform::runtime::WebRequest> _techRequest;
-    // Callbacks of the probe and the request hold this weakly.
-    std::shared_ptr<Starter*> _self = std::make_shared<Starter*>(this);
+    // The probe's and the request's callbacks do nothing once the starter has gone.
+    platform::core::Liveness _life;
 };
 
 }  // namespace game

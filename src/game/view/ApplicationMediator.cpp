@@ -17,8 +17,10 @@ void ApplicationMediator::initialize() {
     _view->setScreenSize(_screenSize);
     _resized = _ntfScreenResized->add([this](const std::shared_ptr<ScreenSize>&) { _view->resize(); });
     _windowsLayer = _view->addChild(std::make_shared<WindowsLayerView>());
-    _screenChanged = _view->screenChangedSignal().add(
-        [this](const std::shared_ptr<IApplicationScreen>& screen) { _ntfApplicationScreenChanged->dispatch(screen); });
+    _screenChanged =
+        _view->screenChangedSignal().add([this](const std::shared_ptr<IApplicationScreen>& screen) {
+            _ntfApplicationScreenChanged->dispatch(screen);
+        });
     _addScreen = _currentScreen->addScreen().add(_view.get(), &ApplicationView::addScreen);
     _showScreen = _currentScreen->showScreen().add(_view.get(), &ApplicationView::showScreen);
     _removeScreen = _currentScreen->removeScreen().add(_view.get(), &ApplicationView::removeScreen);
@@ -26,12 +28,12 @@ void ApplicationMediator::initialize() {
 }
 
 void ApplicationMediator::destroy() {
-    _addScreen.disconnect();
-    _showScreen.disconnect();
-    _removeScreen.disconnect();
-    _destroyScreen.disconnect();
-    _screenChanged.disconnect();
-    _resized.disconnect();
+    _addScreen.reset();
+    _showScreen.reset();
+    _removeScreen.reset();
+    _destroyScreen.reset();
+    _screenChanged.reset();
+    _resized.reset();
     if (_windowsLayer) _view->removeChild(_windowsLayer);
     _windowsLayer.reset();
     // The screen size holds the display list, which holds the view.

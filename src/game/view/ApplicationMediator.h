@@ -30,12 +30,12 @@ private:
     std::shared_ptr<NtfApplicationScreenChanged> _ntfApplicationScreenChanged;
     std::shared_ptr<NtfScreenResized> _ntfScreenResized;
     std::shared_ptr<WindowsLayerView> _windowsLayer;
-    platform::mvc::Connection _resized;
-    platform::mvc::Connection _screenChanged;
-    platform::mvc::Connection _addScreen;
-    platform::mvc::Connection _showScreen;
-    platform::mvc::Connection _removeScreen;
-    platform::mvc::Connection _destroyScreen;
+    platform::mvc::ScopedConnection _resized;
+    platform::mvc::ScopedConnection _screenChanged;
+    platform::mvc::ScopedConnection _addScreen;
+    platform::mvc::ScopedConnection _showScreen;
+    platform::mvc::ScopedConnection _removeScreen;
+    platform::mvc::ScopedConnection _destroyScreen;
 };
 
 }  // namespace game

@@ -26,8 +26,10 @@ float pageTarget(float position, float velocity, float page, float maximum) {
     if (page <= 0) return std::clamp(position, 0.f, maximum);
     const float index = position / page;
     float target = std::round(index);
-    if (velocity > ScrollContainer::PAGE_THROW_VELOCITY) target = std::floor(index) + 1;
-    else if (velocity < -ScrollContainer::PAGE_THROW_VELOCITY) target = std::ceil(index) - 1;
+    if (velocity > ScrollContainer::PAGE_THROW_VELOCITY)
+        target = std::floor(index) + 1;
+    else if (velocity < -ScrollContainer::PAGE_THROW_VELOCITY)
+        target = std::ceil(index) - 1;
     return std::clamp(target * page, 0.f, maximum);
 }
 
@@ -83,13 +85,14 @@ ScrollContainer::ScrollContainer(display::Juggler& juggler)
     _content->addEventListener(display::Event::REMOVED, [this](display::Event&) { invalidate(); });
     addEventListener<display::TouchEvent>(display::TouchEvent::TOUCH,
                                           [this](display::TouchEvent& event) { onTouch(event); });
-    addEventListener<MouseWheelEvent>(MouseWheelEvent::MOUSE_WHEEL, [this](MouseWheelEvent& event) { onWheel(event); });
+    addEventListener<MouseWheelEvent>(MouseWheelEvent::MOUSE_WHEEL,
+                                      [this](MouseWheelEvent& event) { onWheel(event); });
 }
 
 // The juggler may be gone already (the display list's own juggler dies before its
 // stage's children), so it is not touched here: a motion left on it does nothing more.
 ScrollContainer::~ScrollContainer() {
-    *_alive = false;
+    _alive.end();
     if (_throw) _throw->stop();
 }
 
@@ -182,13 +185,25 @@ float ScrollContainer::pageHeight() {
     return _pageHeight > 0 ? _pageHeight : _height;
 }
 
-int ScrollContainer::horizontalPageIndex() { return pageIndex(_horizontalPosition, pageWidth(), _maxHorizontal); }
-int ScrollContainer::verticalPageIndex() { return pageIndex(_verticalPosition, pageHeight(), _maxVertical); }
-int ScrollContainer::horizontalPageCount() { return pageCount(maxHorizontalScrollPosition(), pageWidth()); }
-int ScrollContainer::verticalPageCount() { return pageCount(maxVerticalScrollPosition(), pageHeight()); }
+int ScrollContainer::horizontalPageIndex() {
+    return pageIndex(_horizontalPosition, pageWidth(), _maxHorizontal);
+}
+int ScrollContainer::verticalPageIndex() {
+    return pageIndex(_verticalPosition, pageHeight(), _maxVertical);
+}
+int ScrollContainer::horizontalPageCount() {
+    return pageCount(maxHorizontalScrollPosition(), pageWidth());
+}
+int ScrollContainer::verticalPageCount() {
+    return pageCount(maxVerticalScrollPosition(), pageHeight());
+}
 
-void ScrollContainer::setHorizontalScrollPosition(float value) { moveTo(value, _verticalPosition); }
-void ScrollContainer::setVerticalScrollPosition(float value) { moveTo(_horizontalPosition, value); }
+void ScrollContainer::setHorizontalScrollPosition(float value) {
+    moveTo(value, _verticalPosition);
+}
+void ScrollContainer::setVerticalScrollPosition(float value) {
+    moveTo(_horizontalPosition, value);
+}
 
 float ScrollContainer::maxHorizontalScrollPosition() {
     validate();
@@ -201,7 +216,8 @@ float ScrollContainer::maxVerticalScrollPosition() {
 }
 
 bool ScrollContainer::canScrollHorizontally() const {
-    return _horizontalPolicy == ScrollPolicy::On || (_horizontalPolicy == ScrollPolicy::Auto && _maxHorizontal > 0);
+    return _horizontalPolicy == ScrollPolicy::On ||
+           (_horizontalPolicy == ScrollPolicy::Auto && _maxHorizontal > 0);
 }
 
 bool ScrollContainer::canScrollVertically() const {
@@ -218,8 +234,8 @@ void ScrollContainer::scrollToPosition(float horizontal, float vertical, double 
 }
 
 void ScrollContainer::scrollToPageIndex(int horizontalPage, int verticalPage, double seconds) {
-    scrollToPosition(static_cast<float>(horizontalPage) * pageWidth(), static_cast<float>(verticalPage) * pageHeight(),
-                     seconds);
+    scrollToPosition(static_cast<float>(horizontalPage) * pageWidth(),
+                     static_cast<float>(verticalPage) * pageHeight(), seconds);
 }
 
 void ScrollContainer::stopScrolling() {
@@ -228,7 +244,8 @@ void ScrollContainer::stopScrolling() {
     _touchId = -1;
     if (!_scrolling) return;
     validate();
-    moveTo(std::clamp(_horizontalPosition, 0.f, _maxHorizontal), std::clamp(_verticalPosition, 0.f, _maxVertical));
+    moveTo(std::clamp(_horizontalPosition, 0.f, _maxHorizontal),
+           std::clamp(_verticalPosition, 0.f, _maxVertical));
     completeScroll();
 }
 
@@ -315,7 +332,8 @@ LayoutBoundsResult ScrollContainer::layoutContent(const ViewPortBounds& bounds) 
 
 Rect ScrollContainer::getBounds(const DisplayObject* targetSpace) {
     validate();
-    return display::geometry::transformRect(getTransformationMatrix(targetSpace), Rect{0, 0, _width, _height});
+    return display::geometry::transformRect(getTransformationMatrix(targetSpace),
+                                            Rect{0, 0, _width, _height});
 }
 
 DisplayObject* ScrollContainer::hitTest(Point local) {
@@ -332,7 +350,8 @@ void ScrollContainer::render(display::RenderContext& context) {
         DisplayObjectContainer::render(context);
         return;
     }
-    context.painter.pushClipRect(display::geometry::transformRect(context.matrix, Rect{0, 0, _width, _height}));
+    context.painter.pushClipRect(
+        display::geometry::transformRect(context.matrix, Rect{0, 0, _width, _height}));
     DisplayObjectContainer::render(context);
     context.painter.popClipRect();
 }
@@ -347,7 +366,8 @@ void ScrollContainer::onTouch(display::TouchEvent& event) {
     // The finger of the gesture ended where this container could not hear it (the
     // touched content left the container), and is gone or down again: the gesture is
     // over, or it would hold every later touch off.
-    if (_touchId >= 0 && std::none_of(event.touches().begin(), event.touches().end(), [this](const auto& touch) {
+    if (_touchId >= 0 &&
+        std::none_of(event.touches().begin(), event.touches().end(), [this](const auto& touch) {
             return touch->id() == _touchId && touch->phase() != display::TouchPhase::Began;
         })) {
         _touchId = -1;
@@ -388,7 +408,8 @@ void ScrollContainer::dragTo(const display::Touch& touch) {
     const Point at = touch.getLocation(this);
     if (!_dragging) {
         if (_gestureRefused) return;
-        const bool horizontal = canScrollHorizontally() && std::abs(at.x - _touchStart.x) >= _minimumDragDistance;
+        const bool horizontal =
+            canScrollHorizontally() && std::abs(at.x - _touchStart.x) >= _minimumDragDistance;
         const bool vertical = canScrollVertically() && std::abs(at.y - _touchStart.y) >= _minimumDragDistance;
         if (!horizontal && !vertical) return;
         if (!beginScroll()) {
@@ -405,11 +426,12 @@ void ScrollContainer::dragTo(const display::Touch& touch) {
     }
     const float h = _dragHorizontally ? stretched(_startHorizontal + _touchStart.x - at.x, _maxHorizontal)
                                       : _horizontalPosition;
-    const float v = _dragVertically ? stretched(_startVertical + _touchStart.y - at.y, _maxVertical)
-                                    : _verticalPosition;
+    const float v =
+        _dragVertically ? stretched(_startVertical + _touchStart.y - at.y, _maxVertical) : _verticalPosition;
     moveTo(h, v);
     _samples.push_back({touch.timestamp(), at});
-    while (_samples.size() > 2 && _samples.back().time - _samples.front().time > VELOCITY_WINDOW) _samples.pop_front();
+    while (_samples.size() > 2 && _samples.back().time - _samples.front().time > VELOCITY_WINDOW)
+        _samples.pop_front();
 }
 
 void ScrollContainer::release(const display::Touch& touch) {
@@ -424,11 +446,13 @@ void ScrollContainer::release(const display::Touch& touch) {
     float velocityY = 0;
     // Samples older than the window are dropped, so a finger that came to rest
     // before letting go throws nothing.
-    while (!_samples.empty() && touch.timestamp() - _samples.front().time > VELOCITY_WINDOW) _samples.pop_front();
+    while (!_samples.empty() && touch.timestamp() - _samples.front().time > VELOCITY_WINDOW)
+        _samples.pop_front();
     if (!_samples.empty()) {
         const double elapsed = touch.timestamp() - _samples.front().time;
         if (elapsed > 0) {
-            velocityX = _dragHorizontally ? static_cast<float>((_samples.front().point.x - at.x) / elapsed) : 0;
+            velocityX =
+                _dragHorizontally ? static_cast<float>((_samples.front().point.x - at.x) / elapsed) : 0;
             velocityY = _dragVertically ? static_cast<float>((_samples.front().point.y - at.y) / elapsed) : 0;
         }
     }
@@ -490,20 +514,18 @@ void ScrollContainer::animateTo(float horizontal, float vertical, double seconds
     const float fromV = _verticalPosition;
     _tweenProgress = 0;
     _tween = std::make_shared<display::Tween>(seconds, display::Transitions::EASE_OUT);
-    _tween->animate([this, alive = _alive] { return *alive ? _tweenProgress : 1.0; },
-                    [this, alive = _alive, fromH, fromV, horizontal, vertical](double progress) {
-                        if (!*alive) return;
+    _tween->animate([this, alive = _alive.watch()] { return alive ? _tweenProgress : 1.0; },
+                    _alive.guard([this, fromH, fromV, horizontal, vertical](double progress) {
                         _tweenProgress = progress;
                         const auto p = static_cast<float>(progress);
                         moveTo(fromH + (horizontal - fromH) * p, fromV + (vertical - fromV) * p);
-                    },
+                    }),
                     1.0);
-    _tween->setOnComplete([this, alive = _alive, horizontal, vertical] {
-        if (!*alive) return;
+    _tween->setOnComplete(_alive.guard([this, horizontal, vertical] {
         _tween.reset();
         moveTo(horizontal, vertical);
         completeScroll();
-    });
+    }));
     _juggler.add(_tween);
 }
 
@@ -557,7 +579,8 @@ void ScrollContainer::placeContent() {
 }
 
 void ScrollContainer::updateScrollBars() {
-    const bool shown = _barMode == ScrollBarDisplayMode::Fixed || (_barMode == ScrollBarDisplayMode::Float && _scrolling);
+    const bool shown =
+        _barMode == ScrollBarDisplayMode::Fixed || (_barMode == ScrollBarDisplayMode::Float && _scrolling);
     const bool horizontal = shown && _maxHorizontal > 0 && _contentWidth > 0;
     const bool vertical = shown && _maxVertical > 0 && _contentHeight > 0;
     _horizontalBar->setVisible(horizontal);
@@ -591,8 +614,9 @@ void ScrollContainer::onWheel(MouseWheelEvent& event) {
         scrollToPosition(_horizontalPosition, target, 0);
     } else {
         const float page = pageWidth();
-        const float target = _snapToPages && page > 0 ? (std::round(_horizontalPosition / page) - delta) * page
-                                                      : _horizontalPosition - delta * _wheelStep;
+        const float target = _snapToPages && page > 0
+                                 ? (std::round(_horizontalPosition / page) - delta) * page
+                                 : _horizontalPosition - delta * _wheelStep;
         scrollToPosition(target, _verticalPosition, 0);
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/controls/Layout.h"
 #include "platform/controls/ScrollEvents.h"
 #include "platform/controls/ScrollPolicy.h"
+#include "platform/core/Liveness.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
@@ -237,7 +238,7 @@ private:
     double _tweenProgress = 0;
     std::shared_ptr<ThrowMotion> _throw;
     // False once destroyed, for the motions still on the juggler.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    core::Liveness _alive;
     float _throwVelocityX = 0, _throwVelocityY = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/core/UnicodeText.h"
 
+#include <simdjson.h>
+
 #include <cstdint>
 
 namespace platform::core {
@@ -13,6 +15,8 @@ bool isContinuation(unsigned char c) {
 }
 
 std::string decodeUtf8(std::string_view in) {
+    // Sound text, as nearly every file is, is taken whole.
+    if (simdjson::validate_utf8(in.data(), in.size())) return std::string(in);
     std::string out;
     out.reserve(in.size());
     size_t i = 0;

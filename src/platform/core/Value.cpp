@@ -1,11 +1,14 @@
 #include "platform/core/Value.h"
 
+#include <simdjson.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/core/Error.h"
 #include "platform/core/Utf16.h"
@@ -77,13 +80,26 @@ std::size_t decimalLength(std::string_view s) {
     return i;
 }
 
+// The exponent digits of a decimal literal ("+12", "-7", "400"), held within ±10^15:
+// far past any real's range, and far from overflowing when the mantissa's own
+// magnitude (bounded by the text's length) is added.
+int64_t saturatedExponent(std::string_view e) {
+    constexpr int64_t LIMIT = 1'000'000'000'000'000;
+    std::size_t i = 0;
+    const bool negative = i < e.size() && e[i] == '-';
+    if (i < e.size() && (e[i] == '+' || e[i] == '-')) ++i;
+    int64_t exponent = 0;
+    for (; i < e.size() && isDigit(e[i]); ++i) exponent = std::min(LIMIT, exponent * 10 + (e[i] - '0'));
+    return negative ? -exponent : exponent;
+}
+
 // Reads an unsigned decimal literal as validated by decimalLength.
 double readDecimal(std::string_view s) {
     double value = 0;
     const auto res = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range) {
         // Too large or too small for a double: decide by the decimal magnitude.
-        long magnitude = 0;
+        int64_t magnitude = 0;
         bool seenPoint = false, seenNonZero = false;
         std::size_t i = 0;
         for (; i < s.size() && s[i] != 'e' && s[i] != 'E'; ++i) {
@@ -97,12 +113,7 @@ double readDecimal(std::string_view s) {
                 --magnitude;
             }
         }
-        if (i < s.size()) {
-            long exponent = 0;
-            const auto e = s.substr(i + 1);
-            std::from_chars(e.data() + (e[0] == '+'), e.data() + e.size(), exponent);
-            magnitude += exponent;
-        }
+        if (i < s.size()) magnitude += saturatedExponent(s.substr(i + 1));
         return magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return value;
@@ -625,9 +636,11 @@ bool Value::compare(const Value& a, const Value& b, Relation relation) {
 namespace {
 
 constexpr std::size_t MAX_JSON_DEPTH = 1000;
+constexpr std::size_t KEPT_PARSER_TEXT = 1 << 20;
 
-// Builds values straight from the parser's events, so that member order is kept and
-// no intermediate tree is made.
+// The careful reader: builds values from nlohmann's events. It reads what the fast
+// reader refuses, so that a bad text fails with the line, the column and the reason,
+// and the few texts the fast reader cannot hold (integers past 64 bits) still read.
 class JsonBuilder {
 public:
     using json = nlohmann::json;
@@ -736,10 +749,85 @@ void writeJsonText(std::string& out, std::string_view s) {
 
 }  // namespace
 
-Value Value::fromJson(std::string_view json) {
+namespace {
+
+[[noreturn]] void tooDeep() {
+    throw Error("Bad JSON: nested deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels");
+}
+
+// Builds values from the fast reader's tree; members keep their order, and a key
+// given twice keeps its first place with its last value.
+Value fromElement(simdjson::dom::element element, std::size_t depth) {
+    using Type = simdjson::dom::element_type;
+    switch (element.type()) {
+        case Type::ARRAY: {
+            if (depth >= MAX_JSON_DEPTH) tooDeep();
+            const simdjson::dom::array array = element.get_array().value_unsafe();
+            Value::List items;
+            items.reserve(array.size());
+            for (const simdjson::dom::element item : array) items.push_back(fromElement(item, depth + 1));
+            return Value::list(std::move(items));
+        }
+        case Type::OBJECT: {
+            if (depth >= MAX_JSON_DEPTH) tooDeep();
+            const simdjson::dom::object members = element.get_object().value_unsafe();
+            Value object = Value::object();
+            ValueObject& target = object.asObject();
+            target.reserve(members.size());
+            for (const simdjson::dom::key_value_pair member : members)
+                target.set(member.key, fromElement(member.value, depth + 1));
+            return object;
+        }
+        case Type::INT64:
+            return Value(static_cast<double>(element.get_int64().value_unsafe()));
+        case Type::UINT64:
+            return Value(static_cast<double>(element.get_uint64().value_unsafe()));
+        case Type::DOUBLE:
+            return Value(element.get_double().value_unsafe());
+        case Type::STRING:
+            return Value(element.get_string().value_unsafe());
+        case Type::BOOL:
+            return Value(element.get_bool().value_unsafe());
+        case Type::NULL_VALUE:
+            break;
+    }
+    return Value(nullptr);
+}
+
+// The careful reader's answer for a text the fast reader refused. It stops at a NUL
+// byte as at the end; a NUL it stopped at is an error as any other byte after the
+// document would be.
+Value readCarefully(std::string_view json) {
     JsonBuilder builder;
     nlohmann::json::sax_parse(json.begin(), json.end(), &builder);
+    const std::size_t nul = json.find('\0');
+    if (nul != std::string_view::npos) {
+        const std::size_t lineStart = json.rfind('\n', nul);
+        const std::size_t line =
+            1 + static_cast<std::size_t>(std::count(json.begin(), json.begin() + nul, '\n'));
+        const std::size_t column = lineStart == std::string_view::npos ? nul + 1 : nul - lineStart;
+        throw Error("Bad JSON: parse error at line " + std::to_string(line) + ", column " +
+                    std::to_string(column) +
+                    ": syntax error while parsing value - NUL byte; expected end of input");
+    }
     return builder.result;
+}
+
+}  // namespace
+
+Value Value::fromJson(std::string_view json) {
+    // The careful reader skips a leading byte order mark; so does this one.
+    std::string_view body = json;
+    if (body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);
+    // A parser's buffers are kept for the thread's next text: making them anew for each
+    // file costs more than the parse. A text larger than KEPT_PARSER_TEXT gets buffers of
+    // its own, so that what is kept stays small.
+    thread_local simdjson::dom::parser kept;
+    std::optional<simdjson::dom::parser> own;
+    simdjson::dom::parser& parser = body.size() <= KEPT_PARSER_TEXT ? kept : own.emplace();
+    simdjson::dom::element root;
+    if (parser.parse(body.data(), body.size()).get(root) != simdjson::SUCCESS) return readCarefully(json);
+    return fromElement(root, 0);
 }
 
 std::string Value::toJson() const {

@@ -1,14 +1,34 @@
 #include "platform/core/ValueObject.h"
 
+#include <functional>
+
 namespace platform::core {
 
+namespace {
+
+std::size_t hashOf(std::string_view key) {
+    return std::hash<std::string_view>{}(key);
+}
+
+}  // namespace
+
 std::ptrdiff_t ValueObject::indexOf(std::string_view key) const {
-    if (!_index.empty()) {
-        const auto it = _index.find(key);
-        return it == _index.end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
+    if (!_slots.empty()) {
+        const std::size_t mask = _slots.size() - 1;
+        for (std::size_t slot = hashOf(key) & mask;; slot = (slot + 1) & mask) {
+            const std::uint32_t held = _slots[slot];
+            if (held == 0) return -1;
+            if (_entries[held - 1].first == key) return static_cast<std::ptrdiff_t>(held - 1);
+        }
     }
-    for (std::size_t i = 0; i < _entries.size(); ++i)
-        if (_entries[i].first == key) return static_cast<std::ptrdiff_t>(i);
+    // Most keys differ in length or in their first byte: look at those before the rest.
+    const std::size_t size = key.size();
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        const std::string& held = _entries[i].first;
+        if (held.size() == size &&
+            (size == 0 || (held[0] == key[0] && held.compare(1, size - 1, key.substr(1)) == 0)))
+            return static_cast<std::ptrdiff_t>(i);
+    }
     return -1;
 }
 
@@ -29,25 +49,34 @@ void ValueObject::set(std::string_view key, Value value) {
         return;
     }
     _entries.emplace_back(std::string(key), std::move(value));
-    if (!_index.empty())
-        _index.emplace(_entries.back().first, _entries.size() - 1);
-    else if (_entries.size() >= INDEX_FROM)
+    if (_slots.empty() ? _entries.size() >= INDEX_FROM : _entries.size() * 2 > _slots.size())
         rebuildIndex();
+    else if (!_slots.empty())
+        addToIndex(_entries.size() - 1);
 }
 
 bool ValueObject::remove(std::string_view key) {
     const auto i = indexOf(key);
     if (i < 0) return false;
     _entries.erase(_entries.begin() + i);
-    if (!_index.empty()) rebuildIndex();
+    if (!_slots.empty()) rebuildIndex();
     return true;
 }
 
+void ValueObject::addToIndex(std::size_t entry) {
+    const std::size_t mask = _slots.size() - 1;
+    std::size_t slot = hashOf(_entries[entry].first) & mask;
+    while (_slots[slot] != 0) slot = (slot + 1) & mask;
+    _slots[slot] = static_cast<std::uint32_t>(entry + 1);
+}
+
 void ValueObject::rebuildIndex() {
-    _index.clear();
+    _slots.clear();
     if (_entries.size() < INDEX_FROM) return;
-    _index.reserve(_entries.size() * 2);
-    for (std::size_t i = 0; i < _entries.size(); ++i) _index.emplace(_entries[i].first, i);
+    std::size_t size = 32;
+    while (size < _entries.size() * 2) size *= 2;
+    _slots.assign(size, 0);
+    for (std::size_t i = 0; i < _entries.size(); ++i) addToIndex(i);
 }
 
 }  // namespace platform::core

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -25,6 +25,9 @@ public:
     void set(std::string_view key, Value value);
     bool remove(std::string_view key);
 
+    // Room for `count` members without moving them again.
+    void reserve(std::size_t count) { _entries.reserve(count); }
+
     std::size_t size() const { return _entries.size(); }
     bool empty() const { return _entries.empty(); }
     const std::vector<Entry>& entries() const { return _entries; }
@@ -34,16 +37,15 @@ public:
 private:
     static constexpr std::size_t INDEX_FROM = 12;
 
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-    };
-
     std::ptrdiff_t indexOf(std::string_view key) const;
     void rebuildIndex();
+    void addToIndex(std::size_t entry);
 
     std::vector<Entry> _entries;
-    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> _index;
+    // An open-addressed hash table over the entries once there are INDEX_FROM of them:
+    // each slot holds an entry's position plus one, 0 when free; its size is a power of
+    // two at least twice the entries'.
+    std::vector<std::uint32_t> _slots;
 };
 
 }  // namespace platform::core

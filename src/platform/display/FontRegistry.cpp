@@ -95,6 +95,13 @@ void FontRegistry::registerBitmapFont(const std::string& name, std::shared_ptr<c
     _bitmapFonts[name] = std::move(font);
 }
 
+bool FontRegistry::unregisterBitmapFont(std::string_view name, const BitmapFont* font) {
+    const auto it = _bitmapFonts.find(name);
+    if (it == _bitmapFonts.end() || it->second.get() != font) return false;
+    _bitmapFonts.erase(it);
+    return true;
+}
+
 bool FontRegistry::hasBitmapFont(std::string_view name) const {
     return _bitmapFonts.find(name) != _bitmapFonts.end();
 }

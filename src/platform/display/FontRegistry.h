@@ -45,6 +45,9 @@ public:
     // Adds or replaces a bitmap font. Faces handed out of a replaced font stay valid
     // (text laid out with them keeps drawing the old glyphs until laid out again).
     void registerBitmapFont(const std::string& name, std::shared_ptr<const BitmapFont> font);
+    // Removes the bitmap font of that name when it is still `font` (a later registration
+    // of the name stays); answers whether it did. Faces handed out stay valid.
+    bool unregisterBitmapFont(std::string_view name, const BitmapFont* font);
     bool hasBitmapFont(std::string_view name) const;
     // Null when none is registered under the name.
     std::shared_ptr<const BitmapFont> bitmapFont(std::string_view name) const;

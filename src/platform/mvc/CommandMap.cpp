@@ -5,7 +5,7 @@ namespace platform::mvc {
 void CommandMap::unmapAll() {
     for (auto& [type, trigger] : _triggers) {
         trigger->alive = false;
-        trigger->connection.disconnect();
+        trigger->connection.reset();
     }
     _triggers.clear();
 }

@@ -51,7 +51,7 @@ public:
 private:
     struct TriggerBase {
         virtual ~TriggerBase() = default;
-        Connection connection;
+        ScopedConnection connection;
         bool alive = true;
     };
 
@@ -69,7 +69,7 @@ private:
         void take(const std::shared_ptr<Mapping>& mapping) {
             mapping->removed = true;
             std::erase(mappings, mapping);
-            if (mappings.empty()) connection.disconnect();
+            if (mappings.empty()) connection.reset();
         }
 
         // Locals only: a command may end the context, and this command map with it.

@@ -73,8 +73,8 @@ void Context::destroy() {
     if (_state == State::Destroying || _state == State::Destroyed) return;
     _state = State::Destroying;
     log(core::LogLevel::Debug, "Context: destroying");
-    _viewAdded.disconnect();
-    _viewRemoved.disconnect();
+    _viewAdded.reset();
+    _viewRemoved.reset();
     std::exception_ptr firstFailure;
     try {
         _mediatorMap.release();

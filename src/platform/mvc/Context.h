@@ -125,8 +125,8 @@ private:
     std::unordered_set<std::type_index> _installed;
     std::vector<std::shared_ptr<IExtension>> _extensions;
     std::shared_ptr<ContextView> _contextView;
-    Connection _viewAdded;
-    Connection _viewRemoved;
+    ScopedConnection _viewAdded;
+    ScopedConnection _viewRemoved;
 };
 
 }  // namespace platform::mvc

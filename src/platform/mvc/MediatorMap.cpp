@@ -95,21 +95,18 @@ void MediatorMap::watch(IViewTree& tree) {
 }
 
 void MediatorMap::mediateViewsOnStage() {
-    const std::vector<Watched> watched = _watched;
-    for (const Watched& w : watched) {
+    std::vector<IViewTree*> trees;
+    for (const Watched& w : _watched) trees.push_back(w.tree);
+    for (IViewTree* tree : trees) {
         std::vector<std::shared_ptr<IView>> views;
-        w.tree->forEachOnStage([&views](const std::shared_ptr<IView>& view) { views.push_back(view); });
+        tree->forEachOnStage([&views](const std::shared_ptr<IView>& view) { views.push_back(view); });
         // Mediators built here may change the display list: recheck each view.
         for (const auto& view : views)
-            if (view && w.tree->isOnStage(*view)) mediate(view);
+            if (view && tree->isOnStage(*view)) mediate(view);
     }
 }
 
 void MediatorMap::release() {
-    for (Watched& watched : _watched) {
-        watched.added.disconnect();
-        watched.removed.disconnect();
-    }
     _watched.clear();
     std::exception_ptr firstFailure;
     while (!_mediated.empty()) {

@@ -121,8 +121,8 @@ private:
     };
     struct Watched {
         IViewTree* tree;
-        Connection added;
-        Connection removed;
+        ScopedConnection added;
+        ScopedConnection removed;
     };
 
     template <class V, class M>

@@ -46,6 +46,40 @@ inline bool Connection::connected() const {
     return link && link->has(_id);
 }
 
+// A connection that ends itself: it takes its listener off when it goes, when another
+// connection is moved into it, or on `reset`. Keep it as a member of the listener, so a
+// listener that is destroyed before its signal fires is never called. It moves, so it
+// can live in containers; erasing it takes the listener off.
+//
+// A member listener added twice shares one connection: ending either ends both.
+class ScopedConnection {
+public:
+    ScopedConnection() = default;
+    // Implicit, so that `_connection = signal.add(...)` keeps what `add` returns.
+    ScopedConnection(Connection connection) : _connection(std::move(connection)) {}
+    ~ScopedConnection() { _connection.disconnect(); }
+    ScopedConnection(const ScopedConnection&) = delete;
+    ScopedConnection& operator=(const ScopedConnection&) = delete;
+    ScopedConnection(ScopedConnection&& other) noexcept : _connection(std::exchange(other._connection, {})) {}
+    ScopedConnection& operator=(ScopedConnection&& other) noexcept {
+        if (this != &other) {
+            _connection.disconnect();
+            _connection = std::exchange(other._connection, {});
+        }
+        return *this;
+    }
+
+    // Takes the listener off now.
+    void reset() {
+        _connection.disconnect();
+        _connection = {};
+    }
+    bool connected() const { return _connection.connected(); }
+
+private:
+    Connection _connection;
+};
+
 // A typed signal: listeners take the payload values as their arguments and run in the
 // order in which they were added, each after the previous one has returned.
 //

@@ -222,8 +222,7 @@ struct GlesPainter::EffectPrograms {
     int glowTransform, glowColor, glowStrength, glowOffset, glowMode;
 };
 
-GlesPainter::GlesPainter(unsigned defaultFramebuffer)
-    : _alive(std::make_shared<GlesPainter*>(this)), _defaultFramebuffer(defaultFramebuffer) {
+GlesPainter::GlesPainter(unsigned defaultFramebuffer) : _defaultFramebuffer(defaultFramebuffer) {
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     if (version == nullptr) {
         throw core::Error("the painter needs a current OpenGL ES context, and this thread has none");
@@ -279,7 +278,7 @@ GlesPainter::GlesPainter(unsigned defaultFramebuffer)
 
 GlesPainter::~GlesPainter() {
     // Textures that outlive the painter no longer call back; their names go with the context.
-    _alive.reset();
+    _alive.end();
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
@@ -326,7 +325,7 @@ std::shared_ptr<GpuTexture> GlesPainter::createTexture(int width, int height, co
                           (error == GL_OUT_OF_MEMORY ? " (out of video memory)"
                                                      : " (GL error " + std::to_string(error) + ")"));
     }
-    return std::make_shared<GlesTexture>(*this, _alive, width, height, texture, 0, 0);
+    return std::make_shared<GlesTexture>(*this, _alive.watch(), width, height, texture, 0, 0);
 }
 
 void GlesPainter::updateTexture(GpuTexture& texture, int x, int y, int width, int height,
@@ -383,7 +382,7 @@ std::shared_ptr<GpuTexture> GlesPainter::createRenderTarget(int width, int heigh
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     // Back to where the pending batch will be drawn.
     bindTarget();
-    return std::make_shared<GlesTexture>(*this, _alive, width, height, texture, framebuffer, stencil);
+    return std::make_shared<GlesTexture>(*this, _alive.watch(), width, height, texture, framebuffer, stencil);
 }
 
 void GlesPainter::releaseTexture(GlesTexture& texture) {

@@ -92,7 +92,7 @@ private:
     void useEffect(const ShaderEffect& effect, float sx, float sy, float ox, float oy);
     void bindSmoothing(GlesTexture& texture, bool smoothing);
 
-    std::shared_ptr<GlesPainter*> _alive;
+    core::Liveness _alive;
     unsigned _defaultFramebuffer;
     int _maxTextureSize = 0;
     std::unique_ptr<ShaderProgram> _textured;

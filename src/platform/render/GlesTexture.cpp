@@ -4,10 +4,10 @@
 
 namespace platform::render {
 
-GlesTexture::GlesTexture(GlesPainter& owner, std::weak_ptr<GlesPainter*> alive, int width, int height,
+GlesTexture::GlesTexture(GlesPainter& owner, core::Liveness::Watch alive, int width, int height,
                          unsigned texture, unsigned framebuffer, unsigned stencilBuffer)
     : _owner(&owner),
-      _alive(std::move(alive)),
+      _painterAlive(alive),
       _width(width),
       _height(height),
       _texture(texture),
@@ -15,7 +15,7 @@ GlesTexture::GlesTexture(GlesPainter& owner, std::weak_ptr<GlesPainter*> alive, 
       _stencilBuffer(stencilBuffer) {}
 
 GlesTexture::~GlesTexture() {
-    if (auto painter = _alive.lock()) (*painter)->releaseTexture(*this);
+    if (_painterAlive) _owner->releaseTexture(*this);
 }
 
 }  // namespace platform::render

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Liveness.h"
 #include "platform/render/ClipStack.h"
 #include "platform/render/Painter.h"
 
@@ -17,8 +18,8 @@ class GlesPainter;
 // drawn first; once the painter is gone there is nothing left to free.
 class GlesTexture final : public GpuTexture {
 public:
-    GlesTexture(GlesPainter& owner, std::weak_ptr<GlesPainter*> alive, int width, int height,
-                unsigned texture, unsigned framebuffer, unsigned stencilBuffer);
+    GlesTexture(GlesPainter& owner, core::Liveness::Watch alive, int width, int height, unsigned texture,
+                unsigned framebuffer, unsigned stencilBuffer);
     ~GlesTexture() override;
     GlesTexture(const GlesTexture&) = delete;
     GlesTexture& operator=(const GlesTexture&) = delete;
@@ -43,8 +44,8 @@ public:
     std::vector<std::function<void()>>& masks() { return _masks; }
 
 private:
-    const GlesPainter* _owner;
-    std::weak_ptr<GlesPainter*> _alive;
+    GlesPainter* _owner;
+    core::Liveness::Watch _painterAlive;
     int _width;
     int _height;
     unsigned _texture;

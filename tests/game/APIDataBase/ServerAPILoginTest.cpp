@@ -112,6 +112,25 @@ TEST(ServerAPIVersion, EachPlaceIsComparedByItself) {
         EXPECT_EQ(ServerAPI::requiresUpdate("1.1.51", c.server), c.update) << c.server;
 }
 
+// A place with an exponent past a long's range is as large or as small as it says.
+TEST(ServerAPIVersion, HugeExponentPlacesSaturate) {
+    EXPECT_TRUE(ServerAPI::requiresUpdate("1.1.51", "1e9223372036854775807.1.1"));
+    EXPECT_FALSE(ServerAPI::requiresUpdate("1.1.51", "1e-9223372036854775808.1.1"));
+    EXPECT_FALSE(ServerAPI::requiresUpdate("1e9223372036854775807.1.1", "9.1.1"));
+}
+
+TEST_F(ServerAPIFixture, AServerVersionWithAHugeExponentAsksForAnUpdate) {
+    wire();
+    server.setClientVersion("1e9223372036854775807.1.1");
+    std::vector<bool> heard;
+    api->checkServer();
+    api->addOnGetVersionCallback([&](bool available) { heard.push_back(available); });
+    api->initAPI();
+    turnUntil([&] { return !heard.empty(); });
+    EXPECT_EQ(heard, std::vector<bool>{false});
+    server.setClientVersion("1.1.51");
+}
+
 TEST_F(ServerAPIFixture, VersionCallbacksHearTheResultLastQueuedFirst) {
     struct Case {
         const char* name;

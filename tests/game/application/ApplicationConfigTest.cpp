@@ -13,6 +13,7 @@
 #include "game/asset/common/AssetEnvironmentRoot.h"
 #include "game/model/ScreenSize.h"
 #include "game/model/Starter.h"
+#include "game/model/assets/UIFactory.h"
 #include "game/model/assets/download/Assets.h"
 #include "game/model/gifts/GiftsController.h"
 #include "game/model/screens/CurrentScreen.h"
@@ -54,11 +55,17 @@ struct StartedGame {
 
 // What the application configuration removes on a restart, in its order.
 std::vector<std::string> removedOnRestart() {
-    return {platform::mvc::typeName<CurrentScreen>(),    platform::mvc::typeName<LocalizationController>(),
-            platform::mvc::typeName<ScreenSize>(),       platform::mvc::typeName<WindowsList>(),
-            platform::mvc::typeName<GiftsController>(),  platform::mvc::typeName<SpecialOffers>(),
-            platform::mvc::typeName<Assets>(),           platform::mvc::typeName<AssetEnvironmentRoot>(),
-            platform::mvc::typeName<SocialController>(), platform::mvc::typeName<ServerAPI>()};
+    return {platform::mvc::typeName<CurrentScreen>(),
+            platform::mvc::typeName<LocalizationController>(),
+            platform::mvc::typeName<ScreenSize>(),
+            platform::mvc::typeName<UIFactory>(),
+            platform::mvc::typeName<WindowsList>(),
+            platform::mvc::typeName<GiftsController>(),
+            platform::mvc::typeName<SpecialOffers>(),
+            platform::mvc::typeName<Assets>(),
+            platform::mvc::typeName<AssetEnvironmentRoot>(),
+            platform::mvc::typeName<SocialController>(),
+            platform::mvc::typeName<ServerAPI>()};
 }
 
 // A command that a later feature maps to a notification that waits for its own.
@@ -80,6 +87,8 @@ TEST(ApplicationConfig, TheGameStartsWithItsServicesTheStarterAndTheSharedNotifi
     EXPECT_EQ(in.getInstance<NtfWriteProgressToStorage>(), in.getInstance<NtfWriteProgressToStorage>());
     EXPECT_EQ(in.getInstance<NtfMinigameOpen>(), in.getInstance<NtfMinigameOpen>());
     EXPECT_EQ(in.getInstance<NtfPreloaderCompleted>(), in.getInstance<NtfPreloaderCompleted>());
+    EXPECT_EQ(in.getInstance<UIFactory>(), in.getInstance<UIFactory>())
+        << "one factory answers every UI pack";
 }
 
 // No server answers: the start goes on offline, and after its first attempts nothing

@@ -104,11 +104,33 @@ TEST(ValueNumber, TextsConvertStrictly) {
 }
 
 TEST(ValueNumber, LeadingNumberReadsThePrefix) {
-    const TextNumberCase cases[] = {{"12abc", 12}, {"  -1.5e2x", -150}, {"1e", 1}, {".5.5", 0.5},
-                                    {"+Infinityx", INF}, {"0x10", 0}, {"\xC2\xA0" "7", 7}};
+    const TextNumberCase cases[] = {{"12abc", 12},
+                                    {"  -1.5e2x", -150},
+                                    {"1e", 1},
+                                    {".5.5", 0.5},
+                                    {"+Infinityx", INF},
+                                    {"0x10", 0},
+                                    {"\xC2\xA0"
+                                     "7",
+                                     7}};
     for (const auto& c : cases) EXPECT_EQ(Value::leadingNumber(c.text), c.number) << c.text;
     for (const char* bad : {"", "abc", ".", "-", "true", "null", "e5"})
         EXPECT_TRUE(std::isnan(Value::leadingNumber(bad))) << '"' << bad << '"';
+}
+
+// Exponents far beyond a long's range saturate: the value is infinite or zero by the
+// number's magnitude, whatever the exponent's digits would overflow to.
+TEST(ValueNumber, HugeExponentsSaturate) {
+    const TextNumberCase cases[] = {
+        {"1e9223372036854775807", INF},         {"-1e9223372036854775807", -INF},
+        {"0.1e-9223372036854775808", 0},        {"10e9223372036854775806", INF},
+        {"1e+99999999999999999999999999", INF}, {"1e-99999999999999999999999999", 0},
+        {"0.000001e-9223372036854775808", 0},   {"123456.789e-9223372036854775800", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Value::textToNumber(c.text), c.number) << c.text;
+        EXPECT_EQ(Value::leadingNumber(std::string(c.text) + "x"), c.number) << c.text;
+    }
 }
 
 TEST(ValueNumber, OtherKindsConvert) {
@@ -269,7 +291,9 @@ TEST(ValueSharing, ListsAndObjectsAreSharedReferencesAndDeepCopyIsNot) {
     rootCopy.asList().clear();
 }
 
-std::string keyOf(int i) { return std::string("k").append(std::to_string(i)); }
+std::string keyOf(int i) {
+    return std::string("k").append(std::to_string(i));
+}
 
 TEST(ValueObjects, MembersKeepInsertionOrderAtAnySize) {
     Value obj = Value::object();
@@ -347,6 +371,117 @@ TEST(ValueJson, BadTextsFailWithTheirPosition) {
         }
     }
     EXPECT_THROW(Value::fromJson(std::string(5000, '[')), Error);
+}
+
+// The error text of a bad JSON text, or "" when it reads.
+std::string jsonError(std::string_view json) {
+    try {
+        Value::fromJson(json);
+    } catch (const Error& e) {
+        return e.message();
+    }
+    return "";
+}
+
+// A NUL byte does not end the text: it is as wrong as any other byte after the
+// document, and the text after it is not dropped.
+TEST(ValueJson, ANulOrAnythingButWhiteSpaceAfterTheDocumentFails) {
+    const std::pair<std::string_view, const char*> cases[] = {
+        {std::string_view("[1]\0[2]", 7), "line 1, column 4"},
+        {std::string_view("{\"a\": 1}\n\0", 10), "line 2, column 1"},
+        {std::string_view("[1] \0", 5), "line 1, column 5"},
+        {std::string_view("\0", 1), "line 1, column 1"},
+        {std::string_view("[\"a\0b\"]", 7), "line 1, column 4"},
+        {"[1] [2]", "line 1, column 5"},
+        {"1 2", "line 1, column 3"},
+    };
+    for (const auto& [json, where] : cases) {
+        const std::string message = jsonError(json);
+        EXPECT_NE(message.find("Bad JSON: "), std::string::npos) << message;
+        EXPECT_NE(message.find(where), std::string::npos) << message;
+    }
+    EXPECT_EQ(Value::fromJson(" [1] \r\n\t ").toJson(), "[1]");
+}
+
+TEST(ValueJson, NumbersReadAsReals) {
+    const std::pair<const char*, double> cases[] = {
+        {"18446744073709551615", 18446744073709551615.0},
+        {"18446744073709551616", 18446744073709551616.0},  // past 64 bits
+        {"-9223372036854775809", -9223372036854775809.0},
+        {"123456789012345678901234567890", 123456789012345678901234567890.0},
+        {"1e-400", 0},
+        {"1.7976931348623157e308", 1.7976931348623157e308},
+        {"-2.5E+3", -2500},
+        {"0.1", 0.1},
+    };
+    for (const auto& [json, number] : cases) EXPECT_EQ(Value::fromJson(json).asNumber(), number) << json;
+    EXPECT_FALSE(std::signbit(Value::fromJson("-0").asNumber()));  // an integer has no negative zero
+    EXPECT_TRUE(std::signbit(Value::fromJson("-0.0").asNumber()));
+    for (const char* json :
+         {"1e400", "[-1e400]", "1.8e308", "01", "1.", ".5", "+1", "-", "0x10", "NaN", "Infinity"})
+        EXPECT_NE(jsonError(json).find("Bad JSON: "), std::string::npos) << json;
+    EXPECT_NE(jsonError("[1, 1e400]").find("number overflow"), std::string::npos) << jsonError("[1, 1e400]");
+}
+
+TEST(ValueJson, TextsEscapesAndEncoding) {
+    EXPECT_EQ(Value::fromJson(R"("\u00e9\ud83d\ude00\/\"\\\b\f\n\r\t")").asText(),
+              "\xC3\xA9\xF0\x9F\x98\x80/\"\\\b\f\n\r\t");
+    EXPECT_EQ(Value::fromJson(R"("a\u0000b")").asText(), std::string("a\0b", 3));
+    EXPECT_EQ(Value::fromJson("\"\xE2\x82\xAC\"").asText(), "\xE2\x82\xAC");  // UTF-8 passes through
+    EXPECT_EQ(Value::fromJson("\xEF\xBB\xBF[1]").toJson(), "[1]");            // a byte order mark is skipped
+    const std::pair<const char*, const char*> bad[] = {
+        {R"(["\ud800"])", "line 1, column 9"},         // a lone high surrogate
+        {R"(["\ud800\u0041"])", "line 1, column 14"},  // not followed by a low one
+        {R"(["\udc00"])", "line 1, column 8"},         // a lone low surrogate
+        {R"(["\x"])", "line 1, column 4"},
+        {"[\"\xC3\x28\"]", "line 1, column 4"},      // broken UTF-8
+        {"[\"\xED\xA0\x80\"]", "line 1, column 4"},  // an encoded surrogate
+        {"[\"a\tb\"]", "line 1, column 4"},          // an unescaped control character
+        {"\xEF\xBB[1]", "line 1, column"},
+    };
+    for (const auto& [json, where] : bad) {
+        const std::string message = jsonError(json);
+        EXPECT_NE(message.find("Bad JSON: "), std::string::npos) << json << ": " << message;
+        EXPECT_NE(message.find(where), std::string::npos) << json << ": " << message;
+    }
+}
+
+TEST(ValueJson, NestingIsLimitedToAThousandLevels) {
+    const auto nested = [](std::size_t depth, char open, char close, const std::string& inner) {
+        std::string json;
+        for (std::size_t i = 0; i < depth; ++i) json += open == '{' ? "{\"k\":" : "[";
+        json += inner;
+        json += std::string(depth, close);
+        return json;
+    };
+    Value deepest = Value::fromJson(nested(1000, '[', ']', "7"));
+    for (int i = 0; i < 999; ++i) deepest = deepest.at(0);
+    EXPECT_EQ(deepest.at(0).toNumber(), 7);
+    EXPECT_EQ(Value::fromJson(nested(999, '{', '}', "[]")).get("k").isObject(), true);
+    for (const std::size_t depth : {1001, 1024, 1025, 5000}) {
+        EXPECT_EQ(jsonError(nested(depth, '[', ']', "7")), "Bad JSON: nested deeper than 1000 levels")
+            << depth;
+        EXPECT_EQ(jsonError(nested(depth, '{', '}', "7")), "Bad JSON: nested deeper than 1000 levels")
+            << depth;
+    }
+}
+
+// A key given twice keeps its first place and takes its last value, in objects small
+// and large.
+TEST(ValueJson, RepeatedKeysKeepTheirFirstPlace) {
+    std::string json = "{";
+    for (int i = 0; i < 40; ++i) json += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    json += "\"k3\":\"last\",\"k39\":null}";
+    const Value object = Value::fromJson(json);
+    ASSERT_EQ(object.size(), 40u);
+    EXPECT_EQ(object.asObject().entries()[3].first, "k3");
+    EXPECT_EQ(object.get("k3").toText(), "last");
+    EXPECT_TRUE(object.get("k39").isNull());
+    for (int i = 0; i < 39; ++i)
+        if (i != 3) {
+            EXPECT_EQ(object.get("k" + std::to_string(i)).toNumber(), i);
+        }
+    EXPECT_TRUE(object.get("k40").isUndefined());
 }
 
 }  // namespace

@@ -135,3 +135,64 @@ TEST(Signal, ThrowingListenerStopsTheRoundAndLeavesTheSignalUsable) {
     EXPECT_EQ(second, 0);
     EXPECT_EQ(signal.listenerCount(), 2u);
 }
+
+TEST(ScopedConnection, AListenerDestroyedBeforeTheSignalFiresIsNeverCalled) {
+    // Run under the address sanitiser: a call into the freed listener would be reported.
+    struct Listener {
+        std::vector<std::string> heard;
+        platform::mvc::ScopedConnection connection;
+        explicit Listener(Signal<std::string>& signal)
+            : connection(signal.add([this](const std::string& text) { heard.push_back(text); })) {}
+    };
+    Signal<std::string> signal;
+    auto gone = std::make_unique<Listener>(signal);
+    Listener kept(signal);
+    signal.dispatch("1");
+    gone.reset();
+    signal.dispatch("2");
+    EXPECT_EQ(kept.heard, (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(signal.listenerCount(), 1u);
+}
+
+TEST(ScopedConnection, MovesCarryTheListenerAndAssignmentEndsTheOldOne) {
+    Signal<> signal;
+    int a = 0, b = 0;
+    std::vector<platform::mvc::ScopedConnection> held;
+    {
+        platform::mvc::ScopedConnection first = signal.add([&] { ++a; });
+        held.push_back(std::move(first));
+        EXPECT_FALSE(first.connected());
+    }  // the moved-from one ends nothing
+    signal.dispatch();
+    EXPECT_EQ(a, 1);
+    EXPECT_TRUE(held[0].connected());
+
+    held[0] = signal.add([&] { ++b; });  // the first listener goes
+    signal.dispatch();
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 1);
+
+    held[0].reset();
+    held[0].reset();  // twice is harmless
+    signal.dispatch();
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(signal.listenerCount(), 0u);
+}
+
+TEST(ScopedConnection, OutlivingItsSignalOrEndingDuringADispatchIsSafe) {
+    platform::mvc::ScopedConnection outliving;
+    {
+        Signal<> signal;
+        outliving = signal.add([] {});
+    }
+    EXPECT_FALSE(outliving.connected());
+
+    // A listener that ends another's connection mid-dispatch: the other is skipped.
+    Signal<> signal;
+    int second = 0;
+    platform::mvc::ScopedConnection other;
+    platform::mvc::ScopedConnection first = signal.add([&] { other.reset(); });
+    other = signal.add([&] { ++second; });
+    signal.dispatch();
+    EXPECT_EQ(second, 0);
+}

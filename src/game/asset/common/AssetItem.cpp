@@ -13,10 +13,16 @@ using platform::core::Value;
 AssetItem::AssetItem(std::shared_ptr<AssetEnvironment> env, Value source, const Location& locationPrefix,
                      const Arguments&)
     : BaseAssetItem(std::move(env)), _source(std::move(source)) {
-    _id = getFirst("name");
-    if (!_id) _id = getFirst("id");
+    Value raw = getRawFirst("name");
+    _id = toFirst(raw);
+    if (!_id) {
+        raw = getRawFirst("id");
+        _id = toFirst(raw);
+    }
+    _location.reserve(locationPrefix.size() + 1);
     _location = locationPrefix;
-    _location.push_back(_id ? Value(*_id) : Value::null());
+    // A text id shares the source's string.
+    _location.push_back(!_id ? Value::null() : raw.isText() ? std::move(raw) : Value(*_id));
 }
 
 void AssetItem::destroy() {
@@ -46,22 +52,38 @@ std::string AssetItem::render(const std::string& text) const {
     return _env->getTextItem(text)->render();
 }
 
+namespace {
+
+const Value NOTHING;
+
+// The member, or absent; a reference into the source, so no handle is copied.
+const Value& memberOf(const Value& object, std::string_view key) {
+    const Value* found = object.find(key);
+    return found ? *found : NOTHING;
+}
+
+}  // namespace
+
 Value AssetItem::rawRead(std::string_view key, const Value* defaultValue) const {
-    const Value value = _source.get(key);
+    const Value& value = memberOf(_source, key);
     if (isFalseLike(value)) return defaultValue ? *defaultValue : Value();
-    Value element = value.isList() ? value.at(0) : value;
-    if (element.isNullish()) {
+    const Value* element = &value;
+    if (value.isList()) {
+        const auto& list = value.asList();
+        element = list.empty() ? &NOTHING : &list.front();
+    }
+    if (element->isNullish()) {
         if (!defaultValue)
             throw platform::core::Error(Formatter::format("Tag %s not found in %s", Value(key), _source));
         return *defaultValue;
     }
-    if (element.isObject()) {
-        const Value inner = element.get("value");
-        if (!isFalseLike(inner)) element = inner;
+    if (element->isObject()) {
+        const Value& inner = memberOf(*element, "value");
+        if (!isFalseLike(inner)) element = &inner;
     }
-    if (element.isText() && element.asText().find('{') != std::string::npos)
-        return Value(render(element.asText()));
-    return element;
+    if (element->isText() && element->asText().find('{') != std::string::npos)
+        return Value(render(element->asText()));
+    return *element;
 }
 
 Value AssetItem::getRawFirst(std::string_view key) const {
@@ -121,7 +143,7 @@ bool AssetItem::getFirstBool(std::string_view key, const Value& d) const {
 std::vector<Value> AssetItem::getPropertyList(std::string_view key,
                                               const std::function<Value(const Value&)>& map) const {
     std::vector<Value> out;
-    const Value value = _source.get(key);
+    const Value& value = memberOf(_source, key);
     if (isFalseLike(value)) return out;
     const auto add = [&](const Value& element) {
         Value text = element.isNullish() ? Value::null() : Value(element.toText());
@@ -138,9 +160,9 @@ std::vector<Value> AssetItem::getPropertyList(std::string_view key,
 }
 
 std::optional<std::string> AssetItem::attribute(std::string_view key, std::string_view name) const {
-    const Value value = _source.get(key);
+    const Value& value = memberOf(_source, key);
     if (!value.isObject()) return std::nullopt;
-    const Value member = value.get(name);
+    const Value& member = memberOf(value, name);
     if (isFalseLike(member)) return std::nullopt;
     return member.toText();
 }

@@ -10,11 +10,14 @@ AssetStorage::AssetStorage(const std::shared_ptr<AssetEnvironment>& env, const V
                            std::shared_ptr<AssetStorage> parent, const Arguments& customArgs,
                            bool mapItemsByName)
     : _tag(tag), _parent(std::move(parent)), _mapItemsByName(mapItemsByName) {
-    const Value entries = source.get(tag);
-    if (entries.isList()) {
-        for (const Value& entry : entries.asList()) append(maker(env, entry, locationPrefix, customArgs));
-    } else if (!AssetItem::isFalseLike(entries)) {
-        append(maker(env, entries, locationPrefix, customArgs));
+    const Value* entries = source.find(tag);
+    if (!entries) return;
+    if (entries->isList()) {
+        const auto& list = entries->asList();
+        _records.reserve(list.size());
+        for (const Value& entry : list) append(maker(env, entry, locationPrefix, customArgs));
+    } else if (!AssetItem::isFalseLike(*entries)) {
+        append(maker(env, *entries, locationPrefix, customArgs));
     }
 }
 
@@ -24,11 +27,11 @@ std::string AssetStorage::toString() const {
 
 void AssetStorage::append(const Record& record) {
     const auto& name = record->name();
-    if (name && _byName.count(*name))
+    // Only a list that maps by name holds names to clash with.
+    if (name && _mapItemsByName && !_byName.emplace(*name, record).second)
         throw platform::core::Error(
             Formatter::format("AssetStorage %s already contains item %s", Value(toString()), Value(*name)));
     _records.push_back(record);
-    if (name && _mapItemsByName) _byName.emplace(*name, record);
 }
 
 AssetStorage::Record AssetStorage::get(const std::string& name) const {

@@ -24,10 +24,9 @@ std::vector<AssetValues::Value> AssetValues::entries(const Value& value) {
 }
 
 std::optional<std::string> AssetValues::memberText(const Value& object, std::string_view name) {
-    if (!object.isObject()) return std::nullopt;
-    const Value member = object.get(name);
-    if (AssetItem::isFalseLike(member)) return std::nullopt;
-    return member.toText();
+    const Value* member = object.find(name);
+    if (!member || AssetItem::isFalseLike(*member)) return std::nullopt;
+    return member->toText();
 }
 
 int64_t AssetValues::addLocalDays(const platform::core::Clock& clock, int64_t epochMs, double days) {

@@ -1,12 +1,13 @@
 #include "game/model/binding/AbstractBindingValue.h"
 
 #include "game/utils/IDestroyable.h"
-#include "platform/core/Error.h"
 #include "game/utils/error/NotImplementsError.h"
+#include "platform/core/Error.h"
 
 namespace game {
 
-AbstractBindingValue::AbstractBindingValue(std::shared_ptr<IBindableObject> source, std::string sourceProperty)
+AbstractBindingValue::AbstractBindingValue(std::shared_ptr<IBindableObject> source,
+                                           std::string sourceProperty)
     : _source(std::move(source)), _sourceProperty(std::move(sourceProperty)) {
     if (!_source) throw platform::core::Error("A binding of " + _sourceProperty + " needs a source");
     _connection = _source->propertyChangedSignal().add(
@@ -15,15 +16,11 @@ AbstractBindingValue::AbstractBindingValue(std::shared_ptr<IBindableObject> sour
         });
 }
 
-AbstractBindingValue::~AbstractBindingValue() {
-    _connection.disconnect();
-}
-
 void AbstractBindingValue::dispose() {
     if (_disposed) return;
     _disposed = true;
     if (auto* destroyable = dynamic_cast<IDestroyable*>(_source.get())) destroyable->destroy();
-    _connection.disconnect();
+    _connection.reset();
 }
 
 void AbstractBindingValue::sourceChanged() {

@@ -15,7 +15,6 @@ namespace game {
 class AbstractBindingValue : public IBindingValue {
 public:
     AbstractBindingValue(std::shared_ptr<IBindableObject> source, std::string sourceProperty);
-    ~AbstractBindingValue() override;
 
     void dispose() override;
 
@@ -29,7 +28,7 @@ protected:
 private:
     std::shared_ptr<IBindableObject> _source;
     std::string _sourceProperty;
-    platform::mvc::Connection _connection;
+    platform::mvc::ScopedConnection _connection;
     bool _disposed = false;
 };
 

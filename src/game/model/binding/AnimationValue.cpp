@@ -10,8 +10,8 @@ namespace game {
 
 using platform::core::Value;
 
-std::shared_ptr<AnimationValue> AnimationValue::create(platform::display::Juggler& juggler, std::string format,
-                                                       double time, double frameRate) {
+std::shared_ptr<AnimationValue> AnimationValue::create(platform::display::Juggler& juggler,
+                                                       std::string format, double time, double frameRate) {
     return std::shared_ptr<AnimationValue>(new AnimationValue(juggler, std::move(format), time, frameRate));
 }
 
@@ -22,10 +22,6 @@ AnimationValue::AnimationValue(platform::display::Juggler& juggler, std::string 
       _format(std::move(format)),
       _timer(time > 0 ? time : ANIMATION_TIME),
       _target(std::numeric_limits<double>::quiet_NaN()) {}
-
-AnimationValue::~AnimationValue() {
-    _sourceConnection.disconnect();
-}
 
 void AnimationValue::bind(std::shared_ptr<IBindableObject> source, const std::string& property) {
     unbind();
@@ -45,7 +41,7 @@ void AnimationValue::bind(std::shared_ptr<IBindableObject> source, const std::st
 
 void AnimationValue::unbind() {
     if (!_source) return;
-    _sourceConnection.disconnect();
+    _sourceConnection.reset();
     leave();
     _source.reset();
     _property.clear();

@@ -30,7 +30,6 @@ public:
     // Made only as a shared object, since the juggler holds it while it counts.
     static std::shared_ptr<AnimationValue> create(platform::display::Juggler& juggler, std::string format,
                                                   double time = 0, double frameRate = FRAME_RATE);
-    ~AnimationValue() override;
 
     // Follows `property` of `source` (and stops following any earlier source); the
     // current value shows at once, without counting.
@@ -66,7 +65,7 @@ private:
     double _timer;
     std::shared_ptr<IBindableObject> _source;
     std::string _property;
-    platform::mvc::Connection _sourceConnection;
+    platform::mvc::ScopedConnection _sourceConnection;
     double _target;
     double _display = 0;
     double _heldBack = 0;

@@ -4,8 +4,10 @@ namespace game {
 
 using platform::core::Value;
 
-BindingDirectionalValue::BindingDirectionalValue(std::shared_ptr<IBindableObject> object, std::string uiProperty,
-                                                 std::shared_ptr<IBindableObject> source, std::string sourceProperty,
+BindingDirectionalValue::BindingDirectionalValue(std::shared_ptr<IBindableObject> object,
+                                                 std::string uiProperty,
+                                                 std::shared_ptr<IBindableObject> source,
+                                                 std::string sourceProperty,
                                                  std::shared_ptr<const PropertyConverter> converter)
     : BindingValue(object, std::move(uiProperty), std::move(source), std::move(sourceProperty),
                    std::move(converter)) {
@@ -17,12 +19,8 @@ BindingDirectionalValue::BindingDirectionalValue(std::shared_ptr<IBindableObject
         });
 }
 
-BindingDirectionalValue::~BindingDirectionalValue() {
-    _objectConnection.disconnect();
-}
-
 void BindingDirectionalValue::dispose() {
-    _objectConnection.disconnect();
+    _objectConnection.reset();
     BindingValue::dispose();
 }
 

@@ -16,12 +16,11 @@ public:
     BindingDirectionalValue(std::shared_ptr<IBindableObject> object, std::string uiProperty,
                             std::shared_ptr<IBindableObject> source, std::string sourceProperty,
                             std::shared_ptr<const PropertyConverter> converter = {});
-    ~BindingDirectionalValue() override;
 
     void dispose() override;
 
 private:
-    platform::mvc::Connection _objectConnection;
+    platform::mvc::ScopedConnection _objectConnection;
 };
 
 }  // namespace game

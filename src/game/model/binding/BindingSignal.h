@@ -8,15 +8,12 @@ namespace game {
 class BindingSignal {
 public:
     explicit BindingSignal(platform::mvc::Connection connection) : _connection(std::move(connection)) {}
-    ~BindingSignal() { dispose(); }
-    BindingSignal(const BindingSignal&) = delete;
-    BindingSignal& operator=(const BindingSignal&) = delete;
 
-    void dispose() { _connection.disconnect(); }
+    void dispose() { _connection.reset(); }
     bool connected() const { return _connection.connected(); }
 
 private:
-    platform::mvc::Connection _connection;
+    platform::mvc::ScopedConnection _connection;
 };
 
 }  // namespace game

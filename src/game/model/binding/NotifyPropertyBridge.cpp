@@ -6,12 +6,13 @@ NotifyPropertyBridge::NotifyPropertyBridge(INotifyPropertyChanged& source, IBind
     : _target(&target) {
     _connection = source.propertyChangedSignal().add(
         [this](INotifyPropertyChanged*, const std::string& name, const platform::core::Value& value) {
-            if (_target && _target->hasProperty(name)) _target->propertyChangedSignal().dispatch(_target, name, value);
+            if (_target && _target->hasProperty(name))
+                _target->propertyChangedSignal().dispatch(_target, name, value);
         });
 }
 
 void NotifyPropertyBridge::release() {
-    _connection.disconnect();
+    _connection.reset();
     _target = nullptr;
 }
 

@@ -11,7 +11,6 @@ namespace game {
 class NotifyPropertyBridge {
 public:
     NotifyPropertyBridge(INotifyPropertyChanged& source, IBindableObject& target);
-    ~NotifyPropertyBridge() { release(); }
     NotifyPropertyBridge(const NotifyPropertyBridge&) = delete;
     NotifyPropertyBridge& operator=(const NotifyPropertyBridge&) = delete;
 
@@ -19,7 +18,7 @@ public:
 
 private:
     IBindableObject* _target;
-    platform::mvc::Connection _connection;
+    platform::mvc::ScopedConnection _connection;
 };
 
 }  // namespace game

@@ -10,13 +10,8 @@
 
 namespace game {
 
-WebDataStorage::WebDataStorage() : _self(std::make_shared<WebDataStorage*>(this)) {}
-
 WebDataStorage::~WebDataStorage() {
     if (_loop && _readyTimer) _loop->cancel(_readyTimer);
-    _addedConnection.disconnect();
-    _removedConnection.disconnect();
-    _updateConnection.disconnect();
 }
 
 void WebDataStorage::inject(platform::mvc::Injector& in) {
@@ -33,22 +28,18 @@ void WebDataStorage::register_() {
 }
 
 void WebDataStorage::remove() {
-    _addedConnection.disconnect();
-    _removedConnection.disconnect();
-    _updateConnection.disconnect();
+    _addedConnection.reset();
+    _removedConnection.reset();
+    _updateConnection.reset();
 }
 
 void WebDataStorage::load() {
     _tableData = platform::runtime::LocalStoreRegistry::current().open(STORE_NAME);
-    std::weak_ptr<WebDataStorage*> self = _self;
-    _readyTimer = _loop->setTimeout(
-        [self] {
-            if (auto storage = self.lock()) {
-                (*storage)->_readyTimer = 0;
-                (*storage)->complete();
-            }
-        },
-        READY_DELAY_MS);
+    _readyTimer = _loop->setTimeout(_life.guard([this] {
+        _readyTimer = 0;
+        complete();
+    }),
+                                    READY_DELAY_MS);
 }
 
 void WebDataStorage::onRecordAdded(const std::shared_ptr<TableRecord>&) {
@@ -67,11 +58,10 @@ void WebDataStorage::onRecordUpdate(const std::shared_ptr<TableRecord>&, const s
 void WebDataStorage::requestFlush() {
     if (_flushPending) return;
     _flushPending = true;
-    std::weak_ptr<WebDataStorage*> self = _self;
     // The store goes with the call: a flush that was asked for runs even when the
     // storage has ended in between (a restart).
-    _loop->callLater([self, store = _tableData] {
-        if (auto storage = self.lock()) (*storage)->_flushPending = false;
+    _loop->callLater([this, alive = _life.watch(), store = _tableData] {
+        if (alive) _flushPending = false;
         if (store) store->flush();
     });
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/model/dataStorage/AbstractDataStorage.h"
+#include "platform/core/Liveness.h"
 #include "platform/mvc/Signal.h"
 #include "platform/runtime/EventLoop.h"
 
@@ -20,7 +21,7 @@ public:
     static constexpr const char* STORE_NAME = "rur3";
     static constexpr double READY_DELAY_MS = 1000;
 
-    WebDataStorage();
+    WebDataStorage() = default;
     ~WebDataStorage() override;
 
     void inject(platform::mvc::Injector& in);
@@ -44,11 +45,11 @@ private:
     std::shared_ptr<platform::core::Random> _random;
     bool _flushPending = false;
     platform::runtime::EventLoop::Handle _readyTimer = 0;
-    platform::mvc::Connection _addedConnection;
-    platform::mvc::Connection _removedConnection;
-    platform::mvc::Connection _updateConnection;
+    platform::mvc::ScopedConnection _addedConnection;
+    platform::mvc::ScopedConnection _removedConnection;
+    platform::mvc::ScopedConnection _updateConnection;
     // Calls queued on the loop hold this weakly: they do nothing once the storage is gone.
-    std::shared_ptr<WebDataStorage*> _self;
+    platform::core::Liveness _life;
 };
 
 }  // namespace game

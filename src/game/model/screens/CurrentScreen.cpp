@@ -16,7 +16,6 @@ void CurrentScreen::inject(platform::mvc::Injector& in) {
 }
 
 void CurrentScreen::register_() {
-    _preloaderConnection.disconnect();
     _preloaderConnection = _ntfPreloaderCompleted->addOnce([this] {
         _referring = true;
         _assets->registerRefer(shared_from_this());
@@ -24,7 +23,7 @@ void CurrentScreen::register_() {
 }
 
 void CurrentScreen::remove() {
-    _preloaderConnection.disconnect();
+    _preloaderConnection.reset();
     if (_referring) _assets->removeRefer(shared_from_this());
     _referring = false;
 }
@@ -51,7 +50,8 @@ void CurrentScreen::changeLocation(const LocationType& type, ScreenData data, Sc
                                    Callback callBack) {
     // Refused before anything changes, so that a refused change leaves the screen usable.
     if (type == LocationType::MAP && !_townStorage)
-        throw platform::core::MessageError("CurrentScreen: the map needs the common project file, not loaded yet");
+        throw platform::core::MessageError(
+            "CurrentScreen: the map needs the common project file, not loaded yet");
     _loaded = false;
     _onLoad.erase(ANY);
     _onLoad.erase(locationType().name());

@@ -26,7 +26,9 @@ class WindowsList;
 // for the new screen, keeps the windows list busy until the new location reports ready,
 // then runs the callbacks that features registered for that moment. Also holds the town
 // records of the common project file that the map screens need.
-class CurrentScreen : public IService, public IResourceRefer, public std::enable_shared_from_this<CurrentScreen> {
+class CurrentScreen : public IService,
+                      public IResourceRefer,
+                      public std::enable_shared_from_this<CurrentScreen> {
 public:
     using Callback = std::function<void()>;
 
@@ -64,7 +66,9 @@ public:
     void pushIntermediateScreen(std::shared_ptr<const IIntermediateScreenParam> params) {
         _queue.pushIntermediate(std::move(params));
     }
-    const ScreenQueue::IntermediateScreens& getIntermediateScreens() const { return _queue.intermediateScreens(); }
+    const ScreenQueue::IntermediateScreens& getIntermediateScreens() const {
+        return _queue.intermediateScreens();
+    }
     auto& addScreen() { return _queue.addScreen(); }
     auto& showScreen() { return _queue.showScreen(); }
     auto& removeScreen() { return _queue.removeScreen(); }
@@ -72,7 +76,9 @@ public:
     ScreenQueue& queue() { return _queue; }
 
     const std::shared_ptr<Assets>& assets() const { return _assets; }
-    const std::shared_ptr<AssetEnvironmentRoot>& assetEnvironmentRoot() const { return _assetEnvironmentRoot; }
+    const std::shared_ptr<AssetEnvironmentRoot>& assetEnvironmentRoot() const {
+        return _assetEnvironmentRoot;
+    }
     const std::shared_ptr<WindowsList>& windowsList() const { return _windowsList; }
 
 private:
@@ -83,7 +89,7 @@ private:
     std::shared_ptr<AssetEnvironmentRoot> _assetEnvironmentRoot;
     std::shared_ptr<Environment> _environment;
     std::shared_ptr<WindowsList> _windowsList;
-    platform::mvc::Connection _preloaderConnection;
+    platform::mvc::ScopedConnection _preloaderConnection;
     bool _referring = false;
     bool _loaded = false;
     std::shared_ptr<TownAssetStorage> _townStorage;

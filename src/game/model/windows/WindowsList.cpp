@@ -17,12 +17,11 @@ void WindowsList::inject(platform::mvc::Injector& in) {
 }
 
 void WindowsList::register_() {
-    _screenChanged.disconnect();
     _screenChanged = _ntfApplicationScreenChanged->add([this](const auto&) { onScreenChanged(); });
 }
 
 void WindowsList::remove() {
-    _screenChanged.disconnect();
+    _screenChanged.reset();
 }
 
 bool WindowsList::mayOpenHere(const Window& window) const {
@@ -42,9 +41,10 @@ void WindowsList::addWindow(const Window& window) {
         _stack.push_back(window);
         align(window);
         const std::weak_ptr<IWindow> weak = window;
-        _boundsConnections[window.get()] = window->displayBoundsChanged().add([this, weak](AlignedDisplayObject*) {
-            if (const auto strong = weak.lock()) align(strong);
-        });
+        _boundsConnections[window.get()] =
+            window->displayBoundsChanged().add([this, weak](AlignedDisplayObject*) {
+                if (const auto strong = weak.lock()) align(strong);
+            });
         updateFocus();
         _ntfWindowAdded->dispatch(window, _stack.size() == 1);
         return;
@@ -56,15 +56,12 @@ void WindowsList::removeWindow(const Window& window) {
     if (window) {
         const auto found = std::find(_stack.begin(), _stack.end(), window);
         if (found != _stack.end()) _stack.erase(found);
-        const auto bounds = _boundsConnections.find(window.get());
-        if (bounds != _boundsConnections.end()) {
-            bounds->second.disconnect();
-            _boundsConnections.erase(bounds);
-        }
+        _boundsConnections.erase(window.get());
     }
     _ntfWindowRemoved->dispatch(window, _stack.empty() && !anyQueuedMayOpenHere());
     if (_stack.empty()) {
-        const auto next = std::find_if(_queue.begin(), _queue.end(), [this](const Window& w) { return mayOpenHere(w); });
+        const auto next =
+            std::find_if(_queue.begin(), _queue.end(), [this](const Window& w) { return mayOpenHere(w); });
         if (next != _queue.end()) {
             const Window opening = *next;
             _queue.erase(next);
@@ -104,7 +101,8 @@ void WindowsList::align(const Window& window) const {
 }
 
 void WindowsList::updateFocus() {
-    for (const Window& window : std::vector<Window>(_stack)) window->setWindowFocusState(window == _stack.back());
+    for (const Window& window : std::vector<Window>(_stack))
+        window->setWindowFocusState(window == _stack.back());
     setworkingTrigger(false);
 }
 

@@ -71,8 +71,8 @@ private:
     std::optional<Size> _size;
     std::vector<Window> _stack;
     std::vector<Window> _queue;
-    std::unordered_map<IWindow*, platform::mvc::Connection> _boundsConnections;
-    platform::mvc::Connection _screenChanged;
+    std::unordered_map<IWindow*, platform::mvc::ScopedConnection> _boundsConnections;
+    platform::mvc::ScopedConnection _screenChanged;
     Trigger _working;
 };
 

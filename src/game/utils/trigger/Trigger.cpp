@@ -2,10 +2,6 @@
 
 namespace game {
 
-Trigger::~Trigger() {
-    _boundConnection.disconnect();
-}
-
 bool Trigger::triggerValue() const {
     return _bound ? _bound->triggerValue() : _value;
 }
@@ -17,7 +13,7 @@ void Trigger::setTriggerValue(bool value) {
 }
 
 void Trigger::bind(std::shared_ptr<ITrigger> to) {
-    _boundConnection.disconnect();
+    _boundConnection.reset();
     _bound = std::move(to);
     if (!_bound) return;
     setTriggerValue(_bound->triggerValue());

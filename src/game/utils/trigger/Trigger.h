@@ -10,7 +10,6 @@ namespace game {
 class Trigger : public ITrigger {
 public:
     Trigger() = default;
-    ~Trigger() override;
     Trigger(const Trigger&) = delete;
     Trigger& operator=(const Trigger&) = delete;
 
@@ -27,7 +26,7 @@ public:
 private:
     bool _value = false;
     std::shared_ptr<ITrigger> _bound;
-    platform::mvc::Connection _boundConnection;
+    platform::mvc::ScopedConnection _boundConnection;
     TriggerSignal _signal;
 };
 

@@ -4,17 +4,14 @@
 
 namespace game {
 
-TriggerEmitter::~TriggerEmitter() {
-    for (Link& link : _connected) link.connection.disconnect();
-}
-
 void TriggerEmitter::connectAll(const std::vector<std::shared_ptr<ITrigger>>& triggers) {
     for (const auto& trigger : triggers) connect(trigger);
 }
 
 void TriggerEmitter::connect(std::shared_ptr<ITrigger> trigger) {
     if (!trigger || isConnected(trigger.get())) return;
-    platform::mvc::Connection connection = trigger->triggerSignal().add([this](ITrigger*) { evaluate(); });
+    platform::mvc::ScopedConnection connection =
+        trigger->triggerSignal().add([this](ITrigger*) { evaluate(); });
     _connected.push_back({std::move(trigger), std::move(connection)});
     evaluate();
 }
@@ -27,7 +24,6 @@ void TriggerEmitter::remove(const ITrigger* trigger) {
     auto it = std::find_if(_connected.begin(), _connected.end(),
                            [trigger](const Link& link) { return link.trigger.get() == trigger; });
     if (it == _connected.end()) return;
-    it->connection.disconnect();
     _connected.erase(it);
     evaluate();
 }

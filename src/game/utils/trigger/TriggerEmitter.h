@@ -11,7 +11,6 @@ namespace game {
 // combination, dispatching when it changes.
 class TriggerEmitter : public ITrigger {
 public:
-    ~TriggerEmitter() override;
     TriggerEmitter(const TriggerEmitter&) = delete;
     TriggerEmitter& operator=(const TriggerEmitter&) = delete;
 
@@ -38,7 +37,7 @@ protected:
 private:
     struct Link {
         std::shared_ptr<ITrigger> trigger;
-        platform::mvc::Connection connection;
+        platform::mvc::ScopedConnection connection;
     };
 
     void evaluate();

@@ -10,11 +10,12 @@ void BaseWindowMediator::inject(platform::mvc::Injector& in) {
 }
 
 void BaseWindowMediator::initialize() {
-    _closeRequested = _view->closeRequested().add([this](const std::function<void()>& then) { closeWindow(then); });
+    _closeRequested =
+        _view->closeRequested().add([this](const std::function<void()>& then) { closeWindow(then); });
 }
 
 void BaseWindowMediator::destroy() {
-    _closeRequested.disconnect();
+    _closeRequested.reset();
 }
 
 void BaseWindowMediator::closeWindow(std::function<void()> then) {

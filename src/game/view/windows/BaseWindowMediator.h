@@ -24,7 +24,7 @@ public:
 private:
     std::shared_ptr<BaseWindowView> _view;
     std::shared_ptr<WindowsList> _windowsList;
-    platform::mvc::Connection _closeRequested;
+    platform::mvc::ScopedConnection _closeRequested;
 };
 
 }  // namespace game

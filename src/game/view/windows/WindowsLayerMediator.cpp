@@ -18,20 +18,22 @@ void WindowsLayerMediator::initialize() {
         if (window) _view->addChild(window->displayObject().shared_from_this());
     });
     _removed = _ntfWindowRemoved->add([this](const std::shared_ptr<IWindow>& window, bool) {
-        if (window && window->displayObject().parent() == _view.get()) _view->removeChild(&window->displayObject());
+        if (window && window->displayObject().parent() == _view.get())
+            _view->removeChild(&window->displayObject());
     });
     _resized = _ntfScreenResized->add([this](const std::shared_ptr<ScreenSize>&) { resize(); });
     resize();
 }
 
 void WindowsLayerMediator::destroy() {
-    _added.disconnect();
-    _removed.disconnect();
-    _resized.disconnect();
+    _added.reset();
+    _removed.reset();
+    _resized.reset();
 }
 
 void WindowsLayerMediator::resize() {
-    if (const auto& scale = _screenSize->uiScale()) _windowsList->resize(_screenSize->currentScreenSize(), *scale);
+    if (const auto& scale = _screenSize->uiScale())
+        _windowsList->resize(_screenSize->currentScreenSize(), *scale);
 }
 
 }  // namespace game

@@ -32,9 +32,9 @@ private:
     std::shared_ptr<NtfWindowAdded> _ntfWindowAdded;
     std::shared_ptr<NtfWindowRemoved> _ntfWindowRemoved;
     std::shared_ptr<NtfScreenResized> _ntfScreenResized;
-    platform::mvc::Connection _added;
-    platform::mvc::Connection _removed;
-    platform::mvc::Connection _resized;
+    platform::mvc::ScopedConnection _added;
+    platform::mvc::ScopedConnection _removed;
+    platform::mvc::ScopedConnection _resized;
 };
 
 }  // namespace game

@@ -170,6 +170,23 @@ TEST(FormatterDictionary, NamesAndConditionalExpressions) {
         dict);
 }
 
+// An operand with an exponent far past a long's range reads as infinity (which a
+// whole-number comparison and an integer conversion take as 0).
+TEST(FormatterDictionary, HugeExponentOperandsSaturate) {
+    Value dict = Value::object();
+    dict.set("ratio", 2.5);
+    dict.set("count", 3);
+    expectAll(
+        {
+            {"%[ratio<1e9223372036854775807?below:above]s", {}, "below"},
+            {"%[ratio>1e9223372036854775807?above:below]s", {}, "below"},
+            {"%[count<1e9223372036854775807?below:above]s", {}, "above"},
+            {"%[d?3:1e9223372036854775807]o", {}, "00"},
+            {"%[d?3:1e9223372036854775807]s", {}, "1e9223372036854775807"},
+        },
+        dict);
+}
+
 class FormatterDates : public ::testing::Test {
 protected:
     // 2027-01-01 00:00 local time at UTC+3.

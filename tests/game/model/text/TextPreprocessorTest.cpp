@@ -123,6 +123,16 @@ TEST_F(TextPreprocessorTest, Operators) {
     });
 }
 
+// Number literals with exponents far past a long's range are infinite or zero.
+TEST_F(TextPreprocessorTest, HugeExponentsSaturate) {
+    expectAll({
+        {"{= 1e9223372036854775807 * 1}", {}, "Infinity"},
+        {"{= 0 - 1e9223372036854775807}", {}, "-Infinity"},
+        {"{= 1e9223372036854775807 * 0}", {}, "NaN"},
+        {"{= 1e99999999999999999999999 > 1}", {}, "true"},
+    });
+}
+
 TEST_F(TextPreprocessorTest, MalformedArgumentsFail) {
     expectAll({
         {"{= 1 2}", {}, "ERROR: Wrong expression: 1 2"},

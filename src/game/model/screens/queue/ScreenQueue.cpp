@@ -14,11 +14,6 @@ ScreenQueue::ScreenQueue() {
     });
 }
 
-ScreenQueue::~ScreenQueue() {
-    _backgroundConnection.disconnect();
-    for (auto& [item, connection] : _watched) connection.disconnect();
-}
-
 ScreenQueue::Item ScreenQueue::push(const LocationType& type, ScreenData data, ScreenData showMeClip,
                                     Callback callBack) {
     const Item given = makeItem(type, data);
@@ -63,7 +58,8 @@ ScreenQueue::Item ScreenQueue::makeItem(const LocationType& type, const ScreenDa
     return given;
 }
 
-std::shared_ptr<ScreenQueueItemImpl> ScreenQueue::findStacked(const LocationType& type, const ScreenData& data) const {
+std::shared_ptr<ScreenQueueItemImpl> ScreenQueue::findStacked(const LocationType& type,
+                                                              const ScreenData& data) const {
     for (auto it = _backStack.rbegin(); it != _backStack.rend(); ++it)
         if ((*it)->type() == type && (*it)->data().equals(data))
             return std::dynamic_pointer_cast<ScreenQueueItemImpl>(*it);
@@ -131,10 +127,7 @@ void ScreenQueue::retire(bool keepOnBackStack) {
 }
 
 void ScreenQueue::unwatch(const Item& item) {
-    const auto found = _watched.find(item.get());
-    if (found == _watched.end()) return;
-    found->second.disconnect();
-    _watched.erase(found);
+    _watched.erase(item.get());
 }
 
 void ScreenQueue::destroy(const Item& item) {

@@ -27,14 +27,14 @@ public:
     using IntermediateScreens = std::vector<std::shared_ptr<IntermediateScreenItem>>;
 
     ScreenQueue();
-    ~ScreenQueue();
     ScreenQueue(const ScreenQueue&) = delete;
     ScreenQueue& operator=(const ScreenQueue&) = delete;
 
     // Requests a screen; answers the item that is announced (an interview's item when one
     // is pending for this location). `showMeClip` and `callBack` only ride along to the
     // announcement.
-    Item push(const LocationType& type, ScreenData data = {}, ScreenData showMeClip = {}, Callback callBack = {});
+    Item push(const LocationType& type, ScreenData data = {}, ScreenData showMeClip = {},
+              Callback callBack = {});
     void pushIntermediate(std::shared_ptr<const IIntermediateScreenParam> param);
     // Leaves the active screen and requests the first waiting screen afresh; a caller
     // error (MessageError) when nothing waits.
@@ -80,8 +80,8 @@ private:
     std::vector<Item> _backStack;  // the most recent last
     IntermediateScreens _intermediate;
     std::shared_ptr<Trigger> _backgroundWorks = std::make_shared<Trigger>();
-    platform::mvc::Connection _backgroundConnection;
-    std::unordered_map<ScreenQueueItem*, platform::mvc::Connection> _watched;
+    platform::mvc::ScopedConnection _backgroundConnection;
+    std::unordered_map<ScreenQueueItem*, platform::mvc::ScopedConnection> _watched;
     platform::mvc::Signal<Item, ScreenData, Callback> _addScreen;
     platform::mvc::Signal<Item> _showScreen;
     platform::mvc::Signal<Item> _removeScreen;

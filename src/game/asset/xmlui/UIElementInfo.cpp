@@ -1,0 +1,48 @@
+#include "game/asset/xmlui/UIElementInfo.h"
+
+#include <typeinfo>
+#include <unordered_map>
+
+#include "game/model/binding/UIItem.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/mvc/TypeName.h"
+
+namespace game {
+
+namespace {
+
+// The post-construct methods of each class, read at its first object. Class declarations
+// never change during a run, so the table only grows.
+const UIPostConstructTable& methodsOf(const platform::display::DisplayObject& object) {
+    static std::unordered_map<std::string, UIPostConstructTable> cache;
+    const std::string className = platform::mvc::demangle(typeid(object));
+    auto found = cache.find(className);
+    if (found == cache.end()) {
+        UIPostConstructTable table;
+        if (const auto* declaring = dynamic_cast<const UIPostConstructDeclaring*>(&object))
+            declaring->declareUIPostConstruct(table);
+        found = cache.emplace(className, std::move(table)).first;
+    }
+    return found->second;
+}
+
+}  // namespace
+
+void UIPostConstructTable::add(const std::string& name,
+                               std::function<void(platform::display::DisplayObject&, const Element&)> call) {
+    for (Method& method : _methods)
+        if (method.name == name) {
+            method.call = std::move(call);
+            return;
+        }
+    _methods.push_back({name, std::move(call)});
+}
+
+UIElementInfo::UIElementInfo(std::shared_ptr<platform::display::DisplayObject> object)
+    : _object(std::move(object)), _uiItem(std::dynamic_pointer_cast<UIItem>(_object)) {}
+
+void UIElementInfo::runUIPostConstruct(const std::shared_ptr<UILibraryElementAsset>& element) const {
+    for (const auto& method : methodsOf(*_object).methods()) method.call(*_object, element);
+}
+
+}  // namespace game

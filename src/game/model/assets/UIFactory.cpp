@@ -1,0 +1,25 @@
+#include "game/model/assets/UIFactory.h"
+
+#include "game/asset/xmlui/UIElementRequest.h"
+#include "game/asset/xmlui/UIItemSprite.h"
+#include "game/asset/xmlui/UILibraryElementAsset.h"
+#include "platform/core/Log.h"
+
+namespace game {
+
+void UIFactory::registerClass(const std::string& uiType, Maker maker) {
+    _classes[uiType] = std::move(maker);
+}
+
+void UIFactory::elementRequestHandler(UIElementRequest& request) const {
+    const auto uiType = request.elementAsset()->property("ui_type");
+    if (!uiType) return;
+    const auto found = _classes.find(*uiType);
+    if (found == _classes.end()) {
+        platform::core::trace("UIClass not found:" + *uiType);
+        return;
+    }
+    request.setResponce(found->second());
+}
+
+}  // namespace game
