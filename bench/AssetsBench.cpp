@@ -49,7 +49,8 @@ private:
 struct LoadedAssets {
     testsupport::TempDir dir;
     platform::core::VirtualClock clock;
-    std::shared_ptr<platform::runtime::EventLoop> loop = std::make_shared<platform::runtime::EventLoop>(clock);
+    std::shared_ptr<platform::runtime::EventLoop> loop =
+        std::make_shared<platform::runtime::EventLoop>(clock);
     platform::mvc::Injector in;
     std::unique_ptr<testsupport::AssetLoaderMappings> mappings;
     std::vector<ResourceParam> requests;
@@ -73,7 +74,8 @@ struct LoadedAssets {
         holder = std::make_shared<Refer>(requests);
         mappings->loader->registerRefer(holder);
         for (int turn = 0; turn < 100 && holder->calls == 0; ++turn) loop->turn();
-        if (holder->calls != 1 || holder->size != REQUESTS) throw std::runtime_error("the files did not load");
+        if (holder->calls != 1 || holder->size != REQUESTS)
+            throw std::runtime_error("the files did not load");
     }
 };
 

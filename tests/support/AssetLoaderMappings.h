@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "game/APIDataBase/ErrorReportSender.h"
 #include "game/APIDataBase/ErrorReportContext.h"
+#include "game/APIDataBase/ErrorReportSender.h"
 #include "game/model/assets/AssetTasksFabricMobileImpl.h"
 #include "game/model/assets/download/AssetsImpl.h"
 #include "game/model/assets/download/TaskType.h"
@@ -46,13 +46,15 @@ public:
         mapOnce<NtfAssetsLoadProgress>(in);
         mapOnce<NtfAssetsStatusChanged>(in);
         if (!in.hasMapping<platform::runtime::WebClient>())
-            in.map<platform::runtime::WebClient>().toValue(std::make_shared<platform::runtime::WebClient>(*loop));
+            in.map<platform::runtime::WebClient>().toValue(
+                std::make_shared<platform::runtime::WebClient>(*loop));
         web = in.getInstance<platform::runtime::WebClient>();
         reports = std::make_shared<ErrorReportSender>(*web, _context, std::move(reportsUrl));
         in.map<ErrorReportSender>().toValue(reports);
         downloader = std::make_shared<platform::native::ZipDownloader>(*loop, *web);
         in.map<platform::native::ZipDownloader>().toValue(downloader);
-        if (!in.hasMapping<AssetTasksFabric>()) in.map<AssetTasksFabric>().toSingleton<AssetTasksFabricMobileImpl>();
+        if (!in.hasMapping<AssetTasksFabric>())
+            in.map<AssetTasksFabric>().toSingleton<AssetTasksFabricMobileImpl>();
         in.map<ITaskFactory>(TaskType::INTERNAL.name()).toType<TaskFactoryInternal>();
         in.map<ITaskFactory>(TaskType::INTERNAL_STORE.name()).toType<TaskFactoryInternalStore>();
         in.map<ITaskFactory>(TaskType::WEB.name()).toType<TaskFactoryWeb>();

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "game/APIDataBase/ErrorReportSender.h"
 #include "game/APIDataBase/ErrorReportContext.h"
+#include "game/APIDataBase/ErrorReportSender.h"
 #include "game/application/platform/Platform.h"
 #include "game/model/EnvironmentAndroid.h"
 #include "game/model/assets/download/AssetUrl.h"
@@ -57,14 +57,15 @@ private:
         void register_() override {}
         void deliver(const std::optional<std::string>& bytes) {
             if (bytes)
-                setData(game::AssetData::bytes(
-                    platform::core::Value::bytes(platform::core::Value::Bytes(bytes->begin(), bytes->end()))));
+                setData(game::AssetData::bytes(platform::core::Value::bytes(
+                    platform::core::Value::Bytes(bytes->begin(), bytes->end()))));
             fireComplete();
         }
     };
 
     platform::core::VirtualClock _clock;
-    std::shared_ptr<platform::runtime::EventLoop> _loop = std::make_shared<platform::runtime::EventLoop>(_clock);
+    std::shared_ptr<platform::runtime::EventLoop> _loop =
+        std::make_shared<platform::runtime::EventLoop>(_clock);
     platform::runtime::WebClient _web{*_loop};
     // Reports of a test name no server configuration, player or network.
     struct NoContext final : game::ErrorReportContext {

@@ -12,10 +12,12 @@ namespace devserver {
 namespace {
 
 std::string contentTypeOf(const std::filesystem::path& file) {
-    static const std::map<std::string, std::string> types{
-        {".json", "application/json; charset=utf-8"}, {".xml", "application/xml; charset=utf-8"},
-        {".txt", "text/plain; charset=utf-8"},        {".png", "image/png"},
-        {".jpg", "image/jpeg"},                       {".zip", "application/zip"}};
+    static const std::map<std::string, std::string> types{{".json", "application/json; charset=utf-8"},
+                                                          {".xml", "application/xml; charset=utf-8"},
+                                                          {".txt", "text/plain; charset=utf-8"},
+                                                          {".png", "image/png"},
+                                                          {".jpg", "image/jpeg"},
+                                                          {".zip", "application/zip"}};
     const auto found = types.find(file.extension().string());
     return found == types.end() ? "application/octet-stream" : found->second;
 }

@@ -88,9 +88,7 @@ void ZipDownloader::startDownload(const std::string& url, const std::string& id)
     if (!refused.empty()) {
         core::Log::warning("zip downloader: " + refused);
         // Events come from the native side, never inside the call that started the download.
-        _loop.callLater([alive = std::weak_ptr<int>(_alive), this] {
-            if (!alive.expired()) emit(DOWNLOAD_ERROR);
-        });
+        _loop.callLater(_liveness.guard([this] { emit(DOWNLOAD_ERROR); }));
         return;
     }
     _downloading = true;
@@ -101,9 +99,8 @@ void ZipDownloader::startDownload(const std::string& url, const std::string& id)
     _request = WebRequest::create(WebRequest::Method::Get, url);
     _request->setMaxResponseBytes(MAX_ARCHIVE_BYTES);
     _request->onComplete([this](const WebRequest::Response& response) { received(response.body); });
-    _request->onFailure([this](const WebRequest::Failure& failure) {
-        fail(_address + ": " + failure.message);
-    });
+    _request->onFailure(
+        [this](const WebRequest::Failure& failure) { fail(_address + ": " + failure.message); });
     _web.send(_request);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Liveness.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/WebClient.h"
 #include "platform/runtime/WebRequest.h"
@@ -75,7 +76,7 @@ private:
     runtime::EventLoop::Handle _pending = 0;
     bool _debug = false;
     // Late callbacks of a downloader that is gone do nothing.
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    core::Liveness _liveness;
 };
 
 }  // namespace platform::native

@@ -50,7 +50,8 @@ void AsyncFileWriter::writeAll(const fs::path& file, const std::vector<uint8_t>&
     }
 }
 
-void AsyncFileWriter::write(fs::path file, std::shared_ptr<const std::vector<uint8_t>> bytes, Handlers handlers) {
+void AsyncFileWriter::write(fs::path file, std::shared_ptr<const std::vector<uint8_t>> bytes,
+                            Handlers handlers) {
     if (_pending != 0) throw core::Error("AsyncFileWriter: the writer is already writing");
     _file = std::move(file);
     _bytes = bytes ? std::move(bytes) : std::make_shared<const std::vector<uint8_t>>();

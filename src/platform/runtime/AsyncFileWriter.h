@@ -30,7 +30,8 @@ public:
     AsyncFileWriter(const AsyncFileWriter&) = delete;
     AsyncFileWriter& operator=(const AsyncFileWriter&) = delete;
 
-    void write(std::filesystem::path file, std::shared_ptr<const std::vector<uint8_t>> bytes, Handlers handlers);
+    void write(std::filesystem::path file, std::shared_ptr<const std::vector<uint8_t>> bytes,
+               Handlers handlers);
     void close();
 
     // Writes now, as above; throws core::Error saying why the file cannot be written.

@@ -25,7 +25,8 @@ std::string ContainedPath::refusal(std::string_view relative) {
         // One trailing slash names a folder; any other empty segment is refused.
         if (segment.empty() && end == std::string_view::npos && start > 0) break;
         if (segment.empty()) return "the path has an empty segment";
-        if (segment == "." || segment == "..") return "the path has a \"" + std::string(segment) + "\" segment";
+        if (segment == "." || segment == "..")
+            return "the path has a \"" + std::string(segment) + "\" segment";
         if (end == std::string_view::npos) break;
         start = end + 1;
     }

@@ -31,7 +31,8 @@ struct ZipDownloaderFixture : ::testing::Test {
 
     void SetUp() override {
         server.server.Get("/pack.zip", [](const httplib::Request&, httplib::Response& res) {
-            const auto bytes = testsupport::zipBytes({{"library.json", "{}"}, {"img/", ""}, {"img/a.png", "png"}});
+            const auto bytes =
+                testsupport::zipBytes({{"library.json", "{}"}, {"img/", ""}, {"img/a.png", "png"}});
             res.set_content(std::string(bytes.begin(), bytes.end()), "application/zip");
         });
         server.server.Get("/evil.zip", [](const httplib::Request&, httplib::Response& res) {
@@ -44,7 +45,8 @@ struct ZipDownloaderFixture : ::testing::Test {
         server.server.Get("/drop.zip", [](const httplib::Request&, httplib::Response& res) {
             // Promises more than it sends, then the connection goes.
             res.set_header("Content-Length", "1000");
-            res.set_content_provider(1000, "application/zip", [](size_t, size_t, httplib::DataSink&) { return false; });
+            res.set_content_provider(1000, "application/zip",
+                                     [](size_t, size_t, httplib::DataSink&) { return false; });
         });
         server.start();
         fs::create_directories(root);
@@ -53,14 +55,16 @@ struct ZipDownloaderFixture : ::testing::Test {
         for (const char* code : {ZipDownloader::DOWNLOAD_PROGRESS, ZipDownloader::DOWNLOAD_COMPLETE,
                                  ZipDownloader::COMPLETE, ZipDownloader::DOWNLOAD_ERROR})
             downloader.subscribe(code, [this, code](double level) {
-                events.push_back(std::string(code) + (std::string(code) == ZipDownloader::DOWNLOAD_PROGRESS
-                                                          ? " " + std::to_string(static_cast<int>(level * 100))
-                                                          : ""));
+                events.push_back(std::string(code) +
+                                 (std::string(code) == ZipDownloader::DOWNLOAD_PROGRESS
+                                      ? " " + std::to_string(static_cast<int>(level * 100))
+                                      : ""));
             });
     }
 
     bool ended() const {
-        return !events.empty() && (events.back() == ZipDownloader::COMPLETE || events.back() == ZipDownloader::DOWNLOAD_ERROR);
+        return !events.empty() &&
+               (events.back() == ZipDownloader::COMPLETE || events.back() == ZipDownloader::DOWNLOAD_ERROR);
     }
     // Everything under the root but the downloader's own folder.
     std::vector<std::string> packFiles() const {
@@ -100,9 +104,10 @@ TEST_F(ZipDownloaderFixture, EveryFailureIsADownloadErrorThatWritesNothing) {
     struct Case {
         std::string path, id;
     };
-    for (const Case& c : {Case{"/evil.zip", "evil"}, Case{"/missing.zip", "missing"}, Case{"/broken.zip", "broken"},
-                          Case{"/drop.zip", "drop"}, Case{"/pack.zip", "../outside"}, Case{"/pack.zip", "/abs"},
-                          Case{"/pack.zip", "a/./b"}}) {
+    for (const Case& c :
+         {Case{"/evil.zip", "evil"}, Case{"/missing.zip", "missing"}, Case{"/broken.zip", "broken"},
+          Case{"/drop.zip", "drop"}, Case{"/pack.zip", "../outside"}, Case{"/pack.zip", "/abs"},
+          Case{"/pack.zip", "a/./b"}}) {
         events.clear();
         downloader.startDownload(server.url(c.path), c.id);
         EXPECT_TRUE(events.empty()) << "no event inside the start: " << c.path;
@@ -119,8 +124,8 @@ TEST_F(ZipDownloaderFixture, AStartWhileOneRunsFailsAloneAndClearingHandlersSile
     downloader.startDownload(server.url("/pack.zip"), "second");
     ASSERT_TRUE(testsupport::turnUntil(loop, [&] { return ended(); }));
     ASSERT_TRUE(testsupport::turnUntil(loop, [&] { return events.back() == "complete"; }));
-    EXPECT_EQ(events, (std::vector<std::string>{"download_error", "download_progress 100", "download_complete",
-                                                "complete"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"download_error", "download_progress 100",
+                                                "download_complete", "complete"}));
     EXPECT_TRUE(fs::exists(root / "first/library.json"));
     EXPECT_FALSE(fs::exists(root / "second"));
 

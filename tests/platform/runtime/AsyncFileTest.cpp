@@ -29,7 +29,9 @@ struct AsyncFileFixture : ::testing::Test {
         return {[this](uint64_t loaded, uint64_t total) {
                     events.push_back("progress " + std::to_string(loaded) + "/" + std::to_string(total));
                 },
-                [this](std::vector<uint8_t> bytes) { events.push_back("complete " + std::string(bytes.begin(), bytes.end())); },
+                [this](std::vector<uint8_t> bytes) {
+                    events.push_back("complete " + std::string(bytes.begin(), bytes.end()));
+                },
                 [this](const std::string& message) { events.push_back("error " + message); }};
     }
     AsyncFileWriter::Handlers writeHandlers() {
@@ -117,9 +119,10 @@ TEST(ContainedPath, RefusesEverythingButPlainSegmentsInsideTheRoot) {
         EXPECT_EQ(ContainedPath::resolve(root, good), root / good) << good;
 
     const std::string nul("a\0b", 3);
-    for (const std::string& bad : {std::string(), std::string("../a"), std::string("/a"), std::string("a\\b"),
-                                   std::string("a/./b"), std::string("a//b"), std::string("C:a"), nul,
-                                   std::string("a\nb"), std::string("in/.."), std::string("out/x"), std::string("out")}) {
+    for (const std::string& bad :
+         {std::string(), std::string("../a"), std::string("/a"), std::string("a\\b"), std::string("a/./b"),
+          std::string("a//b"), std::string("C:a"), nul, std::string("a\nb"), std::string("in/.."),
+          std::string("out/x"), std::string("out")}) {
         EXPECT_THROW(ContainedPath::resolve(root, bad), platform::core::Error) << bad;
     }
     EXPECT_NE(ContainedPath::refusal("../a").find("\"..\""), std::string::npos);

@@ -29,9 +29,10 @@ TEST(DevServerAssets, ServesTheFolderUnderTheAssetPathWithItsFaultsAndLog) {
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].query.rfind("123&cache=no", 0), 0u) << log[0].query;
 
-    for (const char* path : {"/quennet/assets_production/missing.zip", "/quennet/assets_production/../secret.txt",
-                             "/quennet/assets_production/%2E%2E/secret.txt", "/quennet/assets_production/common",
-                             "/quennet/assets_production/"}) {
+    for (const char* path :
+         {"/quennet/assets_production/missing.zip", "/quennet/assets_production/../secret.txt",
+          "/quennet/assets_production/%2E%2E/secret.txt", "/quennet/assets_production/common",
+          "/quennet/assets_production/"}) {
         const auto answer = client.Get(path);
         ASSERT_TRUE(answer) << path;
         EXPECT_EQ(answer->status, 404) << path;

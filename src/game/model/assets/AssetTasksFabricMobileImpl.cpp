@@ -4,7 +4,8 @@
 
 namespace game {
 
-std::shared_ptr<AssetTask> AssetTasksFabricMobileImpl::createTask(const AssetUrl& url, const ResourceType& type,
+std::shared_ptr<AssetTask> AssetTasksFabricMobileImpl::createTask(const AssetUrl& url,
+                                                                  const ResourceType& type,
                                                                   bool inBackground) {
     return TaskFactoryInternal().createAssetTask(url, type, inBackground);
 }

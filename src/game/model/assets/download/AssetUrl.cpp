@@ -1,6 +1,5 @@
 #include "game/model/assets/download/AssetUrl.h"
 
-
 #include "game/model/assets/download/UrlGroupItem.h"
 #include "game/model/text/TextPreprocessor.h"
 #include "game/model/text/tokenParser/TextProcessorTokenParser.h"
@@ -33,7 +32,8 @@ constexpr std::string_view APP = platform::runtime::ApplicationFolders::APP_SCHE
 
 }  // namespace
 
-AssetUrl::AssetUrl(const std::shared_ptr<const DictionarySource>& variables, std::string root, const std::string& url)
+AssetUrl::AssetUrl(const std::shared_ptr<const DictionarySource>& variables, std::string root,
+                   const std::string& url)
     : _root(std::move(root)), _expanded(expand(variables, url)) {}
 
 bool AssetUrl::embeded() const {

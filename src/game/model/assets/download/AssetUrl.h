@@ -18,7 +18,8 @@ class AssetUrl {
 public:
     static constexpr char EMBEDED_MARK = '@';
 
-    AssetUrl(const std::shared_ptr<const DictionarySource>& variables, std::string root, const std::string& url);
+    AssetUrl(const std::shared_ptr<const DictionarySource>& variables, std::string root,
+             const std::string& url);
 
     bool embeded() const;
     bool isAppDir() const;

@@ -34,24 +34,19 @@ bool isShortcutUrl(const std::string& url) {
 
 }  // namespace
 
-AssetsImpl::~AssetsImpl() {
-    for (const auto* list : {&_waiting, &_running})
-        for (const auto& task : *list) task->progressSignal().remove(this, &AssetsImpl::taskProgress);
-}
-
 void AssetsImpl::inject(platform::mvc::Injector& in) {
     in.fill(_ntfResourceAdded, _ntfResourceRemoved, _ntfResourceReferRemoved, _ntfResourceReferCompleted,
             _ntfAssetsLoadProgress, _ntfAssetsStatusChanged, _actorInjector, _environment, _reports);
 }
 
 void AssetsImpl::register_() {
-    _ntfResourceAdded->add(this, &AssetsImpl::onResourceAdded);
-    _ntfResourceRemoved->add(this, &AssetsImpl::onResourceRemoved);
+    _added = _ntfResourceAdded->add(this, &AssetsImpl::onResourceAdded);
+    _removed = _ntfResourceRemoved->add(this, &AssetsImpl::onResourceRemoved);
 }
 
 void AssetsImpl::remove() {
-    _ntfResourceAdded->remove(this, &AssetsImpl::onResourceAdded);
-    _ntfResourceRemoved->remove(this, &AssetsImpl::onResourceRemoved);
+    _added.reset();
+    _removed.reset();
 }
 
 bool AssetsImpl::isActive(const IResourceRefer* refer) const {
@@ -72,18 +67,17 @@ std::shared_ptr<ResourceItem> AssetsImpl::getResourceItem(const std::shared_ptr<
     type.checkRequestable();
     const AssetUrl url(_environment->proxy(), param.taskType().dataRoot(*_environment), param.url());
     std::shared_ptr<ResourceItem> item;
-    if (const auto found = _cache.find(url.fullUrl()); found != _cache.end() && type.isInstance(*found->second))
+    if (const auto found = _cache.find(url.fullUrl());
+        found != _cache.end() && type.isInstance(*found->second))
         item = found->second;
     if (!item) {
         const auto task = createTask(url, param);
         // Before the item's: the queue moves on before the item sees the data.
         task->completeSignal().addOnce(
-            [self = weak_from_this(), weakTask = std::weak_ptr<AssetTask>(task)](AssetTask&) {
-                const auto loader = self.lock();
-                const auto done = weakTask.lock();
-                if (loader && done) loader->taskCompleted(done);
-            });
-        task->progressSignal().add(this, &AssetsImpl::taskProgress);
+            _liveness.guard([this, weakTask = std::weak_ptr<AssetTask>(task)](AssetTask&) {
+                if (const auto done = weakTask.lock()) taskCompleted(done);
+            }));
+        _progress[task.get()] = task->progressSignal().add(this, &AssetsImpl::taskProgress);
         item = type.createItem(url, task);
         // The item announces itself, which puts it into the cache.
         _actorInjector->registerActor(item);
@@ -99,7 +93,8 @@ bool AssetsImpl::shortcut(const std::vector<ResourceParam>& requests) const {
     if (requests.empty()) return false;
     for (const ResourceParam& request : requests) {
         const auto found = _cache.find(request.url());
-        if (found == _cache.end() || !found->second->completed() || !isShortcutUrl(request.url())) return false;
+        if (found == _cache.end() || !found->second->completed() || !isShortcutUrl(request.url()))
+            return false;
     }
     return true;
 }
@@ -137,17 +132,21 @@ void AssetsImpl::registerRefer(const std::shared_ptr<IResourceRefer>& refer) {
         return;
     }
 
-    auto result = std::make_shared<IResourceRefer::Items>();
-    ParallelWorker worker([self = weak_from_this(), weakRefer = std::weak_ptr<IResourceRefer>(refer),
-                           identity = refer.get(), result] {
-        const auto loader = self.lock();
+    const uint64_t id = _nextPending++;
+    _pending[id] = {refer.get(), {}};
+    ParallelWorker worker(_liveness.guard([this, id, weakRefer = std::weak_ptr<IResourceRefer>(refer)] {
+        const auto found = _pending.find(id);
+        if (found == _pending.end()) return;
+        const IResourceRefer::Items items = std::move(found->second.items);
+        const IResourceRefer* identity = found->second.identity;
+        _pending.erase(found);
         const auto consumer = weakRefer.lock();
-        if (loader && consumer && loader->isActive(identity)) loader->complete(consumer, *result);
-    });
+        if (consumer && isActive(identity)) complete(consumer, items);
+    }));
     for (const ResourceParam& request : requests) {
         const auto token = worker.getTask();
         const auto item = getResourceItem(refer, request);
-        (*result)[request.alias().value_or(request.url())] = item;
+        _pending[id].items[request.alias().value_or(request.url())] = item;
         item->addCompleteTask(token);
     }
     worker.start();
@@ -155,9 +154,13 @@ void AssetsImpl::registerRefer(const std::shared_ptr<IResourceRefer>& refer) {
 
 void AssetsImpl::removeRefer(const std::shared_ptr<IResourceRefer>& refer) {
     _ntfResourceReferRemoved->dispatch(refer);
-    const auto found = std::find_if(_activeRefers.begin(), _activeRefers.end(),
-                                    [&](const ActiveRefer& active) { return active.identity == refer.get(); });
+    const auto found =
+        std::find_if(_activeRefers.begin(), _activeRefers.end(),
+                     [&](const ActiveRefer& active) { return active.identity == refer.get(); });
     if (found != _activeRefers.end()) _activeRefers.erase(found);
+    // Once it stands no more among the refers, what it still waits for is not handed to it.
+    if (!isActive(refer.get()))
+        std::erase_if(_pending, [&](const auto& pending) { return pending.second.identity == refer.get(); });
 }
 
 bool AssetsImpl::foregroundRunning() const {
@@ -186,7 +189,7 @@ void AssetsImpl::queueStep() {
 }
 
 void AssetsImpl::taskCompleted(const std::shared_ptr<AssetTask>& task) {
-    task->progressSignal().remove(this, &AssetsImpl::taskProgress);
+    _progress.erase(task.get());
     std::erase(_waiting, task);
     std::erase(_running, task);
     ++_completed;
@@ -194,8 +197,8 @@ void AssetsImpl::taskCompleted(const std::shared_ptr<AssetTask>& task) {
     if (_waiting.empty() && _running.empty()) setWorking(false);
     queueStep();
     // Only background work left: windows need not wait for it.
-    if (!foregroundRunning() &&
-        std::none_of(_waiting.begin(), _waiting.end(), [](const auto& t) { return !t->isLoadingInBackground(); }))
+    if (!foregroundRunning() && std::none_of(_waiting.begin(), _waiting.end(),
+                                             [](const auto& t) { return !t->isLoadingInBackground(); }))
         _trigger.setTriggerValue(false);
 }
 
@@ -234,8 +237,7 @@ void AssetsImpl::onResourceRemoved(const std::shared_ptr<ResourceItem>& item) {
         !CashedResourceList::isInCashedList(item->fullUrl(), *_environment->proxy()))
         _cache.erase(found);
     // A task that has not started never will; its count stays in the period's total.
-    if (std::erase(_waiting, item->task()) != 0)
-        item->task()->progressSignal().remove(this, &AssetsImpl::taskProgress);
+    if (std::erase(_waiting, item->task()) != 0) _progress.erase(item->task().get());
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,7 +9,9 @@
 #include "game/model/assets/download/Assets.h"
 #include "game/utils/extensions/actor/IService.h"
 #include "game/utils/trigger/Trigger.h"
+#include "platform/core/Liveness.h"
 #include "platform/mvc/Injector.h"
+#include "platform/mvc/Signal.h"
 
 namespace game {
 
@@ -38,8 +42,6 @@ public:
     static constexpr size_t MAX_RUNNING = 3;
 
     AssetsImpl() = default;
-    // Tasks that outlive the loader no longer report to it.
-    ~AssetsImpl() override;
     AssetsImpl(const AssetsImpl&) = delete;
     AssetsImpl& operator=(const AssetsImpl&) = delete;
 
@@ -69,6 +71,12 @@ private:
         const IResourceRefer* identity;
         std::weak_ptr<IResourceRefer> refer;
     };
+    // The items a registered refer waits for, held here rather than by the waiter:
+    // an item that never completes holds the waiter's token, and so would hold itself.
+    struct Pending {
+        const IResourceRefer* identity;
+        IResourceRefer::Items items;
+    };
 
     std::shared_ptr<AssetTask> createTask(const AssetUrl& url, const ResourceParam& param);
     bool shortcut(const std::vector<ResourceParam>& requests) const;
@@ -97,10 +105,17 @@ private:
     std::vector<std::shared_ptr<AssetTask>> _waiting;
     std::vector<std::shared_ptr<AssetTask>> _running;
     std::vector<ActiveRefer> _activeRefers;
+    std::map<uint64_t, Pending> _pending;
+    uint64_t _nextPending = 1;
     bool _working = false;
     int _total = 0;
     int _completed = 0;
     Trigger _trigger;
+    // Tasks and waiters that outlive the loader no longer reach it.
+    std::map<const AssetTask*, platform::mvc::ScopedConnection> _progress;
+    platform::mvc::ScopedConnection _added;
+    platform::mvc::ScopedConnection _removed;
+    platform::core::Liveness _liveness;
 };
 
 }  // namespace game

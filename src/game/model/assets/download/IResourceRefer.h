@@ -10,7 +10,6 @@
 
 namespace game {
 
-
 // A consumer of files: it names its requests and receives the loaded items.
 class IResourceRefer {
 public:

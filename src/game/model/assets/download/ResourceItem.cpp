@@ -15,24 +15,22 @@ namespace game {
 
 ResourceItem::ResourceItem(AssetUrl url, std::shared_ptr<AssetTask> task)
     : _url(std::move(url)), _fullUrl(_url.fullUrl()), _task(std::move(task)) {
-    _task->completeSignal().addOnce(this, &ResourceItem::onTaskComplete);
+    _taskCompleted = _task->completeSignal().addOnce(this, &ResourceItem::onTaskComplete);
 }
 
-ResourceItem::~ResourceItem() {
-    stopListening();
-}
+ResourceItem::~ResourceItem() = default;
 
 void ResourceItem::inject(platform::mvc::Injector& in) {
     in.fill(_ntfResourceRemoved, _ntfResourceAdded, _ntfResourceReferRemoved, _loop, _reports, _environment);
 }
 
 void ResourceItem::stopListening() {
-    _task->completeSignal().remove(this, &ResourceItem::onTaskComplete);
-    if (_ntfResourceReferRemoved) _ntfResourceReferRemoved->remove(this, &ResourceItem::onReferRemoved);
+    _taskCompleted.reset();
+    _referRemoved.reset();
 }
 
 void ResourceItem::register_() {
-    _ntfResourceReferRemoved->add(this, &ResourceItem::onReferRemoved);
+    _referRemoved = _ntfResourceReferRemoved->add(this, &ResourceItem::onReferRemoved);
     _ntfResourceAdded->dispatch(shared_from_this());
 }
 

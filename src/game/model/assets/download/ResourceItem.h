@@ -101,6 +101,9 @@ private:
     // Refers by identity: the item never keeps one alive.
     std::vector<const IResourceRefer*> _refers;
     bool _removed = false;
+    // Last, so that they end before the signals they listen to can go.
+    platform::mvc::ScopedConnection _taskCompleted;
+    platform::mvc::ScopedConnection _referRemoved;
 };
 
 }  // namespace game

@@ -23,8 +23,13 @@ public:
     ResourceParam(std::string url, const ResourceType& type, std::optional<std::string> alias = std::nullopt,
                   bool loadInBackground = false, bool oneForAll = true, const TaskType* taskType = nullptr,
                   Value data = Value::null())
-        : _url(std::move(url)), _type(&type), _alias(std::move(alias)), _loadInBackground(loadInBackground),
-          _oneForAll(oneForAll), _taskType(taskType ? taskType : &TaskType::PLATFORM), _data(std::move(data)) {}
+        : _url(std::move(url)),
+          _type(&type),
+          _alias(std::move(alias)),
+          _loadInBackground(loadInBackground),
+          _oneForAll(oneForAll),
+          _taskType(taskType ? taskType : &TaskType::PLATFORM),
+          _data(std::move(data)) {}
 
     const std::string& url() const { return _url; }
     const ResourceType& type() const { return *_type; }
@@ -48,9 +53,9 @@ private:
 // mark): a store request writes a text file with it.
 class XMLResourceParam : public ResourceParam {
 public:
-    XMLResourceParam(std::string url, const ResourceType& type, std::optional<std::string> alias = std::nullopt,
-                     bool loadInBackground = false, bool oneForAll = true, const TaskType* taskType = nullptr,
-                     const std::string& text = {})
+    XMLResourceParam(std::string url, const ResourceType& type,
+                     std::optional<std::string> alias = std::nullopt, bool loadInBackground = false,
+                     bool oneForAll = true, const TaskType* taskType = nullptr, const std::string& text = {})
         : ResourceParam(std::move(url), type, std::move(alias), loadInBackground, oneForAll, taskType,
                         Value::bytes(Value::Bytes(text.begin(), text.end()))) {}
 };

@@ -31,14 +31,14 @@ const ResourceType ResourceType::PUZZLE{"puzzle", "PuzzleResourceItem"};
 const ResourceType ResourceType::ASSETS_ZIP{"assets_zip", "AssetsZipResourceItem"};
 const ResourceType ResourceType::REQUEST{"request", "RequestResourceItem"};
 const ResourceType ResourceType::REQUEST_JSON{"request_json", "RequestJsonResourceItem",
-                                              &create<RequestJsonResourceItem>, &isA<RequestJsonResourceItem>};
+                                              &create<RequestJsonResourceItem>,
+                                              &isA<RequestJsonResourceItem>};
 const ResourceType ResourceType::BYTES{"bytes", "ResourceItem", &create<ResourceItem>, &isA<ResourceItem>};
 
 const std::vector<const ResourceType*>& ResourceType::values() {
-    static const std::vector<const ResourceType*> all{&VECTOR_ANIM_ZIP, &KEYFRAME_ZIP, &KEYFRAME_LIBRARY,
-                                                      &UI_LIBRARY,      &IMAGE,        &PUZZLE,
-                                                      &ASSETS_ZIP,      &REQUEST,      &REQUEST_JSON,
-                                                      &BYTES};
+    static const std::vector<const ResourceType*> all{
+        &VECTOR_ANIM_ZIP, &KEYFRAME_ZIP, &KEYFRAME_LIBRARY, &UI_LIBRARY,   &IMAGE,
+        &PUZZLE,          &ASSETS_ZIP,   &REQUEST,          &REQUEST_JSON, &BYTES};
     return all;
 }
 
@@ -48,7 +48,8 @@ void ResourceType::checkRequestable() const {
                                     ") cannot be loaded yet: the game has no such item class");
 }
 
-std::shared_ptr<ResourceItem> ResourceType::createItem(const AssetUrl& url, std::shared_ptr<AssetTask> task) const {
+std::shared_ptr<ResourceItem> ResourceType::createItem(const AssetUrl& url,
+                                                       std::shared_ptr<AssetTask> task) const {
     checkRequestable();
     return _create(url, std::move(task));
 }

@@ -55,7 +55,9 @@ private:
 
     ResourceType(std::string name, std::string itemClassName, Create create = nullptr,
                  IsInstance isInstance = nullptr)
-        : _name(std::move(name)), _itemClassName(std::move(itemClassName)), _create(create),
+        : _name(std::move(name)),
+          _itemClassName(std::move(itemClassName)),
+          _create(create),
           _isInstance(isInstance) {}
 
     std::string _name;

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "game/model/assets/download/AssetUrl.h"
+#include "game/model/assets/download/LoaderFixture.h"
 #include "game/model/assets/download/task/AssetTaskEmbededImpl.h"
 #include "game/model/assets/download/task/AssetTaskMobileImpl.h"
 #include "game/model/assets/download/task/AssetTaskMobileStoreImpl.h"
@@ -10,7 +11,6 @@
 #include "game/model/assets/download/task/AssetTaskNativeWebImpl.h"
 #include "game/model/assets/download/task/AssetTaskWebImpl.h"
 #include "game/utils/extensions/actor/ActorInjector.h"
-#include "game/model/assets/download/LoaderFixture.h"
 #include "support/ZipBytes.h"
 
 using namespace game;
@@ -25,7 +25,8 @@ struct AssetTasksTest : loadertest::LoaderFixture {
     }
     std::shared_ptr<AssetTask> make(const TaskType& type, const std::string& url, const ResourceType& kind,
                                     const platform::core::Value& data = platform::core::Value::null()) {
-        return in.getInstance<ITaskFactory>(type.name())->createAssetTask(address(url, type), kind, false, data);
+        return in.getInstance<ITaskFactory>(type.name())
+            ->createAssetTask(address(url, type), kind, false, data);
     }
     // Starts the task as the loader does and turns until it completes.
     std::shared_ptr<AssetTask> run(const std::shared_ptr<AssetTask>& task) {
@@ -60,7 +61,8 @@ TEST_F(AssetTasksTest, TheFactoriesChooseTheTaskByTheirRules) {
         {&TaskType::PLATFORM, "app:/common/x1/window_quest.zip", &ResourceType::VECTOR_ANIM_ZIP, ANDROID,
          typeid(AssetTaskMobileImpl)},
         {&TaskType::INTERNAL, "assetsLib.xml", &ResourceType::REQUEST, ANDROID, typeid(AssetTaskMobileImpl)},
-        {&TaskType::INTERNAL_STORE, "a/b.png", &ResourceType::BYTES, ANDROID, typeid(AssetTaskMobileStoreImpl)},
+        {&TaskType::INTERNAL_STORE, "a/b.png", &ResourceType::BYTES, ANDROID,
+         typeid(AssetTaskMobileStoreImpl)},
         {&TaskType::WEB, "assetsLib.xml", &ResourceType::REQUEST, ANDROID, typeid(AssetTaskWebImpl)},
         {&TaskType::WEB, "case_1.zip", &ResourceType::ASSETS_ZIP, ANDROID, typeid(AssetTaskNativeWebImpl)},
         {&TaskType::WEB, "assetsLib.xml", &ResourceType::REQUEST, WEB, typeid(AssetTaskWebImpl)},
@@ -83,8 +85,9 @@ TEST_F(AssetTasksTest, ALocalReadGivesTheBytesWithProgressOrNothingWithoutARepor
     EXPECT_EQ(progress, (std::vector<double>{1})) << "a 0-byte total is progress 1";
     EXPECT_EQ(empty->progress(), 1);
 
-    EXPECT_EQ(text(run(make(TaskType::PLATFORM, "app:/common/a.txt", ResourceType::BYTES))->dynamicData().value()),
-              "app file");
+    EXPECT_EQ(
+        text(run(make(TaskType::PLATFORM, "app:/common/a.txt", ResourceType::BYTES))->dynamicData().value()),
+        "app file");
     const auto missing = run(make(TaskType::INTERNAL, "no/such.txt", ResourceType::BYTES));
     EXPECT_TRUE(missing->dynamicData().isNull());
     turns(5);
@@ -93,7 +96,8 @@ TEST_F(AssetTasksTest, ALocalReadGivesTheBytesWithProgressOrNothingWithoutARepor
 
 TEST_F(AssetTasksTest, AStoreWritesIntoStorageAndHandsBackAnEmptyBuffer) {
     const auto bytes = platform::core::Value::bytes({'a', 'b', 'c'});
-    const auto task = run(make(TaskType::INTERNAL_STORE, "packs/case_1/library.json", ResourceType::BYTES, bytes));
+    const auto task =
+        run(make(TaskType::INTERNAL_STORE, "packs/case_1/library.json", ResourceType::BYTES, bytes));
     EXPECT_EQ(stored("packs/case_1/library.json"), "abc");
     ASSERT_TRUE(task->dynamicData().value().isBytes());
     EXPECT_TRUE(task->dynamicData().value().asBytes().empty());
@@ -106,13 +110,15 @@ TEST_F(AssetTasksTest, AStorePathOutsideThePlainSegmentsIsRefusedWithOneReport) 
     const std::string nul("a\0b", 3);
     const std::string paths[] = {"../a", "/a", "a\\b", "a/./b", nul, "link/x"};
     for (const std::string& path : paths) {
-        const auto task = run(make(TaskType::INTERNAL_STORE, path, ResourceType::BYTES,
-                                    platform::core::Value::bytes({'x'})));
+        const auto task = run(
+            make(TaskType::INTERNAL_STORE, path, ResourceType::BYTES, platform::core::Value::bytes({'x'})));
         EXPECT_TRUE(task->dynamicData().isNull()) << path;
     }
     const auto sent = reports(std::size(paths));
     ASSERT_EQ(sent.size(), std::size(paths));
-    EXPECT_EQ(sent[0].rfind(AssetTask::TASK_ERROR + "\napp-storage:/../a\nError: the path \"../a\" is refused", 0), 0u)
+    EXPECT_EQ(
+        sent[0].rfind(AssetTask::TASK_ERROR + "\napp-storage:/../a\nError: the path \"../a\" is refused", 0),
+        0u)
         << sent[0];
     EXPECT_TRUE(fs::is_empty(dir / "elsewhere"));
     EXPECT_FALSE(fs::exists(dir / "a"));
@@ -136,12 +142,14 @@ TEST_F(AssetTasksTest, AZipTaskOpensTheArchiveOrCompletesEmpty) {
     const auto bytes = testsupport::zipBytes({{"library.json", "{}"}});
     write(dir / "app" / "common/x1/window_info.zip", std::string(bytes.begin(), bytes.end()));
     write(dir / "app" / "common/x1/window_bad.zip", "not a zip");
-    const auto good = run(make(TaskType::PLATFORM, "app:/common/x1/window_info.zip", ResourceType::UI_LIBRARY));
+    const auto good =
+        run(make(TaskType::PLATFORM, "app:/common/x1/window_info.zip", ResourceType::UI_LIBRARY));
     ASSERT_NE(good->dynamicData().archive(), nullptr);
     EXPECT_TRUE(good->dynamicData().archive()->contains("library.json"));
     EXPECT_EQ(good->progress(), 0);
     for (const char* bad : {"app:/common/x1/window_bad.zip", "app:/common/x1/window_none.zip"})
-        EXPECT_TRUE(run(make(TaskType::PLATFORM, bad, ResourceType::UI_LIBRARY))->dynamicData().isNull()) << bad;
+        EXPECT_TRUE(run(make(TaskType::PLATFORM, bad, ResourceType::UI_LIBRARY))->dynamicData().isNull())
+            << bad;
 }
 
 TEST_F(AssetTasksTest, AWebFetchBypassesCachesAndAFailedOneIsReportedOnce) {
@@ -160,7 +168,8 @@ TEST_F(AssetTasksTest, AWebFetchBypassesCachesAndAFailedOneIsReportedOnce) {
     run(make(TaskType::WEB, "case_9.json?key=secret", ResourceType::REQUEST_JSON));
     const auto sent = reports(2);
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0].rfind(AssetTask::TASK_ERROR + "\ncase_9.json\nError: HTTP status 404\n", 0), 0u) << sent[0];
+    EXPECT_EQ(sent[0].rfind(AssetTask::TASK_ERROR + "\ncase_9.json\nError: HTTP status 404\n", 0), 0u)
+        << sent[0];
     EXPECT_EQ(sent[1].rfind(AssetTask::TASK_ERROR + "\ncase_9.json\nError: ", 0), 0u) << sent[1];
     EXPECT_EQ(sent[1].find("secret"), std::string::npos) << "a query never reaches a report";
 }
@@ -169,10 +178,13 @@ TEST_F(AssetTasksTest, ANativeDownloadUnpacksUnderThePacksIdAndTellsSuccessOnlyB
     const auto bytes = testsupport::zipBytes({{"library.json", "{}"}});
     write(dir / "server" / "common/x1/a.zip", std::string(bytes.begin(), bytes.end()));
     mappings->downloader->setRootFolder(dir / "storage");
-    const auto task = std::dynamic_pointer_cast<AssetTaskNativeWebImpl>(make(TaskType::WEB, "common/x1/a.zip", ResourceType::ASSETS_ZIP));
+    const auto task = std::dynamic_pointer_cast<AssetTaskNativeWebImpl>(
+        make(TaskType::WEB, "common/x1/a.zip", ResourceType::ASSETS_ZIP));
     ASSERT_NE(task, nullptr);
     EXPECT_EQ(task->id(), "common/x1/a");
-    EXPECT_EQ(std::dynamic_pointer_cast<AssetTaskNativeWebImpl>(make(TaskType::WEB, "case_1.zip", ResourceType::ASSETS_ZIP))->id(),
+    EXPECT_EQ(std::dynamic_pointer_cast<AssetTaskNativeWebImpl>(
+                  make(TaskType::WEB, "case_1.zip", ResourceType::ASSETS_ZIP))
+                  ->id(),
               "case_1");
     run(task);
     EXPECT_TRUE(task->result());
@@ -180,14 +192,18 @@ TEST_F(AssetTasksTest, ANativeDownloadUnpacksUnderThePacksIdAndTellsSuccessOnlyB
     EXPECT_EQ(task->progress(), 1);
     EXPECT_EQ(stored("common/x1/a/library.json"), "{}");
 
-    const auto failed = std::dynamic_pointer_cast<AssetTaskNativeWebImpl>(make(TaskType::WEB, "case_2.zip", ResourceType::ASSETS_ZIP));
+    const auto failed = std::dynamic_pointer_cast<AssetTaskNativeWebImpl>(
+        make(TaskType::WEB, "case_2.zip", ResourceType::ASSETS_ZIP));
     run(failed);
     EXPECT_FALSE(failed->result());
     EXPECT_TRUE(failed->dynamicData().isNull());
     EXPECT_FALSE(fs::exists(dir / "storage" / "case_2"));
     const auto sent = reports(1);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].rfind(AssetTask::TASK_ERROR + "\n" + server.url() + "/quennet/assets_production/case_2.zip\nError\n", 0), 0u)
+    EXPECT_EQ(sent[0].rfind(AssetTask::TASK_ERROR + "\n" + server.url() +
+                                "/quennet/assets_production/case_2.zip\nError\n",
+                            0),
+              0u)
         << sent[0];
 }
 

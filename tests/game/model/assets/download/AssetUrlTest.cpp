@@ -1,7 +1,6 @@
-#include "game/model/assets/download/AssetUrl.h"
-
 #include <gtest/gtest.h>
 
+#include "game/model/assets/download/AssetUrl.h"
 #include "game/model/assets/download/CashedResourceList.h"
 #include "game/model/assets/download/LoaderFixture.h"
 #include "game/model/assets/download/ResourceParam.h"
@@ -25,7 +24,8 @@ TEST_F(AddressTest, AnAddressIsEmbeddedAnApplicationFileOrHangsFromItsTypesRoot)
          "common/x1/window_quest.zip"},
         {"app:/common/x1/window_quest.zip", &TaskType::WEB, "app:/common/x1/window_quest.zip",
          "common/x1/window_quest.zip"},
-        {"common/_project.json", &TaskType::PLATFORM, "app-storage:/common/_project.json", "common/_project.json"},
+        {"common/_project.json", &TaskType::PLATFORM, "app-storage:/common/_project.json",
+         "common/_project.json"},
         {"common/_project.json", &TaskType::WEB, server + "common/_project.json", "common/_project.json"},
         {"assetsLib.xml", &TaskType::INTERNAL, "app-storage:/assetsLib.xml", "assetsLib.xml"},
         {"assetsLib.xml", &TaskType::INTERNAL_STORE, "app-storage:/assetsLib.xml", "assetsLib.xml"},
@@ -50,16 +50,20 @@ TEST_F(AddressTest, TheResourceGroupTakesTheFirstMatchingRule) {
         const char* url;
         std::optional<std::string> group;
     } cases[] = {
-        {"common/task_1_1.png", "common_task_png"}, {"common/sub/task_2.png", "common_sub/task_png"},
-        {"common/image.png", "common_png"},         {"common/readme", std::nullopt},
-        {"@p.png", std::nullopt},                   {"app:/common/task_3.jpg", "common_task_jpg"},
+        {"common/task_1_1.png", "common_task_png"},
+        {"common/sub/task_2.png", "common_sub/task_png"},
+        {"common/image.png", "common_png"},
+        {"common/readme", std::nullopt},
+        {"@p.png", std::nullopt},
+        {"app:/common/task_3.jpg", "common_task_jpg"},
     };
-    for (const auto& c : cases) EXPECT_EQ(AssetUrl(env->proxy(), "", c.url).resourceGroup(), c.group) << c.url;
+    for (const auto& c : cases)
+        EXPECT_EQ(AssetUrl(env->proxy(), "", c.url).resourceGroup(), c.group) << c.url;
 }
 
 TEST_F(AddressTest, ATextRequestCarriesItsUtf8BytesAndTheCachedListKnowsItsPacks) {
-    const XMLResourceParam xml("a.xml", ResourceType::BYTES, std::nullopt, false, true, &TaskType::INTERNAL_STORE,
-                               "abc");
+    const XMLResourceParam xml("a.xml", ResourceType::BYTES, std::nullopt, false, true,
+                               &TaskType::INTERNAL_STORE, "abc");
     ASSERT_TRUE(xml.data().isBytes());
     EXPECT_EQ(xml.data().asBytes(), (platform::core::Value::Bytes{'a', 'b', 'c'}));
 

@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "game/model/assets/download/CashedResourceList.h"
+#include "game/model/assets/download/LoaderFixture.h"
 #include "game/model/assets/download/RequestJsonResourceItem.h"
 #include "game/notify/NtfAssetsLoadProgress.h"
 #include "game/utils/async/AsyncTask.h"
-#include "game/model/assets/download/LoaderFixture.h"
 
 using namespace game;
 using loadertest::ManualTask;
@@ -46,9 +46,9 @@ TEST_F(AssetsImplTest, AtMostThreeRunForegroundFirstInCreationOrderThenBackgroun
         for (const auto& url : startedUrls(*factory))
             if (std::find(order.begin(), order.end(), url) == order.end()) order.push_back(url);
         // Windows wait only for foreground work.
-        const bool foregroundLeft = std::any_of(factory->tasks.begin(), factory->tasks.end(), [](const auto& t) {
-            return !t->isLoadingInBackground() && !t->completed();
-        });
+        const bool foregroundLeft =
+            std::any_of(factory->tasks.begin(), factory->tasks.end(),
+                        [](const auto& t) { return !t->isLoadingInBackground() && !t->completed(); });
         EXPECT_EQ(assets->triggerValue(), foregroundLeft);
     }
     EXPECT_EQ(most, 3u);
@@ -78,15 +78,18 @@ TEST_F(AssetsImplTest, AnEmptyListCompletesAtOnceAndARemovedReferIsNeverCalled) 
     turns();
     EXPECT_EQ(early->calls, 0);
     EXPECT_EQ(factory->tasks.size(), 5u);
-    EXPECT_EQ(std::count_if(factory->tasks.begin(), factory->tasks.end(), [](const auto& t) { return t->started; }), 3);
+    EXPECT_EQ(
+        std::count_if(factory->tasks.begin(), factory->tasks.end(), [](const auto& t) { return t->started; }),
+        3);
     EXPECT_FALSE(assets->isWorking());
 }
 
 TEST_F(AssetsImplTest, ItemsAreSharedByAddressAndClassAndAnotherClassReplacesTheCacheEntry) {
     const auto factory = manual();
-    const auto first = std::make_shared<TestRefer>(std::vector<ResourceParam>{{"common/a.json", ResourceType::BYTES}});
-    const auto second =
-        std::make_shared<TestRefer>(std::vector<ResourceParam>{{"common/a.json", ResourceType::REQUEST_JSON, "json"}});
+    const auto first =
+        std::make_shared<TestRefer>(std::vector<ResourceParam>{{"common/a.json", ResourceType::BYTES}});
+    const auto second = std::make_shared<TestRefer>(
+        std::vector<ResourceParam>{{"common/a.json", ResourceType::REQUEST_JSON, "json"}});
     assets->registerRefer(first);
     assets->registerRefer(second);
     ASSERT_EQ(factory->tasks.size(), 2u) << "another class is another item with its own load";
@@ -100,7 +103,8 @@ TEST_F(AssetsImplTest, ItemsAreSharedByAddressAndClassAndAnotherClassReplacesThe
     EXPECT_EQ(assets->cache().at(full), jsonItem);
 
     // A bytes request takes whatever item the address has, without a new load.
-    const auto bytes = std::make_shared<TestRefer>(std::vector<ResourceParam>{{"common/a.json", ResourceType::BYTES}});
+    const auto bytes =
+        std::make_shared<TestRefer>(std::vector<ResourceParam>{{"common/a.json", ResourceType::BYTES}});
     EXPECT_EQ(assets->getResourceItem(bytes, {"common/a.json", ResourceType::BYTES}), jsonItem);
     EXPECT_EQ(factory->tasks.size(), 2u);
     EXPECT_EQ(jsonItem->refersCount(), 2);
@@ -109,11 +113,11 @@ TEST_F(AssetsImplTest, ItemsAreSharedByAddressAndClassAndAnotherClassReplacesThe
 TEST_F(AssetsImplTest, AStoreRequestForACachedReadGetsTheReadItemAndWritesNothing) {
     write(dir / "storage" / "assetsLib.xml", "<packs/>");
     const auto refer = std::make_shared<TestRefer>();
-    const auto read = assets->getResourceItem(refer, {"assetsLib.xml", ResourceType::BYTES, std::nullopt, false, true,
-                                                      &TaskType::INTERNAL});
-    const auto store = assets->getResourceItem(
-        refer, XMLResourceParam("assetsLib.xml", ResourceType::BYTES, std::nullopt, false, true,
-                                &TaskType::INTERNAL_STORE, "<new/>"));
+    const auto read = assets->getResourceItem(
+        refer, {"assetsLib.xml", ResourceType::BYTES, std::nullopt, false, true, &TaskType::INTERNAL});
+    const auto store =
+        assets->getResourceItem(refer, XMLResourceParam("assetsLib.xml", ResourceType::BYTES, std::nullopt,
+                                                        false, true, &TaskType::INTERNAL_STORE, "<new/>"));
     EXPECT_EQ(read, store);
     const auto web = assets->getResourceItem(
         refer, {"assetsLib.xml", ResourceType::BYTES, std::nullopt, false, true, &TaskType::WEB});
@@ -127,8 +131,10 @@ TEST_F(AssetsImplTest, AStoreRequestForACachedReadGetsTheReadItemAndWritesNothin
 
 TEST_F(AssetsImplTest, ProgressGoesOutOnlyOffAndroidInTenthsOfTheReportingTask) {
     std::vector<std::pair<double, double>> sent;
-    in.getInstance<NtfAssetsLoadProgress>()->add([&](double total, double value) { sent.emplace_back(total, value); });
-    for (const char* version : {platform::runtime::RuntimeInfo::ANDROID_VERSION, platform::runtime::RuntimeInfo::WEB_VERSION}) {
+    in.getInstance<NtfAssetsLoadProgress>()->add(
+        [&](double total, double value) { sent.emplace_back(total, value); });
+    for (const char* version :
+         {platform::runtime::RuntimeInfo::ANDROID_VERSION, platform::runtime::RuntimeInfo::WEB_VERSION}) {
         platform::runtime::RuntimeInfo::instance().setVersionText(version);
         sent.clear();
         const auto factory = manual();
@@ -143,14 +149,16 @@ TEST_F(AssetsImplTest, ProgressGoesOutOnlyOffAndroidInTenthsOfTheReportingTask) 
         if (version == std::string(platform::runtime::RuntimeInfo::ANDROID_VERSION)) {
             EXPECT_TRUE(sent.empty());
         } else {
-            EXPECT_EQ(sent, (std::vector<std::pair<double, double>>{{2, 3}, {2, 1}, {2, 10}, {2, 1.99}, {2, 2}}));
+            EXPECT_EQ(sent,
+                      (std::vector<std::pair<double, double>>{{2, 3}, {2, 1}, {2, 10}, {2, 1.99}, {2, 2}}));
         }
     }
 }
 
 TEST_F(AssetsImplTest, ACompletedItemCompletesTokensLaterAndAnErrorIsReportedOnce) {
     write(dir / "storage" / "bad.json", "{not json");
-    const auto refer = std::make_shared<TestRefer>(std::vector<ResourceParam>{{"bad.json", ResourceType::REQUEST_JSON}});
+    const auto refer =
+        std::make_shared<TestRefer>(std::vector<ResourceParam>{{"bad.json", ResourceType::REQUEST_JSON}});
     assets->registerRefer(refer);
     ASSERT_TRUE(testsupport::turnUntil(*loop, [&] { return refer->calls == 1; }));
     const auto item = refer->received.at("bad.json");
@@ -174,7 +182,8 @@ TEST_F(AssetsImplTest, ACompletedItemCompletesTokensLaterAndAnErrorIsReportedOnc
 TEST_F(AssetsImplTest, CachedCompletedWindowPacksAreServedInsideRegisterWithTheWholeCache) {
     write(dir / "app" / "common/x1/window_quest.zip", "zip");
     const std::string url = "app:/common/x1/window_quest.zip";
-    const auto holder = std::make_shared<TestRefer>(std::vector<ResourceParam>{{url, ResourceType::BYTES, "pack"}});
+    const auto holder =
+        std::make_shared<TestRefer>(std::vector<ResourceParam>{{url, ResourceType::BYTES, "pack"}});
     assets->registerRefer(holder);
 
     // Not completed yet: the refer waits as any other.
@@ -183,7 +192,8 @@ TEST_F(AssetsImplTest, CachedCompletedWindowPacksAreServedInsideRegisterWithTheW
     EXPECT_EQ(early->calls, 0);
     ASSERT_TRUE(testsupport::turnUntil(*loop, [&] { return holder->calls == 1 && early->calls == 1; }));
 
-    const auto window = std::make_shared<TestRefer>(std::vector<ResourceParam>{{url, ResourceType::BYTES, "alias"}});
+    const auto window =
+        std::make_shared<TestRefer>(std::vector<ResourceParam>{{url, ResourceType::BYTES, "alias"}});
     assets->registerRefer(window);
     EXPECT_EQ(window->calls, 1);
     EXPECT_EQ(window->received.count("alias"), 0u) << "the cache, by full address";
@@ -206,8 +216,8 @@ TEST_F(AssetsImplTest, CachedCompletedWindowPacksAreServedInsideRegisterWithTheW
 }
 
 TEST_F(AssetsImplTest, AKindWithoutItsItemClassIsRefusedByName) {
-    const auto refer = std::make_shared<TestRefer>(
-        std::vector<ResourceParam>{{"a.json", ResourceType::BYTES}, {"app:/x.zip", ResourceType::UI_LIBRARY}});
+    const auto refer = std::make_shared<TestRefer>(std::vector<ResourceParam>{
+        {"a.json", ResourceType::BYTES}, {"app:/x.zip", ResourceType::UI_LIBRARY}});
     try {
         assets->registerRefer(refer);
         FAIL() << "a UI pack cannot be loaded yet";
@@ -220,7 +230,8 @@ TEST_F(AssetsImplTest, AKindWithoutItsItemClassIsRefusedByName) {
 
 TEST_F(AssetsImplTest, AnEmbeddedAddressBypassesTheFactoriesAndAnUnknownNameCompletesEmpty) {
     const auto factory = manual();
-    const auto refer = std::make_shared<TestRefer>(std::vector<ResourceParam>{{"@p.png", ResourceType::BYTES}});
+    const auto refer =
+        std::make_shared<TestRefer>(std::vector<ResourceParam>{{"@p.png", ResourceType::BYTES}});
     assets->registerRefer(refer);
     EXPECT_TRUE(factory->tasks.empty());
     ASSERT_TRUE(testsupport::turnUntil(*loop, [&] { return refer->calls == 1; }));

@@ -54,7 +54,8 @@ public:
     void register_() override { started = true; }
     void finish(const std::string& bytes) {
         setProgress(1);
-        setData(game::AssetData::bytes(platform::core::Value::bytes(platform::core::Value::Bytes(bytes.begin(), bytes.end()))));
+        setData(game::AssetData::bytes(
+            platform::core::Value::bytes(platform::core::Value::Bytes(bytes.begin(), bytes.end()))));
         fireComplete();
     }
     void progressTo(double fraction) { reportProgress(fraction); }
@@ -64,8 +65,9 @@ public:
 // Makes manual tasks and keeps them, in creation order.
 class ManualFactory : public game::ITaskFactory {
 public:
-    std::shared_ptr<game::AssetTask> createAssetTask(const game::AssetUrl& url, const game::ResourceType& type,
-                                                     bool inBackground, const platform::core::Value&) override {
+    std::shared_ptr<game::AssetTask> createAssetTask(const game::AssetUrl& url,
+                                                     const game::ResourceType& type, bool inBackground,
+                                                     const platform::core::Value&) override {
         tasks.push_back(std::make_shared<ManualTask>(url, type, inBackground));
         return tasks.back();
     }
@@ -77,7 +79,8 @@ public:
 struct LoaderFixture : ::testing::Test {
     testsupport::TempDir dir;
     platform::core::VirtualClock clock;
-    std::shared_ptr<platform::runtime::EventLoop> loop = std::make_shared<platform::runtime::EventLoop>(clock);
+    std::shared_ptr<platform::runtime::EventLoop> loop =
+        std::make_shared<platform::runtime::EventLoop>(clock);
     devserver::DevServer server{[this] {
         devserver::DevServer::Options options;
         options.pollHoldMs = 100;
@@ -106,7 +109,8 @@ struct LoaderFixture : ::testing::Test {
     }
     void TearDown() override {
         platform::runtime::LaunchParameters::set({});
-        platform::runtime::RuntimeInfo::instance().setVersionText(platform::runtime::RuntimeInfo::ANDROID_VERSION);
+        platform::runtime::RuntimeInfo::instance().setVersionText(
+            platform::runtime::RuntimeInfo::ANDROID_VERSION);
     }
 
     // Replaces the factory of a task type with manual tasks.
@@ -125,7 +129,8 @@ struct LoaderFixture : ::testing::Test {
     }
     // The report bodies' messages received so far, waiting up to a second for `count`.
     std::vector<std::string> reports(size_t count = 0) {
-        testsupport::turnUntil(*loop, [&] { return server.reports().size() >= count; }, std::chrono::milliseconds(2000));
+        testsupport::turnUntil(
+            *loop, [&] { return server.reports().size() >= count; }, std::chrono::milliseconds(2000));
         std::vector<std::string> out;
         for (const auto& report : server.reports()) {
             const std::string body = report["body"];

@@ -23,7 +23,8 @@ std::string AssetTask::failureReport(std::string_view address, const std::string
 }
 
 std::string AssetTask::shownAddress(std::string_view address) {
-    if (address.find("://") != std::string_view::npos) return platform::runtime::WebRequest::loggableAddress(address);
+    if (address.find("://") != std::string_view::npos)
+        return platform::runtime::WebRequest::loggableAddress(address);
     return std::string(address.substr(0, address.find_first_of("?#")));
 }
 

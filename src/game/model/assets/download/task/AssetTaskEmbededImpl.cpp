@@ -7,7 +7,8 @@ namespace game {
 
 using platform::core::Value;
 
-AssetTaskEmbededImpl::AssetTaskEmbededImpl(AssetUrl url, const ResourceType& type, bool inBackground, Lookup lookup)
+AssetTaskEmbededImpl::AssetTaskEmbededImpl(AssetUrl url, const ResourceType& type, bool inBackground,
+                                           Lookup lookup)
     : AssetTask(std::move(url), type, inBackground),
       _lookup(lookup ? std::move(lookup) : Lookup(&GameRoot::getEmbededAsset)) {}
 

@@ -11,14 +11,15 @@ void AssetTaskMobileImpl::register_() {
     const ApplicationFolders& folders = ApplicationFolders::current();
     const auto file = (url().isAppDir() ? folders.application() : folders.storage()) / url().url();
     _reader = std::make_unique<platform::runtime::AsyncFileReader>(*_loop);
-    _reader->open(file, {
-                            [this](uint64_t loaded, uint64_t total) { reportProgress(fraction(loaded, total)); },
-                            [this](std::vector<uint8_t> bytes) {
-                                setProgress(1);
-                                finish(AssetData::bytes(Value::bytes(std::move(bytes))));
-                            },
-                            [this](const std::string&) { finish(AssetData()); },
-                        });
+    _reader->open(file,
+                  {
+                      [this](uint64_t loaded, uint64_t total) { reportProgress(fraction(loaded, total)); },
+                      [this](std::vector<uint8_t> bytes) {
+                          setProgress(1);
+                          finish(AssetData::bytes(Value::bytes(std::move(bytes))));
+                      },
+                      [this](const std::string&) { finish(AssetData()); },
+                  });
 }
 
 void AssetTaskMobileImpl::finish(AssetData data) {

@@ -15,8 +15,8 @@ void AssetTaskMobileStoreImpl::register_() {
     try {
         file = platform::runtime::ContainedPath::resolve(storage, url().url());
     } catch (const platform::core::Error& e) {
-        const std::string report = failureReport(std::string(ApplicationFolders::STORAGE_SCHEME) + url().url(),
-                                                 e.message(), e.stackTrace());
+        const std::string report = failureReport(
+            std::string(ApplicationFolders::STORAGE_SCHEME) + url().url(), e.message(), e.stackTrace());
         _refusal = _loop->setTimeout(
             [this, report] {
                 _refusal = 0;

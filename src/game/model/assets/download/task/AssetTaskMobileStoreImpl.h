@@ -9,7 +9,6 @@
 
 namespace game {
 
-
 // Writes its bytes to `url` inside the storage folder, creating the folders on the way.
 // The data is its byte buffer, emptied once written (the bytes are freed at once, since
 // a pack's files are written one after another); a failed write completes with none.

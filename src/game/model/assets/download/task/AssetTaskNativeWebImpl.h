@@ -10,7 +10,6 @@
 
 namespace game {
 
-
 // Has the native zip downloader fetch a pack from the asset server and unpack it into
 // the storage folder, under the pack's id: its address without the first ".zip"
 // ("case_1.zip" is case_1, "common/x1/a.zip" is common/x1/a). The data is always none;

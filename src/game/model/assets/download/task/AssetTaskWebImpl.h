@@ -10,7 +10,6 @@
 
 namespace game {
 
-
 // Fetches a file from the asset server past every cache: the full address with "?" and
 // the current time in milliseconds, the query "cache=no+cache" and the header
 // "pragma: no-cache". The data is the answer's bytes. No answer, or one outside 2xx,

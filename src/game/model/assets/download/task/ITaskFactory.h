@@ -15,9 +15,9 @@ class AssetTask;
 class ITaskFactory {
 public:
     virtual ~ITaskFactory() = default;
-    virtual std::shared_ptr<AssetTask> createAssetTask(const AssetUrl& url, const ResourceType& type,
-                                                       bool inBackground,
-                                                       const platform::core::Value& data = platform::core::Value::null()) = 0;
+    virtual std::shared_ptr<AssetTask> createAssetTask(
+        const AssetUrl& url, const ResourceType& type, bool inBackground,
+        const platform::core::Value& data = platform::core::Value::null()) = 0;
 };
 
 }  // namespace game

@@ -4,7 +4,8 @@
 
 namespace game {
 
-std::shared_ptr<AssetTask> TaskFactoryInternalStore::createAssetTask(const AssetUrl& url, const ResourceType& type,
+std::shared_ptr<AssetTask> TaskFactoryInternalStore::createAssetTask(const AssetUrl& url,
+                                                                     const ResourceType& type,
                                                                      bool inBackground,
                                                                      const platform::core::Value& data) {
     return std::make_shared<AssetTaskMobileStoreImpl>(url, type, inBackground, data);

@@ -7,8 +7,9 @@ namespace game {
 // Writes into the storage folder: the request's data is the bytes to write.
 class TaskFactoryInternalStore : public ITaskFactory {
 public:
-    std::shared_ptr<AssetTask> createAssetTask(const AssetUrl& url, const ResourceType& type, bool inBackground,
-                                               const platform::core::Value& data = platform::core::Value::null()) override;
+    std::shared_ptr<AssetTask> createAssetTask(
+        const AssetUrl& url, const ResourceType& type, bool inBackground,
+        const platform::core::Value& data = platform::core::Value::null()) override;
 };
 
 }  // namespace game

@@ -8,8 +8,9 @@ namespace game {
 // else is fetched.
 class TaskFactoryWeb : public ITaskFactory {
 public:
-    std::shared_ptr<AssetTask> createAssetTask(const AssetUrl& url, const ResourceType& type, bool inBackground,
-                                               const platform::core::Value& data = platform::core::Value::null()) override;
+    std::shared_ptr<AssetTask> createAssetTask(
+        const AssetUrl& url, const ResourceType& type, bool inBackground,
+        const platform::core::Value& data = platform::core::Value::null()) override;
 };
 
 }  // namespace game
