@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <typeinfo>
@@ -116,10 +117,11 @@ TEST_F(AssetTasksTest, AStorePathOutsideThePlainSegmentsIsRefusedWithOneReport) 
     }
     const auto sent = reports(std::size(paths));
     ASSERT_EQ(sent.size(), std::size(paths));
+    // Reports travel side by side, so any may land first.
+    const std::string refused =
+        AssetTask::TASK_ERROR + "\napp-storage:/../a\nError: the path \"../a\" is refused";
     EXPECT_EQ(
-        sent[0].rfind(AssetTask::TASK_ERROR + "\napp-storage:/../a\nError: the path \"../a\" is refused", 0),
-        0u)
-        << sent[0];
+        std::count_if(sent.begin(), sent.end(), [&](const auto& r) { return r.rfind(refused, 0) == 0; }), 1);
     EXPECT_TRUE(fs::is_empty(dir / "elsewhere"));
     EXPECT_FALSE(fs::exists(dir / "a"));
 }
@@ -168,10 +170,15 @@ TEST_F(AssetTasksTest, AWebFetchBypassesCachesAndAFailedOneIsReportedOnce) {
     run(make(TaskType::WEB, "case_9.json?key=secret", ResourceType::REQUEST_JSON));
     const auto sent = reports(2);
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0].rfind(AssetTask::TASK_ERROR + "\ncase_9.json\nError: HTTP status 404\n", 0), 0u)
-        << sent[0];
-    EXPECT_EQ(sent[1].rfind(AssetTask::TASK_ERROR + "\ncase_9.json\nError: ", 0), 0u) << sent[1];
-    EXPECT_EQ(sent[1].find("secret"), std::string::npos) << "a query never reaches a report";
+    // Either may land first.
+    for (const auto& report : sent) {
+        EXPECT_EQ(report.rfind(AssetTask::TASK_ERROR + "\ncase_9.json\nError: HTTP status 4", 0), 0u)
+            << report;
+        EXPECT_EQ(report.find("secret"), std::string::npos) << "a query never reaches a report";
+    }
+    EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const auto& r) {
+        return r.find("Error: HTTP status 404\n") != std::string::npos;
+    }));
 }
 
 TEST_F(AssetTasksTest, ANativeDownloadUnpacksUnderThePacksIdAndTellsSuccessOnlyByItsResult) {

@@ -204,8 +204,10 @@ TEST_F(AssetsImplTest, CachedCompletedWindowPacksAreServedInsideRegisterWithTheW
     const auto failing = std::make_shared<TestRefer>(std::vector<ResourceParam>{{url, ResourceType::BYTES}});
     failing->failWith = "the window broke";
     EXPECT_NO_THROW(assets->registerRefer(failing));
-    const auto sent = reports(2);
+    // Two reports, message and stack; they travel side by side, so either may land first.
+    auto sent = reports(2);
     ASSERT_EQ(sent.size(), 2u);
+    if (sent[0] != "the window broke") std::swap(sent[0], sent[1]);
     EXPECT_EQ(sent[0], "the window broke");
     EXPECT_NE(sent[1].find("\n"), std::string::npos) << "the stack trace";
 
