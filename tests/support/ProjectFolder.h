@@ -10,13 +10,13 @@
 #include "game/asset/common/project/ProjectFileLoader.h"
 #include "game/model/EnvironmentAndroid.h"
 #include "game/model/Platform.h"
-#include "game/model/assets/download/AssetsImpl.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Random.h"
 #include "platform/mvc/Injector.h"
 #include "platform/runtime/ApplicationFolders.h"
 #include "platform/runtime/EventLoop.h"
+#include "support/AssetLoaderMappings.h"
 
 namespace testsupport {
 
@@ -32,7 +32,8 @@ public:
         _in.map<platform::core::Random>().toValue(std::make_shared<platform::core::Random>());
         _in.map<game::Platform>().toValue(const_cast<game::Platform&>(game::Platform::ANDROID));
         _in.map<game::Environment>().toSingleton<game::EnvironmentAndroid>();
-        _in.map<game::Assets>().toSingleton<game::AssetsImpl>();
+        _in.map<platform::core::Clock>().toValue(_clock);
+        _assets = std::make_unique<AssetLoaderMappings>(_in);
         _root = std::make_shared<game::AssetEnvironmentRoot>();
         _root->inject(_in);
         _in.map<game::AssetEnvironmentRoot>().toValue(_root);
@@ -65,6 +66,7 @@ private:
     std::shared_ptr<platform::runtime::EventLoop> _loop =
         std::make_shared<platform::runtime::EventLoop>(_clock);
     platform::mvc::Injector _in;
+    std::unique_ptr<AssetLoaderMappings> _assets;
     std::shared_ptr<game::AssetEnvironmentRoot> _root;
 };
 

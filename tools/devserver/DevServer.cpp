@@ -97,6 +97,7 @@ DevServer::DevServer(Options options) : _options(std::move(options)) {
         path = _temporaryPath;
     }
     _store = std::make_unique<ServerStore>(path);
+    if (!_options.assetsDir.empty()) _assets.emplace(_options.assetsDir);
     _settings.pollHoldMs = _options.pollHoldMs;
     _api = std::make_unique<GameApi>(*_store, _settings);
 }
@@ -202,6 +203,7 @@ ApiAnswer DevServer::serveGame(const httplib::Request& request) {
     if (fault && fault->httpStatus) return {fault->httpStatus, fault->body, JSON_TYPE, std::nullopt};
     if (fault && fault->error) return jsonAnswer({{"error", {{"code", *fault->error}}}});
     if (fault && fault->answer) return jsonAnswer(*fault->answer);
+    if (_assets && AssetFolder::isAssetPath(call.request.path)) return _assets->serve(call.request.path);
 
     const int64_t now = nowMs();
     ApiAnswer answer = inTransaction([&] { return _api->handle(call, fault ? &*fault : nullptr, now); });

@@ -5,10 +5,12 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "devserver/AssetFolder.h"
 #include "devserver/Fault.h"
 #include "devserver/FaultPlan.h"
 #include "devserver/GameApi.h"
@@ -19,7 +21,8 @@
 namespace devserver {
 
 // The loopback game server: the game API, the health address, the maintenance file
-// and the error-collection endpoint on 127.0.0.1, with a control API under
+// and the error-collection endpoint on 127.0.0.1, and the asset server's files when it
+// is given a folder of them, with a control API under
 // "/control/" on the same port that lets a test queue faults and entries and read
 // back what the server received. Runs in-process (tests) or as kestrova-devserver.
 // The control methods below are what the control API calls; both may be used
@@ -34,6 +37,8 @@ public:
         // Keeps connections open for further requests, as a production server does;
         // else one request a connection.
         bool keepAlive = false;
+        // Served read-only under AssetFolder::PATH ("/quennet/assets_production/"); empty: none.
+        std::string assetsDir;
     };
 
     DevServer();
@@ -86,6 +91,7 @@ private:
     auto inTransaction(Work work) -> decltype(work());
 
     Options _options;
+    std::optional<AssetFolder> _assets;
     std::string _temporaryPath;
     std::unique_ptr<ServerStore> _store;
     GameApi::Settings _settings;

@@ -2,6 +2,8 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "devserver/DevServer.h"
@@ -10,10 +12,11 @@
 namespace {
 
 const char* USAGE =
-    "usage: kestrova-devserver [--port N] [--db FILE] [--poll-hold-ms MS] [--verbose]\n"
+    "usage: kestrova-devserver [--port N] [--db FILE] [--poll-hold-ms MS] [--assets DIR] [--verbose]\n"
     "  --port N          listen on 127.0.0.1:N (default: a free port)\n"
     "  --db FILE         keep the server's state in this SQLite file (default: a temporary file)\n"
     "  --poll-hold-ms MS how long a change poll is held open when nothing is queued (default 25000)\n"
+    "  --assets DIR      serve the files of DIR under /quennet/assets_production/ (the asset server)\n"
     "  --verbose         one line a request on stderr\n"
     "The first line on stdout is \"listening on 127.0.0.1:PORT\". Stop with SIGINT or SIGTERM.\n";
 
@@ -34,7 +37,7 @@ long long number(const std::string& name, const std::string& text, long long low
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::runtime::CommandLine cli({"port", "db", "poll-hold-ms"}, {"verbose", "help"});
+    platform::runtime::CommandLine cli({"port", "db", "poll-hold-ms", "assets"}, {"verbose", "help"});
     devserver::DevServer::Options options;
     try {
         cli.parse(argc, argv);
@@ -46,6 +49,11 @@ int main(int argc, char** argv) {
         if (auto db = cli.value("db")) options.databasePath = *db;
         if (auto hold = cli.value("poll-hold-ms"))
             options.pollHoldMs = number("poll-hold-ms", *hold, 0, 3600000);
+        if (auto assets = cli.value("assets")) {
+            if (!std::filesystem::is_directory(*assets))
+                throw std::invalid_argument("--assets needs a folder, not \"" + *assets + "\"");
+            options.assetsDir = *assets;
+        }
         options.verbose = cli.has("verbose");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kestrova-devserver: %s\n%s", e.what(), USAGE);

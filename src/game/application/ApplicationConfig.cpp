@@ -17,6 +17,11 @@
 #include "game/model/Starter.h"
 #include "game/model/assets/UIFactory.h"
 #include "game/model/assets/download/AssetsImpl.h"
+#include "game/model/assets/download/TaskType.h"
+#include "game/model/assets/download/task/TaskFactoryInternal.h"
+#include "game/model/assets/download/task/TaskFactoryInternalStore.h"
+#include "game/model/assets/download/task/TaskFactoryPlatform.h"
+#include "game/model/assets/download/task/TaskFactoryWeb.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/dataStorage/DataStorage.h"
 #include "game/model/gifts/GiftsController.h"
@@ -41,6 +46,7 @@
 #include "platform/core/Log.h"
 #include "platform/display/DisplayList.h"
 #include "platform/display/Stage.h"
+#include "platform/native/ZipDownloader.h"
 #include "platform/runtime/WebClient.h"
 
 namespace game {
@@ -101,11 +107,17 @@ void ApplicationConfig::mapServices() {
     in.map<GiftsController>().asSingleton();
     in.map<SpecialOffers>().asSingleton();
     in.map<Assets>().toSingleton<AssetsImpl>();
+    in.map<ITaskFactory>(TaskType::INTERNAL.name()).toType<TaskFactoryInternal>();
+    in.map<ITaskFactory>(TaskType::INTERNAL_STORE.name()).toType<TaskFactoryInternalStore>();
+    in.map<ITaskFactory>(TaskType::WEB.name()).toType<TaskFactoryWeb>();
+    in.map<ITaskFactory>(TaskType::PLATFORM.name()).toType<TaskFactoryPlatform>();
 
     in.map<AssetEnvironmentRoot>().asEagerSingleton();
     in.map<SocialController>().asEagerSingleton();
 
     const auto web = in.getInstance<platform::runtime::WebClient>();
+    in.map<platform::native::ZipDownloader>().toValue(std::make_shared<platform::native::ZipDownloader>(
+        *in.getInstance<platform::runtime::EventLoop>(), *web));
     const auto reports = std::make_shared<ErrorReportSender>(*web, reportContext());
     in.map<ErrorReportSender>().toValue(reports);
     in.map<ServerAPI>().asEagerSingleton();

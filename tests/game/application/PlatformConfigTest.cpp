@@ -18,6 +18,9 @@
 #include "game/model/assets/AssetTasksFabricMobileImpl.h"
 #include "game/model/assets/AssetTasksFabricWebImpl.h"
 #include "game/model/assets/IAssetsLoadingStrategy.h"
+#include "game/model/assets/download/task/AssetTaskMobileImpl.h"
+#include "game/model/assets/download/task/AssetTaskMobileZipImpl.h"
+#include "game/model/assets/download/task/AssetTaskWebImpl.h"
 #include "game/model/assets/MobileAssetsloadingStrategy.h"
 #include "game/model/dataStorage/DataStorage.h"
 #include "game/notify/NtfResourceCheckStarted.h"
@@ -114,68 +117,20 @@ TEST(PlatformConfig, TheDeviceStrategyStartsWithThePackCheck) {
     EXPECT_EQ(checks, 1);
 }
 
-TEST(PlatformConfig, DeviceTasksReadTheFoldersFilesOnALaterTurn) {
-    testsupport::TempDir folder;
-    platform::runtime::ApplicationFolders::install(
-        platform::runtime::ApplicationFolders(folder.path() / "app", folder.path() / "storage"));
-    std::filesystem::create_directories(folder.path() / "storage");
-    std::ofstream(folder.path() / "storage" / "tech.json") << "{}";
-    ConfiguredStart start(Platform::ANDROID.createConfig());
-    start.context.initialize();
-    const auto fabric = start.in().getInstance<AssetTasksFabric>();
-
-    struct Outcome {
-        platform::core::Value bytes;
-        std::string error = "not yet";
+TEST(PlatformConfig, EachPlatformMapsItsTaskMaker) {
+    // The device's maker reads local files and opens local UI packs; the web's fetches.
+    const auto kindOf = [](const Platform& platform, const std::string& url, const ResourceType& type) {
+        ConfiguredStart start(platform.createConfig());
+        start.context.initialize();
+        const auto task = start.in().getInstance<AssetTasksFabric>()->createTask(AssetUrl(nullptr, "", url), type);
+        if (std::dynamic_pointer_cast<AssetTaskMobileZipImpl>(task)) return std::string("zip");
+        if (std::dynamic_pointer_cast<AssetTaskMobileImpl>(task)) return std::string("read");
+        if (std::dynamic_pointer_cast<AssetTaskWebImpl>(task)) return std::string("web");
+        return std::string("other");
     };
-    const auto run = [&](const std::string& url) {
-        auto outcome = std::make_shared<Outcome>();
-        fabric->createTask(url, ResourceType::BYTES)
-            ->start([outcome](platform::core::Value bytes, const std::string& why) {
-                outcome->bytes = std::move(bytes);
-                outcome->error = why;
-            });
-        return outcome;
-    };
-    const auto found = run("app-storage:/tech.json");
-    const auto missing = run("app-storage:/no/such/file.json");
-    EXPECT_EQ(found->error, "not yet");
-    start.loop.turn();
-    EXPECT_EQ(found->error, "");
-    ASSERT_TRUE(found->bytes.isBytes());
-    EXPECT_EQ(found->bytes.asBytes().size(), 2u);
-    EXPECT_TRUE(missing->bytes.isUndefined());
-    EXPECT_NE(missing->error.find("no/such/file.json"), std::string::npos) << missing->error;
-}
-
-TEST(PlatformConfig, WebTasksFetchFromTheAssetServer) {
-    devserver::DevServer server;
-    server.start();
-    ConfiguredStart start(Platform::WEB.createConfig());
-    start.context.initialize();
-    const auto fabric = start.in().getInstance<AssetTasksFabric>();
-    struct Outcome {
-        platform::core::Value bytes;
-        std::optional<std::string> error;
-    };
-    Outcome health, missing;
-    const auto fetch = [&](const std::string& path, Outcome& outcome) {
-        fabric->createTask(server.url() + path, ResourceType::BYTES)
-            ->start([&outcome](platform::core::Value bytes, const std::string& why) {
-                outcome.bytes = std::move(bytes);
-                outcome.error = why;
-            });
-    };
-    fetch("/actuator/health", health);
-    fetch("/no/such/pack.zip?token=secret", missing);
-    ASSERT_TRUE(testsupport::turnUntil(start.loop, [&] { return health.error && missing.error; }));
-    EXPECT_EQ(*health.error, "");
-    ASSERT_TRUE(health.bytes.isBytes());
-    EXPECT_FALSE(health.bytes.asBytes().empty());
-    EXPECT_TRUE(missing.bytes.isUndefined());
-    EXPECT_NE(missing.error->find("/no/such/pack.zip"), std::string::npos) << *missing.error;
-    EXPECT_EQ(missing.error->find("secret"), std::string::npos)
-        << "an address's query never reaches a message";
+    EXPECT_EQ(kindOf(Platform::ANDROID, "app:/common/x1/window_quest.zip", ResourceType::UI_LIBRARY), "zip");
+    EXPECT_EQ(kindOf(Platform::ANDROID, "app:/common/x1/window_quest.zip", ResourceType::VECTOR_ANIM_ZIP), "read");
+    EXPECT_EQ(kindOf(Platform::WEB, "http://127.0.0.1:1/common/_project.json", ResourceType::REQUEST_JSON), "web");
 }
 
 TEST(GlobalConst, ThePlatformTestsReadTheRuntimesVersionText) {

@@ -1,19 +1,20 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
-#include "game/model/assets/AssetLoadTask.h"
+#include "game/model/assets/download/AssetUrl.h"
 #include "game/model/assets/download/ResourceType.h"
 
 namespace game {
 
-// Makes the load task that fetches an asset address on this platform.
+class AssetTask;
+
+// The platform's task maker: the load task for a request of the platform's own source.
 class AssetTasksFabric {
 public:
     virtual ~AssetTasksFabric() = default;
-    virtual std::shared_ptr<AssetLoadTask> createTask(const std::string& url, const ResourceType& resourceType,
-                                                      bool loadInBackground = false) = 0;
+    virtual std::shared_ptr<AssetTask> createTask(const AssetUrl& url, const ResourceType& type,
+                                                  bool inBackground = false) = 0;
 };
 
 }  // namespace game

@@ -1,22 +1,15 @@
 #pragma once
 
-#include <memory>
-
 #include "game/model/assets/AssetTasksFabric.h"
-#include "platform/mvc/Injector.h"
-#include "platform/runtime/EventLoop.h"
 
 namespace game {
 
-// A device's tasks: every address is a file of the application or storage folder.
+// A device's tasks: files of the installed application or the storage folder, UI packs
+// opened as zip archives.
 class AssetTasksFabricMobileImpl : public AssetTasksFabric {
 public:
-    void inject(platform::mvc::Injector& in) { in.fill(_loop); }
-    std::shared_ptr<AssetLoadTask> createTask(const std::string& url, const ResourceType& resourceType,
-                                              bool loadInBackground = false) override;
-
-private:
-    std::shared_ptr<platform::runtime::EventLoop> _loop;
+    std::shared_ptr<AssetTask> createTask(const AssetUrl& url, const ResourceType& type,
+                                          bool inBackground = false) override;
 };
 
 }  // namespace game

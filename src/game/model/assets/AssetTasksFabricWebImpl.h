@@ -1,22 +1,14 @@
 #pragma once
 
-#include <memory>
-
 #include "game/model/assets/AssetTasksFabric.h"
-#include "platform/mvc/Injector.h"
-#include "platform/runtime/WebClient.h"
 
 namespace game {
 
-// The web build's tasks: every address is fetched from the asset server.
+// The web build's tasks: every file is fetched from the asset server.
 class AssetTasksFabricWebImpl : public AssetTasksFabric {
 public:
-    void inject(platform::mvc::Injector& in) { in.fill(_web); }
-    std::shared_ptr<AssetLoadTask> createTask(const std::string& url, const ResourceType& resourceType,
-                                              bool loadInBackground = false) override;
-
-private:
-    std::shared_ptr<platform::runtime::WebClient> _web;
+    std::shared_ptr<AssetTask> createTask(const AssetUrl& url, const ResourceType& type,
+                                          bool inBackground = false) override;
 };
 
 }  // namespace game

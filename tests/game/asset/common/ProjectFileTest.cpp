@@ -27,7 +27,9 @@
 #include "platform/core/ValueObject.h"
 #include "platform/mvc/Injector.h"
 #include "support/ProjectFolder.h"
+#include "support/DeliveredItems.h"
 #include "support/TempDir.h"
+#include "game/utils/trigger/Trigger.h"
 
 using namespace game;
 using namespace recordtest;
@@ -59,14 +61,10 @@ public:
             IResourceRefer::Items items;
             for (const auto& param : list) {
                 asked.push_back(param.url());
-                auto item =
-                    std::make_shared<RequestJsonResourceItem>("app-storage:/" + param.url(), param.type());
                 const auto it = files.find(param.url());
-                if (it == files.end())
-                    item->complete(Value(), "cannot open " + param.url());
-                else
-                    item->complete(Value::bytes(Value::Bytes(it->second.begin(), it->second.end())), "");
-                items[param.alias().value_or(param.url())] = item;
+                items[param.alias().value_or(param.url())] = _items.make<RequestJsonResourceItem>(
+                    "app-storage:/" + param.url(), param.type(),
+                    it == files.end() ? std::nullopt : std::optional<std::string>(it->second));
             }
             refer->resourcesComplete(items);
         }
@@ -74,8 +72,22 @@ public:
     }
     int removed = 0;
 
+    std::shared_ptr<ResourceItem> getResourceItem(const std::shared_ptr<IResourceRefer>&,
+                                                  const ResourceParam&) override {
+        return nullptr;
+    }
+    bool isWorking() const override { return false; }
+    bool isBackgroundWorking() const override { return false; }
+    double currentProgressTotal() const override { return 0; }
+    double currentProgress() override { return 0; }
+    Trigger& trigger() override { return _trigger; }
+    bool triggerValue() const override { return false; }
+    TriggerSignal& triggerSignal() override { return _trigger.triggerSignal(); }
+
 private:
     std::vector<std::shared_ptr<IResourceRefer>> _waiting;
+    testsupport::DeliveredItems _items;
+    Trigger _trigger;
 };
 
 struct ProjectLoad : ::testing::Test {

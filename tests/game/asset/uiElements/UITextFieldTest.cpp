@@ -9,7 +9,7 @@
 #include "game/asset/xmlui/UIClip.h"
 #include "game/asset/xmlui/UILibraryElementAsset.h"
 #include "game/asset/xmlui/UILibraryItemAsset.h"
-#include "game/model/assets/download/AssetsImpl.h"
+#include "support/AssetLoaderMappings.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/notify/NtfReadyPlayOffline.h"
 #include "platform/core/Random.h"
@@ -57,7 +57,7 @@ protected:
         platform::runtime::LocalStoreRegistry::install(&stores);
         in.map<platform::core::Random>().toValue(std::make_shared<platform::core::Random>());
         in.map<NtfReadyPlayOffline>().toValue(std::make_shared<NtfReadyPlayOffline>());
-        in.map<Assets>().toSingleton<AssetsImpl>();
+        assetLoader = std::make_unique<testsupport::AssetLoaderMappings>(in);
         LocalizationController::currentLanguage("en");
         const auto file = dir / "storage" / "localization" / "en" / "window.txt";
         std::filesystem::create_directories(file.parent_path());
@@ -65,8 +65,10 @@ protected:
     }
     void TearDown() override {
         LocalizationController::resetClassState();
+        assetLoader.reset();
         UIPackFixture::TearDown();
     }
+    std::unique_ptr<testsupport::AssetLoaderMappings> assetLoader;
     std::shared_ptr<LocalizationController> startTexts() {
         auto controller = std::make_shared<LocalizationController>();
         controller->inject(in);

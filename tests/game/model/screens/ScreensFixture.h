@@ -13,6 +13,7 @@
 #include "game/model/EnvironmentAndroid.h"
 #include "game/model/Platform.h"
 #include "game/model/assets/download/Assets.h"
+#include "game/utils/trigger/Trigger.h"
 #include "game/model/assets/download/RequestJsonResourceItem.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/text/LocalizationController.h"
@@ -31,6 +32,7 @@
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/LocalStoreRegistry.h"
+#include "support/DeliveredItems.h"
 #include "support/TempDir.h"
 
 namespace screenstest {
@@ -38,13 +40,23 @@ namespace screenstest {
 // The asset loader as the current screen sees it: the test completes the requests.
 class FakeAssets : public game::Assets {
 public:
-    void registerRefer(const std::shared_ptr<game::IResourceRefer>& refer) override {
-        refers.push_back(refer);
+    void registerRefer(const std::shared_ptr<game::IResourceRefer>& refer) override { refers.push_back(refer); }
+    void removeRefer(const std::shared_ptr<game::IResourceRefer>& refer) override { std::erase(refers, refer); }
+    std::shared_ptr<game::ResourceItem> getResourceItem(const std::shared_ptr<game::IResourceRefer>&,
+                                                        const game::ResourceParam&) override {
+        return nullptr;
     }
-    void removeRefer(const std::shared_ptr<game::IResourceRefer>& refer) override {
-        std::erase(refers, refer);
-    }
+    bool isWorking() const override { return false; }
+    bool isBackgroundWorking() const override { return false; }
+    double currentProgressTotal() const override { return 0; }
+    double currentProgress() override { return 0; }
+    game::Trigger& trigger() override { return _trigger; }
+    bool triggerValue() const override { return false; }
+    TriggerSignal& triggerSignal() override { return _trigger.triggerSignal(); }
     std::vector<std::shared_ptr<game::IResourceRefer>> refers;
+
+private:
+    game::Trigger _trigger;
 };
 
 // A window of the plain frame with the display parameters a test needs.
@@ -70,6 +82,7 @@ struct ScreensFixture : ::testing::Test {
         std::make_shared<platform::runtime::EventLoop>(clock);
     platform::mvc::Injector in;
     std::shared_ptr<FakeAssets> assets = std::make_shared<FakeAssets>();
+    testsupport::DeliveredItems delivered;
     std::shared_ptr<game::CurrentScreen> screen;
     std::shared_ptr<game::WindowsList> windows;
     std::vector<std::string> events;
@@ -135,11 +148,9 @@ struct ScreensFixture : ::testing::Test {
     void loadProject() {
         in.getInstance<game::NtfPreloaderCompleted>()->dispatch();
         ASSERT_EQ(assets->refers.size(), 1u);
-        auto item = std::make_shared<game::RequestJsonResourceItem>("common/_project.json",
-                                                                    game::ResourceType::REQUEST_JSON);
         const std::string json = R"({"data": {"town": [{"name": "first_town"}, {"name": "second_town"}]}})";
-        item->complete(platform::core::Value::bytes(platform::core::Value::Bytes(json.begin(), json.end())),
-                       "");
+        const auto item = delivered.make<game::RequestJsonResourceItem>("app-storage:/common/_project.json",
+                                                                        game::ResourceType::REQUEST_JSON, json);
         assets->refers.front()->resourcesComplete({{"project", item}});
     }
 

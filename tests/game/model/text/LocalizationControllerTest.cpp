@@ -7,7 +7,7 @@
 
 #include "game/model/EnvironmentAndroid.h"
 #include "game/model/Platform.h"
-#include "game/model/assets/download/AssetsImpl.h"
+#include "support/AssetLoaderMappings.h"
 #include "game/model/assets/text/TextStorage.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/notify/NtfReadyPlayOffline.h"
@@ -41,6 +41,7 @@ struct LocalizationFixture : ::testing::Test {
     platform::runtime::LocalStoreRegistry stores{dir / "storage", clock};
     platform::mvc::Injector in;
     std::shared_ptr<NtfReadyPlayOffline> ready = std::make_shared<NtfReadyPlayOffline>();
+    std::unique_ptr<testsupport::AssetLoaderMappings> assets;
 
     void SetUp() override {
         setenv("LC_ALL", "es_ES.UTF-8", 1);
@@ -56,7 +57,7 @@ struct LocalizationFixture : ::testing::Test {
         in.map<Platform>().toValue(const_cast<Platform&>(Platform::ANDROID));
         in.map<Environment>().toSingleton<EnvironmentAndroid>();
         in.map<NtfReadyPlayOffline>().toValue(ready);
-        in.map<Assets>().toSingleton<AssetsImpl>();
+        assets = std::make_unique<testsupport::AssetLoaderMappings>(in);
     }
     void TearDown() override { LocalizationController::resetClassState(); }
 

@@ -70,10 +70,9 @@ void ProjectFileLoader::loadFile(const std::string& address, std::vector<std::st
     request->onArrived([weak, weakRequest, address, chain, done](const RequestJsonResourceItem* item) {
         const auto self = weak.lock();
         if (!self || self->_cancelled) return;
-        self->finished(weakRequest.lock());
         FileResult file;
-        if (!item || (item->hasError() && !item->dynamicData().isBytes())) {
-            // Not to be had; the asset loader has logged why.
+        if (!item || !item->dynamicData().isBytes()) {
+            // Not to be had: the load completed without data.
         } else if (item->hasError()) {
             file.error = "Project file " + address + " is not valid JSON: " + item->error();
         } else {
@@ -83,6 +82,8 @@ void ProjectFileLoader::loadFile(const std::string& address, std::vector<std::st
                 file.error = e.message();
             }
         }
+        // Let go only once read: the item goes with its last refer, and its bytes with it.
+        self->finished(weakRequest.lock());
         self->received(address, chain, std::move(file), done);
     });
     _pending.insert(request);

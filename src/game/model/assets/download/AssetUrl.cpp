@@ -1,5 +1,6 @@
 #include "game/model/assets/download/AssetUrl.h"
 
+#include "game/model/assets/download/UrlGroupItem.h"
 #include "game/model/text/TextPreprocessor.h"
 #include "game/model/text/tokenParser/TextProcessorTokenParser.h"
 #include "platform/core/Random.h"
@@ -31,7 +32,8 @@ constexpr std::string_view APP = platform::runtime::ApplicationFolders::APP_SCHE
 
 }  // namespace
 
-AssetUrl::AssetUrl(const std::shared_ptr<const DictionarySource>& variables, std::string root, const std::string& url)
+AssetUrl::AssetUrl(const std::shared_ptr<const DictionarySource>& variables, std::string root,
+                   const std::string& url)
     : _root(std::move(root)), _expanded(expand(variables, url)) {}
 
 bool AssetUrl::embeded() const {
@@ -49,6 +51,13 @@ std::string AssetUrl::fullUrl() const {
 
 std::string AssetUrl::url() const {
     return isAppDir() ? _expanded.substr(APP.size()) : _expanded;
+}
+
+std::optional<std::string> AssetUrl::resourceGroup() const {
+    const std::string address = url();
+    for (const UrlGroupItem& rule : UrlGroupItem::rules())
+        if (auto group = rule.groupOf(address)) return group;
+    return std::nullopt;
 }
 
 }  // namespace game

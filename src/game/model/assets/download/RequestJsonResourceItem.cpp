@@ -19,18 +19,18 @@ Value emptyEnvelope() {
 
 }  // namespace
 
-void RequestJsonResourceItem::complete(Value data, std::string error) {
+void RequestJsonResourceItem::taskCompleted(const AssetData& data) {
     _responce = emptyEnvelope();
-    if (error.empty() && data.isBytes()) {
-        const auto& bytes = data.asBytes();
-        try {
-            _responce = Value::fromJson(platform::core::UnicodeText::decode(
-                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
-        } catch (const platform::core::Error& e) {
-            error = fullUrl() + " is not JSON: " + e.message();
-        }
+    _dynamicData = data.value();
+    if (!_dynamicData.isBytes()) return complete();
+    const auto& bytes = _dynamicData.asBytes();
+    try {
+        _responce = Value::fromJson(platform::core::UnicodeText::decode(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+    } catch (const platform::core::Error& e) {
+        return complete(fullUrl() + " is not JSON: " + e.message());
     }
-    ResourceItem::complete(std::move(data), std::move(error));
+    complete();
 }
 
 }  // namespace game

@@ -4,15 +4,17 @@
 
 namespace game {
 
-// A JSON resource. Its parsed object is the file's content; a file that is missing or
-// not JSON gives the envelope {"data": {}} and keeps the reason as its error.
+// A JSON resource. Its parsed object is the file's content; a file that cannot be had
+// gives the envelope {"data": {}}; one that is not JSON gives the same envelope, keeps
+// its bytes and completes with the reason as its error.
 class RequestJsonResourceItem : public ResourceItem {
 public:
     using ResourceItem::ResourceItem;
 
     const platform::core::Value& responce() const { return _responce; }
 
-    void complete(platform::core::Value data, std::string error) override;
+protected:
+    void taskCompleted(const AssetData& data) override;
 
 private:
     platform::core::Value _responce;

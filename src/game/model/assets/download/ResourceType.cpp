@@ -1,0 +1,57 @@
+#include "game/model/assets/download/ResourceType.h"
+
+#include "game/model/assets/download/AssetUrl.h"
+#include "game/model/assets/download/RequestJsonResourceItem.h"
+#include "game/model/assets/download/ResourceItem.h"
+#include "game/model/assets/download/task/AssetTask.h"
+#include "platform/core/Error.h"
+
+namespace game {
+
+namespace {
+
+template <class Item>
+std::shared_ptr<ResourceItem> create(const AssetUrl& url, std::shared_ptr<AssetTask> task) {
+    return std::make_shared<Item>(url, std::move(task));
+}
+
+template <class Item>
+bool isA(const ResourceItem& item) {
+    return dynamic_cast<const Item*>(&item) != nullptr;
+}
+
+}  // namespace
+
+const ResourceType ResourceType::VECTOR_ANIM_ZIP{"zip", "VectorAnimZipResourceItem"};
+const ResourceType ResourceType::KEYFRAME_ZIP{"zip", "KeyframeZipResourceItem"};
+const ResourceType ResourceType::KEYFRAME_LIBRARY{"keyframe_library", "KeyframeResourceItem"};
+const ResourceType ResourceType::UI_LIBRARY{"ui_library", "UIResourceItem"};
+const ResourceType ResourceType::IMAGE{"image", "ImageResourceItem"};
+const ResourceType ResourceType::PUZZLE{"puzzle", "PuzzleResourceItem"};
+const ResourceType ResourceType::ASSETS_ZIP{"assets_zip", "AssetsZipResourceItem"};
+const ResourceType ResourceType::REQUEST{"request", "RequestResourceItem"};
+const ResourceType ResourceType::REQUEST_JSON{"request_json", "RequestJsonResourceItem",
+                                              &create<RequestJsonResourceItem>,
+                                              &isA<RequestJsonResourceItem>};
+const ResourceType ResourceType::BYTES{"bytes", "ResourceItem", &create<ResourceItem>, &isA<ResourceItem>};
+
+const std::vector<const ResourceType*>& ResourceType::values() {
+    static const std::vector<const ResourceType*> all{
+        &VECTOR_ANIM_ZIP, &KEYFRAME_ZIP, &KEYFRAME_LIBRARY, &UI_LIBRARY,   &IMAGE,
+        &PUZZLE,          &ASSETS_ZIP,   &REQUEST,          &REQUEST_JSON, &BYTES};
+    return all;
+}
+
+void ResourceType::checkRequestable() const {
+    if (!_create)
+        throw platform::core::Error("resources of the kind \"" + _name + "\" (" + _itemClassName +
+                                    ") cannot be loaded yet: the game has no such item class");
+}
+
+std::shared_ptr<ResourceItem> ResourceType::createItem(const AssetUrl& url,
+                                                       std::shared_ptr<AssetTask> task) const {
+    checkRequestable();
+    return _create(url, std::move(task));
+}
+
+}  // namespace game
