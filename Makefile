@@ -7,7 +7,7 @@ HEADLESS_ARGS ?= --headless --frames 300
 JOBS ?=
 # The format check: "enforce" fails `make test` on a file that drifts from
 # .clang-format, "report" only lists such files.
-FORMAT_CHECK ?= report
+FORMAT_CHECK ?= enforce
 
 BUILD_JOBS = $(if $(JOBS),-j $(JOBS))
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "game/model/Platform.h"
 #include "game/model/EnvironmentAndroid.h"
+#include "game/model/Platform.h"
 #include "game/model/assets/download/IResourceRefer.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"

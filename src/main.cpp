@@ -27,7 +27,8 @@ const char* USAGE =
     "  --help             this text\n";
 
 const std::vector<std::string> VALUE_OPTIONS = {
-    "frames", "screenshot", "script", "storage-dir", "app-dir", "language", "env", "data-root", "server", "error-url",
+    "frames",   "screenshot", "script",    "storage-dir", "app-dir",
+    "language", "env",        "data-root", "server",      "error-url",
 };
 const std::vector<std::string> FLAGS = {"headless", "help"};
 
@@ -38,7 +39,8 @@ uint64_t parseFrames(const std::string& text) {
         n = std::stoll(text, &used);
     } catch (const std::exception&) {
     }
-    if (used != text.size() || n < 0) throw std::invalid_argument("--frames needs a whole number >= 0, not " + text);
+    if (used != text.size() || n < 0)
+        throw std::invalid_argument("--frames needs a whole number >= 0, not " + text);
     return static_cast<uint64_t>(n);
 }
 
@@ -47,7 +49,8 @@ platform::runtime::LaunchParameters::Table launchParameters(const platform::runt
     platform::runtime::LaunchParameters::Table table;
     for (const std::string& pair : cli.values("env")) {
         const auto eq = pair.find('=');
-        if (eq == std::string::npos || eq == 0) throw std::invalid_argument("--env needs KEY=VALUE, not " + pair);
+        if (eq == std::string::npos || eq == 0)
+            throw std::invalid_argument("--env needs KEY=VALUE, not " + pair);
         table[pair.substr(0, eq)] = pair.substr(eq + 1);
     }
     if (const auto root = cli.value("data-root")) {
@@ -68,7 +71,8 @@ game::LaunchOptions launchOptions(const platform::runtime::CommandLine& cli, int
     if (const auto dir = cli.value("storage-dir")) options.storageDir = *dir;
     if (const auto dir = cli.value("app-dir")) options.appDir = *dir;
     options.parameters = launchParameters(cli);
-    options.servers = game::ServerSettings::fromOptions(cli.values("server"), cli.value("error-url").value_or(""));
+    options.servers =
+        game::ServerSettings::fromOptions(cli.values("server"), cli.value("error-url").value_or(""));
     options.arguments.assign(argv, argv + argc);
     return options;
 }

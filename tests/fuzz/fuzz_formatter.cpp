@@ -20,8 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     dict.set("name", "Mira");
     dict.set("when", Value::date(1700000000000.0));
     dict.set("items", Value::list({1, "two", nullptr}));
-    std::vector<Value> args{Value(42.5), Value("text"), Value::date(-86400000.0), Value::null(), Value(),
-                            Value::list({1, 2}), Value(true), Value(-7)};
+    std::vector<Value> args{Value(42.5),   Value("text"), Value::date(-86400000.0),
+                            Value::null(), Value(),       Value::list({1, 2}),
+                            Value(true),   Value(-7)};
     if (!json.empty()) {
         try {
             const Value given = Value::fromJson(json);

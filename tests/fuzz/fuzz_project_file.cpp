@@ -40,7 +40,8 @@ bool attempt(Step step) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Value payload;
-    if (!attempt([&] { payload = ProjectFile::payloadOf(Value::fromJson(fuzz::text(data, size)), "fuzz.json"); }))
+    if (!attempt(
+            [&] { payload = ProjectFile::payloadOf(Value::fromJson(fuzz::text(data, size)), "fuzz.json"); }))
         return 0;
     attempt([&] { (void)ProjectFile::includeAddresses(payload, "common", "fuzz.json"); });
     // An object under "fold" stands for an included file's payload.

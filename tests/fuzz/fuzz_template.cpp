@@ -32,11 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TextPreprocessor pre(random, env);
     pre.setFunction("first", [](const std::vector<Value>& args) { return args.empty() ? Value() : args[0]; });
     Value counter = 0;
-    pre.setFunction("game", TextPreprocessor::FunctionTable{
-                                {"coins", [&counter](const std::vector<Value>& args) {
-                                     if (!args.empty()) counter = args[0];
-                                     return counter;
-                                 }}});
+    pre.setFunction("game",
+                    TextPreprocessor::FunctionTable{{"coins", [&counter](const std::vector<Value>& args) {
+                                                         if (!args.empty()) counter = args[0];
+                                                         return counter;
+                                                     }}});
     Value dict = Value::object();
     dict.set("count", 2);
     dict.set("who", "keeper");

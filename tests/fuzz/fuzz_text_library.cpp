@@ -7,10 +7,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // An entry never comes with an empty value (a line without a key has an empty key).
-    game::OldTxtLibrary::getResult(fuzz::text(data, size),
-                                   [](const std::string&, const std::string&, const std::string&,
-                                      const std::string& value) {
-                                       if (value.empty()) __builtin_trap();
-                                   });
+    game::OldTxtLibrary::getResult(fuzz::text(data, size), [](const std::string&, const std::string&,
+                                                              const std::string&, const std::string& value) {
+        if (value.empty()) __builtin_trap();
+    });
     return 0;
 }

@@ -41,7 +41,8 @@ int widthIn(const std::string& family, const char* text = "KESTROVA 1234") {
 }  // namespace
 
 TEST(EmbededFonts, AFaceIsFoundUnderEachOfItsKeys) {
-    for (const char* key : {"BebasNeueBold", "BebasNeueBold*", "bebasneuebold", "bebasneuebold*", "x_bebasneuebold*"}) {
+    for (const char* key :
+         {"BebasNeueBold", "BebasNeueBold*", "bebasneuebold", "bebasneuebold*", "x_bebasneuebold*"}) {
         EXPECT_TRUE(EmbededFonts::hasFont(key)) << key;
         EXPECT_EQ(EmbededFonts::normalize(key), "Bebas Neue Bold") << key;
     }
@@ -54,7 +55,8 @@ TEST(EmbededFonts, LookupsAreCaseSensitiveAndUnknownNamesFallBackToArialNarrow) 
     LogCapture log;
     EXPECT_EQ(EmbededFonts::normalize("X_BEBASNEUEBOLD*"), "Arial Narrow");
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("Unknown font face X_BEBASNEUEBOLD* change to Arial Narrow"), std::string::npos)
+    EXPECT_NE(log.lines[0].find("Unknown font face X_BEBASNEUEBOLD* change to Arial Narrow"),
+              std::string::npos)
         << log.lines[0];
 }
 
@@ -96,7 +98,8 @@ TEST(EmbededFonts, APackFaceResolvesToTheFaceThatDrawsIt) {
     const auto bitmapFonts = [](std::string_view name) { return name == "Room Score"; };
     EXPECT_EQ(EmbededFonts::packFace("Room Score", bitmapFonts), "Room Score") << "a bitmap font, as written";
     EXPECT_EQ(EmbededFonts::packFace("Room Score"), "Arial Narrow");
-    EXPECT_EQ(EmbededFonts::packFace("Bebas Neue Bold", bitmapFonts), "Bebas Neue Bold") << "faces come first";
+    EXPECT_EQ(EmbededFonts::packFace("Bebas Neue Bold", bitmapFonts), "Bebas Neue Bold")
+        << "faces come first";
 }
 
 TEST(EmbededFonts, EveryFaceDrawsWithItsOwnFile) {
@@ -107,8 +110,8 @@ TEST(EmbededFonts, EveryFaceDrawsWithItsOwnFile) {
 
     // The bold face draws the bold cut: as wide as the bold file itself, wider than the
     // regular face.
-    FontRegistry::instance().registerFont("test bebas bold",
-                                          {"/usr/share/fonts/opentype/bebas-neue/BebasNeue-Bold.otf", "", "", ""});
+    FontRegistry::instance().registerFont(
+        "test bebas bold", {"/usr/share/fonts/opentype/bebas-neue/BebasNeue-Bold.otf", "", "", ""});
     EXPECT_EQ(widthIn(EmbededFonts::packFace("Bebas Neue Bold")), widthIn("test bebas bold"));
     EXPECT_NE(widthIn("Bebas Neue Bold"), widthIn("Bebas Neue"));
     EXPECT_LT(widthIn("Arial Narrow"), widthIn("Arial"));
@@ -121,7 +124,8 @@ TEST(EmbededFonts, AMissingFontFileNamesItsPackage) {
         FAIL() << "no font file there";
     } catch (const platform::core::Error& e) {
         EXPECT_NE(e.message().find("bebas-neue/BebasNeue-Book.otf"), std::string::npos) << e.message();
-        EXPECT_NE(e.message().find("install the Debian package fonts-bebas-neue"), std::string::npos) << e.message();
+        EXPECT_NE(e.message().find("install the Debian package fonts-bebas-neue"), std::string::npos)
+            << e.message();
     }
     const auto files = EmbededFonts::Arial.files(EmbededFonts::fontFolders());
     EXPECT_EQ(files.bold, "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf");

@@ -6,8 +6,8 @@
 
 #include "game/APIDataBase/ErrorReportContext.h"
 #include "game/APIDataBase/ErrorReportSender.h"
-#include "game/model/Platform.h"
 #include "game/model/EnvironmentAndroid.h"
+#include "game/model/Platform.h"
 #include "game/model/assets/download/AssetUrl.h"
 #include "game/model/assets/download/ResourceItem.h"
 #include "game/model/assets/download/task/AssetTask.h"

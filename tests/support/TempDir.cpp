@@ -12,7 +12,8 @@ TempDir::TempDir() {
     std::filesystem::path root = base ? base : std::filesystem::temp_directory_path();
     std::filesystem::create_directories(root);
     std::string pattern = (root / "kestrova-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder in " + root.string());
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a temporary folder in " + root.string());
     _path = pattern;
 }
 

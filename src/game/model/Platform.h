@@ -22,7 +22,7 @@ public:
 
 private:
     using Factory = std::shared_ptr<PlatformConfig> (*)();
-    Platform(std::string name, Factory createConfig) : EnumOf(std::move(name)), _createConfig(createConfig) {}
+    Platform(std::string name, Factory factory) : EnumOf(std::move(name)), _createConfig(factory) {}
 
     static std::shared_ptr<PlatformConfig> createWebConfig();
     static std::shared_ptr<PlatformConfig> createAndroidConfig();

@@ -21,7 +21,9 @@ class NtfScreenResized;
 // The current screen size against the design size the layouts are drawn for, and the
 // interface scale between them. Follows the stage's resizes: announces the new size as
 // properties, then dispatches NtfScreenResized with itself. It never resizes the stage.
-class ScreenSize : public IService, public INotifyPropertyChanged, public std::enable_shared_from_this<ScreenSize> {
+class ScreenSize : public IService,
+                   public INotifyPropertyChanged,
+                   public std::enable_shared_from_this<ScreenSize> {
 public:
     static constexpr int BASE_SCREEN_WIDTH = 1334;
     static constexpr int BASE_SCREEN_HEIGHT = 750;

@@ -49,8 +49,10 @@ public:
     static inline const std::string WINDOW_CHECK_CONNECT = "app:/common/x1/window_check_connect.zip";
     static inline const std::string WINDOW_PHONE_DIALOG = "app:/common/x1/window_phone_dialog.zip";
     static inline const std::string WINDOW_ROOM_COMPLETE = "app:/common/x1/window_room_complete.zip";
-    static inline const std::string WINDOW_ROOM_COMPLETE_NEON = "app:/common/x1/window_room_complete_neonWave.zip";
-    static inline const std::string WINDOW_ROOM_COMPLETE_BUTTON = "app:/common/x1/window_room_complete_button.zip";
+    static inline const std::string WINDOW_ROOM_COMPLETE_NEON =
+        "app:/common/x1/window_room_complete_neonWave.zip";
+    static inline const std::string WINDOW_ROOM_COMPLETE_BUTTON =
+        "app:/common/x1/window_room_complete_button.zip";
     static inline const std::string WINDOW_ROOM_TIME_END = "app:/common/x1/window_room_complete.zip";
     static inline const std::string WINDOW_VERSION_INFO = "app:/common/x1/window_version_info.zip";
     static inline const std::string WINDOW_INFO = "app:/common/x1/window_info.zip";
@@ -93,7 +95,8 @@ public:
     static inline const std::string WINDOW_CONFIRM = "app:/common/x1/window_confirm.zip";
     static inline const std::string WINDOW_VISIT_REWARD = "app:/common/x1/window_visit_reward.zip";
     static inline const std::string WINDOW_SELECT_FRIENDS = "app:/common/x1/window_friends_select.zip";
-    static inline const std::string WINDOW_COLLECTION_COMPLETE = "app:/common/x1/window_collection_complete.zip";
+    static inline const std::string WINDOW_COLLECTION_COMPLETE =
+        "app:/common/x1/window_collection_complete.zip";
     static inline const std::string WINDOW_WAITING_STORE = "app:/common/x1/window_waiting_store.zip";
     static inline const std::string LOAD_CIRCLE = "app:/common/x1/window_load_circle.zip";
     static inline const std::string WINDOW_EVENT = "app:/common/x1/window_event.zip";
@@ -108,7 +111,8 @@ public:
     static inline const std::string UNKNOW_ITEM = "app:/common/items/unknow_item.png";
     static inline const std::string SOUND_MAIN_THEME = "app:/common/sounds/music_theme/MainTheme.mp3";
     static inline const std::string SOUND_MAP_THEME = "app:/common/sounds/music_theme/MapTheme.mp3";
-    static inline const std::string SOUND_NEWSPAPER_THEME = "app:/common/sounds/music_theme/NewspaperTheme.mp3";
+    static inline const std::string SOUND_NEWSPAPER_THEME =
+        "app:/common/sounds/music_theme/NewspaperTheme.mp3";
 
     // Downloaded content, under the data root.
     static inline const std::string PLAYER_ROOM_BACK = "common/x1/player_room_back.zip";

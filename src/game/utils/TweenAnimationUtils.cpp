@@ -107,9 +107,9 @@ TweenAnimationUtils::TweenPtr TweenAnimationUtils::shake(const DisplayObjectPtr&
         auto second = std::make_shared<Tween>(object, duration, transition);
         second->moveTo(object->x() + 2 * forceX, object->y() + 2 * forceY);
         second->setOnComplete([&clock, weak, forceX, forceY, third] {
-            auto object = weak.lock();
-            if (!object) return;
-            third->moveTo(object->x() - forceX, object->y() - forceY);
+            auto shaken = weak.lock();
+            if (!shaken) return;
+            third->moveTo(shaken->x() - forceX, shaken->y() - forceY);
             clock.add(third);
         });
         clock.add(second);

@@ -14,15 +14,15 @@ int LayerDefinition::keyframeAt(int frame) const {
     return static_cast<int>(it - 1 - keyframes.begin());
 }
 
-const SequenceDefinition* SymbolDefinition::sequence(std::string_view name) const {
+const SequenceDefinition* SymbolDefinition::sequence(std::string_view wanted) const {
     for (const auto& s : sequences)
-        if (s.name == name) return &s;
+        if (s.name == wanted) return &s;
     return nullptr;
 }
 
-const SymbolDefinition* AnimationDefinition::symbol(std::string_view name) const {
+const SymbolDefinition* AnimationDefinition::symbol(std::string_view wanted) const {
     for (const auto& s : symbols)
-        if (s.name == name) return &s;
+        if (s.name == wanted) return &s;
     return nullptr;
 }
 

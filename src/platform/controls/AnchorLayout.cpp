@@ -51,13 +51,17 @@ LayoutBoundsResult AnchorLayout::layout(const std::vector<display::DisplayObject
         if (!item || !isIncluded(item)) continue;
         validateItem(item);
         const AnchorLayoutData* anchors = anchorsOf(item);
-        const float right = anchors && anchors->left ? *anchors->left + item->width() : item->x() + item->width();
-        const float bottom = anchors && anchors->top ? *anchors->top + item->height() : item->y() + item->height();
+        const float right =
+            anchors && anchors->left ? *anchors->left + item->width() : item->x() + item->width();
+        const float bottom =
+            anchors && anchors->top ? *anchors->top + item->height() : item->y() + item->height();
         measuredWidth = std::max(measuredWidth, right + (anchors && anchors->right ? *anchors->right : 0));
-        measuredHeight = std::max(measuredHeight, bottom + (anchors && anchors->bottom ? *anchors->bottom : 0));
+        measuredHeight =
+            std::max(measuredHeight, bottom + (anchors && anchors->bottom ? *anchors->bottom : 0));
     }
     const float width = resolveExtent(bounds.explicitWidth, measuredWidth, bounds.minWidth, bounds.maxWidth);
-    const float height = resolveExtent(bounds.explicitHeight, measuredHeight, bounds.minHeight, bounds.maxHeight);
+    const float height =
+        resolveExtent(bounds.explicitHeight, measuredHeight, bounds.minHeight, bounds.maxHeight);
     for (display::DisplayObject* item : items) {
         if (!item || !isIncluded(item)) continue;
         const AnchorLayoutData* anchors = anchorsOf(item);

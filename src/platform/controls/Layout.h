@@ -15,7 +15,8 @@ enum class VerticalAlign { Top, Middle, Bottom, Justify };
 enum class Direction { Horizontal, Vertical };
 
 // "left", "center", "right", "justify"; an unknown name gives `fallback`.
-HorizontalAlign parseHorizontalAlign(std::string_view name, HorizontalAlign fallback = HorizontalAlign::Center);
+HorizontalAlign parseHorizontalAlign(std::string_view name,
+                                     HorizontalAlign fallback = HorizontalAlign::Center);
 // "top", "middle", "bottom", "justify"; an unknown name gives `fallback`.
 VerticalAlign parseVerticalAlign(std::string_view name, VerticalAlign fallback = VerticalAlign::Middle);
 

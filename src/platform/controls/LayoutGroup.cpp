@@ -61,7 +61,8 @@ void LayoutGroup::validate() {
 
 display::Rect LayoutGroup::getBounds(const display::DisplayObject* targetSpace) {
     validate();
-    return display::geometry::transformRect(getTransformationMatrix(targetSpace), display::Rect{0, 0, _width, _height});
+    return display::geometry::transformRect(getTransformationMatrix(targetSpace),
+                                            display::Rect{0, 0, _width, _height});
 }
 
 void LayoutGroup::render(display::RenderContext& context) {

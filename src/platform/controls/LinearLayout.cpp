@@ -44,7 +44,8 @@ LayoutBoundsResult LinearLayout::layout(const std::vector<display::DisplayObject
         across = std::max(across, horizontal ? size.height : size.width);
         ++count;
     }
-    const int virtualised = useVirtualLayout() ? beforeVirtualizedItemCount() + afterVirtualizedItemCount() : 0;
+    const int virtualised =
+        useVirtualLayout() ? beforeVirtualizedItemCount() + afterVirtualizedItemCount() : 0;
     along += typicalAlong * static_cast<float>(virtualised);
     count += virtualised;
     const float runLength = padBefore + along + _gap * static_cast<float>(std::max(count - 1, 0)) + padAfter;
@@ -52,24 +53,32 @@ LayoutBoundsResult LinearLayout::layout(const std::vector<display::DisplayObject
     const float measuredWidth = horizontal ? runLength : across + padAcross;
     const float measuredHeight = horizontal ? across + padAcross : runLength;
     const float width = resolveExtent(bounds.explicitWidth, measuredWidth, bounds.minWidth, bounds.maxWidth);
-    const float height = resolveExtent(bounds.explicitHeight, measuredHeight, bounds.minHeight, bounds.maxHeight);
+    const float height =
+        resolveExtent(bounds.explicitHeight, measuredHeight, bounds.minHeight, bounds.maxHeight);
     const float box = horizontal ? width : height;
     const float room = (horizontal ? height : width) - padAcross;
     const float acrossStart = horizontal ? _paddings.top : _paddings.left;
 
     float position = (horizontal ? bounds.x : bounds.y) + padBefore;
     if (runLength < box) position += alongOffset(box, runLength);
-    if (useVirtualLayout()) position += (typicalAlong + _gap) * static_cast<float>(beforeVirtualizedItemCount());
+    if (useVirtualLayout())
+        position += (typicalAlong + _gap) * static_cast<float>(beforeVirtualizedItemCount());
     for (display::DisplayObject* item : items) {
         if (!isIncluded(item)) continue;
         const Size size = itemSize(item);
         if (item) {
             if (justifiesAcross()) {
-                if (horizontal) item->setHeight(room); else item->setWidth(room);
+                if (horizontal)
+                    item->setHeight(room);
+                else
+                    item->setWidth(room);
             }
             const float own = justifiesAcross() ? room : (horizontal ? size.height : size.width);
             const float offset = (horizontal ? bounds.y : bounds.x) + acrossStart + acrossOffset(room, own);
-            if (horizontal) item->setPosition(position, offset); else item->setPosition(offset, position);
+            if (horizontal)
+                item->setPosition(position, offset);
+            else
+                item->setPosition(offset, position);
         }
         position += (horizontal ? size.width : size.height) + _gap;
     }
@@ -91,12 +100,14 @@ std::vector<int> LinearLayout::getVisibleIndicesAtScrollPosition(float scrollX, 
     const Size typical = typicalSize();
     const float step = (horizontal ? typical.width : typical.height) + _gap;
     if (itemCount <= 0) return {};
-    if (step <= 0) return ILayout::getVisibleIndicesAtScrollPosition(scrollX, scrollY, width, height, itemCount);
+    if (step <= 0)
+        return ILayout::getVisibleIndicesAtScrollPosition(scrollX, scrollY, width, height, itemCount);
     const float scroll = (horizontal ? scrollX : scrollY) - (horizontal ? _paddings.left : _paddings.top);
     const float extent = horizontal ? width : height;
     const int first = std::clamp(static_cast<int>(std::floor(scroll / step)), 0, itemCount - 1);
     // An item starting exactly at the far edge is not in view.
-    const int last = std::clamp(static_cast<int>(std::ceil((scroll + extent) / step)) - 1, first, itemCount - 1);
+    const int last =
+        std::clamp(static_cast<int>(std::ceil((scroll + extent) / step)) - 1, first, itemCount - 1);
     std::vector<int> visible;
     for (int i = first; i <= last; ++i) visible.push_back(i);
     return visible;

@@ -15,7 +15,9 @@ List::List(display::Juggler& juggler)
       _defaultLayout(std::make_shared<VerticalLayout>()),
       _typical(std::make_shared<display::Quad>(1, 1)) {}
 
-List::~List() { setDataProvider(nullptr); }
+List::~List() {
+    setDataProvider(nullptr);
+}
 
 void List::setDataProvider(std::shared_ptr<ListCollection> data) {
     if (_data == data) return;
@@ -26,7 +28,8 @@ void List::setDataProvider(std::shared_ptr<ListCollection> data) {
     if (_data) {
         _dataListener = _data->addEventListener(display::Event::CHANGE, [this](display::Event& event) {
             const auto* change = std::any_cast<ListCollection::Change>(&event.data());
-            if (change && change->kind == ListCollection::Change::Kind::Update) _updated.push_back(change->index);
+            if (change && change->kind == ListCollection::Change::Kind::Update)
+                _updated.push_back(change->index);
             if (!change || change->index <= 0) _typicalMeasured = false;
             invalidate();
         });
@@ -66,12 +69,15 @@ void List::dispose() {
     ScrollContainer::dispose();
 }
 
-ILayout& List::currentLayout() { return layout() ? *layout() : *_defaultLayout; }
+ILayout& List::currentLayout() {
+    return layout() ? *layout() : *_defaultLayout;
+}
 
 List::Slot List::makeRenderer() {
     std::shared_ptr<DisplayObject> object = _factory();
     auto* renderer = dynamic_cast<IListItemRenderer*>(object.get());
-    if (!renderer) throw core::Error("List: the item renderer factory made an object that is not an item renderer");
+    if (!renderer)
+        throw core::Error("List: the item renderer factory made an object that is not an item renderer");
     renderer->setOwner(this);
     _created.push_back(object);
     content().addChild(object);
@@ -146,7 +152,8 @@ LayoutBoundsResult List::layoutContent(const ViewPortBounds& bounds) {
     const float height = bounds.explicitHeight.value_or(bounds.maxHeight);
     std::vector<int> visible;
     if (layout.useVirtualLayout() && std::isfinite(width) && std::isfinite(height)) {
-        visible = layout.getVisibleIndicesAtScrollPosition(bounds.scrollX, bounds.scrollY, width, height, count);
+        visible =
+            layout.getVisibleIndicesAtScrollPosition(bounds.scrollX, bounds.scrollY, width, height, count);
     } else {
         visible.resize(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i) visible[static_cast<size_t>(i)] = i;
@@ -158,8 +165,9 @@ LayoutBoundsResult List::layoutContent(const ViewPortBounds& bounds) {
     std::vector<Slot> pending(visible.size());
     for (size_t v = 0; v < visible.size(); ++v) {
         const ListItem& item = _data->getItemAt(visible[v]);
-        auto kept = std::find_if(previous.begin(), previous.end(),
-                                 [&](const Slot& slot) { return slot.object && slot.renderer->data() == item; });
+        auto kept = std::find_if(previous.begin(), previous.end(), [&](const Slot& slot) {
+            return slot.object && slot.renderer->data() == item;
+        });
         if (kept != previous.end()) pending[v] = std::move(*kept);
     }
     for (Slot& slot : previous)
@@ -173,7 +181,8 @@ LayoutBoundsResult List::layoutContent(const ViewPortBounds& bounds) {
     // A virtual layout is given the entries in view, which follow each other, and
     // counts for the rest, so a scroll step costs the same however long the list is.
     std::vector<DisplayObject*> items;
-    const bool contiguous = !visible.empty() && visible.back() - visible.front() + 1 == static_cast<int>(visible.size());
+    const bool contiguous =
+        !visible.empty() && visible.back() - visible.front() + 1 == static_cast<int>(visible.size());
     if (virtualLayout && contiguous) {
         virtualLayout->setBeforeVirtualizedItemCount(visible.front());
         virtualLayout->setAfterVirtualizedItemCount(count - visible.back() - 1);

@@ -26,7 +26,9 @@ int ListCollection::getItemIndex(const ListItem& item) const {
     return it == _items.end() ? -1 : static_cast<int>(it - _items.begin());
 }
 
-void ListCollection::addItem(ListItem item) { addItemAt(std::move(item), length()); }
+void ListCollection::addItem(ListItem item) {
+    addItemAt(std::move(item), length());
+}
 
 void ListCollection::addItemAt(ListItem item, int index) {
     checkIndex(index, length());
@@ -53,7 +55,9 @@ void ListCollection::setItemAt(ListItem item, int index) {
     announce(Change::Kind::Replace, index);
 }
 
-void ListCollection::removeAll() { setItems({}); }
+void ListCollection::removeAll() {
+    setItems({});
+}
 
 void ListCollection::setItems(std::vector<ListItem> items) {
     _items = std::move(items);

@@ -29,7 +29,8 @@ class MouseWheelEvent : public display::Event {
 public:
     static constexpr const char* MOUSE_WHEEL = "mouseWheel";
 
-    MouseWheelEvent(float deltaX, float deltaY) : Event(MOUSE_WHEEL, true), _deltaX(deltaX), _deltaY(deltaY) {}
+    MouseWheelEvent(float deltaX, float deltaY)
+        : Event(MOUSE_WHEEL, true), _deltaX(deltaX), _deltaY(deltaY) {}
     float deltaX() const { return _deltaX; }
     float deltaY() const { return _deltaY; }
 

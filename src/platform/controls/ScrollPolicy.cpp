@@ -11,9 +11,12 @@ ScrollPolicy parseScrollPolicy(std::string_view name, ScrollPolicy fallback) {
 
 const char* scrollPolicyName(ScrollPolicy policy) {
     switch (policy) {
-        case ScrollPolicy::On: return "on";
-        case ScrollPolicy::Off: return "off";
-        case ScrollPolicy::Auto: break;
+        case ScrollPolicy::On:
+            return "on";
+        case ScrollPolicy::Off:
+            return "off";
+        case ScrollPolicy::Auto:
+            break;
     }
     return "auto";
 }

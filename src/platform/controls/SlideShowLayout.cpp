@@ -8,7 +8,9 @@ namespace platform::controls {
 namespace {
 
 // Halves go up, as positions of whole pixels.
-float roundHalfUp(float value) { return std::floor(value + 0.5f); }
+float roundHalfUp(float value) {
+    return std::floor(value + 0.5f);
+}
 
 }  // namespace
 
@@ -17,7 +19,8 @@ SlideShowLayout::Page SlideShowLayout::pageSize(const std::vector<display::Displ
     const Size typical = useVirtualLayout() ? typicalSize() : Size{};
     float width = bounds.explicitWidth.value_or(typical.width);
     float height = bounds.explicitHeight.value_or(typical.height);
-    const bool justified = _horizontalAlign == HorizontalAlign::Justify && _verticalAlign == VerticalAlign::Justify;
+    const bool justified =
+        _horizontalAlign == HorizontalAlign::Justify && _verticalAlign == VerticalAlign::Justify;
     if (!(useVirtualLayout() && justified && bounds.explicitWidth && bounds.explicitHeight))
         for (display::DisplayObject* item : items) validateItem(item);
     if (!useVirtualLayout() && (!bounds.explicitWidth || !bounds.explicitHeight)) {
@@ -31,7 +34,8 @@ SlideShowLayout::Page SlideShowLayout::pageSize(const std::vector<display::Displ
         if (!bounds.explicitWidth) width = widest + _paddings.left + _paddings.right;
         if (!bounds.explicitHeight) height = tallest + _paddings.top + _paddings.bottom;
     }
-    if (!bounds.explicitWidth) width = std::clamp(width, bounds.minWidth, std::max(bounds.minWidth, bounds.maxWidth));
+    if (!bounds.explicitWidth)
+        width = std::clamp(width, bounds.minWidth, std::max(bounds.minWidth, bounds.maxWidth));
     if (!bounds.explicitHeight)
         height = std::clamp(height, bounds.minHeight, std::max(bounds.minHeight, bounds.maxHeight));
     return {width, height};
@@ -39,20 +43,30 @@ SlideShowLayout::Page SlideShowLayout::pageSize(const std::vector<display::Displ
 
 float SlideShowLayout::placeAcrossX(display::DisplayObject& item, float contentWidth) const {
     switch (_horizontalAlign) {
-        case HorizontalAlign::Justify: item.setWidth(contentWidth); return _paddings.left;
-        case HorizontalAlign::Left: return _paddings.left;
-        case HorizontalAlign::Right: return contentWidth - item.width();
-        case HorizontalAlign::Center: break;
+        case HorizontalAlign::Justify:
+            item.setWidth(contentWidth);
+            return _paddings.left;
+        case HorizontalAlign::Left:
+            return _paddings.left;
+        case HorizontalAlign::Right:
+            return contentWidth - item.width();
+        case HorizontalAlign::Center:
+            break;
     }
     return roundHalfUp((contentWidth - item.width()) / 2);
 }
 
 float SlideShowLayout::placeAcrossY(display::DisplayObject& item, float contentHeight) const {
     switch (_verticalAlign) {
-        case VerticalAlign::Justify: item.setHeight(contentHeight); return _paddings.top;
-        case VerticalAlign::Top: return _paddings.top;
-        case VerticalAlign::Bottom: return contentHeight - item.height();
-        case VerticalAlign::Middle: break;
+        case VerticalAlign::Justify:
+            item.setHeight(contentHeight);
+            return _paddings.top;
+        case VerticalAlign::Top:
+            return _paddings.top;
+        case VerticalAlign::Bottom:
+            return contentHeight - item.height();
+        case VerticalAlign::Middle:
+            break;
     }
     return roundHalfUp((contentHeight - item.height()) / 2);
 }
@@ -95,7 +109,8 @@ std::vector<int> SlideShowLayout::getVisibleIndicesAtScrollPosition(float scroll
     const float step = std::max(vertical ? height : width, 1.f);
     const float scroll = vertical ? scrollY : scrollX;
     const int first = std::clamp(static_cast<int>(std::floor(scroll / step)), 0, itemCount - 1);
-    const int last = std::clamp(static_cast<int>(std::floor((scroll + step - 1) / step)), first, itemCount - 1);
+    const int last =
+        std::clamp(static_cast<int>(std::floor((scroll + step - 1) / step)), first, itemCount - 1);
     std::vector<int> visible;
     for (int i = first; i <= last; ++i) visible.push_back(i);
     return visible;

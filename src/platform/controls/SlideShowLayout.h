@@ -22,8 +22,8 @@ public:
     LayoutBoundsResult layout(const std::vector<display::DisplayObject*>& items,
                               const ViewPortBounds* viewPortBounds = nullptr,
                               LayoutBoundsResult* result = nullptr) override;
-    std::vector<int> getVisibleIndicesAtScrollPosition(float scrollX, float scrollY, float width, float height,
-                                                       int itemCount) override;
+    std::vector<int> getVisibleIndicesAtScrollPosition(float scrollX, float scrollY, float width,
+                                                       float height, int itemCount) override;
 
 protected:
     // The page size the layout works in: the explicit size, else the typical item's

@@ -26,7 +26,10 @@ size_t lastCodePointStart(const std::string& text) {
 }  // namespace
 
 TextInput::TextInput(ControlsInput& input, float width, float height)
-    : _input(&input), _caret(std::make_shared<display::Quad>(CARET_WIDTH, 1)), _width(width), _height(height) {
+    : _input(&input),
+      _caret(std::make_shared<display::Quad>(CARET_WIDTH, 1)),
+      _width(width),
+      _height(height) {
     display::TextFormat format;
     format.horizontalAlign = display::HorizontalAlign::Left;
     _field = std::make_shared<display::TextField>(width, height, std::string(), format);
@@ -94,7 +97,9 @@ void TextInput::setEditable(bool value) {
     if (!value) clearFocus();
 }
 
-bool TextInput::hasFocus() const { return _input && _input->focus() == this; }
+bool TextInput::hasFocus() const {
+    return _input && _input->focus() == this;
+}
 
 void TextInput::setFocus() {
     if (_input && _editable && stage()) _input->setFocus(this);
@@ -110,16 +115,22 @@ void TextInput::setSize(float width, float height) {
     placeField();
 }
 
-void TextInput::setWidth(float value) { setSize(value, _height); }
-void TextInput::setHeight(float value) { setSize(_width, value); }
+void TextInput::setWidth(float value) {
+    setSize(value, _height);
+}
+void TextInput::setHeight(float value) {
+    setSize(_width, value);
+}
 
 display::Rect TextInput::getBounds(const display::DisplayObject* targetSpace) {
-    return display::geometry::transformRect(getTransformationMatrix(targetSpace), display::Rect{0, 0, _width, _height});
+    return display::geometry::transformRect(getTransformationMatrix(targetSpace),
+                                            display::Rect{0, 0, _width, _height});
 }
 
 display::DisplayObject* TextInput::hitTest(display::Point local) {
     if (!visible() || !touchable()) return nullptr;
-    return display::geometry::contains(display::Rect{0, 0, _width, _height}, local.x, local.y) ? this : nullptr;
+    return display::geometry::contains(display::Rect{0, 0, _width, _height}, local.x, local.y) ? this
+                                                                                               : nullptr;
 }
 
 void TextInput::dispose() {

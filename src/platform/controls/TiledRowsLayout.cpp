@@ -34,7 +34,8 @@ TiledRowsLayout::Grid TiledRowsLayout::gridFor(float tileWidth, float tileHeight
     else if (bounds.explicitWidth)
         grid.columns = fitting(*bounds.explicitWidth - padX, grid.tileWidth, _horizontalGap);
     else if (std::isfinite(bounds.maxWidth))
-        grid.columns = std::min(std::max(count, 1), fitting(bounds.maxWidth - padX, grid.tileWidth, _horizontalGap));
+        grid.columns =
+            std::min(std::max(count, 1), fitting(bounds.maxWidth - padX, grid.tileWidth, _horizontalGap));
     else
         grid.columns = std::max(count, 1);
     if (pagedRow)
@@ -42,8 +43,9 @@ TiledRowsLayout::Grid TiledRowsLayout::gridFor(float tileWidth, float tileHeight
     else if (!_singleRow && _paging == Paging::Horizontal && bounds.explicitHeight)
         grid.rowsPerPage = fitting(*bounds.explicitHeight - padY, grid.tileHeight, _verticalGap);
     const int rows = (count + grid.columns - 1) / grid.columns;
-    grid.width = resolveExtent(bounds.explicitWidth, padX + span(grid.columns, grid.tileWidth, _horizontalGap),
-                               bounds.minWidth, bounds.maxWidth);
+    grid.width =
+        resolveExtent(bounds.explicitWidth, padX + span(grid.columns, grid.tileWidth, _horizontalGap),
+                      bounds.minWidth, bounds.maxWidth);
     grid.height = resolveExtent(bounds.explicitHeight, padY + span(rows, grid.tileHeight, _verticalGap),
                                 bounds.minHeight, bounds.maxHeight);
     return grid;
@@ -107,7 +109,8 @@ LayoutBoundsResult TiledRowsLayout::layout(const std::vector<display::DisplayObj
     const float measuredWidth =
         _paddings.left + span(std::min(grid.columns, std::max(count, 1)), grid.tileWidth, _horizontalGap) +
         _paddings.right;
-    out.contentWidth = perPage > 0 ? static_cast<float>(pages) * grid.width : std::max(grid.width, measuredWidth);
+    out.contentWidth =
+        perPage > 0 ? static_cast<float>(pages) * grid.width : std::max(grid.width, measuredWidth);
     out.contentHeight = perPage > 0 ? grid.height : std::max(grid.height, measuredHeight);
     out.viewPortWidth = grid.width;
     out.viewPortHeight = grid.height;

@@ -38,8 +38,8 @@ public:
     LayoutBoundsResult layout(const std::vector<display::DisplayObject*>& items,
                               const ViewPortBounds* viewPortBounds = nullptr,
                               LayoutBoundsResult* result = nullptr) override;
-    std::vector<int> getVisibleIndicesAtScrollPosition(float scrollX, float scrollY, float width, float height,
-                                                       int itemCount) override;
+    std::vector<int> getVisibleIndicesAtScrollPosition(float scrollX, float scrollY, float width,
+                                                       float height, int itemCount) override;
 
 protected:
     // All tiles in one row; with horizontal paging, a page holds as many as fit across.

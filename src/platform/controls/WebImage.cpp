@@ -58,8 +58,12 @@ void WebImage::setMaintainAspectRatio(bool value) {
     placeImage();
 }
 
-float WebImage::originalSourceWidth() const { return _image ? _image->texture()->width() : 0; }
-float WebImage::originalSourceHeight() const { return _image ? _image->texture()->height() : 0; }
+float WebImage::originalSourceWidth() const {
+    return _image ? _image->texture()->width() : 0;
+}
+float WebImage::originalSourceHeight() const {
+    return _image ? _image->texture()->height() : 0;
+}
 
 void WebImage::setSize(float width, float height) {
     _explicitWidth = std::max(width, 0.f);
@@ -86,7 +90,8 @@ void WebImage::clearExplicitSize() {
 display::Rect WebImage::getBounds(const display::DisplayObject* targetSpace) {
     const float width = _explicitWidth.value_or(originalSourceWidth());
     const float height = _explicitHeight.value_or(originalSourceHeight());
-    return display::geometry::transformRect(getTransformationMatrix(targetSpace), display::Rect{0, 0, width, height});
+    return display::geometry::transformRect(getTransformationMatrix(targetSpace),
+                                            display::Rect{0, 0, width, height});
 }
 
 void WebImage::dispose() {
@@ -125,8 +130,8 @@ void WebImage::arrived(const std::string& body) {
     }
     std::shared_ptr<display::Texture> texture;
     try {
-        texture = display::Texture::fromImageBytes(reinterpret_cast<const uint8_t*>(body.data()), body.size(), 1,
-                                                   runtime::WebRequest::loggableAddress(_source));
+        texture = display::Texture::fromImageBytes(reinterpret_cast<const uint8_t*>(body.data()), body.size(),
+                                                   1, runtime::WebRequest::loggableAddress(_source));
     } catch (const core::Error& e) {
         failed(e.what());
         return;

@@ -113,7 +113,9 @@ void SystemClock::waitFrame(double frameMs) {
 VirtualClock::VirtualClock(int64_t startEpochMs, int utcOffsetMinutes)
     : _epochMs(static_cast<double>(startEpochMs)), _offsetMinutes(utcOffsetMinutes) {}
 
-int64_t VirtualClock::nowMs() const { return static_cast<int64_t>(std::floor(_epochMs)); }
+int64_t VirtualClock::nowMs() const {
+    return static_cast<int64_t>(std::floor(_epochMs));
+}
 
 LocalTime VirtualClock::toLocal(int64_t epochMs) const {
     return fieldsOf(epochMs + static_cast<int64_t>(_offsetMinutes) * 60000, _offsetMinutes);
@@ -129,6 +131,8 @@ void VirtualClock::advance(double ms) {
     _monotonic += ms;
 }
 
-void VirtualClock::setNow(int64_t epochMs) { _epochMs = static_cast<double>(epochMs); }
+void VirtualClock::setNow(int64_t epochMs) {
+    _epochMs = static_cast<double>(epochMs);
+}
 
 }  // namespace platform::core

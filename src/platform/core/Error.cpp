@@ -21,8 +21,8 @@ std::string demangleLine(const char* line) {
     if (open == std::string::npos || plus == std::string::npos || plus <= open + 1) return s;
     const std::string mangled = s.substr(open + 1, plus - open - 1);
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status),
-                                                std::free);
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), std::free);
     if (status != 0 || !name) return s;
     return s.substr(0, open + 1) + name.get() + s.substr(plus);
 }

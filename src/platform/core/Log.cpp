@@ -14,37 +14,52 @@ Log::Sink g_sink;
 
 const char* levelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Off: break;
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Off:
+            break;
     }
     return "";
 }
 
 // Names whose values are secrets, compared without case.
 constexpr std::array<std::string_view, 10> SECRET_KEYS = {
-    "access_token", "synchronization_token", "auth_key", "sign", "x-authorization",
-    "x-synchronization", "authorization", "password", "secret", "device_account"};
+    "access_token",      "synchronization_token", "auth_key", "sign",   "x-authorization",
+    "x-synchronization", "authorization",         "password", "secret", "device_account"};
 
-bool isKeyChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; }
+bool isKeyChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+}
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
 bool isSecretKey(std::string_view key) {
-    return std::any_of(SECRET_KEYS.begin(), SECRET_KEYS.end(), [&](std::string_view k) { return equalsNoCase(k, key); });
+    return std::any_of(SECRET_KEYS.begin(), SECRET_KEYS.end(),
+                       [&](std::string_view k) { return equalsNoCase(k, key); });
 }
 
 }  // namespace
 
-void Log::setLevel(LogLevel level) { g_level = level; }
-LogLevel Log::level() { return g_level; }
-void Log::setSink(Sink sink) { g_sink = std::move(sink); }
+void Log::setLevel(LogLevel level) {
+    g_level = level;
+}
+LogLevel Log::level() {
+    return g_level;
+}
+void Log::setSink(Sink sink) {
+    g_sink = std::move(sink);
+}
 
 void Log::write(LogLevel level, std::string_view message) {
     if (level < g_level || level == LogLevel::Off) return;
@@ -86,7 +101,8 @@ std::string Log::redact(std::string_view text) {
             while (v < text.size() && text[v] != '"') ++v;
         } else if (colon) {
             // A header or a JSON member: the value runs to the end of the line or member.
-            while (v < text.size() && text[v] != '\n' && text[v] != ',' && text[v] != '}' && text[v] != '&') ++v;
+            while (v < text.size() && text[v] != '\n' && text[v] != ',' && text[v] != '}' && text[v] != '&')
+                ++v;
         } else {
             while (v < text.size() && text[v] != '&' && text[v] != ',' && text[v] != ' ' && text[v] != '\n' &&
                    text[v] != '}' && text[v] != ';')

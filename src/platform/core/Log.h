@@ -31,6 +31,8 @@ public:
 };
 
 // The game's diagnostic trace (debug level).
-inline void trace(std::string_view message) { Log::debug(message); }
+inline void trace(std::string_view message) {
+    Log::debug(message);
+}
 
 }  // namespace platform::core

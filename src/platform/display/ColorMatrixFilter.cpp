@@ -60,10 +60,26 @@ void ColorMatrixFilter::tint(uint32_t rgb, float strength) {
     const float r = static_cast<float>((rgb >> 16) & 0xff) / 255.0f * amount;
     const float g = static_cast<float>((rgb >> 8) & 0xff) / 255.0f * amount;
     const float b = static_cast<float>(rgb & 0xff) / 255.0f * amount;
-    concat({keep + r * LUMA_R, r * LUMA_G, r * LUMA_B, 0, 0,  //
-            g * LUMA_R, keep + g * LUMA_G, g * LUMA_B, 0, 0,  //
-            b * LUMA_R, b * LUMA_G, keep + b * LUMA_B, 0, 0,  //
-            0, 0, 0, 1, 0});
+    concat({keep + r * LUMA_R,
+            r * LUMA_G,
+            r * LUMA_B,
+            0,
+            0,  //
+            g * LUMA_R,
+            keep + g * LUMA_G,
+            g * LUMA_B,
+            0,
+            0,  //
+            b * LUMA_R,
+            b * LUMA_G,
+            keep + b * LUMA_B,
+            0,
+            0,  //
+            0,
+            0,
+            0,
+            1,
+            0});
 }
 
 void ColorMatrixFilter::grey() {

@@ -4,7 +4,8 @@
 
 namespace platform::display {
 
-FilterChain::FilterChain(std::vector<std::shared_ptr<FragmentFilter>> filters) : _filters(std::move(filters)) {
+FilterChain::FilterChain(std::vector<std::shared_ptr<FragmentFilter>> filters)
+    : _filters(std::move(filters)) {
     for (const auto& filter : _filters)
         if (!filter) throw std::invalid_argument("FilterChain: a filter of the chain is null");
 }

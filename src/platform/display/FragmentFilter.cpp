@@ -97,7 +97,8 @@ void FragmentFilter::render(RenderContext& context, DisplayObject& object) {
 
 void FragmentFilter::drawOutput(RenderContext& context, const Matrix& adjust) const {
     if (!_output.texture) return;
-    drawWholeTexture(context.painter, *_output.texture, _outputRect, adjust, context.alpha, context.blendMode);
+    drawWholeTexture(context.painter, *_output.texture, _outputRect, adjust, context.alpha,
+                     context.blendMode);
     ++context.objectsDrawn;
 }
 

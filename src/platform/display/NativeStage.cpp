@@ -36,7 +36,8 @@ void NativeStage::handleInput(const runtime::InputEvent& event) {
         _width = resize->width;
         _height = resize->height;
     }
-    if (const auto* pointer = std::get_if<runtime::PointerEvent>(&event); pointer && pointer->id != 0 && !_touchPoints)
+    if (const auto* pointer = std::get_if<runtime::PointerEvent>(&event);
+        pointer && pointer->id != 0 && !_touchPoints)
         return;
     if (const std::shared_ptr<DisplayList> current = _displayList) current->handleInput(event);
     if (_inputObserver) _inputObserver(event);

@@ -23,7 +23,7 @@ public:
     static constexpr const char* DISPLAY_LIST_ENDING = "displayListEnding";
 
     struct Screen {
-        int width = 0;   // the device's screen resolution, in pixels
+        int width = 0;  // the device's screen resolution, in pixels
         int height = 0;
         int visibleTop = 0;  // the main screen's visible bounds: the system insets
         int visibleLeft = 0;

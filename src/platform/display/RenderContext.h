@@ -9,7 +9,7 @@ namespace platform::display {
 // apply to the object being drawn. Containers save and restore it around each child on
 // the call stack, so a frame allocates nothing for the walk itself.
 struct RenderContext {
-    explicit RenderContext(render::Painter& painter) : painter(painter) {}
+    explicit RenderContext(render::Painter& target) : painter(target) {}
 
     render::Painter& painter;
     Matrix matrix;

@@ -23,7 +23,8 @@ public:
 };
 
 Point lerp(Point from, Point to, double t) {
-    return Point{static_cast<float>(from.x + (to.x - from.x) * t), static_cast<float>(from.y + (to.y - from.y) * t)};
+    return Point{static_cast<float>(from.x + (to.x - from.x) * t),
+                 static_cast<float>(from.y + (to.y - from.y) * t)};
 }
 
 // The share of a duration that has passed, in [0, 1].
@@ -99,7 +100,8 @@ void ScriptPlayer::start() {
 }
 
 void ScriptPlayer::fail(const ScriptCommand& command, const std::string& what) {
-    throw ScriptFailure("script line " + std::to_string(command.line) + ": " + what + " in '" + command.text + "'");
+    throw ScriptFailure("script line " + std::to_string(command.line) + ": " + what + " in '" + command.text +
+                        "'");
 }
 
 DisplayObject* ScriptPlayer::find(const std::string& path) const {

@@ -33,7 +33,8 @@ public:
 
     static constexpr double DEFAULT_WAITFOR_TIMEOUT_MS = 10000;
 
-    ScriptPlayer(runtime::EventLoop& loop, NativeStage& stage, std::function<void(const std::string&)> screenshot);
+    ScriptPlayer(runtime::EventLoop& loop, NativeStage& stage,
+                 std::function<void(const std::string&)> screenshot);
     ~ScriptPlayer();
     ScriptPlayer(const ScriptPlayer&) = delete;
     ScriptPlayer& operator=(const ScriptPlayer&) = delete;

@@ -118,8 +118,7 @@ public:
     // One injection pass into an existing object: its `inject(Injector&)`, then its
     // `postConstruct()`, then the post-injection event.
     template <class T>
-        requires(!IsSharedPtr<std::remove_cv_t<T>>::value)
-    void injectInto(T& object) {
+    requires(!IsSharedPtr<std::remove_cv_t<T>>::value) void injectInto(T& object) {
         pass(object, nullptr, nullptr);
     }
     template <class T>
@@ -130,8 +129,7 @@ public:
     // Runs the object's `preDestroy()` (when it has one); the injector stops managing it,
     // so a singleton's instance that was destroyed here is not destroyed again at unmap.
     template <class T>
-        requires(!IsSharedPtr<std::remove_cv_t<T>>::value)
-    void destroyInstance(T& object) {
+    requires(!IsSharedPtr<std::remove_cv_t<T>>::value) void destroyInstance(T& object) {
         _managed.erase(addressOf(object));
         if constexpr (requires { object.preDestroy(); }) object.preDestroy();
     }

@@ -15,7 +15,8 @@ std::string jsonText(const std::string& text) {
 
 }  // namespace
 
-EventJournal::EventJournal(const core::Clock& clock, std::string path) : _clock(clock), _path(std::move(path)) {}
+EventJournal::EventJournal(const core::Clock& clock, std::string path)
+    : _clock(clock), _path(std::move(path)) {}
 
 void EventJournal::record(const std::string& sdk, const std::string& event, const Fields& fields) {
     std::string line = "{\"time\":" + std::to_string(_clock.nowMs()) + ",\"sdk\":" + jsonText(sdk) +

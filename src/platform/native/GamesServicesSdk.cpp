@@ -14,8 +14,12 @@ void GamesServicesSdk::init(std::function<void(bool)> callback) {
     });
 }
 
-void GamesServicesSdk::activated() { _journal.record("games-services", "activate"); }
-void GamesServicesSdk::deactivated() { _journal.record("games-services", "deactivate"); }
+void GamesServicesSdk::activated() {
+    _journal.record("games-services", "activate");
+}
+void GamesServicesSdk::deactivated() {
+    _journal.record("games-services", "deactivate");
+}
 
 void GamesServicesSdk::registerUser(const std::string& userId, bool isNewUser) {
     _journal.record("games-services", "register_user",

@@ -47,7 +47,9 @@ void CommandLine::parse(const std::vector<std::string>& args) {
     }
 }
 
-bool CommandLine::has(const std::string& name) const { return _given.count(name) != 0; }
+bool CommandLine::has(const std::string& name) const {
+    return _given.count(name) != 0;
+}
 
 std::optional<std::string> CommandLine::value(const std::string& name) const {
     auto it = _given.find(name);

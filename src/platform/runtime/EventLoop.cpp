@@ -18,11 +18,17 @@ EventLoop::Handle EventLoop::setInterval(Callback callback, double intervalMs, i
     return handle;
 }
 
-void EventLoop::cancel(Handle handle) { _timers.erase(handle); }
+void EventLoop::cancel(Handle handle) {
+    _timers.erase(handle);
+}
 
-bool EventLoop::isPending(Handle handle) const { return _timers.count(handle) != 0; }
+bool EventLoop::isPending(Handle handle) const {
+    return _timers.count(handle) != 0;
+}
 
-void EventLoop::callLater(Callback callback) { _later.push_back(std::move(callback)); }
+void EventLoop::callLater(Callback callback) {
+    _later.push_back(std::move(callback));
+}
 
 EventLoop::Handle EventLoop::addInputSource(Callback source) {
     const Handle handle = _nextHandle++;
@@ -52,7 +58,8 @@ void EventLoop::runHooks(std::vector<Hook>& hooks) {
         Callback callback = hooks[i].callback;  // a copy: the hook may remove itself
         if (callback) callback();
     }
-    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [](const Hook& h) { return !h.callback; }), hooks.end());
+    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [](const Hook& h) { return !h.callback; }),
+                hooks.end());
 }
 
 void EventLoop::runDueTimers() {

@@ -24,7 +24,7 @@ struct KeyEvent {
 };
 
 struct WheelEvent {
-    float x = 0, y = 0;        // pointer position
+    float x = 0, y = 0;  // pointer position
     float deltaX = 0, deltaY = 0;
 };
 
@@ -43,6 +43,7 @@ struct ResizeEvent {
 
 struct QuitEvent {};
 
-using InputEvent = std::variant<PointerEvent, KeyEvent, WheelEvent, TextEvent, ActivationEvent, ResizeEvent, QuitEvent>;
+using InputEvent =
+    std::variant<PointerEvent, KeyEvent, WheelEvent, TextEvent, ActivationEvent, ResizeEvent, QuitEvent>;
 
 }  // namespace platform::runtime

@@ -9,14 +9,14 @@ namespace platform::runtime {
 
 std::vector<Script::Verb> Script::standardVerbs() {
     return {
-        {"tap", 1, 2},          // tap X Y | tap NAME/PATH
-        {"drag", 5, 5},         // drag X1 Y1 X2 Y2 MS
-        {"pinch", 5, 5},        // pinch CX CY FROM_DISTANCE TO_DISTANCE MS
-        {"key", 1, 1},          // key NAME (ctrl+, shift+, alt+ prefixes)
-        {"type", 1, 1, true},   // type TEXT
-        {"wait", 1, 1},         // wait MS
-        {"waitfor", 1, 2},      // waitfor NAME/PATH [TIMEOUT_MS]
-        {"screenshot", 1, 1},   // screenshot FILE
+        {"tap", 1, 2},         // tap X Y | tap NAME/PATH
+        {"drag", 5, 5},        // drag X1 Y1 X2 Y2 MS
+        {"pinch", 5, 5},       // pinch CX CY FROM_DISTANCE TO_DISTANCE MS
+        {"key", 1, 1},         // key NAME (ctrl+, shift+, alt+ prefixes)
+        {"type", 1, 1, true},  // type TEXT
+        {"wait", 1, 1},        // wait MS
+        {"waitfor", 1, 2},     // waitfor NAME/PATH [TIMEOUT_MS]
+        {"screenshot", 1, 1},  // screenshot FILE
         {"quit", 0, 0},
     };
 }
@@ -49,7 +49,8 @@ void Script::parse(const std::string& text) {
         for (const auto& v : _verbs)
             if (v.name == command.verb) verb = &v;
         if (!verb)
-            throw std::invalid_argument("script line " + std::to_string(lineNo) + ": unknown command '" + raw + "'");
+            throw std::invalid_argument("script line " + std::to_string(lineNo) + ": unknown command '" +
+                                        raw + "'");
         if (verb->restIsOneWord) {
             std::string rest;
             std::getline(words, rest);
@@ -60,8 +61,8 @@ void Script::parse(const std::string& text) {
             while (words >> word) command.args.push_back(word);
         }
         if (command.args.size() < verb->minArgs || command.args.size() > verb->maxArgs)
-            throw std::invalid_argument("script line " + std::to_string(lineNo) + ": wrong number of arguments in '" +
-                                        raw + "'");
+            throw std::invalid_argument("script line " + std::to_string(lineNo) +
+                                        ": wrong number of arguments in '" + raw + "'");
         _commands.push_back(std::move(command));
     }
 }

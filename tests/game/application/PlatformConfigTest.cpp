@@ -18,10 +18,10 @@
 #include "game/model/assets/AssetTasksFabricMobileImpl.h"
 #include "game/model/assets/AssetTasksFabricWebImpl.h"
 #include "game/model/assets/IAssetsLoadingStrategy.h"
+#include "game/model/assets/MobileAssetsloadingStrategy.h"
 #include "game/model/assets/download/task/AssetTaskMobileImpl.h"
 #include "game/model/assets/download/task/AssetTaskMobileZipImpl.h"
 #include "game/model/assets/download/task/AssetTaskWebImpl.h"
-#include "game/model/assets/MobileAssetsloadingStrategy.h"
 #include "game/model/dataStorage/DataStorage.h"
 #include "game/notify/NtfResourceCheckStarted.h"
 #include "game/utils/error/NotImplementsError.h"
@@ -122,15 +122,18 @@ TEST(PlatformConfig, EachPlatformMapsItsTaskMaker) {
     const auto kindOf = [](const Platform& platform, const std::string& url, const ResourceType& type) {
         ConfiguredStart start(platform.createConfig());
         start.context.initialize();
-        const auto task = start.in().getInstance<AssetTasksFabric>()->createTask(AssetUrl(nullptr, "", url), type);
+        const auto task =
+            start.in().getInstance<AssetTasksFabric>()->createTask(AssetUrl(nullptr, "", url), type);
         if (std::dynamic_pointer_cast<AssetTaskMobileZipImpl>(task)) return std::string("zip");
         if (std::dynamic_pointer_cast<AssetTaskMobileImpl>(task)) return std::string("read");
         if (std::dynamic_pointer_cast<AssetTaskWebImpl>(task)) return std::string("web");
         return std::string("other");
     };
     EXPECT_EQ(kindOf(Platform::ANDROID, "app:/common/x1/window_quest.zip", ResourceType::UI_LIBRARY), "zip");
-    EXPECT_EQ(kindOf(Platform::ANDROID, "app:/common/x1/window_quest.zip", ResourceType::VECTOR_ANIM_ZIP), "read");
-    EXPECT_EQ(kindOf(Platform::WEB, "http://127.0.0.1:1/common/_project.json", ResourceType::REQUEST_JSON), "web");
+    EXPECT_EQ(kindOf(Platform::ANDROID, "app:/common/x1/window_quest.zip", ResourceType::VECTOR_ANIM_ZIP),
+              "read");
+    EXPECT_EQ(kindOf(Platform::WEB, "http://127.0.0.1:1/common/_project.json", ResourceType::REQUEST_JSON),
+              "web");
 }
 
 TEST(GlobalConst, ThePlatformTestsReadTheRuntimesVersionText) {

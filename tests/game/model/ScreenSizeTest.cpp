@@ -50,9 +50,10 @@ TEST_F(ScreenSizeTest, AStageResizeAnnouncesTheThreePropertiesBeforeTheNotificat
     start(1334, 750);
     size->register_();
     std::vector<std::string> heard;
-    size->propertyChangedSignal().add([&](INotifyPropertyChanged*, const std::string& name, const platform::core::Value& v) {
-        heard.push_back(name + "=" + v.toJson());
-    });
+    size->propertyChangedSignal().add(
+        [&](INotifyPropertyChanged*, const std::string& name, const platform::core::Value& v) {
+            heard.push_back(name + "=" + v.toJson());
+        });
     in.getInstance<NtfScreenResized>()->add([&](const std::shared_ptr<ScreenSize>& s) {
         heard.push_back("resized " + std::to_string(s->uiScale()->scaleY()));
     });

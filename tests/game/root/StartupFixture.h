@@ -62,7 +62,8 @@ struct StartupFixture {
         ServerAPI::resetClassState();
         RequestBuilder::resetClassState();
         ServerSettings::install(ServerSettings());
-        platform::runtime::RuntimeInfo::instance().setVersionText(platform::runtime::RuntimeInfo::ANDROID_VERSION);
+        platform::runtime::RuntimeInfo::instance().setVersionText(
+            platform::runtime::RuntimeInfo::ANDROID_VERSION);
     }
 
     NativeRuntime runtime() { return NativeRuntime{stage, loop, restarter, trelvo, fbStat, offerWall}; }

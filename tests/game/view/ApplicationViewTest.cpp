@@ -45,7 +45,7 @@ struct ApplicationViewTest : screenstest::ScreensFixture {
         in.getInstance<ScreenSize>()->register_();
         in.getInstance<NtfPreloaderStarted>()->add([this] { ++preloadsStarted; });
         in.getInstance<NtfApplicationScreenChanged>()->add(
-            [this](const std::shared_ptr<IApplicationScreen>& screen) { changed.push_back(screen); });
+            [this](const std::shared_ptr<IApplicationScreen>& active) { changed.push_back(active); });
         tree = std::make_unique<platform::display::StageViewTree>(displayList->stagePtr());
         mediators = std::make_unique<platform::mvc::MediatorMap>(in);
         mediators->map<ApplicationView>().toMediator<ApplicationMediator>();

@@ -75,8 +75,10 @@ TEST(LinearLayoutTest, PlacesRunsWithGapsPaddingsAndAlignments) {
     for (const Case& c : cases) {
         Items items({{20, 10}, {40, 30}});
         std::shared_ptr<LinearLayout> layout;
-        if (c.horizontal) layout = std::make_shared<HorizontalLayout>();
-        else layout = std::make_shared<VerticalLayout>();
+        if (c.horizontal)
+            layout = std::make_shared<HorizontalLayout>();
+        else
+            layout = std::make_shared<VerticalLayout>();
         layout->setGap(5);
         layout->paddings() = {1, 2, 3, 4};
         layout->setHorizontalAlign(c.h);

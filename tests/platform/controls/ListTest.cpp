@@ -8,8 +8,8 @@
 #include "ControlsFixture.h"
 #include "platform/controls/DefaultListItemRenderer.h"
 #include "platform/controls/LinearLayout.h"
-#include "platform/controls/TiledRowsLayout.h"
 #include "platform/controls/List.h"
+#include "platform/controls/TiledRowsLayout.h"
 #include "platform/core/Error.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
@@ -44,7 +44,8 @@ struct ListFixture : controls_test::ControlsFixture {
     std::vector<std::string> taps;
 
     void SetUp() override {
-        for (int i = 0; i < 100; ++i) data->addItem(std::make_shared<std::string>("item " + std::to_string(i)));
+        for (int i = 0; i < 100; ++i)
+            data->addItem(std::make_shared<std::string>("item " + std::to_string(i)));
         list->setSize(200, 300);
         list->setItemRendererFactory([this] {
             auto row = std::make_shared<Row>();
@@ -63,7 +64,8 @@ struct ListFixture : controls_test::ControlsFixture {
         std::vector<std::string> out;
         for (DisplayObject* object : list->activeRenderers()) {
             auto* row = dynamic_cast<Row*>(object);
-            out.push_back(row->text() + "@" + std::to_string(static_cast<int>(row->y() + list->content().y())));
+            out.push_back(row->text() + "@" +
+                          std::to_string(static_cast<int>(row->y() + list->content().y())));
         }
         return out;
     }

@@ -36,9 +36,8 @@ TEST_F(BarFixture, TheFillFollowsTheValueBetweenThePaddings) {
         float fillWidth;  // 0: hidden
     };
     const Case cases[] = {
-        {0, 1, 0.5f, 0.5f, 80},  {0, 4, 3, 0.75f, 120},  {0, 1, 1, 1, 160},
-        {0, 1, 2, 1, 160},       {0, 1, -1, 0, 0},       {10, 20, 15, 0.5f, 80},
-        {5, 5, 5, 0, 0},  // an empty range shows nothing
+        {0, 1, 0.5f, 0.5f, 80}, {0, 4, 3, 0.75f, 120},  {0, 1, 1, 1, 160}, {0, 1, 2, 1, 160},
+        {0, 1, -1, 0, 0},       {10, 20, 15, 0.5f, 80}, {5, 5, 5, 0, 0},  // an empty range shows nothing
     };
     for (const Case& c : cases) {
         bar->setMinimum(c.minimum);

@@ -100,7 +100,8 @@ TEST_F(ScrollFixture, StopScrollingEndsAMoveWhereItIsAndCompletesIt) {
 }
 
 TEST_F(ScrollFixture, ARefusedScrollStartScrollsNeitherByMoveNorByDrag) {
-    scroller->addEventListener<ScrollEvent>(ScrollEvent::SCROLL_START, [](ScrollEvent& e) { e.preventDefault(); });
+    scroller->addEventListener<ScrollEvent>(ScrollEvent::SCROLL_START,
+                                            [](ScrollEvent& e) { e.preventDefault(); });
     scroller->scrollToPosition(0, 300, 0.2);
     seconds(0.5);
     EXPECT_FLOAT_EQ(v(), 0);
@@ -205,7 +206,8 @@ TEST_F(ScrollFixture, PoliciesDecideWhichWaysScroll) {
         down(200, 350);
         move(200, 300);
         move(200, 250);
-        EXPECT_EQ(scroller->isScrolling(), c.scrolls) << static_cast<int>(c.vertical) << " " << c.contentHeight;
+        EXPECT_EQ(scroller->isScrolling(), c.scrolls)
+            << static_cast<int>(c.vertical) << " " << c.contentHeight;
         up(200, 250);
         seconds(1);
         scroller->stopScrolling();
@@ -320,12 +322,13 @@ TEST_F(ScrollFixture, ContentTakenAwayUnderADragDoesNotHoldLaterTouchesOff) {
     move(200, 80);
     ASSERT_TRUE(scroller->isScrolling());
     scroller->content().removeChild(button.get());  // the finger's target leaves
-    up(200, 80);                                     // unheard by the container
+    up(200, 80);                                    // unheard by the container
     dragAndHold(200, 350, 200, 250, 0.3);
     seconds(1);
     EXPECT_FALSE(scroller->isScrolling());
     EXPECT_GT(v(), 100);  // the second drag scrolled on from where the first left it
-    EXPECT_EQ(events, (std::vector<std::string>{"scrollStart", "scrollComplete", "scrollStart", "scrollComplete"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"scrollStart", "scrollComplete", "scrollStart", "scrollComplete"}));
 }
 
 TEST(ScrollContainerLifetime, AMovingContainerMayDieBeforeOrAfterItsJuggler) {

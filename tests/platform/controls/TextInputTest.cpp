@@ -38,8 +38,10 @@ struct TextInputFixture : controls_test::ControlsFixture {
     void SetUp() override {
         field->setPosition(100, 100);
         display.stage().addChild(field);
-        field->addEventListener(Event::CHANGE, [this](Event&) { events.push_back("change:" + field->text()); });
-        field->addEventListener(TextInput::ENTER, [this](Event&) { events.push_back("enter:" + field->text()); });
+        field->addEventListener(Event::CHANGE,
+                                [this](Event&) { events.push_back("change:" + field->text()); });
+        field->addEventListener(TextInput::ENTER,
+                                [this](Event&) { events.push_back("enter:" + field->text()); });
     }
     void give(const platform::runtime::InputEvent& event) {
         display.handleInput(event);
@@ -90,11 +92,17 @@ TEST_F(TextInputFixture, TheMaximumLengthCutsTypedTextInUtf16Units) {
 
 TEST_F(TextInputFixture, PasswordsShowDotsAndTheLookIsSettable) {
     field->setDisplayAsPassword(true);
-    field->setText("s\xC3\xA9" "cret");
-    EXPECT_EQ(field->text(), "s\xC3\xA9" "cret");
+    field->setText(
+        "s\xC3\xA9"
+        "cret");
+    EXPECT_EQ(field->text(),
+              "s\xC3\xA9"
+              "cret");
     EXPECT_EQ(field->field().text(), "******");
     field->setDisplayAsPassword(false);
-    EXPECT_EQ(field->field().text(), "s\xC3\xA9" "cret");
+    EXPECT_EQ(field->field().text(),
+              "s\xC3\xA9"
+              "cret");
 
     field->setFontFamily("DejaVu Sans");
     field->setFontSize(20);

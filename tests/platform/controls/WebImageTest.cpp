@@ -24,7 +24,9 @@ std::string png(int w, int h) {
     std::vector<uint8_t> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 200);
     std::string out;
     stbi_write_png_to_func(
-        [](void* context, void* data, int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
+        [](void* context, void* data, int size) {
+            static_cast<std::string*>(context)->append(static_cast<char*>(data), size);
+        },
         &out, w, h, 4, rgba.data(), w * 4);
     return out;
 }
@@ -52,7 +54,8 @@ struct WebImageFixture : ::testing::Test {
             res.set_content(png(WebImage::MAX_DIMENSION + 1, 1), "image/png");
         });
         http.start();
-        image->addEventListener(display::Event::COMPLETE, [this](display::Event&) { events.emplace_back("complete"); });
+        image->addEventListener(display::Event::COMPLETE,
+                                [this](display::Event&) { events.emplace_back("complete"); });
         image->addEventListener(WebImage::ERROR, [this](display::Event& e) {
             events.push_back("error: " + std::any_cast<std::string>(e.data()));
         });
@@ -91,11 +94,13 @@ TEST_F(WebImageFixture, LoadsAPictureOverLoopbackHttpAndReportsItsSize) {
 }
 
 TEST_F(WebImageFixture, OnlyHttpAndHttpsAddressesAreRequested) {
-    for (const char* source : {"ftp://127.0.0.1/pic.png", "file:///etc/passwd", "app:/common/pic.png", "pic.png"}) {
+    for (const char* source :
+         {"ftp://127.0.0.1/pic.png", "file:///etc/passwd", "app:/common/pic.png", "pic.png"}) {
         events.clear();
         image->setSource(source);
         EXPECT_FALSE(image->isLoading()) << source;
-        EXPECT_EQ(events, (std::vector<std::string>{"error: only http and https addresses are loaded"})) << source;
+        EXPECT_EQ(events, (std::vector<std::string>{"error: only http and https addresses are loaded"}))
+            << source;
     }
     EXPECT_TRUE(http.received().empty());
     // A plain http address of another host is refused by the web client, before any socket.

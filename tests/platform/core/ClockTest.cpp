@@ -5,8 +5,14 @@
 using namespace platform::core;
 
 TEST(CivilDays, RoundTripsAcrossEraAndLeapBoundaries) {
-    struct Case { int y, m, d; int64_t days; };
-    const Case cases[] = {{1970, 1, 1, 0}, {1969, 12, 31, -1}, {2000, 2, 29, 11016}, {2024, 3, 1, 19783},
+    struct Case {
+        int y, m, d;
+        int64_t days;
+    };
+    const Case cases[] = {{1970, 1, 1, 0},
+                          {1969, 12, 31, -1},
+                          {2000, 2, 29, 11016},
+                          {2024, 3, 1, 19783},
                           {1600, 1, 1, -135140}};
     for (const auto& c : cases) {
         EXPECT_EQ(daysFromCivil(c.y, c.m, c.d), c.days) << c.y << "-" << c.m << "-" << c.d;

@@ -8,7 +8,10 @@
 using namespace platform::core;
 
 TEST(LogRedact, MasksSecretValuesInQueriesJsonAndHeaders) {
-    struct Case { const char* in; const char* out; };
+    struct Case {
+        const char* in;
+        const char* out;
+    };
     const Case cases[] = {
         {"GET /api/a?auth_key=abc123&x=1", "GET /api/a?auth_key=***&x=1"},
         {R"({"access_token":"t0k","id":5})", R"({"access_token":"***","id":5})"},

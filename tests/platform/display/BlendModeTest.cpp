@@ -32,17 +32,16 @@ TEST_P(BlendModes, ReachThePainterFromTheDisplayObject) {
     EXPECT_TRUE(near(at(40, 40), {200, 100, 50, 255}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryMode, BlendModes,
-    ::testing::Values(BlendCase{BlendMode::Normal, 1, {100, 200, 40, 255}},
-                      BlendCase{BlendMode::Normal, 0.5f, {150, 150, 45, 255}},
-                      BlendCase{BlendMode::None, 0.5f, {100, 200, 40, 128}},
-                      BlendCase{BlendMode::Add, 1, {255, 255, 90, 255}},
-                      BlendCase{BlendMode::Multiply, 1, {78, 78, 8, 255}},
-                      BlendCase{BlendMode::Screen, 1, {222, 222, 82, 255}},
-                      BlendCase{BlendMode::Erase, 1, {0, 0, 0, 0}},
-                      BlendCase{BlendMode::Erase, 0.5f, {200, 100, 50, 127}},
-                      BlendCase{BlendMode::Below, 1, {200, 100, 50, 255}},
-                      BlendCase{BlendMode::Mask, 0.5f, {200, 100, 50, 128}}));
+INSTANTIATE_TEST_SUITE_P(EveryMode, BlendModes,
+                         ::testing::Values(BlendCase{BlendMode::Normal, 1, {100, 200, 40, 255}},
+                                           BlendCase{BlendMode::Normal, 0.5f, {150, 150, 45, 255}},
+                                           BlendCase{BlendMode::None, 0.5f, {100, 200, 40, 128}},
+                                           BlendCase{BlendMode::Add, 1, {255, 255, 90, 255}},
+                                           BlendCase{BlendMode::Multiply, 1, {78, 78, 8, 255}},
+                                           BlendCase{BlendMode::Screen, 1, {222, 222, 82, 255}},
+                                           BlendCase{BlendMode::Erase, 1, {0, 0, 0, 0}},
+                                           BlendCase{BlendMode::Erase, 0.5f, {200, 100, 50, 127}},
+                                           BlendCase{BlendMode::Below, 1, {200, 100, 50, 255}},
+                                           BlendCase{BlendMode::Mask, 0.5f, {200, 100, 50, 128}}));
 
 }  // namespace

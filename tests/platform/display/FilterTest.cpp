@@ -70,13 +70,17 @@ TEST_F(Filters, ColourMatrixHelpersRecolour) {
         {"brightness", [](ColorMatrixFilter& f) { f.adjustBrightness(0.2f); }, {251, 151, 101, 255}},
         {"contrast", [](ColorMatrixFilter& f) { f.adjustContrast(1); }, {255, 72, 0, 255}},
         {"black tint 0.8", [](ColorMatrixFilter& f) { f.tint(0x000000, 0.8f); }, {40, 20, 10, 255}},
-        {"in order", [](ColorMatrixFilter& f) {
+        {"in order",
+         [](ColorMatrixFilter& f) {
              f.adjustBrightness(-1);
              f.adjustBrightness(0.5f);
-         }, {72, 0, 0, 255}},
-        {"offset in 0..255", [](ColorMatrixFilter& f) {
+         },
+         {72, 0, 0, 255}},
+        {"offset in 0..255",
+         [](ColorMatrixFilter& f) {
              f.setMatrix({0, 0, 0, 0, 10, 0, 0, 0, 0, 20, 0, 0, 0, 0, 30, 0, 0, 0, 1, 0});
-         }, {10, 20, 30, 255}},
+         },
+         {10, 20, 30, 255}},
     };
     auto q = square(0xc86432);
     for (const Case& c : cases) {

@@ -36,7 +36,8 @@ TEST_F(Masks, ATurnedQuadMasksThroughTheStencil) {
     auto red = redSquare();
     auto diamond = std::make_shared<Quad>(20, 20);
     diamond->setPosition(32, 18);
-    diamond->setRotation(static_cast<float>(M_PI / 4));  // corners at (32,18), (32,46.3), (17.9,32.1), (46.1,32.1)
+    diamond->setRotation(
+        static_cast<float>(M_PI / 4));  // corners at (32,18), (32,46.3), (17.9,32.1), (46.1,32.1)
     red->setMask(diamond);
     draw();
     EXPECT_TRUE(near(at(32, 32), RED));

@@ -13,8 +13,8 @@ class RecordingPainter : public platform::render::Painter {
 public:
     class Texture : public platform::render::GpuTexture {
     public:
-        Texture(int width, int height, std::vector<uint8_t> pixels)
-            : _width(width), _height(height), pixels(std::move(pixels)) {}
+        Texture(int width, int height, std::vector<uint8_t> texels)
+            : _width(width), _height(height), pixels(std::move(texels)) {}
         int width() const override { return _width; }
         int height() const override { return _height; }
         bool isRenderTarget() const override { return false; }
@@ -56,7 +56,7 @@ public:
     void drawQuad(const platform::render::QuadDraw& quad) override { quads.push_back(quad); }
     void pushClipRect(const platform::render::Rect&) override {}
     void popClipRect() override {}
-    void setRenderTarget(platform::render::GpuTexture* target, bool) override { this->target = target; }
+    void setRenderTarget(platform::render::GpuTexture* texture, bool) override { target = texture; }
     platform::render::GpuTexture* renderTarget() const override { return target; }
     void pushMask(std::function<void()> drawMask) override {
         ++masksPushed;

@@ -1,5 +1,3 @@
-#include "platform/display/ScriptPlayer.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +7,7 @@
 #include "platform/core/Clock.h"
 #include "platform/display/NativeStage.h"
 #include "platform/display/Quad.h"
+#include "platform/display/ScriptPlayer.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/runtime/EventLoop.h"
@@ -63,23 +62,27 @@ TEST_F(ScriptRun, TapsAtPointsAndOnObjectsByPathWaitsAndTakesScreenshots) {
     bool finished = false;
     player.setOnFinished([&] { finished = true; });
     const double start = clock.monotonicMs();
-    play_("tap 5 5\n"
-          "tap menu/play\n"
-          "wait 250\n"
-          "screenshot shot.png\n");
+    play_(
+        "tap 5 5\n"
+        "tap menu/play\n"
+        "wait 250\n"
+        "screenshot shot.png\n");
     EXPECT_TRUE(finished);
     EXPECT_FALSE(player.failure());
-    EXPECT_EQ(touches, (std::vector<std::string>{"began  5,5", "ended  5,5", "began play 60,25", "ended play 60,25"}));
+    EXPECT_EQ(touches,
+              (std::vector<std::string>{"began  5,5", "ended  5,5", "began play 60,25", "ended play 60,25"}));
     EXPECT_GE(clock.monotonicMs() - start, 250);
     EXPECT_EQ(screenshots, std::vector<std::string>{"shot.png"});
 }
 
 TEST_F(ScriptRun, WaitforWaitsForAnObjectToArrive) {
-    loop.setTimeout([this] {
-        auto later = std::make_shared<Quad>(5, 5);
-        later->setName("later");
-        menu->addChild(later);
-    }, 300);
+    loop.setTimeout(
+        [this] {
+            auto later = std::make_shared<Quad>(5, 5);
+            later->setName("later");
+            menu->addChild(later);
+        },
+        300);
     play_("waitfor menu/later 1000\ntap menu/later\n");
     EXPECT_TRUE(player.finished());
     EXPECT_FALSE(player.failure());
@@ -101,7 +104,8 @@ TEST_F(ScriptRun, AFailingStepStopsTheRunNamingItsLine) {
     };
     const Case cases[] = {
         {"wait 10\ntap menu/none\n", "script line 2: no object menu/none on the stage in 'tap menu/none'"},
-        {"waitfor menu/never 100\n", "script line 1: waitfor menu/never: not on the stage after 100 ms in 'waitfor menu/never 100'"},
+        {"waitfor menu/never 100\n",
+         "script line 1: waitfor menu/never: not on the stage after 100 ms in 'waitfor menu/never 100'"},
         {"wait -5\n", "script line 1: '-5' must not be negative in 'wait -5'"},
     };
     for (const Case& c : cases) {

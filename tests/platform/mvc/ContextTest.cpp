@@ -49,7 +49,7 @@ struct ApplicationConfig {
 
 // A configuration object built by its owner.
 struct RuntimeConfig {
-    explicit RuntimeConfig(std::string tag) : tag(std::move(tag)) {}
+    explicit RuntimeConfig(std::string name) : tag(std::move(name)) {}
     std::string tag;
     void configure() { g_log.push_back("runtime " + tag); }
 };

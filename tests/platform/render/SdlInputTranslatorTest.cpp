@@ -110,8 +110,9 @@ TEST_F(SdlInputTranslatorTest, PositionsAreInDrawablePixels) {
 // Ctrl and Shift belong to the pinch gesture's zoom keys: the translator adds no finger
 // of its own (the display list's touch processor emulates the second one).
 TEST_F(SdlInputTranslatorTest, ModifierKeysDuringADragAddNoFinger) {
-    EXPECT_EQ(feed({key(true, SDLK_LCTRL, KMOD_LCTRL), mouseButton(true, 50, 30), key(true, SDLK_RSHIFT, KMOD_RSHIFT),
-                    motion(60, 40), key(false, SDLK_LCTRL), mouseButton(false, 70, 45)}),
+    EXPECT_EQ(feed({key(true, SDLK_LCTRL, KMOD_LCTRL), mouseButton(true, 50, 30),
+                    key(true, SDLK_RSHIFT, KMOD_RSHIFT), motion(60, 40), key(false, SDLK_LCTRL),
+                    mouseButton(false, 70, 45)}),
               (Lines{"key down left ctrl ctrl", "down 0 50,30", "key down right shift shift", "move 0 60,40",
                      "key up left ctrl", "up 0 70,45"}));
 }

@@ -15,7 +15,10 @@ TEST(CommandLine, ReadsValuesFlagsAndRepeats) {
 }
 
 TEST(CommandLine, RejectsUnknownOptionsAndMissingValues) {
-    struct Case { std::vector<std::string> args; const char* message; };
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
     const Case cases[] = {{{"--nope"}, "unknown option --nope"},
                           {{"--frames"}, "option --frames needs a value"},
                           {{"--headless=1"}, "option --headless takes no value"}};

@@ -7,9 +7,12 @@
 using platform::runtime::RuntimeInfo;
 
 TEST(RuntimeInfo, LanguageComesFromTheLocaleName) {
-    struct Case { const char* locale; const char* code; };
-    const Case cases[] = {{"de_DE.UTF-8", "de"}, {"ru_RU", "ru"}, {"fr", "fr"}, {"C", "en"},
-                          {"POSIX", "en"},       {"C.UTF-8", "en"}, {"", "en"}, {"en_GB@euro", "en"}};
+    struct Case {
+        const char* locale;
+        const char* code;
+    };
+    const Case cases[] = {{"de_DE.UTF-8", "de"}, {"ru_RU", "ru"},   {"fr", "fr"}, {"C", "en"},
+                          {"POSIX", "en"},       {"C.UTF-8", "en"}, {"", "en"},   {"en_GB@euro", "en"}};
     for (const auto& c : cases) EXPECT_EQ(RuntimeInfo::languageFromLocale(c.locale), c.code) << c.locale;
 }
 
@@ -33,6 +36,7 @@ TEST(RuntimeInfo, LanguageComesFromTheFirstLocaleVariableSet) {
         setenv("LC_ALL", c.all, 1);
         setenv("LC_MESSAGES", c.messages, 1);
         setenv("LANG", c.lang, 1);
-        EXPECT_EQ(RuntimeInfo::languageFromEnvironment(), c.code) << c.all << "|" << c.messages << "|" << c.lang;
+        EXPECT_EQ(RuntimeInfo::languageFromEnvironment(), c.code)
+            << c.all << "|" << c.messages << "|" << c.lang;
     }
 }

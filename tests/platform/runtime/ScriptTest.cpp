@@ -18,7 +18,10 @@ TEST(Script, ParsesCommandsSkippingCommentsAndBlankLines) {
 }
 
 TEST(Script, BadLinesAreErrorsNamingTheLine) {
-    struct Case { const char* text; const char* message; };
+    struct Case {
+        const char* text;
+        const char* message;
+    };
     const Case cases[] = {
         {"wait 5\nclick 1 2\n", "script line 2: unknown command 'click 1 2'"},
         {"drag 1 2 3\n", "script line 1: wrong number of arguments in 'drag 1 2 3'"},

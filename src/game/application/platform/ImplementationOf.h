@@ -11,7 +11,8 @@ class ImplementationOf {
 public:
     template <class Impl>
     static ImplementationOf of() {
-        return ImplementationOf([](platform::mvc::Injector& in) { in.map<Base>().template toSingleton<Impl>(); });
+        return ImplementationOf(
+            [](platform::mvc::Injector& in) { in.map<Base>().template toSingleton<Impl>(); });
     }
 
     void mapSingleton(platform::mvc::Injector& in) const { _map(in); }

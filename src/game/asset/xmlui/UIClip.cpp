@@ -19,7 +19,7 @@ std::shared_ptr<UIClip> UIClip::create(const std::shared_ptr<UILibrary>& library
     const auto listening = clip->addEventListener(Event::ADDED, [self](Event& event) {
         auto* object = dynamic_cast<DisplayObject*>(event.target());
         if (!object) return;
-        if (auto item = std::dynamic_pointer_cast<UIItem>(object->sharedSelf())) self->registerUIItem(item);
+        if (auto added = std::dynamic_pointer_cast<UIItem>(object->sharedSelf())) self->registerUIItem(added);
     });
     try {
         library->buildItemInto(item, *clip);

@@ -29,7 +29,7 @@ public:
     Maker maker() const { return _maker; }
 
 private:
-    UILibraryItemType(std::string name, Maker maker) : EnumOf(std::move(name)), _maker(maker) {}
+    UILibraryItemType(std::string name, Maker make) : EnumOf(std::move(name)), _maker(make) {}
     Maker _maker;
 };
 
@@ -51,8 +51,8 @@ public:
     bool hasChildren() const { return _hasChildren; }
 
 private:
-    UILibraryElementType(std::string name, Maker maker, bool hasChildren)
-        : EnumOf(std::move(name)), _maker(maker), _hasChildren(hasChildren) {}
+    UILibraryElementType(std::string name, Maker make, bool withChildren)
+        : EnumOf(std::move(name)), _maker(make), _hasChildren(withChildren) {}
     Maker _maker;
     bool _hasChildren;
 };

@@ -28,7 +28,8 @@ public:
         in.fill(_windowsList);
         _hardRestart = hardRestartOf(in);
     }
-    void execute(const std::string& reason, const std::function<void()>& action, const std::optional<double>& size);
+    void execute(const std::string& reason, const std::function<void()>& action,
+                 const std::optional<double>& size);
 
     // The window's texts for a reason in a language ("ru", "en", "fr", "de"; another
     // language reads English). A reason of no known kind has none.

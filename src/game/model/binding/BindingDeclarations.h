@@ -32,13 +32,14 @@ public:
 
     template <class T, class... Args>
     void binding(std::string name, void (T::*method)(Args...)) {
-        _handlers.push_back({std::move(name), [method](IBindingTarget& target, const UIEventSignal& signal,
-                                                       platform::mvc::Connection& out) {
-                                 T* self = &dynamic_cast<T&>(target);
-                                 std::function<void(const std::decay_t<Args>&...)> call =
-                                     [self, method](const std::decay_t<Args>&... args) { (self->*method)(args...); };
-                                 return signal.template connect<Args...>(std::move(call), out);
-                             }});
+        _handlers.push_back(
+            {std::move(name),
+             [method](IBindingTarget& target, const UIEventSignal& signal, platform::mvc::Connection& out) {
+                 T* self = &dynamic_cast<T&>(target);
+                 std::function<void(const std::decay_t<Args>&...)> call =
+                     [self, method](const std::decay_t<Args>&... args) { (self->*method)(args...); };
+                 return signal.template connect<Args...>(std::move(call), out);
+             }});
     }
 
     template <class T, class R, class... Args>

@@ -24,8 +24,7 @@ const BindingDeclarations& declarationsOf(const IBindingTarget& target, const st
 
 }  // namespace
 
-BindingInfo::BindingInfo(const IBindingTarget& target)
-    : _className(platform::mvc::demangle(typeid(target))) {
+BindingInfo::BindingInfo(const IBindingTarget& target) : _className(platform::mvc::demangle(typeid(target))) {
     const BindingDeclarations& table = declarationsOf(target, _className);
     _handlers = table.handlers();
     _members = table.members();

@@ -4,12 +4,13 @@
 
 namespace game {
 
-DatePropertyConverter::DatePropertyConverter(Formatter formatter, std::shared_ptr<const PropertyConverter> converter)
-    : TimePropertyConverter(formatter ? std::move(formatter)
-                                      : [](int64_t h, int64_t m, int64_t s) {
-                                            return game::Formatter::format("%2:0d:%2:0d:%2:0d", h, m, s);
-                                        },
-                            std::move(converter), true) {}
+DatePropertyConverter::DatePropertyConverter(Formatter formatter,
+                                             std::shared_ptr<const PropertyConverter> converter)
+    : TimePropertyConverter(
+          formatter ? std::move(formatter)
+                    : [](int64_t h, int64_t m,
+                         int64_t s) { return game::Formatter::format("%2:0d:%2:0d:%2:0d", h, m, s); },
+          std::move(converter), true) {}
 
 std::string DatePropertyConverter::format(double ms) const {
     const Parts parts = split(ms);

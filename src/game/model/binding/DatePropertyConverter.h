@@ -8,7 +8,8 @@ namespace game {
 // they need («123:00:00»). A negative time shows as zero.
 class DatePropertyConverter : public TimePropertyConverter {
 public:
-    explicit DatePropertyConverter(Formatter formatter = {}, std::shared_ptr<const PropertyConverter> converter = {});
+    explicit DatePropertyConverter(Formatter formatter = {},
+                                   std::shared_ptr<const PropertyConverter> converter = {});
 
 protected:
     std::string format(double ms) const override;

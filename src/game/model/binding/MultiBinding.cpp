@@ -16,13 +16,13 @@ std::string MultiBinding::result() const {
     return _text->renderEx(_variables);
 }
 
-MultiBinding& MultiBinding::bindValue(std::shared_ptr<IBindableObject> source, const std::string& propertyName,
-                                      std::optional<std::string> asVarible,
+MultiBinding& MultiBinding::bindValue(std::shared_ptr<IBindableObject> source,
+                                      const std::string& propertyName, std::optional<std::string> asVarible,
                                       std::shared_ptr<const PropertyConverter> converter) {
     // The bindings belong to this object and go with it, so they do not own it.
     const std::shared_ptr<IPropertyObject> self(std::shared_ptr<void>(), this);
-    _bindings.push_back(std::make_shared<BindingValue>(self, asVarible.value_or(propertyName), std::move(source),
-                                                       propertyName, std::move(converter)));
+    _bindings.push_back(std::make_shared<BindingValue>(
+        self, asVarible.value_or(propertyName), std::move(source), propertyName, std::move(converter)));
     return *this;
 }
 

@@ -16,7 +16,8 @@ int64_t whole(double x) {
 
 }  // namespace
 
-TimePropertyConverter::TimePropertyConverter(Formatter formatter, std::shared_ptr<const PropertyConverter> converter,
+TimePropertyConverter::TimePropertyConverter(Formatter formatter,
+                                             std::shared_ptr<const PropertyConverter> converter,
                                              bool raiseNegative)
     : _formatter(std::move(formatter)), _converter(std::move(converter)), _raiseNegative(raiseNegative) {}
 

@@ -42,7 +42,8 @@ public:
 
     // Adds a binding made elsewhere, disposed at `unmap`.
     void bind(std::shared_ptr<IBindingValue> value);
-    std::shared_ptr<BindingValue> bindValue(std::shared_ptr<IPropertyObject> ui, const std::string& uiProperty,
+    std::shared_ptr<BindingValue> bindValue(std::shared_ptr<IPropertyObject> ui,
+                                            const std::string& uiProperty,
                                             std::shared_ptr<IBindableObject> source,
                                             const std::string& sourceProperty,
                                             std::shared_ptr<const PropertyConverter> converter = {});
@@ -51,23 +52,24 @@ public:
                                             std::shared_ptr<IBindableObject> source,
                                             const std::string& sourceProperty,
                                             std::shared_ptr<const PropertyConverter> converter = {});
-    std::shared_ptr<BindingValue> bindAnimateValue(std::shared_ptr<IPropertyObject> ui, const std::string& uiProperty,
+    std::shared_ptr<BindingValue> bindAnimateValue(std::shared_ptr<IPropertyObject> ui,
+                                                   const std::string& uiProperty,
                                                    std::shared_ptr<IBindableObject> source,
-                                                   const std::string& sourceProperty, const std::string& format = "%d",
+                                                   const std::string& sourceProperty,
+                                                   const std::string& format = "%d",
                                                    std::shared_ptr<const PropertyConverter> converter = {});
     std::shared_ptr<BindingValue> bindAnimateValue(const std::string& uiName, const std::string& uiProperty,
                                                    std::shared_ptr<IBindableObject> source,
-                                                   const std::string& sourceProperty, const std::string& format = "%d",
+                                                   const std::string& sourceProperty,
+                                                   const std::string& format = "%d",
                                                    std::shared_ptr<const PropertyConverter> converter = {});
-    std::shared_ptr<BindingValue> bindValueDirectional(std::shared_ptr<IBindableObject> ui,
-                                                       const std::string& uiProperty,
-                                                       std::shared_ptr<IBindableObject> source,
-                                                       const std::string& sourceProperty,
-                                                       std::shared_ptr<const PropertyConverter> converter = {});
-    std::shared_ptr<BindingValue> bindValueDirectional(const std::string& uiName, const std::string& uiProperty,
-                                                       std::shared_ptr<IBindableObject> source,
-                                                       const std::string& sourceProperty,
-                                                       std::shared_ptr<const PropertyConverter> converter = {});
+    std::shared_ptr<BindingValue> bindValueDirectional(
+        std::shared_ptr<IBindableObject> ui, const std::string& uiProperty,
+        std::shared_ptr<IBindableObject> source, const std::string& sourceProperty,
+        std::shared_ptr<const PropertyConverter> converter = {});
+    std::shared_ptr<BindingValue> bindValueDirectional(
+        const std::string& uiName, const std::string& uiProperty, std::shared_ptr<IBindableObject> source,
+        const std::string& sourceProperty, std::shared_ptr<const PropertyConverter> converter = {});
     // Shows a template over several values in the named item's property; add the values
     // to the multi-binding it gives.
     std::shared_ptr<MultiBinding> bindMultiValue(const std::string& uiName, const std::string& uiProperty,

@@ -19,7 +19,8 @@ public:
     explicit UIEventSignal(platform::mvc::Signal<Args...>& signal)
         : _payload(typeid(std::tuple<std::decay_t<Args>...>)),
           _connect([&signal](const std::any& listener) {
-              const auto& call = std::any_cast<const std::function<void(const std::decay_t<Args>&...)>&>(listener);
+              const auto& call =
+                  std::any_cast<const std::function<void(const std::decay_t<Args>&...)>&>(listener);
               return signal.add([call](const Args&... args) { call(args...); });
           }),
           _connectPlain([&signal](std::function<void()> call) {
@@ -28,7 +29,8 @@ public:
 
     // False (and nothing connected) when the listener takes other payload types.
     template <class... Args>
-    bool connect(std::function<void(const std::decay_t<Args>&...)> listener, platform::mvc::Connection& out) const {
+    bool connect(std::function<void(const std::decay_t<Args>&...)> listener,
+                 platform::mvc::Connection& out) const {
         if constexpr (sizeof...(Args) == 0) {
             out = _connectPlain([listener] { listener(); });
             return true;

@@ -28,13 +28,15 @@ const UIMemberTable& declarationsOf(const UIItem& item, const std::string& class
 
 UIEvenInfo::UIEvenInfo(const std::string& className, UIMemberTable::Event event) : _event(std::move(event)) {
     if (_event.access != UIMemberTable::Access::ReadOnly)
-        throw platform::core::Error(Formatter::format("%s:%s access must be readonly", className, _event.name));
+        throw platform::core::Error(
+            Formatter::format("%s:%s access must be readonly", className, _event.name));
 }
 
 UICallbackInfo::UICallbackInfo(const std::string& className, UIMemberTable::Callback callback)
     : _callback(std::move(callback)) {
     if (_callback.access != UIMemberTable::Access::WriteOnly)
-        throw platform::core::Error(Formatter::format("%s:%s access must be writeonly", className, _callback.name));
+        throw platform::core::Error(
+            Formatter::format("%s:%s access must be writeonly", className, _callback.name));
 }
 
 UIEvents::UIEvents(const UIItem& item) : _className(platform::mvc::demangle(typeid(item))) {

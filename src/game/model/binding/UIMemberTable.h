@@ -50,8 +50,8 @@ public:
                                   using Stored = std::function<R(std::decay_t<Args>...)>;
                                   const auto* call = std::any_cast<Stored>(&function);
                                   if (!call) return false;
-                                  (dynamic_cast<Item&>(item).*setter)(
-                                      [f = *call](Args... args) -> R { return f(args...); });
+                                  (dynamic_cast<Item&>(item).*
+                                   setter)([f = *call](Args... args) -> R { return f(args...); });
                                   return true;
                               }});
     }

@@ -93,7 +93,7 @@ void LocalizationController::addLocalizationReady(const std::string& key,
         return;
     }
     state().pending.push_back([key, setText = std::move(setText)] {
-        if (const auto controller = instance()) setText(controller->getString(key));
+        if (const auto loaded = instance()) setText(loaded->getString(key));
     });
 }
 

@@ -30,8 +30,8 @@ public:
     AssetClass assetClass() const { return _assetClass; }
 
 private:
-    ConditionType(std::string name, AssetClass assetClass)
-        : EnumOf(std::move(name)), _assetClass(assetClass) {}
+    ConditionType(std::string name, AssetClass recordClass)
+        : EnumOf(std::move(name)), _assetClass(recordClass) {}
 
     template <class T>
     static std::shared_ptr<ConditionAsset> make(const std::shared_ptr<AssetEnvironment>& env,

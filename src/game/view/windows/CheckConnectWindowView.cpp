@@ -5,7 +5,8 @@
 namespace game {
 
 CheckConnectWindowView::CheckConnectWindowView(std::function<void()> action)
-    : BaseWindowView("CheckConnectWindow", std::make_shared<StandartWindowDisplayParams>()), _action(std::move(action)) {
+    : BaseWindowView("CheckConnectWindow", std::make_shared<StandartWindowDisplayParams>()),
+      _action(std::move(action)) {
     _button = addButton("btn_ok", "OK", 0, 1);
     _closeButton = addCloseButton();
     _button->onClick().add([this] { onButton(); });

@@ -84,7 +84,8 @@ TEST(SectionStatusChangedResolver, AnEventPairWithoutAHandlerResolvesToNothing) 
     EXPECT_TRUE(resolver.resolve(SectionEvent(EventType::TASK, EventStatus::ENDED), task).isUndefined());
     EXPECT_TRUE(resolver.resolve(SectionEvent(EventType::QUEST, EventStatus::COMPLETED), task).isUndefined());
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(resolver.resolve(SectionEvent(EventType::TASK, EventStatus::COMPLETED), task).asText(), "second");
+    EXPECT_EQ(resolver.resolve(SectionEvent(EventType::TASK, EventStatus::COMPLETED), task).asText(),
+              "second");
     EXPECT_EQ(log, std::vector<std::string>{"second:task/completed@task_2"});
     EXPECT_FALSE(resolver.killMe());
 }

@@ -24,12 +24,12 @@
 #include "game/asset/common/settings/ProjectSettingsAsset.h"
 #include "game/asset/common/sideQuests/SideQuestsAssetList.h"
 #include "game/model/assets/download/RequestJsonResourceItem.h"
+#include "game/utils/trigger/Trigger.h"
 #include "platform/core/ValueObject.h"
 #include "platform/mvc/Injector.h"
-#include "support/ProjectFolder.h"
 #include "support/DeliveredItems.h"
+#include "support/ProjectFolder.h"
 #include "support/TempDir.h"
-#include "game/utils/trigger/Trigger.h"
 
 using namespace game;
 using namespace recordtest;

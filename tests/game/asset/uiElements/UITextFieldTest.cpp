@@ -9,7 +9,6 @@
 #include "game/asset/xmlui/UIClip.h"
 #include "game/asset/xmlui/UILibraryElementAsset.h"
 #include "game/asset/xmlui/UILibraryItemAsset.h"
-#include "support/AssetLoaderMappings.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/notify/NtfReadyPlayOffline.h"
 #include "platform/core/Random.h"
@@ -20,6 +19,7 @@
 #include "platform/runtime/ApplicationFolders.h"
 #include "platform/runtime/LocalStoreRegistry.h"
 #include "platform/runtime/RuntimeInfo.h"
+#include "support/AssetLoaderMappings.h"
 #include "support/TempDir.h"
 
 using namespace game;

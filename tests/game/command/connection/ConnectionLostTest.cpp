@@ -36,11 +36,14 @@ TEST(ConnectionLostTexts, EveryReasonHasItsTextsInEachLanguage) {
     };
     const Case cases[] = {
         {"server_error", "en", "ATTENTION", "Server access error. Please try again later.", "OK"},
-        {"server_error", "ru", "ВНИМАНИЕ", "Ошибка при обращении к игровому серверу. Пожалуйста попробуйте позднее", "OK"},
+        {"server_error", "ru", "ВНИМАНИЕ",
+         "Ошибка при обращении к игровому серверу. Пожалуйста попробуйте позднее", "OK"},
         {"connection_lost", "fr", "ATTENTION",
-         "La connexion internet est perdue. Merci de vérifier la connexion et appuyer sur  \"JOUER\"", "JOUER"},
+         "La connexion internet est perdue. Merci de vérifier la connexion et appuyer sur  \"JOUER\"",
+         "JOUER"},
         {"connection_lost", "de", "ACHTUNG",
-         "Internetanschluss ist verloren. Prüfen Sie den Anschluss und klicken Sie auf  \"SPIELEN\"", "SPIELEN"},
+         "Internetanschluss ist verloren. Prüfen Sie den Anschluss und klicken Sie auf  \"SPIELEN\"",
+         "SPIELEN"},
         {"tech_stop", "en", "ATTENTION", "The server is undergoing maintenance.", "OK"},
         {"tech_stop", "de", "ACHTUNG", "Auf dem Server erfolgen Wartungsarbeiten.", "OK"},
     };
@@ -93,7 +96,8 @@ TEST_F(ConnectionLostTest, ADownloadRequestRunsItsActionAndTheFaderIsLiftedFirst
     const auto effector = in.instantiateWith<FaderEffector>(&scoped);
     effector->initialize();
     int downloads = 0;
-    const auto window = lose(NtfConnectionLost::NEED_DOWNLOAD, [&] { ++downloads; }, 3.0 * 1048576);
+    const auto window = lose(
+        NtfConnectionLost::NEED_DOWNLOAD, [&] { ++downloads; }, 3.0 * 1048576);
     EXPECT_FALSE(fader->visible());
     EXPECT_EQ(fader->message().text(), "");
     window->button().click();

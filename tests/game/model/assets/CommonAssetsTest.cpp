@@ -72,8 +72,10 @@ TEST_F(CommonAssetsFixture, AMissingFileGivesDefaultsAndABrokenOneNeitherRegiste
     EXPECT_TRUE(assets->inventoryAsset()->inventoryItemList()->empty());
 
     std::vector<std::string> lines;
-    platform::core::Log::setSink([&](platform::core::LogLevel, const std::string& line) { lines.push_back(line); });
-    for (const char* text : {R"({"data": {"buff": [{"name": "a"}, {"name": "a"}]}})", R"({"data": {"item": [}})"}) {
+    platform::core::Log::setSink(
+        [&](platform::core::LogLevel, const std::string& line) { lines.push_back(line); });
+    for (const char* text :
+         {R"({"data": {"buff": [{"name": "a"}, {"name": "a"}]}})", R"({"data": {"item": [}})"}) {
         folder = std::make_unique<testsupport::ProjectFolder>(dir.path());
         folder->injector().map<NtfInitUserProfile>().toValue(started);
         write("common/_project.json", text);

@@ -23,10 +23,11 @@ struct AnimationFixture : ::testing::Test {
     std::vector<double> shown;
 
     void SetUp() override {
-        value->propertyChangedSignal().add([this](INotifyPropertyChanged*, const std::string& name, const Value& v) {
-            EXPECT_EQ(name, "value");
-            shown.push_back(v.toNumber());
-        });
+        value->propertyChangedSignal().add(
+            [this](INotifyPropertyChanged*, const std::string& name, const Value& v) {
+                EXPECT_EQ(name, "value");
+                shown.push_back(v.toNumber());
+            });
         value->bind(model, "gold");
     }
 

@@ -79,7 +79,8 @@ TEST(TimeConverters, PartsKeepTheSignAndCutTowardZero) {
 
 TEST(TimeConverters, InnerConverterAndFormatter) {
     const auto inner = std::make_shared<PlusHour>();
-    EXPECT_EQ(shown(DatePropertyConverter({}, inner), -5 * H), "01:00:00") << "raised to zero before the inner one";
+    EXPECT_EQ(shown(DatePropertyConverter({}, inner), -5 * H), "01:00:00")
+        << "raised to zero before the inner one";
     EXPECT_EQ(shown(RoomDatePropertyConverter({}, inner), -H + 65000), "01:05");
     const DatePropertyConverter custom([](int64_t h, int64_t m, int64_t s) {
         return std::to_string(h) + "h" + std::to_string(m) + "m" + std::to_string(s) + "s";

@@ -185,7 +185,8 @@ struct BindingFixture : ::testing::Test {
     std::shared_ptr<Label> title = std::make_shared<Label>("title");
     std::shared_ptr<ListBox> list = std::make_shared<ListBox>("items_listbox");
     std::shared_ptr<Clip> clip = std::make_shared<Clip>(std::vector<std::shared_ptr<UIItem>>{ok, title});
-    std::shared_ptr<Model> model = std::make_shared<Model>(std::map<std::string, Value>{{"gold", 10}, {"level", 1}});
+    std::shared_ptr<Model> model =
+        std::make_shared<Model>(std::map<std::string, Value>{{"gold", 10}, {"level", 1}});
 };
 
 }  // namespace
@@ -211,7 +212,8 @@ TEST_F(BindingFixture, MappingFailsOnAMismatchBetweenClipAndTarget) {
     OkMediator plain;
     const auto withList = std::make_shared<Clip>(std::vector<std::shared_ptr<UIItem>>{ok, list});
     EXPECT_EQ(failure([&] { UIBinding(plain).map(withList); }),
-              "Can'n bind callback bindingtest::OkMediator.items_listbox_createListItem(...) for bindingtest::ListBox");
+              "Can'n bind callback bindingtest::OkMediator.items_listbox_createListItem(...) for "
+              "bindingtest::ListBox");
 
     WrongArgumentsMediator wrong;
     EXPECT_EQ(failure([&] { UIBinding(wrong).map(clip); }),
@@ -229,12 +231,18 @@ TEST_F(BindingFixture, CallbackSlotsAreFilledFromTheTargetsMembers) {
 TEST_F(BindingFixture, MembersDeclaredWithTheWrongAccessAreRefused) {
     OkMediator mediator;
     const auto replaceable = std::make_shared<ReplaceableButton>("btn_ok");
-    EXPECT_EQ(failure([&] { UIBinding(mediator).map(std::make_shared<Clip>(std::vector<std::shared_ptr<UIItem>>{replaceable})); }),
+    EXPECT_EQ(failure([&] {
+                  UIBinding(mediator).map(
+                      std::make_shared<Clip>(std::vector<std::shared_ptr<UIItem>>{replaceable}));
+              }),
               "bindingtest::ReplaceableButton:onClick access must be readonly");
     ListMediator lists;
     const auto readable = std::make_shared<ReadableListBox>("items_listbox");
-    EXPECT_EQ(failure([&] { UIBinding(lists).map(std::make_shared<Clip>(std::vector<std::shared_ptr<UIItem>>{ok, readable})); }),
-              "bindingtest::ReadableListBox:createListItem access must be writeonly");
+    EXPECT_EQ(
+        failure([&] {
+            UIBinding(lists).map(std::make_shared<Clip>(std::vector<std::shared_ptr<UIItem>>{ok, readable}));
+        }),
+        "bindingtest::ReadableListBox:createListItem access must be writeonly");
 }
 
 TEST_F(BindingFixture, MappingTwiceNeedsAnUnmapBetween) {
@@ -295,12 +303,14 @@ TEST_F(BindingFixture, ConvertersShapeTheShownValue) {
 TEST_F(BindingFixture, BindingByANameTheClipLacksFails) {
     OkMediator mediator;
     UIBinding binding(mediator);
-    EXPECT_NE(failure([&] { binding.bindValue("title", "text", model, "gold"); }).find("title"), std::string::npos)
+    EXPECT_NE(failure([&] { binding.bindValue("title", "text", model, "gold"); }).find("title"),
+              std::string::npos)
         << "not mapped yet";
     binding.map(clip);
     EXPECT_EQ(failure([&] { binding.bindValue("nothing", "text", model, "gold"); }),
               "bindingtest::OkMediator binds the UI item nothing, which its clip does not hold");
-    EXPECT_EQ(failure([&] { binding.bindValue(title, "text", nullptr, "gold"); }), "A binding of gold needs a source");
+    EXPECT_EQ(failure([&] { binding.bindValue(title, "text", nullptr, "gold"); }),
+              "A binding of gold needs a source");
 }
 
 TEST_F(BindingFixture, UnbindingAValueDisposesItOnceAndUnmapDisposesTheRestNewestFirst) {
@@ -398,10 +408,11 @@ TEST(NotifyPropertyBridge, ReannouncesOnlyThePropertiesTheTargetHas) {
     Model record(std::map<std::string, Value>{{"count", 1}});
     Model item(std::map<std::string, Value>{{"count", 1}});
     std::vector<std::string> heard;
-    item.propertyChangedSignal().add([&](INotifyPropertyChanged* sender, const std::string& name, const Value&) {
-        EXPECT_EQ(sender, &item);
-        heard.push_back(name);
-    });
+    item.propertyChangedSignal().add(
+        [&](INotifyPropertyChanged* sender, const std::string& name, const Value&) {
+            EXPECT_EQ(sender, &item);
+            heard.push_back(name);
+        });
     NotifyPropertyBridge bridge(record, item);
     record.set("count", 2);
     record.set("updatedAt", 5);

@@ -18,10 +18,10 @@ std::string requested(const FakeAssets& assets) {
     assets.refers.front()->resourceList(list);
     return list.at(0).url();
 }
-void arrive(FakeAssets& assets, const std::string& json) {
+void arrive(FakeAssets& assets, testsupport::DeliveredItems& delivered, const std::string& json) {
     const std::string address = requested(assets);
-    auto item = std::make_shared<RequestJsonResourceItem>(address, ResourceType::REQUEST_JSON);
-    item->complete(Value::bytes(Value::Bytes(json.begin(), json.end())), "");
+    const std::string fullUrl = address.rfind("app", 0) == 0 ? address : "app-storage:/" + address;
+    const auto item = delivered.make<RequestJsonResourceItem>(fullUrl, ResourceType::REQUEST_JSON, json);
     assets.refers.front()->resourcesComplete({{"project", item}});
 }
 
@@ -115,9 +115,9 @@ TEST_F(CurrentScreenTest, TheMapAlwaysGetsTheFirstTownAndAFriendMapItsRecord) {
 TEST_F(CurrentScreenTest, TheTownsMayLieInAFileTheCommonFileIncludes) {
     in.getInstance<NtfPreloaderCompleted>()->dispatch();
     ASSERT_EQ(requested(*assets), "common/_project.json");
-    arrive(*assets, R"({"data": {"include": ["common/_towns"]}})");
+    arrive(*assets, delivered, R"({"data": {"include": ["common/_towns"]}})");
     ASSERT_EQ(requested(*assets), "common/_towns.json");
-    arrive(*assets, R"({"data": {"town": [{"name": "harbour_town"}]}})");
+    arrive(*assets, delivered, R"({"data": {"town": [{"name": "harbour_town"}]}})");
     EXPECT_TRUE(assets->refers.empty());
     screen->changeLocation(LocationType::MAP);
     const auto town = lastAnnounced->data().object<TownAsset>();

@@ -21,13 +21,17 @@ struct QueueFixture : ::testing::Test {
     std::vector<ScreenQueue::Item> announced;
 
     void SetUp() override {
-        queue.addScreen().add([this](const ScreenQueue::Item& item, const ScreenData&, const ScreenQueue::Callback&) {
-            announced.push_back(item);
-            log.push_back("add " + item->toString());
-        });
-        queue.showScreen().add([this](const ScreenQueue::Item& item) { log.push_back("show " + item->toString()); });
-        queue.removeScreen().add([this](const ScreenQueue::Item& item) { log.push_back("remove " + item->toString()); });
-        queue.destroyScreen().add([this](const ScreenQueue::Item& item) { log.push_back("destroy " + item->toString()); });
+        queue.addScreen().add(
+            [this](const ScreenQueue::Item& item, const ScreenData&, const ScreenQueue::Callback&) {
+                announced.push_back(item);
+                log.push_back("add " + item->toString());
+            });
+        queue.showScreen().add(
+            [this](const ScreenQueue::Item& item) { log.push_back("show " + item->toString()); });
+        queue.removeScreen().add(
+            [this](const ScreenQueue::Item& item) { log.push_back("remove " + item->toString()); });
+        queue.destroyScreen().add(
+            [this](const ScreenQueue::Item& item) { log.push_back("destroy " + item->toString()); });
     }
 
     // A request whose view is ready at once.
@@ -42,7 +46,8 @@ struct QueueFixture : ::testing::Test {
                                                                std::vector<const LocationType*> locations) {
         IIntermediateScreenParam::DisplayParams places;
         for (const LocationType* location : locations)
-            places.push_back(std::make_shared<IntermediateScreenDisplayParam>(*location, IntermediateScreenDusplayOn::ENTER));
+            places.push_back(std::make_shared<IntermediateScreenDisplayParam>(
+                *location, IntermediateScreenDusplayOn::ENTER));
         return std::make_shared<IntermediateScreenParamImpl>(LocationType::INTERVIEW, Value(name), places);
     }
 };
@@ -53,7 +58,8 @@ TEST_F(QueueFixture, APushAnnouncesAndRetiresAtOnceButActivatesOnlyOnceTheViewIs
     show(LocationType::PRELOAD);
     take();
     const auto room = queue.push(LocationType::PLAY_ROOM, Value("kitchen"));
-    EXPECT_EQ(take(), (std::vector<std::string>{"add play_room:kitchen", "remove preload:null", "destroy preload:null"}));
+    EXPECT_EQ(take(), (std::vector<std::string>{"add play_room:kitchen", "remove preload:null",
+                                                "destroy preload:null"}));
     EXPECT_EQ(queue.active(), nullptr);
     EXPECT_EQ(queue.lastActive()->type(), LocationType::PRELOAD);
     EXPECT_TRUE(room->isSuspended());
@@ -120,7 +126,8 @@ TEST_F(QueueFixture, AnInterviewWaitsForALocationItNamesAndNextBringsTheRequeste
     take();
 
     const auto map = queue.next();
-    EXPECT_EQ(take(), (std::vector<std::string>{"remove interview:talk", "destroy interview:talk", "add map:town"}));
+    EXPECT_EQ(take(),
+              (std::vector<std::string>{"remove interview:talk", "destroy interview:talk", "add map:town"}));
     map->suspender()->release();
     EXPECT_EQ(queue.active()->toString(), "map:town");
     EXPECT_FALSE(queue.canNext());
@@ -161,8 +168,8 @@ TEST_F(QueueFixture, TheRequestWaitingBehindAnInterviewNeverShowsByItself) {
 }
 
 TEST_F(QueueFixture, AnInterviewWithoutPlacesNeverShows) {
-    const auto none = std::make_shared<IntermediateScreenParamImpl>(LocationType::INTERVIEW, Value("x"),
-                                                                    IIntermediateScreenParam::DisplayParams{});
+    const auto none = std::make_shared<IntermediateScreenParamImpl>(
+        LocationType::INTERVIEW, Value("x"), IIntermediateScreenParam::DisplayParams{});
     IntermediateScreenItem item(none, nullptr);
     EXPECT_FALSE(item.canShowOn(LocationType::MAP, IntermediateScreenDusplayOn::ENTER));
     queue.pushIntermediate(none);
@@ -176,7 +183,8 @@ TEST_F(QueueFixture, ReturningToAStackedScreenBringsThatScreenBack) {
     take();
     const auto again = queue.push(LocationType::MAP, Value("town"));
     EXPECT_EQ(again, map);
-    EXPECT_EQ(take(), (std::vector<std::string>{"add map:town", "remove laboratory:lab", "destroy laboratory:lab"}));
+    EXPECT_EQ(take(),
+              (std::vector<std::string>{"add map:town", "remove laboratory:lab", "destroy laboratory:lab"}));
     again->suspender()->release();
     EXPECT_EQ(take(), (std::vector<std::string>{"show map:town"}));
     EXPECT_EQ(queue.active(), map);
@@ -188,7 +196,8 @@ TEST_F(QueueFixture, BackRequestsTheTopOfTheStackAfresh) {
     show(LocationType::FRIEND_MAP, Value("friend"));
     take();
     const auto map = queue.back();
-    EXPECT_EQ(take(), (std::vector<std::string>{"remove friend_map:friend", "destroy friend_map:friend", "add map:town"}));
+    EXPECT_EQ(take(), (std::vector<std::string>{"remove friend_map:friend", "destroy friend_map:friend",
+                                                "add map:town"}));
     map->suspender()->release();
     EXPECT_EQ(queue.toString(), "map:town << ");
 }
@@ -200,8 +209,8 @@ TEST_F(QueueFixture, AViewReadyDuringItsAnnouncementStaysActive) {
     });
     take();
     const auto room = queue.push(LocationType::PLAY_ROOM, Value("kitchen"));
-    EXPECT_EQ(take(), (std::vector<std::string>{"add play_room:kitchen", "remove map:town", "destroy map:town",
-                                                "show play_room:kitchen"}));
+    EXPECT_EQ(take(), (std::vector<std::string>{"add play_room:kitchen", "remove map:town",
+                                                "destroy map:town", "show play_room:kitchen"}));
     EXPECT_EQ(queue.active(), room);
 }
 

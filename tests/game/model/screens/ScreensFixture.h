@@ -13,7 +13,6 @@
 #include "game/model/EnvironmentAndroid.h"
 #include "game/model/Platform.h"
 #include "game/model/assets/download/Assets.h"
-#include "game/utils/trigger/Trigger.h"
 #include "game/model/assets/download/RequestJsonResourceItem.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/text/LocalizationController.h"
@@ -23,6 +22,7 @@
 #include "game/notify/NtfShowMeHowHide.h"
 #include "game/notify/NtfWindowAdded.h"
 #include "game/notify/NtfWindowRemoved.h"
+#include "game/utils/trigger/Trigger.h"
 #include "game/view/windows/BaseWindowMediator.h"
 #include "game/view/windows/BaseWindowView.h"
 #include "game/view/windows/WindowDisplayParams.h"
@@ -40,8 +40,12 @@ namespace screenstest {
 // The asset loader as the current screen sees it: the test completes the requests.
 class FakeAssets : public game::Assets {
 public:
-    void registerRefer(const std::shared_ptr<game::IResourceRefer>& refer) override { refers.push_back(refer); }
-    void removeRefer(const std::shared_ptr<game::IResourceRefer>& refer) override { std::erase(refers, refer); }
+    void registerRefer(const std::shared_ptr<game::IResourceRefer>& refer) override {
+        refers.push_back(refer);
+    }
+    void removeRefer(const std::shared_ptr<game::IResourceRefer>& refer) override {
+        std::erase(refers, refer);
+    }
     std::shared_ptr<game::ResourceItem> getResourceItem(const std::shared_ptr<game::IResourceRefer>&,
                                                         const game::ResourceParam&) override {
         return nullptr;
@@ -149,8 +153,8 @@ struct ScreensFixture : ::testing::Test {
         in.getInstance<game::NtfPreloaderCompleted>()->dispatch();
         ASSERT_EQ(assets->refers.size(), 1u);
         const std::string json = R"({"data": {"town": [{"name": "first_town"}, {"name": "second_town"}]}})";
-        const auto item = delivered.make<game::RequestJsonResourceItem>("app-storage:/common/_project.json",
-                                                                        game::ResourceType::REQUEST_JSON, json);
+        const auto item = delivered.make<game::RequestJsonResourceItem>(
+            "app-storage:/common/_project.json", game::ResourceType::REQUEST_JSON, json);
         assets->refers.front()->resourcesComplete({{"project", item}});
     }
 

@@ -18,7 +18,8 @@ TEST(FormatterAllocation, DirectivesAllocateNothingBeyondTheResult) {
     long allocations = 0;
     {
         const testsupport::AllocationCounter counter;
-        Formatter::formatInto(out, dict, "%2:0d:%2:0d %.2f %H:%M %5ls %(name)s %[count>1?items:item]s %x", args);
+        Formatter::formatInto(out, dict, "%2:0d:%2:0d %.2f %H:%M %5ls %(name)s %[count>1?items:item]s %x",
+                              args);
         allocations = counter.count();
     }
     // Formatting a room's clock every frame must not allocate beyond its result text.

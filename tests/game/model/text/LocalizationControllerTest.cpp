@@ -7,7 +7,6 @@
 
 #include "game/model/EnvironmentAndroid.h"
 #include "game/model/Platform.h"
-#include "support/AssetLoaderMappings.h"
 #include "game/model/assets/text/TextStorage.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/notify/NtfReadyPlayOffline.h"
@@ -20,6 +19,7 @@
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/LocalStoreRegistry.h"
 #include "platform/runtime/RuntimeInfo.h"
+#include "support/AssetLoaderMappings.h"
 #include "support/TempDir.h"
 
 using namespace game;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/model/ScreenSize.h"
+#include "game/model/screens/ScreensFixture.h"
 #include "game/notify/NtfScreenResized.h"
 #include "game/view/windows/BaseWindowMediator.h"
 #include "game/view/windows/CheckConnectWindowView.h"
@@ -8,7 +9,6 @@
 #include "game/view/windows/InfoWindowView.h"
 #include "game/view/windows/WindowsLayerMediator.h"
 #include "game/view/windows/WindowsLayerView.h"
-#include "game/model/screens/ScreensFixture.h"
 #include "platform/display/DisplayList.h"
 
 using namespace game;
@@ -18,7 +18,8 @@ namespace {
 
 // Windows shown through the windows list on a layer, each closed by its own mediator.
 struct WindowViewsTest : ScreensFixture {
-    std::shared_ptr<platform::display::DisplayList> displayList = std::make_shared<platform::display::DisplayList>(1334, 750);
+    std::shared_ptr<platform::display::DisplayList> displayList =
+        std::make_shared<platform::display::DisplayList>(1334, 750);
     std::shared_ptr<WindowsLayerView> layer = std::make_shared<WindowsLayerView>();
     std::shared_ptr<WindowsLayerMediator> layerMediator;
 

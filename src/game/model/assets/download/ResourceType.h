@@ -54,11 +54,11 @@ private:
     using IsInstance = bool (*)(const ResourceItem&);
 
     ResourceType(std::string name, std::string itemClassName, Create create = nullptr,
-                 IsInstance isInstance = nullptr)
+                 IsInstance instanceCheck = nullptr)
         : _name(std::move(name)),
           _itemClassName(std::move(itemClassName)),
           _create(create),
-          _isInstance(isInstance) {}
+          _isInstance(instanceCheck) {}
 
     std::string _name;
     std::string _itemClassName;

@@ -26,7 +26,7 @@ public:
 
 private:
     using Rule = std::string (*)(const Environment&);
-    TaskType(std::string name, Rule dataRoot) : EnumOf(std::move(name)), _dataRoot(dataRoot) {}
+    TaskType(std::string name, Rule rootRule) : EnumOf(std::move(name)), _dataRoot(rootRule) {}
 
     Rule _dataRoot;
 };

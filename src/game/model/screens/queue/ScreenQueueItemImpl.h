@@ -8,7 +8,8 @@
 namespace game {
 
 // The screen queue's own item.
-class ScreenQueueItemImpl final : public ScreenQueueItem, public std::enable_shared_from_this<ScreenQueueItemImpl> {
+class ScreenQueueItemImpl final : public ScreenQueueItem,
+                                  public std::enable_shared_from_this<ScreenQueueItemImpl> {
 public:
     ScreenQueueItemImpl(const LocationType& type, ScreenData data) : _type(&type), _data(std::move(data)) {}
 

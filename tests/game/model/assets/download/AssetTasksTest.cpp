@@ -41,8 +41,8 @@ struct AssetTasksTest : loadertest::LoaderFixture {
         return task;
     }
     std::string stored(const std::string& relative) {
-        std::ifstream in(dir / "storage" / relative, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::ifstream file(dir / "storage" / relative, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
 };
 

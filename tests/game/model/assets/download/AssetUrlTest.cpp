@@ -13,7 +13,7 @@ using AddressTest = loadertest::LoaderFixture;
 
 TEST_F(AddressTest, AnAddressIsEmbeddedAnApplicationFileOrHangsFromItsTypesRoot) {
     const auto env = in.getInstance<Environment>();
-    const std::string server = env->localDataRoot();
+    const std::string webRoot = env->localDataRoot();
     struct Case {
         const char* url;
         const TaskType* type;
@@ -26,7 +26,7 @@ TEST_F(AddressTest, AnAddressIsEmbeddedAnApplicationFileOrHangsFromItsTypesRoot)
          "common/x1/window_quest.zip"},
         {"common/_project.json", &TaskType::PLATFORM, "app-storage:/common/_project.json",
          "common/_project.json"},
-        {"common/_project.json", &TaskType::WEB, server + "common/_project.json", "common/_project.json"},
+        {"common/_project.json", &TaskType::WEB, webRoot + "common/_project.json", "common/_project.json"},
         {"assetsLib.xml", &TaskType::INTERNAL, "app-storage:/assetsLib.xml", "assetsLib.xml"},
         {"assetsLib.xml", &TaskType::INTERNAL_STORE, "app-storage:/assetsLib.xml", "assetsLib.xml"},
         {"x/app:/y", &TaskType::INTERNAL, "app-storage:/x/app:/y", "x/app:/y"},

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "devserver/DevServer.h"
-#include "game/model/Platform.h"
 #include "game/model/EnvironmentAndroid.h"
+#include "game/model/Platform.h"
 #include "game/model/assets/download/AssetsImpl.h"
 #include "game/model/assets/download/IResourceRefer.h"
 #include "game/model/assets/download/task/AssetTask.h"
@@ -31,7 +31,7 @@ namespace loadertest {
 // A refer that lists what it is given and records what it gets.
 class TestRefer : public game::IResourceRefer {
 public:
-    explicit TestRefer(std::vector<game::ResourceParam> requests = {}) : requests(std::move(requests)) {}
+    explicit TestRefer(std::vector<game::ResourceParam> wanted = {}) : requests(std::move(wanted)) {}
     void resourceList(std::vector<game::ResourceParam>& list) override {
         list.insert(list.end(), requests.begin(), requests.end());
     }

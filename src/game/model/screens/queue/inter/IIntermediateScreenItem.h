@@ -12,7 +12,8 @@ class IIntermediateScreenItem {
 public:
     virtual ~IIntermediateScreenItem() = default;
     virtual const std::shared_ptr<ScreenQueueItem>& screenQueueItem() const = 0;
-    virtual bool canShowOn(const LocationType& location, const IntermediateScreenDusplayOn& displayOn) const = 0;
+    virtual bool canShowOn(const LocationType& location,
+                           const IntermediateScreenDusplayOn& displayOn) const = 0;
 };
 
 }  // namespace game
