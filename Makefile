@@ -3,19 +3,31 @@
 
 ARGS ?=
 HEADLESS_ARGS ?= --headless --frames 300
+# Build jobs; empty lets ninja choose (one more than the cores).
+JOBS ?=
+# The format check: "enforce" fails `make test` on a file that drifts from
+# .clang-format, "report" only lists such files.
+FORMAT_CHECK ?= report
 
-.PHONY: deps run test build-release build-ci clean
+BUILD_JOBS = $(if $(JOBS),-j $(JOBS))
+
+.PHONY: deps run test build-release build-ci build-clang fuzz format-check tidy clean
 
 deps:
 	bash scripts/install-deps.sh
 
 build-release: deps
 	cmake --preset release
-	cmake --build --preset release
+	cmake --build --preset release $(BUILD_JOBS)
 
 build-ci: deps
 	cmake --preset ci
-	cmake --build --preset ci
+	cmake --build --preset ci $(BUILD_JOBS)
+
+# The game and the tests built by clang too, with the fuzz targets.
+build-clang: deps
+	cmake --preset clang
+	cmake --build --preset clang $(BUILD_JOBS)
 
 # A window where there is a display, else a headless run of a few seconds of game time.
 run: build-release
@@ -26,8 +38,21 @@ run: build-release
 		./build/release/kestrova $(HEADLESS_ARGS) $(ARGS); \
 	fi
 
-test: build-ci
+# The format check, both builds, the tests (once, in the ci build), every fuzz target
+# for 30 s, and clang-tidy over the sources the branch changes.
+test: format-check build-ci build-clang
 	ctest --preset ci
+	bash scripts/fuzz.sh build/clang
+	bash scripts/tidy.sh build/clang
+
+fuzz: build-clang
+	bash scripts/fuzz.sh build/clang
+
+format-check:
+	bash scripts/format-check.sh $(if $(filter enforce,$(FORMAT_CHECK)),,--report)
+
+tidy: build-clang
+	bash scripts/tidy.sh build/clang
 
 clean:
 	rm -rf build

@@ -1,61 +1,116 @@
 // One frame of the display list: touches, enter-frame events, the juggler with a few
-// tweens, and the draw walk into a painter that only counts, over trees of images in
-// nested containers. Reported per object.
+// tweens, and the draw walk into the real painter (batching and packing included; the
+// frame is not waited for), over trees of images in nested containers.
+//
+// Beside it, measured in the same run, the floor such a frame stands on: one affine
+// multiply and four packed vertices an object. The frame reports its time as a
+// multiple of that reference ("x_reference"), so the figure means the same on a
+// loaded machine.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/display/DisplayList.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
+#include "platform/render/HeadlessSurface.h"
 
 namespace {
 
 using namespace platform::display;
+using platform::render::HeadlessSurface;
 
-class CountingPainter : public platform::render::Painter {
-public:
-    class Texture : public platform::render::GpuTexture {
-    public:
-        int width() const override { return 1; }
-        int height() const override { return 1; }
-        bool isRenderTarget() const override { return false; }
-    };
-    std::shared_ptr<platform::render::GpuTexture> createTexture(int, int, const uint8_t*) override {
-        return std::make_shared<Texture>();
-    }
-    void updateTexture(platform::render::GpuTexture&, int, int, int, int, const uint8_t*) override {}
-    std::shared_ptr<platform::render::GpuTexture> createRenderTarget(int, int) override {
-        return std::make_shared<Texture>();
-    }
-    int maxTextureSize() const override { return 4096; }
-    void beginFrame(int, int, uint32_t) override { quads = 0; }
-    void endFrame() override {}
-    void drawQuad(const platform::render::QuadDraw& quad) override {
-        // Batches break where the texture or blend mode changes, as the real painter's do.
-        if (quad.texture != _lastTexture || quad.blend != _lastBlend) ++batches;
-        _lastTexture = quad.texture;
-        _lastBlend = quad.blend;
-        ++quads;
-    }
-    void pushClipRect(const platform::render::Rect&) override {}
-    void popClipRect() override {}
-    void setRenderTarget(platform::render::GpuTexture*, bool) override {}
-    void flush() override {}
-    std::vector<uint8_t> readPixels(int, int, int, int) override { return {}; }
-    int drawCallCount() const override { return batches; }
-
-    long quads = 0;
-    int batches = 0;
-
-private:
-    const platform::render::GpuTexture* _lastTexture = nullptr;
-    platform::render::BlendMode _lastBlend = platform::render::BlendMode::Normal;
+// What the reference packs: the painter's vertex layout.
+struct PackedVertex {
+    float x, y, u, v;
+    uint8_t r, g, b, a;
 };
+
+// `count` objects: the object's matrix after its parent's, its four corners through
+// it, each packed with its texture coordinates and colour.
+void referenceLoop(const std::vector<Matrix>& locals, const Matrix& parent, std::vector<PackedVertex>& out) {
+    out.resize(locals.size() * 4);
+    PackedVertex* v = out.data();
+    const float xs[4] = {0, 32, 0, 32};
+    const float ys[4] = {0, 0, 32, 32};
+    for (const Matrix& local : locals) {
+        const Matrix m = parent * local;
+        for (size_t i = 0; i < 4; ++i, ++v) {
+            m.transformPoint(xs[i], ys[i], v->x, v->y);
+            v->u = static_cast<float>(i % 2);
+            v->v = static_cast<float>(i / 2);
+            v->r = v->g = v->b = v->a = 230;
+        }
+    }
+}
+
+std::vector<Matrix> referenceMatrices(int count) {
+    std::vector<Matrix> locals(static_cast<size_t>(count));
+    for (size_t i = 0; i < locals.size(); ++i) {
+        locals[i].tx = static_cast<float>(i % 1280);
+        locals[i].ty = static_cast<float>(i % 700);
+        locals[i].a = 1.0f + static_cast<float>(i % 7) * 0.01f;
+    }
+    return locals;
+}
+
+// The median of timed runs of the reference (at least 101, and 50 ms), in milliseconds.
+double referenceMilliseconds(int count) {
+    const std::vector<Matrix> locals = referenceMatrices(count);
+    Matrix parent;
+    parent.a = 0.99f;
+    parent.b = 0.01f;
+    std::vector<PackedVertex> out;
+    referenceLoop(locals, parent, out);  // warm
+    std::vector<double> runs;
+    double total = 0;
+    while (runs.size() < 101 || total < 50) {
+        const auto start = std::chrono::steady_clock::now();
+        referenceLoop(locals, parent, out);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+        runs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        total += runs.back();
+    }
+    std::nth_element(runs.begin(), runs.begin() + static_cast<long>(runs.size() / 2), runs.end());
+    return runs[runs.size() / 2];
+}
+
+void BM_Reference(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const std::vector<Matrix> locals = referenceMatrices(count);
+    Matrix parent;
+    parent.a = 0.99f;
+    parent.b = 0.01f;
+    std::vector<PackedVertex> out;
+    for (auto _ : state) {
+        referenceLoop(locals, parent, out);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["ns_per_object"] =
+        benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The frame as the stage draws it, with the frame's end held back: the last batch goes
+// to the driver after the clock stops, as the GPU's share of a frame is not the display
+// list's. Batches that fill up on the way go to the driver as they would.
+void drawFrameHeldBack(Stage& stage, platform::render::Painter& painter) {
+    painter.beginFrame(stage.stageWidth(), stage.stageHeight(), stage.color());
+    RenderContext context(painter);
+    context.matrix = stage.transformationMatrix();
+    stage.render(context);
+}
 
 void BM_Frame(benchmark::State& state) {
     const int images = static_cast<int>(state.range(0));
+    HeadlessSurface surface(1280, 720);
     DisplayList display(1280, 720);
     auto atlas = Texture::fromPixels(64, 64, std::vector<uint8_t>(64 * 64 * 4, 255));
     const auto frames = {Texture::fromTexture(atlas, Rect{0, 0, 32, 32}),
@@ -78,7 +133,7 @@ void BM_Frame(benchmark::State& state) {
             }
         }
     }
-    // A few tweens, forever back and forth.
+    // A few tweens, forever back and forth, and one object that hears every frame.
     for (size_t i = 0; i < groups.size() && i < 8; ++i) {
         auto tween = std::make_shared<Tween>(groups[i], 1.0, "easeInOut");
         tween->moveTo(groups[i]->x() + 50, groups[i]->y() + 20);
@@ -86,19 +141,42 @@ void BM_Frame(benchmark::State& state) {
         tween->setReverse(true);
         display.juggler().add(tween);
     }
-    CountingPainter painter;
+    int heard = 0;
+    groups.back()->addEventListener(Event::ENTER_FRAME, [&heard](Event&) { ++heard; });
+
+    platform::render::Painter& painter = surface.painter();
+    display.render(painter);  // uploads the atlas
+    surface.present();
+    std::vector<double> frameTimes;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         display.advanceTime(1.0 / 60);
-        display.render(painter);
-        benchmark::DoNotOptimize(painter.quads);
+        drawFrameHeldBack(display.stage(), painter);
+        frameTimes.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        // The GPU's share is not the display list's: sent and waited for outside the clock.
+        state.PauseTiming();
+        painter.endFrame();
+        surface.present();
+        state.ResumeTiming();
     }
-    state.counters["quads"] = static_cast<double>(painter.quads);
+    benchmark::DoNotOptimize(heard);
+    state.counters["draw_calls"] = painter.drawCallCount();
     state.counters["ns_per_object"] =
         benchmark::Counter(static_cast<double>(images) * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // The reference of the same size, timed now, in the same process on the same machine.
+    std::nth_element(frameTimes.begin(), frameTimes.begin() + static_cast<long>(frameTimes.size() / 2),
+                     frameTimes.end());
+    const double frame = frameTimes[frameTimes.size() / 2];
+    const double reference = referenceMilliseconds(images);
+    state.counters["median_frame_ms"] = frame;
+    state.counters["reference_ms"] = reference;
+    state.counters["x_reference"] = frame / reference;
 }
 
 }  // namespace
 
-BENCHMARK(BM_Frame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Reference)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

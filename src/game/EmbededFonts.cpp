@@ -43,8 +43,9 @@ std::string readFile(const std::string& url, const platform::runtime::Applicatio
     const auto path = folders.resolve(url);
     std::ifstream in(path ? *path : fs::path(), std::ios::binary);
     if (!path || !in)
-        throw platform::core::Error("The bitmap font " + EmbededFonts::ROOM_SCORE + " cannot be read: " +
-                                    (path ? path->string() : url) + " is missing (the content build makes it)");
+        throw platform::core::Error("The bitmap font " + EmbededFonts::ROOM_SCORE +
+                                    " cannot be read: " + (path ? path->string() : url) +
+                                    " is missing (the content build makes it)");
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
@@ -68,10 +69,17 @@ struct Registry {
             try {
                 fonts.registerFont(face->fontName(), face->files(folders));
             } catch (const platform::core::Error& e) {
-                // Texts of this face fall back to the text fields' default font.
+                // Texts of this face fall back to the default face, and that to the device's.
                 platform::core::Log::error(e.message());
             }
         }
+        // Texts that name no face draw in the fallback face, as unknown names do.
+        if (fonts.hasFont(EmbededFonts::ArialNarrow.fontName()))
+            fonts.setDefaultFont(EmbededFonts::ArialNarrow.fontName());
+        else
+            platform::core::Log::error("The fallback face " + EmbededFonts::ArialNarrow.fontName() +
+                                       " is missing: texts without a face draw in the device's font " +
+                                       platform::display::FontRegistry::DEFAULT_FONT);
     }
 };
 
@@ -100,8 +108,10 @@ void EmbededFonts::registerRoomScore(platform::display::FontRegistry& fonts,
     const std::string description = readFile(ROOM_SCORE_DESCRIPTION, folders);
     const std::string picture = readFile(ROOM_SCORE_TEXTURE, folders);
     const std::vector<uint8_t> bytes(picture.begin(), picture.end());
-    fonts.registerBitmapFont(ROOM_SCORE, std::make_shared<platform::display::BitmapFont>(
-                                             platform::display::Texture::fromImageBytes(bytes, 1, ROOM_SCORE_TEXTURE), description));
+    fonts.registerBitmapFont(
+        ROOM_SCORE,
+        std::make_shared<platform::display::BitmapFont>(
+            platform::display::Texture::fromImageBytes(bytes, 1, ROOM_SCORE_TEXTURE), description));
 }
 
 // clang-format off
@@ -156,6 +166,10 @@ const std::vector<std::pair<std::string, const EmbededFont*>>& EmbededFonts::fac
     return list;
 }
 
+void EmbededFonts::install() {
+    registry();
+}
+
 bool EmbededFonts::hasFont(std::string_view fontName) {
     return registry().byKey.count(std::string(fontName)) > 0;
 }
@@ -164,7 +178,8 @@ std::string EmbededFonts::normalize(std::string_view fontName) {
     const auto& byKey = registry().byKey;
     const auto found = byKey.find(std::string(fontName));
     if (found != byKey.end()) return found->second->fontName();
-    platform::core::trace("Unknown font face " + std::string(fontName) + " change to " + ArialNarrow.fontName());
+    platform::core::trace("Unknown font face " + std::string(fontName) + " change to " +
+                          ArialNarrow.fontName());
     return ArialNarrow.fontName();
 }
 

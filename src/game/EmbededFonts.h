@@ -50,7 +50,8 @@ private:
 // name in lower case, the lower-case name followed by "*", and "x_" with the lower-case
 // name and "*" (the forms UI packs use). Lookups are case-sensitive. The registry is
 // built on first use, when it also registers every face with the font registry of the
-// text fields, and the room score's bitmap font (which is no face of the registry).
+// text fields, and the room score's bitmap font (which is no face of the registry), and
+// makes the fallback face the text fields' default face.
 class EmbededFonts {
 public:
     // The room score's bitmap font, made by the content build: a glyph description and
@@ -80,6 +81,9 @@ public:
     // The family name of the face registered under `fontName`; an unknown name gives
     // Arial Narrow's, with a diagnostic line.
     static std::string normalize(std::string_view fontName);
+    // Builds the registry now, if no call has yet: the start-up does, so that texts that
+    // name no face, drawn before any face is asked for, draw in the fallback face too.
+    static void install();
     static bool hasFont(std::string_view fontName);
     // The face for a UI pack's face name: with its white space removed, a registered
     // face; else a bitmap font of the name as written; else the fallback.

@@ -2,9 +2,23 @@
 
 #include <algorithm>
 
+#include "platform/display/PropertyTable.h"
+
 namespace platform::controls {
 
-ProgressBar::ProgressBar(float width, float height) : _width(std::max(width, 0.f)), _height(std::max(height, 0.f)) {}
+namespace {
+constexpr display::NumericProperty<ProgressBar> PROGRESS_BAR_PROPERTIES[] = {
+    {"value", [](const ProgressBar& p) -> double { return p.value(); },
+     [](ProgressBar& p, double v) { p.setValue(static_cast<float>(v)); }},
+    {"minimum", [](const ProgressBar& p) -> double { return p.minimum(); },
+     [](ProgressBar& p, double v) { p.setMinimum(static_cast<float>(v)); }},
+    {"maximum", [](const ProgressBar& p) -> double { return p.maximum(); },
+     [](ProgressBar& p, double v) { p.setMaximum(static_cast<float>(v)); }},
+};
+}  // namespace
+
+ProgressBar::ProgressBar(float width, float height)
+    : _width(std::max(width, 0.f)), _height(std::max(height, 0.f)) {}
 
 void ProgressBar::setMinimum(float value) {
     _minimum = value;
@@ -57,27 +71,26 @@ void ProgressBar::setSize(float width, float height) {
     update();
 }
 
-void ProgressBar::setWidth(float value) { setSize(value, _height); }
-void ProgressBar::setHeight(float value) { setSize(_width, value); }
+void ProgressBar::setWidth(float value) {
+    setSize(value, _height);
+}
+void ProgressBar::setHeight(float value) {
+    setSize(_width, value);
+}
 
 display::Rect ProgressBar::getBounds(const display::DisplayObject* targetSpace) {
-    return display::geometry::transformRect(getTransformationMatrix(targetSpace), display::Rect{0, 0, _width, _height});
+    return display::geometry::transformRect(getTransformationMatrix(targetSpace),
+                                            display::Rect{0, 0, _width, _height});
 }
 
 std::optional<double> ProgressBar::numericProperty(std::string_view name) const {
-    if (name == "value") return _value;
-    if (name == "minimum") return _minimum;
-    if (name == "maximum") return _maximum;
+    if (auto value = display::readProperty(PROGRESS_BAR_PROPERTIES, *this, name)) return value;
     return DisplayObjectContainer::numericProperty(name);
 }
 
 bool ProgressBar::setNumericProperty(std::string_view name, double value) {
-    const auto v = static_cast<float>(value);
-    if (name == "value") setValue(v);
-    else if (name == "minimum") setMinimum(v);
-    else if (name == "maximum") setMaximum(v);
-    else return DisplayObjectContainer::setNumericProperty(name, value);
-    return true;
+    return display::writeProperty(PROGRESS_BAR_PROPERTIES, *this, name, value) ||
+           DisplayObjectContainer::setNumericProperty(name, value);
 }
 
 void ProgressBar::update() {

@@ -1,6 +1,7 @@
 #include "platform/display/BitmapFont.h"
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <pugixml.hpp>
 #include <vector>
@@ -46,6 +47,43 @@ std::optional<std::vector<char32_t>> decodeUtf8(std::string_view text) {
     return out;
 }
 
+struct PageSize {
+    int64_t width;
+    int64_t height;
+};
+
+// The texture's pixels the glyph rectangles are given in; none without a texture.
+std::optional<PageSize> pageOf(const Texture* texture) {
+    if (!texture) return std::nullopt;
+    return PageSize{std::llround(texture->width() * texture->scale()),
+                    std::llround(texture->height() * texture->scale())};
+}
+
+struct GlyphPlace {
+    char32_t id;
+    int64_t x, y, width, height;
+    float xOffset, yOffset, xAdvance;
+};
+
+// A glyph has no negative size and lies inside its page; the sums are never formed,
+// so no value of the description overflows.
+void checkPlace(const GlyphPlace& place, const std::optional<PageSize>& page) {
+    const auto where = [&] {
+        return "The bitmap-font description's glyph " + std::to_string(place.id) + " at (" +
+               std::to_string(place.x) + ", " + std::to_string(place.y) + ") of " +
+               std::to_string(place.width) + " x " + std::to_string(place.height) + " pixels";
+    };
+    if (place.width < 0 || place.height < 0) throw core::Error(where() + " has a negative size");
+    if (place.width > BitmapData::MAX_SIDE || place.height > BitmapData::MAX_SIDE)
+        throw core::Error(where() + " is larger than a picture can be (" +
+                          std::to_string(BitmapData::MAX_SIDE) + " pixels a side)");
+    if (!page) return;
+    if (place.x < 0 || place.y < 0 || place.x > page->width || place.y > page->height ||
+        place.width > page->width - place.x || place.height > page->height - place.y)
+        throw core::Error(where() + " does not lie inside its page of " + std::to_string(page->width) +
+                          " x " + std::to_string(page->height) + " pixels");
+}
+
 BitmapData cutGlyph(const Texture& texture, int x, int y, int width, int height) {
     BitmapData picture(width, height);
     const float scale = texture.scale();
@@ -80,16 +118,31 @@ BitmapFont::BitmapFont(const std::shared_ptr<Texture>& texture, std::string_view
     _lineHeight = common.attribute("lineHeight").as_float(_size);
     _baseline = common.attribute("base").as_float(_lineHeight);
     if (_size <= 0) _size = _lineHeight;
+    // Every glyph is checked before any picture is made: a description cannot ask for
+    // more memory than its page holds.
+    const std::optional<PageSize> page = pageOf(texture.get());
+    std::vector<GlyphPlace> places;
     for (const pugi::xml_node c : font.child("chars").children("char")) {
-        const auto id = static_cast<char32_t>(c.attribute("id").as_uint());
-        const int width = c.attribute("width").as_int();
-        const int height = c.attribute("height").as_int();
-        Glyph glyph{BitmapData(std::max(1, width), std::max(1, height)), c.attribute("xoffset").as_float(),
-                    c.attribute("yoffset").as_float(), c.attribute("xadvance").as_float()};
-        if (texture && width > 0 && height > 0)
+        GlyphPlace place{static_cast<char32_t>(c.attribute("id").as_uint()),
+                         c.attribute("x").as_llong(),
+                         c.attribute("y").as_llong(),
+                         c.attribute("width").as_llong(),
+                         c.attribute("height").as_llong(),
+                         c.attribute("xoffset").as_float(),
+                         c.attribute("yoffset").as_float(),
+                         c.attribute("xadvance").as_float()};
+        checkPlace(place, page);
+        places.push_back(place);
+    }
+    for (const GlyphPlace& place : places) {
+        // Inside the page, so the sides fit an int.
+        const int width = static_cast<int>(place.width);
+        const int height = static_cast<int>(place.height);
+        Glyph glyph{BitmapData(1, 1), place.xOffset, place.yOffset, place.xAdvance};
+        if (page && width > 0 && height > 0)
             glyph.picture =
-                cutGlyph(*texture, c.attribute("x").as_int(), c.attribute("y").as_int(), width, height);
-        _glyphs.insert_or_assign(id, std::move(glyph));
+                cutGlyph(*texture, static_cast<int>(place.x), static_cast<int>(place.y), width, height);
+        _glyphs.insert_or_assign(place.id, std::move(glyph));
     }
     for (const pugi::xml_node k : font.child("kernings").children("kerning"))
         _kernings[{static_cast<char32_t>(k.attribute("first").as_uint()),

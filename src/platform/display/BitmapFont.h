@@ -26,7 +26,9 @@ public:
     };
 
     // An empty description gives a font without glyphs, which draws nothing. A
-    // description that is not XML fails with core::Error naming where.
+    // description that is not XML fails with core::Error naming where; so does one with
+    // a glyph of a negative size or one not inside the texture (its page), naming the
+    // glyph, before any glyph is made. Without a texture the glyphs have only metrics.
     BitmapFont(const std::shared_ptr<Texture>& texture, std::string_view description);
 
     const std::string& face() const { return _face; }

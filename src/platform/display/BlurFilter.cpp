@@ -2,10 +2,28 @@
 
 #include <algorithm>
 
+#include "platform/display/PropertyTable.h"
+
 namespace platform::display {
 
+namespace {
+// "blur" reads as blurX and sets both.
+constexpr NumericProperty<BlurFilter> BLUR_PROPERTIES[] = {
+    {"blurX", [](const BlurFilter& b) -> double { return b.blurX(); },
+     [](BlurFilter& b, double v) { b.setBlurX(static_cast<float>(v)); }},
+    {"blurY", [](const BlurFilter& b) -> double { return b.blurY(); },
+     [](BlurFilter& b, double v) { b.setBlurY(static_cast<float>(v)); }},
+    {"blur", [](const BlurFilter& b) -> double { return b.blurX(); },
+     [](BlurFilter& b, double v) { b.setBlur(static_cast<float>(v)); }},
+    {"resolution", [](const BlurFilter& b) -> double { return b.resolution(); },
+     [](BlurFilter& b, double v) { b.setResolution(static_cast<float>(v)); }},
+};
+}  // namespace
+
 BlurFilter::BlurFilter(float blurX, float blurY, float resolution)
-    : _blurX(std::max(0.0f, blurX)), _blurY(std::max(0.0f, blurY)), _resolution(std::clamp(resolution, 0.01f, 1.0f)) {}
+    : _blurX(std::max(0.0f, blurX)),
+      _blurY(std::max(0.0f, blurY)),
+      _resolution(std::clamp(resolution, 0.01f, 1.0f)) {}
 
 void BlurFilter::setBlurX(float value) {
     _blurX = std::max(0.0f, value);
@@ -33,25 +51,11 @@ FilterImage BlurFilter::process(render::Painter& painter, const FilterImage& inp
 }
 
 std::optional<double> BlurFilter::numericProperty(std::string_view name) const {
-    if (name == "blurX" || name == "blur") return _blurX;
-    if (name == "blurY") return _blurY;
-    if (name == "resolution") return _resolution;
-    return std::nullopt;
+    return readProperty(BLUR_PROPERTIES, *this, name);
 }
 
 bool BlurFilter::setNumericProperty(std::string_view name, double value) {
-    const auto v = static_cast<float>(value);
-    if (name == "blurX")
-        setBlurX(v);
-    else if (name == "blurY")
-        setBlurY(v);
-    else if (name == "blur")
-        setBlur(v);
-    else if (name == "resolution")
-        setResolution(v);
-    else
-        return false;
-    return true;
+    return writeProperty(BLUR_PROPERTIES, *this, name, value);
 }
 
 }  // namespace platform::display

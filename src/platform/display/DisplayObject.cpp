@@ -7,6 +7,7 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/FragmentFilter.h"
+#include "platform/display/PropertyTable.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 
@@ -14,7 +15,45 @@ namespace platform::display {
 
 namespace {
 constexpr float SCALE_EPSILON = 1e-8f;
+
+float f(double value) {
+    return static_cast<float>(value);
 }
+
+// Bounds are computed, not changed, by reading the size.
+DisplayObject& measured(const DisplayObject& object) {
+    return const_cast<DisplayObject&>(object);
+}
+
+constexpr NumericProperty<DisplayObject> DISPLAY_OBJECT_PROPERTIES[] = {
+    {"x", [](const DisplayObject& o) -> double { return o.x(); },
+     [](DisplayObject& o, double v) { o.setX(f(v)); }},
+    {"y", [](const DisplayObject& o) -> double { return o.y(); },
+     [](DisplayObject& o, double v) { o.setY(f(v)); }},
+    {"pivotX", [](const DisplayObject& o) -> double { return o.pivotX(); },
+     [](DisplayObject& o, double v) { o.setPivotX(f(v)); }},
+    {"pivotY", [](const DisplayObject& o) -> double { return o.pivotY(); },
+     [](DisplayObject& o, double v) { o.setPivotY(f(v)); }},
+    {"scaleX", [](const DisplayObject& o) -> double { return o.scaleX(); },
+     [](DisplayObject& o, double v) { o.setScaleX(f(v)); }},
+    {"scaleY", [](const DisplayObject& o) -> double { return o.scaleY(); },
+     [](DisplayObject& o, double v) { o.setScaleY(f(v)); }},
+    {"scale", [](const DisplayObject& o) -> double { return o.scaleX(); },
+     [](DisplayObject& o, double v) { o.setScale(f(v)); }},
+    {"rotation", [](const DisplayObject& o) -> double { return o.rotation(); },
+     [](DisplayObject& o, double v) { o.setRotation(f(v)); }},
+    {"skewX", [](const DisplayObject& o) -> double { return o.skewX(); },
+     [](DisplayObject& o, double v) { o.setSkewX(f(v)); }},
+    {"skewY", [](const DisplayObject& o) -> double { return o.skewY(); },
+     [](DisplayObject& o, double v) { o.setSkewY(f(v)); }},
+    {"alpha", [](const DisplayObject& o) -> double { return o.alpha(); },
+     [](DisplayObject& o, double v) { o.setAlpha(f(v)); }},
+    {"width", [](const DisplayObject& o) -> double { return measured(o).width(); },
+     [](DisplayObject& o, double v) { o.setWidth(f(v)); }},
+    {"height", [](const DisplayObject& o) -> double { return measured(o).height(); },
+     [](DisplayObject& o, double v) { o.setHeight(f(v)); }},
+};
+}  // namespace
 
 DisplayObject::DisplayObject() = default;
 
@@ -78,8 +117,8 @@ void DisplayObject::renderWithEffects(RenderContext& context) {
 
 bool DisplayObject::hitTestMask(Point local) {
     if (!_mask) return true;
-    const Matrix toMask = _mask->_parent ? getTransformationMatrix(_mask.get())
-                                         : _mask->transformationMatrix().inverted();
+    const Matrix toMask =
+        _mask->_parent ? getTransformationMatrix(_mask.get()) : _mask->transformationMatrix().inverted();
     const Point inMask = geometry::transform(toMask, local);
     return geometry::contains(_mask->getBounds(_mask.get()), inMask.x, inMask.y);
 }
@@ -231,58 +270,23 @@ void DisplayObject::dispose() {
 void DisplayObject::render(RenderContext&) {}
 
 std::optional<double> DisplayObject::numericProperty(std::string_view name) const {
-    if (name == "x") return _x;
-    if (name == "y") return _y;
-    if (name == "pivotX") return _pivotX;
-    if (name == "pivotY") return _pivotY;
-    if (name == "scaleX") return _scaleX;
-    if (name == "scaleY") return _scaleY;
-    if (name == "scale") return _scaleX;
-    if (name == "rotation") return _rotation;
-    if (name == "skewX") return _skewX;
-    if (name == "skewY") return _skewY;
-    if (name == "alpha") return _alpha;
-    auto* self = const_cast<DisplayObject*>(this);  // bounds are computed, not changed
-    if (name == "width") return self->width();
-    if (name == "height") return self->height();
-    return std::nullopt;
+    return readProperty(DISPLAY_OBJECT_PROPERTIES, *this, name);
 }
 
 bool DisplayObject::setNumericProperty(std::string_view name, double value) {
-    const auto v = static_cast<float>(value);
-    if (name == "x")
-        setX(v);
-    else if (name == "y")
-        setY(v);
-    else if (name == "pivotX")
-        setPivotX(v);
-    else if (name == "pivotY")
-        setPivotY(v);
-    else if (name == "scaleX")
-        setScaleX(v);
-    else if (name == "scaleY")
-        setScaleY(v);
-    else if (name == "scale")
-        setScale(v);
-    else if (name == "rotation")
-        setRotation(v);
-    else if (name == "skewX")
-        setSkewX(v);
-    else if (name == "skewY")
-        setSkewY(v);
-    else if (name == "alpha")
-        setAlpha(v);
-    else if (name == "width")
-        setWidth(v);
-    else if (name == "height")
-        setHeight(v);
-    else
-        return false;
-    return true;
+    return writeProperty(DISPLAY_OBJECT_PROPERTIES, *this, name, value);
 }
 
 void DisplayObject::collectBubbleChain(std::vector<std::shared_ptr<EventDispatcher>>& chain) {
     for (DisplayObject* p = _parent; p; p = p->_parent) chain.push_back(p->sharedSelf());
+}
+
+void DisplayObject::listenersChanged(const std::string& type) {
+    if (type != Event::ENTER_FRAME) return;
+    const bool hears = hasEventListener(type);
+    if (hears == _hearsEnterFrame) return;
+    _hearsEnterFrame = hears;
+    if (Stage* onStage = stage()) onStage->enterFrameListenersChanged();
 }
 
 std::shared_ptr<DisplayObject> DisplayObject::sharedSelf() {

@@ -132,8 +132,12 @@ public:
     // shared pointer (a stage kept by value).
     std::shared_ptr<DisplayObject> sharedSelf();
 
+    // Whether the object has a listener of "enterFrame"; the stage keeps those on it.
+    bool hearsEnterFrame() const { return _hearsEnterFrame; }
+
 protected:
     void collectBubbleChain(std::vector<std::shared_ptr<EventDispatcher>>& chain) override;
+    void listenersChanged(const std::string& type) override;
 
 private:
     friend class DisplayObjectContainer;
@@ -153,6 +157,7 @@ private:
     std::shared_ptr<FragmentFilter> _filter;
     DisplayObjectContainer* _parent = nullptr;
     bool _announcedOnStage = false;  // heard "addedToStage" and not yet "removedFromStage"
+    bool _hearsEnterFrame = false;
     mutable Matrix _matrix;
     mutable bool _matrixDirty = true;
 };

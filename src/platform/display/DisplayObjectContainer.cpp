@@ -11,6 +11,16 @@ namespace platform::display {
 namespace {
 const std::shared_ptr<DisplayObject> NO_CHILD;
 
+constexpr size_t PREFETCH_AHEAD = 4;
+
+// The cache lines a draw reads of an object: its vtable, its flags and transform, and
+// those of the drawing subclasses that follow.
+void prefetchObject(const DisplayObject* object) {
+    const auto* bytes = reinterpret_cast<const char*>(object);
+    for (size_t offset = 0; offset < sizeof(DisplayObject) + 64; offset += 64)
+        __builtin_prefetch(bytes + offset);
+}
+
 void collectInto(DisplayObject& object, std::vector<std::shared_ptr<DisplayObject>>& out,
                  std::shared_ptr<DisplayObject> self) {
     out.push_back(std::move(self));
@@ -111,12 +121,14 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
     auto moved = _children[static_cast<size_t>(old)];
     _children.erase(_children.begin() + old);
     _children.insert(_children.begin() + index, std::move(moved));
+    if (Stage* onStage = stage()) onStage->enterFrameListenersChanged();
 }
 
 void DisplayObjectContainer::swapChildren(DisplayObject* first, DisplayObject* second) {
     const int a = getChildIndex(first), b = getChildIndex(second);
     if (a < 0 || b < 0) throw std::invalid_argument("swapChildren: not a child of this container");
     std::swap(_children[static_cast<size_t>(a)], _children[static_cast<size_t>(b)]);
+    if (Stage* onStage = stage()) onStage->enterFrameListenersChanged();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {
@@ -164,7 +176,11 @@ void DisplayObjectContainer::render(RenderContext& context) {
     const Matrix matrix = context.matrix;
     const float alpha = context.alpha;
     const render::BlendMode blendMode = context.blendMode;
-    for (size_t i = 0; i < _children.size(); ++i) {
+    const size_t count = _children.size();
+    for (size_t i = 0; i < count; ++i) {
+        // Children lie apart on the heap, and the walk waits on each one's memory: ask
+        // for a child a few places ahead while this one is drawn.
+        if (i + PREFETCH_AHEAD < count) prefetchObject(_children[i + PREFETCH_AHEAD].get());
         DisplayObject& child = *_children[i];
         if (!child.visible() || child.alpha() <= 0 || child.scaleX() == 0 || child.scaleY() == 0 ||
             child.isMask())
@@ -172,7 +188,10 @@ void DisplayObjectContainer::render(RenderContext& context) {
         context.matrix = matrix * child.transformationMatrix();
         context.alpha = alpha * child.alpha();
         context.blendMode = child.blendMode().value_or(blendMode);
-        child.renderWithEffects(context);
+        if (child.mask() || child.filter())
+            child.renderWithEffects(context);
+        else
+            child.render(context);
     }
     context.matrix = matrix;
     context.alpha = alpha;
@@ -193,6 +212,9 @@ void DisplayObjectContainer::dispatchStageEvent(DisplayObject& child, bool added
     std::vector<std::shared_ptr<DisplayObject>> subtree;
     collectInto(child, subtree, _children[static_cast<size_t>(getChildIndex(&child))]);
     for (const auto& object : subtree) {
+        // The stage's enter-frame listeners: each listening object of the subtree joins
+        // or leaves them, whatever it is told below.
+        if (object->_hearsEnterFrame) target->enterFrameListenersChanged();
         // A listener may have taken objects of the subtree off the stage (or back on)
         // already; each hears only what is true of it, and leaving only after joining.
         if (object->stage() != target || object->_announcedOnStage == added) continue;

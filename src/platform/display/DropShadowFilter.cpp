@@ -2,7 +2,18 @@
 
 #include <cmath>
 
+#include "platform/display/PropertyTable.h"
+
 namespace platform::display {
+
+namespace {
+constexpr NumericProperty<DropShadowFilter> DROP_SHADOW_PROPERTIES[] = {
+    {"distance", [](const DropShadowFilter& d) -> double { return d.distance(); },
+     [](DropShadowFilter& d, double v) { d.setDistance(static_cast<float>(v)); }},
+    {"angle", [](const DropShadowFilter& d) -> double { return d.angle(); },
+     [](DropShadowFilter& d, double v) { d.setAngle(static_cast<float>(v)); }},
+};
+}  // namespace
 
 DropShadowFilter::DropShadowFilter(float distance, float angle, uint32_t color, float alpha, float blur,
                                    float resolution)
@@ -29,21 +40,13 @@ float DropShadowFilter::offsetY() const {
 }
 
 std::optional<double> DropShadowFilter::numericProperty(std::string_view name) const {
-    if (name == "distance") return _distance;
-    if (name == "angle") return _angle;
+    if (auto value = readProperty(DROP_SHADOW_PROPERTIES, *this, name)) return value;
     return GlowFilter::numericProperty(name);
 }
 
 bool DropShadowFilter::setNumericProperty(std::string_view name, double value) {
-    if (name == "distance") {
-        setDistance(static_cast<float>(value));
-        return true;
-    }
-    if (name == "angle") {
-        setAngle(static_cast<float>(value));
-        return true;
-    }
-    return GlowFilter::setNumericProperty(name, value);
+    return writeProperty(DROP_SHADOW_PROPERTIES, *this, name, value) ||
+           GlowFilter::setNumericProperty(name, value);
 }
 
 }  // namespace platform::display

@@ -1,6 +1,7 @@
 #include "platform/display/EventDispatcher.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace platform::display {
 
@@ -11,11 +12,9 @@ EventDispatcher::ListenerId nextListenerId() {
 }
 }  // namespace
 
-EventDispatcher::EventDispatcher() : _alive(std::make_shared<bool>(true)) {}
+EventDispatcher::EventDispatcher() = default;
 
-EventDispatcher::~EventDispatcher() {
-    *_alive = false;
-}
+EventDispatcher::~EventDispatcher() = default;
 
 EventDispatcher::ListenerId EventDispatcher::addListener(const std::string& type, Listener listener,
                                                          bool once) {
@@ -26,28 +25,44 @@ EventDispatcher::ListenerId EventDispatcher::addListener(const std::string& type
         bucket = &_buckets.back();
     }
     bucket->entries.push_back(std::make_shared<Entry>(Entry{id, std::move(listener), once}));
+    listenersChanged(type);
     return id;
 }
 
 void EventDispatcher::removeEventListener(ListenerId id) {
+    std::optional<std::string> changed;
     for (Bucket& bucket : _buckets) {
         for (auto& entry : bucket.entries) {
             if (entry->id == id && !entry->removed) {
                 entry->removed = true;
                 _needsCompaction = true;
+                changed = bucket.type;
             }
         }
     }
     if (_dispatchDepth == 0) compact();
+    if (changed) listenersChanged(*changed);
 }
 
 void EventDispatcher::removeEventListeners(const std::string& type) {
+    std::vector<std::string> changed;
     for (Bucket& bucket : _buckets) {
         if (!type.empty() && bucket.type != type) continue;
         for (auto& entry : bucket.entries) entry->removed = true;
         _needsCompaction = true;
+        changed.push_back(bucket.type);
     }
     if (_dispatchDepth == 0) compact();
+    for (const std::string& each : changed) listenersChanged(each);
+}
+
+void EventDispatcher::listenersChanged(const std::string&) {}
+
+bool EventDispatcher::hasListener(ListenerId id) const {
+    for (const Bucket& bucket : _buckets)
+        for (const auto& entry : bucket.entries)
+            if (entry->id == id && !entry->removed) return true;
+    return false;
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
@@ -89,7 +104,7 @@ bool EventDispatcher::invokeListeners(Event& event) {
     // listeners add new types.
     const size_t bucketIndex = static_cast<size_t>(found - _buckets.data());
     const size_t count = found->entries.size();
-    const std::shared_ptr<bool> alive = _alive;
+    const core::Liveness::Watch alive = _liveness.watch();
     ++_dispatchDepth;
     for (size_t i = 0; i < count; ++i) {
         const std::shared_ptr<Entry> entry = _buckets[bucketIndex].entries[i];
@@ -97,10 +112,11 @@ bool EventDispatcher::invokeListeners(Event& event) {
         if (entry->once) {
             entry->removed = true;
             _needsCompaction = true;
+            listenersChanged(event.type());
         }
         event._currentTarget = this;
         entry->listener(event);
-        if (!*alive) return false;
+        if (!alive) return false;
         if (event.stopsImmediatePropagation()) break;
     }
     --_dispatchDepth;
@@ -127,6 +143,42 @@ void EventDispatcher::compact() {
     }
     std::erase_if(_buckets, [](const Bucket& bucket) { return bucket.entries.empty(); });
     _needsCompaction = false;
+}
+
+ScopedEventListener::ScopedEventListener(EventDispatcher& dispatcher, EventDispatcher::ListenerId id)
+    : _dispatcher(&dispatcher), _dispatcherLife(dispatcher._liveness.watch()), _id(id) {}
+
+ScopedEventListener::ScopedEventListener(ScopedEventListener&& other) noexcept
+    : _dispatcher(other._dispatcher), _dispatcherLife(std::move(other._dispatcherLife)), _id(other._id) {
+    other._dispatcher = nullptr;
+    other._id = 0;
+}
+
+ScopedEventListener& ScopedEventListener::operator=(ScopedEventListener&& other) noexcept {
+    if (this != &other) {
+        reset();
+        _dispatcher = other._dispatcher;
+        _dispatcherLife = std::move(other._dispatcherLife);
+        _id = other._id;
+        other._dispatcher = nullptr;
+        other._id = 0;
+    }
+    return *this;
+}
+
+ScopedEventListener::~ScopedEventListener() {
+    reset();
+}
+
+void ScopedEventListener::reset() {
+    if (_dispatcherLife && _dispatcher) _dispatcher->removeEventListener(_id);
+    _dispatcher = nullptr;
+    _dispatcherLife = {};
+    _id = 0;
+}
+
+bool ScopedEventListener::connected() const {
+    return _dispatcherLife && _dispatcher && _dispatcher->hasListener(_id);
 }
 
 }  // namespace platform::display

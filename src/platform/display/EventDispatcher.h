@@ -7,9 +7,12 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/Liveness.h"
 #include "platform/display/Event.h"
 
 namespace platform::display {
+
+class ScopedEventListener;
 
 // Listeners by event type. Adding or removing listeners while an event is being
 // dispatched is safe: a listener added during a dispatch first hears the next event of
@@ -36,6 +39,12 @@ public:
     ListenerId addEventListenerOnce(const std::string& type, F&& listener) {
         return addListener(type, wrap<E>(std::forward<F>(listener)), true);
     }
+    // As addEventListener, removed again when the returned registration goes: kept as a
+    // member of the listener's owner, the listener is never called once its owner is gone.
+    template <class E = Event, class F>
+    [[nodiscard]] ScopedEventListener addScopedEventListener(const std::string& type, F&& listener);
+    template <class E = Event, class F>
+    [[nodiscard]] ScopedEventListener addScopedEventListenerOnce(const std::string& type, F&& listener);
     // Unknown ids are ignored.
     void removeEventListener(ListenerId id);
     // All listeners of one type, or (with an empty type) all of them.
@@ -56,9 +65,13 @@ protected:
     // Returns false when the object was destroyed by one of them.
     bool invokeListeners(Event& event);
     static void setTarget(Event& event, EventDispatcher* target) { event._target = target; }
+    // Called after listeners of `type` were added or removed (also a once-listener
+    // before its call), so an object can tell others whether it still listens.
+    virtual void listenersChanged(const std::string& type);
 
 private:
     friend class TouchProcessor;  // dispatches one touch event along several chains
+    friend class ScopedEventListener;
 
     struct Entry {
         ListenerId id;
@@ -83,14 +96,50 @@ private:
     }
 
     ListenerId addListener(const std::string& type, Listener listener, bool once);
+    bool hasListener(ListenerId id) const;
     Bucket* findBucket(const std::string& type);
     const Bucket* findBucket(const std::string& type) const;
     void compact();
 
     std::vector<Bucket> _buckets;
-    std::shared_ptr<bool> _alive;
+    core::Liveness _liveness;
     int _dispatchDepth = 0;
     bool _needsCompaction = false;
 };
+
+// One listener registration that removes the listener when it goes (or is reset), as
+// long as its dispatcher still exists; the dispatcher may go first. Movable, not
+// copyable: the owner of the listener keeps it as a member.
+class ScopedEventListener {
+public:
+    ScopedEventListener() = default;
+    // Takes over a listener already added to `dispatcher`.
+    ScopedEventListener(EventDispatcher& dispatcher, EventDispatcher::ListenerId id);
+    ScopedEventListener(ScopedEventListener&& other) noexcept;
+    ScopedEventListener& operator=(ScopedEventListener&& other) noexcept;
+    ScopedEventListener(const ScopedEventListener&) = delete;
+    ScopedEventListener& operator=(const ScopedEventListener&) = delete;
+    ~ScopedEventListener();
+
+    // Removes the listener now; nothing when it is gone already.
+    void reset();
+    // Whether the listener is still registered (a once-listener is not after its call).
+    bool connected() const;
+
+private:
+    EventDispatcher* _dispatcher = nullptr;
+    core::Liveness::Watch _dispatcherLife;
+    EventDispatcher::ListenerId _id = 0;
+};
+
+template <class E, class F>
+ScopedEventListener EventDispatcher::addScopedEventListener(const std::string& type, F&& listener) {
+    return ScopedEventListener(*this, addEventListener<E>(type, std::forward<F>(listener)));
+}
+
+template <class E, class F>
+ScopedEventListener EventDispatcher::addScopedEventListenerOnce(const std::string& type, F&& listener) {
+    return ScopedEventListener(*this, addEventListenerOnce<E>(type, std::forward<F>(listener)));
+}
 
 }  // namespace platform::display

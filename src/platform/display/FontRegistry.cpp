@@ -79,6 +79,12 @@ void FontRegistry::registerFont(const std::string& name, FontFiles files) {
     _families[name] = std::move(files);
 }
 
+void FontRegistry::setDefaultFont(const std::string& name) {
+    if (!hasFont(name))
+        throw core::Error("The font \"" + name + "\" cannot be the default face: it is not registered");
+    _defaultFont = name;
+}
+
 bool FontRegistry::hasFont(std::string_view name) const {
     return _families.find(name) != _families.end();
 }
@@ -123,12 +129,16 @@ const FontFace& FontRegistry::face(std::string_view name, int size, bool bold, b
         if (!face) face = std::make_unique<BitmapFontFace>(bitmap->second, size);
         return *face;
     }
-    auto family = _families.find(name);
-    if (family == _families.end()) {
+    auto family = _families.find(name.empty() ? std::string_view(_defaultFont) : name);
+    if (family == _families.end() && !name.empty()) {
+        family = _families.find(_defaultFont);
         if (!_warned.contains(name)) {
-            core::Log::warning("Unknown font \"" + std::string(name) + "\"; drawn with " + DEFAULT_FONT);
+            core::Log::warning("Unknown font \"" + std::string(name) + "\"; drawn with " +
+                               (family != _families.end() ? _defaultFont : std::string(DEFAULT_FONT)));
             _warned.emplace(name);
         }
+    }
+    if (family == _families.end()) {
         family = _families.find(DEFAULT_FONT);
         if (family == _families.end())
             throw core::Error("No font to draw text with: \"" + std::string(name) + "\" and the default \"" +

@@ -27,6 +27,10 @@ struct FontFiles {
 // registered from the start; the game adds the faces it ships, and the bitmap fonts of
 // its UI packs. A bitmap font is found before a TrueType family of the same name. TrueType
 // is started on the first face asked for.
+//
+// Texts that name no face, and names that are not registered, draw in the default face:
+// the device's font (DEFAULT_FONT) until the application makes one of its own faces the
+// default.
 class FontRegistry {
 public:
     static constexpr const char* DEFAULT_FONT = "DejaVu Sans";
@@ -53,9 +57,14 @@ public:
     std::shared_ptr<const BitmapFont> bitmapFont(std::string_view name) const;
     std::vector<std::string> bitmapFontNames() const;
 
-    // The bitmap font of that name at the size, or a face of a registered family; an unknown name takes the
-    // default family (with a warning, once per name). Fails with a core::Error when TrueType cannot start or
-    // a font file cannot be read.
+    // Makes a registered family the default face; fails with core::Error naming it when
+    // it is not registered.
+    void setDefaultFont(const std::string& name);
+    const std::string& defaultFont() const { return _defaultFont; }
+
+    // The bitmap font of that name at the size, or a face of a registered family; an empty name takes the
+    // default face, an unknown one too (with a warning, once per name), and the device's font where the
+    // default is missing. Fails with a core::Error when TrueType cannot start or a font file cannot be read.
     const FontFace& face(std::string_view name, int size, bool bold, bool italic);
 
 private:
@@ -72,6 +81,7 @@ private:
     std::set<std::string, std::less<>> _warned;
     std::map<std::string, std::shared_ptr<const BitmapFont>, std::less<>> _bitmapFonts;
     std::map<std::pair<const BitmapFont*, int>, std::unique_ptr<BitmapFontFace>> _bitmapFaces;
+    std::string _defaultFont = DEFAULT_FONT;
     bool _started = false;
 };
 

@@ -24,12 +24,6 @@ Rect unite(const Rect& a, const Rect& b) {
     return Rect{left, top, right - left, bottom - top};
 }
 
-Point transform(const Matrix& matrix, Point point) {
-    Point out;
-    matrix.transformPoint(point.x, point.y, out.x, out.y);
-    return out;
-}
-
 Rect transformRect(const Matrix& matrix, const Rect& rect) {
     const Point corners[4] = {transform(matrix, {rect.x, rect.y}),
                               transform(matrix, {rect.x + rect.width, rect.y}),

@@ -21,7 +21,11 @@ bool contains(const Rect& rect, float x, float y);
 bool isEmpty(const Rect& rect);
 // The smallest rectangle holding both; an empty rectangle adds nothing.
 Rect unite(const Rect& a, const Rect& b);
-Point transform(const Matrix& matrix, Point point);
+inline Point transform(const Matrix& matrix, Point point) {
+    Point out;
+    matrix.transformPoint(point.x, point.y, out.x, out.y);
+    return out;
+}
 // The axis-aligned bounds of a rectangle after a transform.
 Rect transformRect(const Matrix& matrix, const Rect& rect);
 // The transform that maps points of a child's space into its parent's space.

@@ -3,7 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/PropertyTable.h"
+
 namespace platform::display {
+
+namespace {
+constexpr NumericProperty<GlowFilter> GLOW_PROPERTIES[] = {
+    {"blur", [](const GlowFilter& g) -> double { return g.blur(); },
+     [](GlowFilter& g, double v) { g.setBlur(static_cast<float>(v)); }},
+    {"alpha", [](const GlowFilter& g) -> double { return g.alpha(); },
+     [](GlowFilter& g, double v) { g.setAlpha(static_cast<float>(v)); }},
+    {"strength", [](const GlowFilter& g) -> double { return g.strength(); },
+     [](GlowFilter& g, double v) { g.setStrength(static_cast<float>(v)); }},
+    {"resolution", [](const GlowFilter& g) -> double { return g.resolution(); },
+     [](GlowFilter& g, double v) { g.setResolution(static_cast<float>(v)); }},
+};
+}  // namespace
 
 GlowFilter::GlowFilter(uint32_t color, float alpha, float blur, float resolution)
     : _color(color & 0xffffff),
@@ -65,26 +80,11 @@ FilterImage GlowFilter::process(render::Painter& painter, const FilterImage& inp
 }
 
 std::optional<double> GlowFilter::numericProperty(std::string_view name) const {
-    if (name == "blur") return _blur;
-    if (name == "alpha") return _alpha;
-    if (name == "strength") return _strength;
-    if (name == "resolution") return _resolution;
-    return std::nullopt;
+    return readProperty(GLOW_PROPERTIES, *this, name);
 }
 
 bool GlowFilter::setNumericProperty(std::string_view name, double value) {
-    const auto v = static_cast<float>(value);
-    if (name == "blur")
-        setBlur(v);
-    else if (name == "alpha")
-        setAlpha(v);
-    else if (name == "strength")
-        setStrength(v);
-    else if (name == "resolution")
-        setResolution(v);
-    else
-        return false;
-    return true;
+    return writeProperty(GLOW_PROPERTIES, *this, name, value);
 }
 
 }  // namespace platform::display

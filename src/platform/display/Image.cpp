@@ -1,5 +1,7 @@
 #include "platform/display/Image.h"
 
+#include <array>
+
 namespace platform::display {
 
 Image::Image(std::shared_ptr<Texture> texture)
@@ -39,7 +41,7 @@ void Image::render(RenderContext& context) {
     }
     render::QuadDraw quad;
     fillVertices(context, quad, content, color());
-    const Point uv[4] = {t.rootUV(0, 0), t.rootUV(1, 0), t.rootUV(0, 1), t.rootUV(1, 1)};
+    const std::array<Point, 4>& uv = t.rootCornerUVs();
     for (size_t i = 0; i < 4; ++i) {
         quad.vertices[i].u = uv[i].x;
         quad.vertices[i].v = uv[i].y;

@@ -1,6 +1,15 @@
 #include "platform/display/Quad.h"
 
+#include "platform/display/PropertyTable.h"
+
 namespace platform::display {
+
+namespace {
+constexpr NumericProperty<Quad> QUAD_PROPERTIES[] = {
+    {"color", [](const Quad& q) -> double { return static_cast<double>(q.color()); },
+     [](Quad& q, double v) { q.setColor(static_cast<uint32_t>(v)); }},
+};
+}  // namespace
 
 Quad::Quad(float width, float height, uint32_t color)
     : _width(width), _height(height), _color(color & 0xffffff) {}
@@ -44,16 +53,13 @@ void Quad::render(RenderContext& context) {
 }
 
 std::optional<double> Quad::numericProperty(std::string_view name) const {
-    if (name == "color") return static_cast<double>(_color);
+    if (auto value = readProperty(QUAD_PROPERTIES, *this, name)) return value;
     return DisplayObject::numericProperty(name);
 }
 
 bool Quad::setNumericProperty(std::string_view name, double value) {
-    if (name == "color") {
-        setColor(static_cast<uint32_t>(value));
-        return true;
-    }
-    return DisplayObject::setNumericProperty(name, value);
+    return writeProperty(QUAD_PROPERTIES, *this, name, value) ||
+           DisplayObject::setNumericProperty(name, value);
 }
 
 }  // namespace platform::display

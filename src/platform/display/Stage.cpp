@@ -22,8 +22,8 @@ void Stage::setSize(int width, int height) {
 
 void Stage::advanceTime(double seconds) {
     EnterFrameEvent event(seconds);
-    broadcast(*this, event);
-    broadcast(*_overlay, event);
+    broadcast(*this, _stageListening, event);
+    broadcast(*_overlay, _overlayListening, event);
 }
 
 void Stage::dispatchKey(const runtime::KeyEvent& key) {
@@ -97,11 +97,20 @@ void Stage::forEachObject(const std::function<void(DisplayObject&)>& visit) {
         if (object->stage() == this) visit(*object);
 }
 
-void Stage::broadcast(DisplayObjectContainer& root, Event& event) {
-    // Collect first, so listeners may change the tree; nested broadcasts use the buffer
-    // beyond this one's slice.
+void Stage::broadcast(DisplayObjectContainer& root, Listening& listening, Event& event) {
+    if (_enterFrameListenersChanged) {
+        _stageListening.valid = _overlayListening.valid = false;
+        _enterFrameListenersChanged = false;
+    }
+    if (!listening.valid) {
+        listening.objects.clear();
+        collectListening(root, listening.objects);
+        listening.valid = true;
+    }
+    // Held alive first, so listeners may change the tree; nested broadcasts use the
+    // buffer beyond this one's slice.
     const size_t begin = _broadcastBuffer.size();
-    collectListening(root, event.type());
+    for (DisplayObject* object : listening.objects) _broadcastBuffer.push_back(object->sharedSelf());
     const size_t end = _broadcastBuffer.size();
     for (size_t i = begin; i < end; ++i) {
         std::shared_ptr<DisplayObject> object = _broadcastBuffer[i];
@@ -110,10 +119,10 @@ void Stage::broadcast(DisplayObjectContainer& root, Event& event) {
     _broadcastBuffer.resize(begin);
 }
 
-void Stage::collectListening(DisplayObject& object, const std::string& type) {
-    if (object.hasEventListener(type)) _broadcastBuffer.push_back(object.sharedSelf());
+void Stage::collectListening(DisplayObject& object, std::vector<DisplayObject*>& out) {
+    if (object.hearsEnterFrame()) out.push_back(&object);
     if (auto* container = object.asContainer()) {
-        for (const auto& child : container->children()) collectListening(*child, type);
+        for (const auto& child : container->children()) collectListening(*child, out);
     }
 }
 

@@ -55,16 +55,30 @@ public:
 
     // Called by containers for each object of a subtree joining or leaving the stage.
     void notifyObservers(DisplayObject& object, bool added);
+    // Called when an object on the stage starts or stops hearing "enterFrame", joins or
+    // leaves the stage hearing it, or when children of a container on the stage change
+    // places: the list of listeners is gathered again before the next frame.
+    void enterFrameListenersChanged() { _enterFrameListenersChanged = true; }
 
 private:
-    void broadcast(DisplayObjectContainer& root, Event& event);
-    void collectListening(DisplayObject& object, const std::string& type);
+    // The objects of one tree that hear "enterFrame", in tree order (parents first).
+    struct Listening {
+        std::vector<DisplayObject*> objects;
+        bool valid = false;
+    };
+    void broadcast(DisplayObjectContainer& root, Listening& listening, Event& event);
+    static void collectListening(DisplayObject& object, std::vector<DisplayObject*>& out);
 
     int _width;
     int _height;
     uint32_t _color;
     std::shared_ptr<NativeOverlay> _overlay;
     std::vector<StageObserver*> _observers;
+    // Only objects that listen hear the frame: the stage keeps them, so a frame visits
+    // no other object. Gathered again, by one walk, only after a change.
+    Listening _stageListening;
+    Listening _overlayListening;
+    bool _enterFrameListenersChanged = true;
     // Reused from frame to frame, so enter-frame dispatch allocates nothing.
     std::vector<std::shared_ptr<DisplayObject>> _broadcastBuffer;
 };

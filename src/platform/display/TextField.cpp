@@ -3,8 +3,18 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/display/PropertyTable.h"
 
 namespace platform::display {
+
+namespace {
+constexpr NumericProperty<TextField> TEXT_FIELD_PROPERTIES[] = {
+    {"color", [](const TextField& t) -> double { return static_cast<double>(t.format().color); },
+     [](TextField& t, double v) { t.setColor(static_cast<uint32_t>(v)); }},
+    {"fontSize", [](const TextField& t) -> double { return t.format().size; },
+     [](TextField& t, double v) { t.setFontSize(static_cast<float>(v)); }},
+};
+}  // namespace
 
 TextField::TextField(float width, float height, std::string text, TextFormat format)
     : _text(std::move(text)), _format(std::move(format)), _width(width), _height(height) {}
@@ -176,21 +186,13 @@ void TextField::dispose() {
 }
 
 std::optional<double> TextField::numericProperty(std::string_view name) const {
-    if (name == "color") return static_cast<double>(_format.color);
-    if (name == "fontSize") return _format.size;
+    if (auto value = readProperty(TEXT_FIELD_PROPERTIES, *this, name)) return value;
     return DisplayObject::numericProperty(name);
 }
 
 bool TextField::setNumericProperty(std::string_view name, double value) {
-    if (name == "color") {
-        setColor(static_cast<uint32_t>(value));
-        return true;
-    }
-    if (name == "fontSize") {
-        setFontSize(static_cast<float>(value));
-        return true;
-    }
-    return DisplayObject::setNumericProperty(name, value);
+    return writeProperty(TEXT_FIELD_PROPERTIES, *this, name, value) ||
+           DisplayObject::setNumericProperty(name, value);
 }
 
 }  // namespace platform::display

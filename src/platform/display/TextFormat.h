@@ -12,10 +12,11 @@ enum class VerticalAlign { Top, Center, Bottom };
 // (wrapping at the field's width), or both (no wrapping).
 enum class TextFieldAutoSize { None, Horizontal, Vertical, BothDirections };
 
-// The look of a text: a face registered by name, its size in pixels, colour 0xRRGGBB,
-// style, alignment in the field, and extra pixels between lines.
+// The look of a text: a face registered by name (none: the font registry's default face),
+// its size in pixels, colour 0xRRGGBB, style, alignment in the field, and extra pixels
+// between lines.
 struct TextFormat {
-    std::string font = "DejaVu Sans";
+    std::string font;
     float size = 12;
     uint32_t color = 0x000000;
     bool bold = false;

@@ -40,6 +40,7 @@ std::shared_ptr<Texture> Texture::makeRoot(int width, int height, std::vector<ui
     texture->_region = Rect{0, 0, width / scale, height / scale};
     texture->_contentWidth = width / scale;
     texture->_contentHeight = height / scale;
+    texture->keepCornerUVs();
     return texture;
 }
 
@@ -146,6 +147,7 @@ std::shared_ptr<Texture> Texture::fromTexture(std::shared_ptr<Texture> parent, c
     texture->_rotated = rotated;
     texture->_contentWidth = rotated ? region.height : region.width;
     texture->_contentHeight = rotated ? region.width : region.height;
+    texture->keepCornerUVs();
     return texture;
 }
 
@@ -189,6 +191,10 @@ Point Texture::rootUV(float u, float v) const {
     return Point{u, v};
 }
 
+void Texture::keepCornerUVs() {
+    _cornerUVs = {rootUV(0, 0), rootUV(1, 0), rootUV(0, 1), rootUV(1, 1)};
+}
+
 std::optional<size_t> Texture::texelIndex(float x, float y) const {
     if (_data->disposed || _data->pixels.empty()) return std::nullopt;
     const float cx = x + (_frame ? _frame->x : 0);
@@ -217,7 +223,7 @@ const std::vector<uint8_t>& Texture::rootPixels() const {
     return _data->pixels;
 }
 
-const render::GpuTexture* Texture::gpuTexture(render::Painter& painter) const {
+const render::GpuTexture* Texture::uploadedTexture(render::Painter& painter) const {
     RootData& data = *_data;
     if (data.disposed) return nullptr;
     if (data.gpu && data.uploadedBy == &painter) {

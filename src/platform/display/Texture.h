@@ -68,6 +68,9 @@ public:
     // Texture coordinates (0..1 of the root) of a point of the content given as
     // fractions (0..1) of the content's width and height.
     Point rootUV(float u, float v) const;
+    // rootUV of the content's corners, top-left, top-right, bottom-left, bottom-right:
+    // kept from the texture's making, as images draw them every frame.
+    const std::array<Point, 4>& rootCornerUVs() const { return _cornerUVs; }
     // The alpha (0..255) at a point of the frame, in points; 0 outside the content.
     uint8_t alphaAt(float x, float y) const;
     // The premultiplied RGBA texel at a point of the frame, in points; transparent
@@ -78,7 +81,11 @@ public:
 
     // The root's GPU texture, uploaded through `painter` on first use; null once
     // disposed or when the painter cannot hold it (logged once).
-    const render::GpuTexture* gpuTexture(render::Painter& painter) const;
+    const render::GpuTexture* gpuTexture(render::Painter& painter) const {
+        const RootData& data = *_data;
+        if (data.gpu && data.uploadedBy == &painter && !data.dirty && !data.disposed) return data.gpu.get();
+        return uploadedTexture(painter);
+    }
 
     // Replaces a root texture's pixels with a rectangle of `bitmap` (in pixels; all of
     // it when absent, and then the sizes must match), at the same place. The GPU copy
@@ -112,10 +119,13 @@ private:
     };
 
     Texture() = default;
+    // gpuTexture past its common case: uploads and updates.
+    const render::GpuTexture* uploadedTexture(render::Painter& painter) const;
     // Where the texel under a point of the frame lies in the root's pixels, if anywhere.
     std::optional<size_t> texelIndex(float x, float y) const;
     static std::shared_ptr<Texture> makeRoot(int width, int height, std::vector<uint8_t> premultiplied,
                                              float scale);
+    void keepCornerUVs();
 
     std::shared_ptr<RootData> _data;  // shared by a root and all textures below it
     std::shared_ptr<Texture> _parent;
@@ -124,6 +134,7 @@ private:
     bool _rotated = false;
     float _contentWidth = 0;
     float _contentHeight = 0;
+    std::array<Point, 4> _cornerUVs{};
 };
 
 }  // namespace platform::display

@@ -521,28 +521,44 @@ void GlesPainter::endFrame() {
     flush();
 }
 
+bool GlesPainter::continuesBatch(const QuadDraw& quad) const {
+    if (quad.texture != _batch.texture || quad.blend != _batch.blend) return false;
+    if (quad.texture != nullptr && quad.smoothing != _batch.smoothing) return false;
+    if (quad.effect == nullptr) return !_batch.hasEffect;
+    return _batch.hasEffect && *quad.effect == _batch.effect;
+}
+
 void GlesPainter::drawQuad(const QuadDraw& quad) {
-    BatchState state;
-    if (quad.texture != nullptr) {
-        // The common case, a run of one texture, skips the ownership check.
-        state.texture =
-            quad.texture == _batch.texture ? _batch.texture : &ownTexture(*quad.texture, "drawQuad");
-        state.smoothing = quad.smoothing;
-    }
-    state.blend = quad.blend;
-    if (quad.effect != nullptr) {
-        if (quad.texture == nullptr) throw core::Error("drawQuad: a shader effect needs a texture");
-        if (quad.effect->kind == ShaderEffect::Kind::Glow) {
-            if (quad.effect->source == nullptr) throw core::Error("drawQuad: a glow pass needs its source");
-            ownTexture(*quad.effect->source, "drawQuad");
+    // Most quads continue the batch: only a change of state is checked and copied.
+    if (!continuesBatch(quad)) {
+        const GlesTexture* texture = quad.texture ? &ownTexture(*quad.texture, "drawQuad") : nullptr;
+        if (quad.effect != nullptr) {
+            if (texture == nullptr) throw core::Error("drawQuad: a shader effect needs a texture");
+            if (quad.effect->kind == ShaderEffect::Kind::Glow) {
+                if (quad.effect->source == nullptr)
+                    throw core::Error("drawQuad: a glow pass needs its source");
+                ownTexture(*quad.effect->source, "drawQuad");
+            }
         }
-        state.hasEffect = true;
-        state.effect = *quad.effect;
+        flush();
+        _batch.texture = texture;
+        _batch.smoothing = texture != nullptr && quad.smoothing;
+        _batch.blend = quad.blend;
+        _batch.hasEffect = quad.effect != nullptr;
+        // A copy: the caller's may change before the flush.
+        if (quad.effect != nullptr) _batch.effect = *quad.effect;
+    } else if (_vertices.size() >= MAX_QUADS * 4) {
+        flush();
     }
-    if (!_vertices.empty() && (!(state == _batch) || _vertices.size() >= MAX_QUADS * 4)) flush();
-    _batch = state;
+    // Corners mostly share one colour: it is turned into bytes once.
+    const QuadVertex& first = quad.vertices[0];
+    uint8_t rgba[4] = {toByte(first.r), toByte(first.g), toByte(first.b), toByte(first.a)};
     for (const QuadVertex& v : quad.vertices) {
-        _vertices.push_back({v.x, v.y, v.u, v.v, toByte(v.r), toByte(v.g), toByte(v.b), toByte(v.a)});
+        if (v.r != first.r || v.g != first.g || v.b != first.b || v.a != first.a) {
+            _vertices.push_back({v.x, v.y, v.u, v.v, toByte(v.r), toByte(v.g), toByte(v.b), toByte(v.a)});
+        } else {
+            _vertices.push_back({v.x, v.y, v.u, v.v, rgba[0], rgba[1], rgba[2], rgba[3]});
+        }
     }
 }
 

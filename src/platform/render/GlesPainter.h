@@ -68,15 +68,13 @@ private:
         BlendMode blend = BlendMode::Normal;
         bool smoothing = false;  // only meaningful with a texture
         bool hasEffect = false;
-        ShaderEffect effect;  // a copy: the caller's may change before the flush
-        bool operator==(const BatchState& other) const {
-            return texture == other.texture && blend == other.blend && smoothing == other.smoothing &&
-                   hasEffect == other.hasEffect && (!hasEffect || effect == other.effect);
-        }
+        ShaderEffect effect;  // only meaningful with hasEffect
     };
     struct EffectPrograms;
 
     GlesTexture& ownTexture(const GpuTexture& texture, const char* operation) const;
+    // Whether the quad draws with the state of the batch being collected.
+    bool continuesBatch(const QuadDraw& quad) const;
     void checkSize(int width, int height, const char* operation) const;
     void releaseTexture(GlesTexture& texture);
 

@@ -12,8 +12,15 @@ namespace platform::render {
 struct Matrix {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
-    Matrix operator*(const Matrix& right) const;  // this after right
-    void transformPoint(float x, float y, float& outX, float& outY) const;
+    // Inline: the draw walk does one multiply an object and four points a quad.
+    Matrix operator*(const Matrix& r) const {  // this after r
+        return Matrix{a * r.a + c * r.b, b * r.a + d * r.b,        a * r.c + c * r.d,
+                      b * r.c + d * r.d, a * r.tx + c * r.ty + tx, b * r.tx + d * r.ty + ty};
+    }
+    void transformPoint(float x, float y, float& outX, float& outY) const {
+        outX = a * x + c * y + tx;
+        outY = b * x + d * y + ty;
+    }
     Matrix inverted() const;
 };
 
