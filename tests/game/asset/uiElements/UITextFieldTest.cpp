@@ -20,6 +20,7 @@
 #include "platform/runtime/ApplicationFolders.h"
 #include "platform/runtime/LocalStoreRegistry.h"
 #include "platform/runtime/RuntimeInfo.h"
+#include "support/AssetLoaderMappings.h"
 #include "support/TempDir.h"
 
 using namespace game;
@@ -57,12 +58,13 @@ protected:
         platform::runtime::LocalStoreRegistry::install(&stores);
         in.map<platform::core::Random>().toValue(std::make_shared<platform::core::Random>());
         in.map<NtfReadyPlayOffline>().toValue(std::make_shared<NtfReadyPlayOffline>());
-        in.map<Assets>().toSingleton<AssetsImpl>();
+        assets = std::make_unique<testsupport::AssetLoaderMappings>(in);
         LocalizationController::currentLanguage("en");
         const auto file = dir / "storage" / "localization" / "en" / "window.txt";
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << "@window\n#title\ntext:Hello\n";
     }
+    std::unique_ptr<testsupport::AssetLoaderMappings> assets;
     void TearDown() override {
         LocalizationController::resetClassState();
         UIPackFixture::TearDown();
