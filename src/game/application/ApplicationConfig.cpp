@@ -16,6 +16,7 @@
 #include "game/model/ScreenSize.h"
 #include "game/model/Starter.h"
 #include "game/model/assets/UIFactory.h"
+#include "game/model/assets/atlas/Atlases.h"
 #include "game/model/assets/download/AssetsImpl.h"
 #include "game/model/assets/download/TaskType.h"
 #include "game/model/assets/download/task/TaskFactoryInternal.h"
@@ -57,8 +58,8 @@ namespace {
 // class lets its remove() run; the asset loader is remembered as AssetsImpl, so removing
 // Assets leaves it registered until the context ends.
 using RemovedOnRestart =
-    TypeList<CurrentScreen, LocalizationController, ScreenSize, UIFactory, WindowsList, GiftsController,
-             SpecialOffers, Assets, AssetEnvironmentRoot, SocialController, ServerAPI>;
+    TypeList<Atlases, CurrentScreen, LocalizationController, ScreenSize, UIFactory, WindowsList,
+             GiftsController, SpecialOffers, Assets, AssetEnvironmentRoot, SocialController, ServerAPI>;
 
 // What error reports say of this run; it holds nothing of its own, so one serves every start.
 const ServerReportContext& reportContext() {
@@ -99,6 +100,7 @@ void ApplicationConfig::configure() {
 
 void ApplicationConfig::mapServices() {
     platform::mvc::Injector& in = injector();
+    in.map<Atlases>().asSingleton();
     in.map<CurrentScreen>().asSingleton();
     in.map<LocalizationController>().asSingleton();
     in.map<ScreenSize>().asSingleton();

@@ -14,6 +14,7 @@
 #include "game/model/ScreenSize.h"
 #include "game/model/Starter.h"
 #include "game/model/assets/UIFactory.h"
+#include "game/model/assets/atlas/Atlases.h"
 #include "game/model/assets/download/Assets.h"
 #include "game/model/gifts/GiftsController.h"
 #include "game/model/screens/CurrentScreen.h"
@@ -55,7 +56,8 @@ struct StartedGame {
 
 // What the application configuration removes on a restart, in its order.
 std::vector<std::string> removedOnRestart() {
-    return {platform::mvc::typeName<CurrentScreen>(),
+    return {platform::mvc::typeName<Atlases>(),
+            platform::mvc::typeName<CurrentScreen>(),
             platform::mvc::typeName<LocalizationController>(),
             platform::mvc::typeName<ScreenSize>(),
             platform::mvc::typeName<UIFactory>(),

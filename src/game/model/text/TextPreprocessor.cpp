@@ -351,11 +351,19 @@ private:
     }
 
     Value lookup(std::string_view name) const {
-        for (const Value* layer : {&_dict, static_cast<const Value*>(&_owner._env)}) {
-            const Value v = lookupIn(*layer, name);
+        Value v = lookupIn(_dict, name);
+        if (!v.isNullish()) return v;
+        if (const auto source = _owner._source.lock()) {
+            v = lookupIn(*source, name);
             if (!v.isNullish()) return v;
         }
-        return Value();
+        return lookupIn(_owner._env, name);
+    }
+
+    static Value lookupIn(const DictionarySource& source, std::string_view name) {
+        const std::size_t dot = name.rfind('.');
+        if (dot == std::string_view::npos || dot == 0) return source.member(name);
+        return source.member(name.substr(0, dot)).get(name.substr(dot + 1));
     }
 
     static Value lookupIn(const Value& layer, std::string_view name) {
@@ -490,6 +498,7 @@ const TextPreprocessor::Function* TextPreprocessor::findFunction(std::string_vie
 void TextPreprocessor::destroy() {
     _functions.clear();
     _env = Value();
+    _source.reset();
 }
 
 }  // namespace game

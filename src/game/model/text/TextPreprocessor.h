@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "game/model/text/tokenParser/TextExpression.h"
+#include "game/utils/DictionarySource.h"
 #include "platform/core/Random.h"
 #include "platform/core/Value.h"
 
@@ -19,7 +21,8 @@ namespace game {
 // Arguments are infix expressions over properties (`$name`), words, numbers, quoted
 // strings and nested expressions.
 //
-// Properties come from the per-call dictionary, then from the environment (objects).
+// Properties come from the per-call dictionary, then from the names source when one is
+// set (a store's lookup), then from the environment (objects).
 // Random choices draw from the injected random source.
 //
 // A malformed argument fails with an Error "Wrong expression: ..."; everything else
@@ -40,6 +43,11 @@ public:
 
     std::string exec(TextExpression& tokens, const Value& dict = Value());
 
+    // The dictionary asked after the per-call one; read at every lookup, so names added
+    // to it later are seen. Held weakly: its owner (a store whose texts hold this
+    // preprocessor) keeps it.
+    void setSource(const std::shared_ptr<const DictionarySource>& source) { _source = source; }
+
     void setFunction(const std::string& name, Function function);
     void setFunction(const std::string& name, FunctionTable members);
     void destroy();
@@ -55,6 +63,7 @@ private:
 
     platform::core::Random& _random;
     Value _env;
+    std::weak_ptr<const DictionarySource> _source;
     std::unordered_map<std::string, Registered> _functions;
 };
 
