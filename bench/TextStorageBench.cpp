@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "game/application/platform/Platform.h"
 #include "game/model/EnvironmentAndroid.h"
+#include "game/model/Platform.h"
 #include "game/model/assets/text/TextStorageImpl.h"
 #include "game/notify/NtfResourceRemoved.h"
 #include "platform/core/Random.h"

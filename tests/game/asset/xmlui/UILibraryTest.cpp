@@ -289,8 +289,10 @@ TEST_F(UILibraryTest, TheFactoryAnswersByRenderedUiTypeAndTracesWhatItLacks) {
     EXPECT_EQ(button->property("ui_type").asText(), "button1");
     EXPECT_EQ(window->getUIItem("btn").get(), static_cast<UIItem*>(button));
 
-    EXPECT_EQ(typeid(*window->getChildByName("plain")), typeid(UISprite)) << "no ui_type: a plain sprite";
-    EXPECT_EQ(typeid(*window->getChildByName("static")), typeid(UISprite));
+    const auto& plain = *window->getChildByName("plain");
+    const auto& staticImage = *window->getChildByName("static");
+    EXPECT_EQ(typeid(plain), typeid(UISprite)) << "no ui_type: a plain sprite";
+    EXPECT_EQ(typeid(staticImage), typeid(UISprite));
     EXPECT_EQ(dynamic_cast<UISprite*>(window->getChildByName("plain"))->numChildren(), 2)
         << "filled with the item's elements";
     EXPECT_THAT(lines, Contains(HasSubstr("UIClass not found:static_image")));
@@ -357,7 +359,8 @@ TEST_F(UILibraryTest, MasksImagesAndScaleGridsAreBuiltByLayer) {
     EXPECT_NE(dynamic_cast<platform::display::NineSliceImage*>(c->getChildByName("g")), nullptr);
     EXPECT_NE(dynamic_cast<UIStaticImage*>(c->getChildByName("s")), nullptr);
     EXPECT_NE(c->getUIItem("s"), nullptr) << "a static image is a UI item";
-    EXPECT_EQ(typeid(*c->getChildByName("i")), typeid(platform::display::Image));
+    const auto& image = *c->getChildByName("i");
+    EXPECT_EQ(typeid(image), typeid(platform::display::Image));
 
     EXPECT_EQ(messageOf([&] { lib->createClip("lost"); }), "Maks <m> not found for <x>");
     EXPECT_THAT(messageOf([&] { lib->createClip("not_art"); }),

@@ -1,10 +1,15 @@
 #include "game/model/assets/download/UrlGroupItem.h"
 
-// g++ 12 warns of its own std::function inside the regex automaton.
+// g++ 12 warns of its own std::function inside the regex automaton (clang has no such
+// warning).
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <regex>
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 #include "game/model/text/Formatter.h"
 

@@ -72,7 +72,8 @@ TEST_F(AssetTasksTest, TheFactoriesChooseTheTaskByTheirRules) {
     for (const Case& c : cases) {
         platform::runtime::RuntimeInfo::instance().setVersionText(c.version);
         const auto task = make(*c.type, c.url, *c.kind);
-        EXPECT_EQ(typeid(*task), c.task) << c.type->name() << " " << c.url << " " << c.version;
+        const auto& made = *task;
+        EXPECT_EQ(typeid(made), c.task) << c.type->name() << " " << c.url << " " << c.version;
     }
 }
 

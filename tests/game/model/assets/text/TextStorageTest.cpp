@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "game/application/platform/Platform.h"
 #include "game/model/EnvironmentAndroid.h"
+#include "game/model/Platform.h"
 #include "game/model/assets/text/TextLibrary.h"
 #include "game/model/assets/text/TextStorageImpl.h"
 #include "game/notify/NtfResourceRemoved.h"
