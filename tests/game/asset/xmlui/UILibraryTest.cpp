@@ -46,13 +46,13 @@ std::string messageOf(const std::function<void()>& run) {
     return "";
 }
 
-json instance(const std::string& name, const std::string& item, json extra = json::object()) {
+json instance(const std::string& name, const std::string& item, const json& extra = json::object()) {
     json e = {{"type", "instance"}, {"name", name}, {"libraryItem", item}};
     e.update(extra);
     return e;
 }
 
-json text(const std::string& name, json extra = json::object()) {
+json text(const std::string& name, const json& extra = json::object()) {
     json e = {{"type", "text"},
               {"name", name},
               {"width", 100},
