@@ -20,7 +20,8 @@ inline std::vector<uint8_t> zipBytes(const ZipMembers& members) {
     zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
     for (const auto& [name, text] : members) {
         zip_source_t* data = zip_source_buffer(archive, text.data(), text.size(), 0);
-        zip_file_add(archive, name.c_str(), data, ZIP_FL_ENC_UTF_8);
+        const zip_int64_t index = zip_file_add(archive, name.c_str(), data, ZIP_FL_ENC_UTF_8);
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
     }
     zip_close(archive);
     zip_source_open(buffer);

@@ -9,6 +9,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/runtime/ZipArchive.h"
+#include "support/ZipBytes.h"
 
 using platform::core::Error;
 using platform::runtime::ZipArchive;
@@ -16,32 +17,9 @@ using ::testing::HasSubstr;
 
 namespace {
 
-using Members = std::vector<std::pair<std::string, std::string>>;
-
-// A zip of the given members, written by libzip as stored (uncompressed) data, so a
-// test can find and damage a member's bytes.
-std::vector<uint8_t> makeZip(const Members& members) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_source_keep(buffer);
-    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-    for (const auto& [name, text] : members) {
-        zip_source_t* data = zip_source_buffer(archive, text.data(), text.size(), 0);
-        const zip_int64_t index = zip_file_add(archive, name.c_str(), data, ZIP_FL_ENC_UTF_8);
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
-    }
-    zip_close(archive);
-    zip_source_open(buffer);
-    zip_source_seek(buffer, 0, SEEK_END);
-    std::vector<uint8_t> out(static_cast<size_t>(zip_source_tell(buffer)));
-    zip_source_seek(buffer, 0, SEEK_SET);
-    zip_source_read(buffer, out.data(), out.size());
-    zip_source_close(buffer);
-    zip_source_free(buffer);
-    zip_error_fini(&error);
-    return out;
-}
+// Zips written by libzip as stored (uncompressed) data, so a test can find and damage a
+// member's bytes.
+using testsupport::zipBytes;
 
 std::string text(const std::vector<uint8_t>& bytes) {
     return {bytes.begin(), bytes.end()};
@@ -59,7 +37,7 @@ std::string openError(std::vector<uint8_t> bytes) {
 }  // namespace
 
 TEST(ZipArchive, ListsAndReadsMembersByName) {
-    ZipArchive zip(makeZip({{"library.json", "{}"}, {"pics/atlas.png", "PNGDATA"}}), "pack.zip");
+    ZipArchive zip(zipBytes({{"library.json", "{}"}, {"pics/atlas.png", "PNGDATA"}}), "pack.zip");
     EXPECT_THAT(zip.names(), ::testing::ElementsAre("library.json", "pics/atlas.png"));
     EXPECT_TRUE(zip.contains("pics/atlas.png"));
     EXPECT_FALSE(zip.contains("atlas.png"));
@@ -68,7 +46,7 @@ TEST(ZipArchive, ListsAndReadsMembersByName) {
 }
 
 TEST(ZipArchive, BytesThatAreNoWholeZipFailToOpenWithTheSourceName) {
-    const auto whole = makeZip({{"library.json", "{\"name\": \"x\"}"}});
+    const auto whole = zipBytes({{"library.json", "{\"name\": \"x\"}"}});
     const std::vector<std::vector<uint8_t>> broken = {
         {},
         std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2)),
@@ -84,7 +62,7 @@ TEST(ZipArchive, BytesThatAreNoWholeZipFailToOpenWithTheSourceName) {
 
 TEST(ZipArchive, AMemberWhoseDataIsDamagedFailsWhenRead) {
     const std::string body = "the member's own bytes, long enough to find";
-    auto bytes = makeZip({{"a.txt", body}});
+    auto bytes = zipBytes({{"a.txt", body}});
     const std::string all = text(bytes);
     const size_t at = all.find(body);
     ASSERT_NE(at, std::string::npos);
@@ -99,7 +77,7 @@ TEST(ZipArchive, AMemberWhoseDataIsDamagedFailsWhenRead) {
 }
 
 TEST(ZipArchive, SizeLimitAndUnknownMembersAreErrors) {
-    ZipArchive zip(makeZip({{"big.bin", std::string(1000, 'x')}}), "pack.zip");
+    ZipArchive zip(zipBytes({{"big.bin", std::string(1000, 'x')}}), "pack.zip");
     EXPECT_THROW(zip.read("big.bin", 999), Error);
     EXPECT_EQ(zip.read("big.bin", 1000).size(), 1000u);
     EXPECT_THROW(zip.read("missing.bin", 1000), Error);
@@ -129,7 +107,7 @@ TEST(ZipArchive, MemberNamesThatLeaveTheFolderAreRefused) {
         EXPECT_EQ(ZipArchive::isSafeMemberName(c.name), c.safe) << '"' << c.name << '"';
 
     for (const std::string bad : {"../escape.txt", "/abs.txt", "a/../../escape.txt"}) {
-        const std::string message = openError(makeZip({{"ok.txt", "1"}, {bad, "2"}}));
+        const std::string message = openError(zipBytes({{"ok.txt", "1"}, {bad, "2"}}));
         EXPECT_THAT(message, HasSubstr("pack.zip: member \"" + bad + "\" has an absolute or \"..\" path"))
             << bad;
     }
