@@ -82,6 +82,13 @@ TEST_F(UIResourceItemTest, APackThatCannotLoadCompletesWithItsErrorAndIsReported
         {"not a zip", "cannot be read"},
         {std::string(withoutLibrary.begin(), withoutLibrary.end()), "has no library.json"},
     };
+    // A missing application file: its task gives no data.
+    const auto missing = itemOf(*load({"app:/common/x1/no_such_ui.zip", ResourceType::UI_LIBRARY}),
+                                "app:/common/x1/no_such_ui.zip");
+    ASSERT_NE(missing, nullptr);
+    EXPECT_THAT(missing->error(), HasSubstr("gave no data"));
+    EXPECT_EQ(missing->library(), nullptr);
+
     const auto tasks = manual();
     for (size_t i = 0; i < cases.size(); ++i) {
         const std::string url = "packs/broken_" + std::to_string(i) + ".zip";
@@ -95,12 +102,6 @@ TEST_F(UIResourceItemTest, APackThatCannotLoadCompletesWithItsErrorAndIsReported
         EXPECT_THAT(item->error(), HasSubstr(cases[i].reason));
     }
 
-    // A missing application file: its task gives no data.
-    const auto missing = itemOf(*load({"app:/common/x1/no_such_ui.zip", ResourceType::UI_LIBRARY}),
-                                "app:/common/x1/no_such_ui.zip");
-    ASSERT_NE(missing, nullptr);
-    EXPECT_THAT(missing->error(), HasSubstr("gave no data"));
-    EXPECT_EQ(missing->library(), nullptr);
 
     const auto sent = reports(cases.size() + 1);
     EXPECT_THAT(sent, ::testing::Contains(HasSubstr("Error load resource app:/common/x1/no_such_ui.zip")));
