@@ -22,6 +22,8 @@ using ::testing::HasSubstr;
 
 namespace {
 
+constexpr double FRAME_MS = platform::runtime::EventLoop::FRAME_MS;
+
 // "window" in its name: a held pack qualifies for the loader's shortcut.
 const std::string PACK = "app:/common/x1/window_control_test.zip";
 
@@ -181,16 +183,19 @@ TEST_F(UIControlTest, ContentReadyComesWithinACheckOfJoiningTheStageOnlyOnceAndN
             holder = parent;
         });
     view->setControlClip(library->createClip("control"));
-    for (int turn = 0; turn < 30; ++turn) loop->turn();
+    loop->run(30);  // half a second of frames
     EXPECT_EQ(ready, 0) << "never while the view is off the stage";
 
     const int64_t staged = clock.nowMs();
     display.stage().addChild(view);
-    for (int turn = 0; turn < 10 && ready == 0; ++turn) loop->turn();
+    for (int frame = 0; frame < 10 && ready == 0; ++frame) {
+        clock.waitFrame(FRAME_MS);
+        loop->turn();
+    }
     ASSERT_EQ(ready, 1);
-    EXPECT_LE(clock.nowMs() - staged, UIControlView::READY_CHECK_MS + platform::runtime::EventLoop::FRAME_MS);
+    EXPECT_LE(clock.nowMs() - staged, UIControlView::READY_CHECK_MS + FRAME_MS);
     EXPECT_EQ(holder.get(), view.get());
-    for (int turn = 0; turn < 20; ++turn) loop->turn();
+    loop->run(20);
     EXPECT_EQ(ready, 1) << "once per clip";
 
     // A clip handed over on the stage is ready at once.
@@ -208,7 +213,7 @@ TEST_F(UIControlTest, ContentReadyComesWithinACheckOfJoiningTheStageOnlyOnceAndN
     EXPECT_LT(loop->nextTimerDelay(), 0) << "and ends with the view";
     EXPECT_EQ(disposed->rootClip(), nullptr);
     display.stage().addChild(disposed);
-    for (int turn = 0; turn < 20; ++turn) loop->turn();
+    loop->run(20);
     EXPECT_EQ(lateReady, 0);
 }
 
