@@ -102,7 +102,6 @@ TEST_F(UIResourceItemTest, APackThatCannotLoadCompletesWithItsErrorAndIsReported
         EXPECT_THAT(item->error(), HasSubstr(cases[i].reason));
     }
 
-
     const auto sent = reports(cases.size() + 1);
     EXPECT_THAT(sent, ::testing::Contains(HasSubstr("Error load resource app:/common/x1/no_such_ui.zip")));
     EXPECT_EQ(std::count_if(
