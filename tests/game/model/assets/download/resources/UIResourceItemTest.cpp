@@ -12,6 +12,7 @@
 #include "game/asset/xmlui/UILibrary.h"
 #include "game/model/assets/download/resources/UIResourceItem.h"
 #include "game/view/utils/ControlFixture.h"
+#include "platform/runtime/ZipArchive.h"
 
 using namespace game;
 using controltest::TestButton;
@@ -73,6 +74,13 @@ TEST_F(UIResourceItemTest, APackThatCannotLoadCompletesWithItsErrorAndIsReported
     content::ZipWriter noLibrary;
     noLibrary.add("out.json", std::string("{}"));
     const auto withoutLibrary = noLibrary.bytes();
+    // A whole pack whose picture does not decode: the library's "error" comes on a later turn.
+    platform::runtime::ZipArchive whole(packBytes(), "pack");
+    content::ZipWriter badPicture;
+    for (const char* member : {"library.json", "out.json"})
+        badPicture.add(member, whole.read(member, 1 << 20));
+    badPicture.add("out.png", std::vector<uint8_t>{1, 2, 3});
+    const auto undecodable = badPicture.bytes();
     struct Case {
         std::string bytes;
         const char* reason;
@@ -81,6 +89,7 @@ TEST_F(UIResourceItemTest, APackThatCannotLoadCompletesWithItsErrorAndIsReported
         {"", "gave no data"},
         {"not a zip", "cannot be read"},
         {std::string(withoutLibrary.begin(), withoutLibrary.end()), "has no library.json"},
+        {std::string(undecodable.begin(), undecodable.end()), "no texture"},
     };
     // A missing application file: its task gives no data.
     const auto missing = itemOf(*load({"app:/common/x1/no_such_ui.zip", ResourceType::UI_LIBRARY}),
