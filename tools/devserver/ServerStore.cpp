@@ -5,6 +5,8 @@
 namespace devserver {
 
 using nlohmann::json;
+using platform::runtime::SqliteDatabase;
+using platform::runtime::SqliteStatement;
 
 namespace {
 
@@ -90,7 +92,9 @@ ServerStore::Account readAccount(const SqliteStatement& row) {
 
 }  // namespace
 
-ServerStore::ServerStore(const std::string& path) : _db(path) {
+ServerStore::ServerStore(const std::string& path) : _db(path, SqliteDatabase::Open::CreateIfMissing) {
+    // WAL with NORMAL sync: a crash may lose the last commits but never corrupts the file.
+    _db.exec("PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
     _db.exec(SCHEMA);
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "devserver/SqliteDatabase.h"
+#include "platform/runtime/SqliteDatabase.h"
 
 namespace devserver {
 
@@ -107,7 +107,7 @@ public:
     nlohmann::json reports();
 
 private:
-    SqliteDatabase _db;
+    platform::runtime::SqliteDatabase _db;
 };
 
 }  // namespace devserver

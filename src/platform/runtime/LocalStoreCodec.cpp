@@ -1,5 +1,6 @@
 #include "platform/runtime/LocalStoreCodec.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -30,64 +31,43 @@ enum Tag : unsigned char {
 
 constexpr double WHOLE_LIMIT = 9007199254740992.0;  // 2^53
 
-void putVarint(std::string& out, uint64_t n) {
-    while (n >= 0x80) {
-        out.push_back(static_cast<char>((n & 0x7f) | 0x80));
-        n >>= 7;
-    }
-    out.push_back(static_cast<char>(n));
-}
-
-void putDouble(std::string& out, double d) {
-    uint64_t bits = std::bit_cast<uint64_t>(d);
-    char bytes[8];
-    for (char& b : bytes) {
-        b = static_cast<char>(bits & 0xff);
-        bits >>= 8;
-    }
-    out.append(bytes, 8);
-}
-
-void putBytes(std::string& out, const void* data, size_t size) {
-    putVarint(out, size);
-    out.append(static_cast<const char*>(data), size);
-}
-
+// Writes into the output string through a cursor: the string grows ahead in large steps and
+// is cut to the written size at the end, so each value costs a few stores, not a checked
+// append per byte.
 class Encoder {
 public:
-    explicit Encoder(std::string& out) : _out(out) {}
+    explicit Encoder(std::string& out) : _out(out), _at(out.size()) {}
+    ~Encoder() { _out.resize(_at); }
+    Encoder(const Encoder&) = delete;
+    Encoder& operator=(const Encoder&) = delete;
 
     void value(const Value& v) {
         switch (v.kind()) {
             case Value::Kind::Undefined:
-                _out.push_back(ABSENT);
+                tag(ABSENT);
                 return;
             case Value::Kind::Null:
-                _out.push_back(NULL_VALUE);
+                tag(NULL_VALUE);
                 return;
             case Value::Kind::Boolean:
-                _out.push_back(v.asBoolean() ? TRUE_VALUE : FALSE_VALUE);
+                tag(v.asBoolean() ? TRUE_VALUE : FALSE_VALUE);
                 return;
             case Value::Kind::Number:
                 number(v.asNumber());
                 return;
             case Value::Kind::Text:
-                _out.push_back(TEXT);
-                putBytes(_out, v.asText().data(), v.asText().size());
+                sized(TEXT, v.asText().data(), v.asText().size());
                 return;
             case Value::Kind::Date:
-                _out.push_back(DATE);
-                putDouble(_out, v.asDate());
+                real(DATE, v.asDate());
                 return;
             case Value::Kind::Bytes:
-                _out.push_back(BYTES);
-                putBytes(_out, v.asBytes().data(), v.asBytes().size());
+                sized(BYTES, v.asBytes().data(), v.asBytes().size());
                 return;
             case Value::Kind::List: {
                 const Value::List& list = v.asList();
                 enter(&list);
-                _out.push_back(LIST);
-                putVarint(_out, list.size());
+                counted(LIST, list.size());
                 for (const Value& element : list) value(element);
                 leave();
                 return;
@@ -95,10 +75,12 @@ public:
             case Value::Kind::Object: {
                 const core::ValueObject& object = v.asObject();
                 enter(&object);
-                _out.push_back(OBJECT);
-                putVarint(_out, object.size());
+                counted(OBJECT, object.size());
                 for (const auto& [key, member] : object) {
-                    putBytes(_out, key.data(), key.size());
+                    char* at = room(MAX_VARINT + key.size());
+                    at = varint(at, key.size());
+                    std::memcpy(at, key.data(), key.size());
+                    _at = static_cast<size_t>(at + key.size() - _out.data());
                     value(member);
                 }
                 leave();
@@ -108,15 +90,57 @@ public:
     }
 
 private:
+    static constexpr size_t MAX_VARINT = 10;
+
+    // Room for `n` more bytes at the cursor.
+    char* room(size_t n) {
+        if (_at + n > _out.size()) _out.resize(std::max(_out.size() * 2, _at + n + 256));
+        return _out.data() + _at;
+    }
+
+    static char* varint(char* at, uint64_t n) {
+        while (n >= 0x80) {
+            *at++ = static_cast<char>((n & 0x7f) | 0x80);
+            n >>= 7;
+        }
+        *at++ = static_cast<char>(n);
+        return at;
+    }
+
+    void tag(Tag t) {
+        *room(1) = static_cast<char>(t);
+        ++_at;
+    }
+
+    void counted(Tag t, uint64_t n) {
+        char* at = room(1 + MAX_VARINT);
+        *at++ = static_cast<char>(t);
+        _at = static_cast<size_t>(varint(at, n) - _out.data());
+    }
+
+    void sized(Tag t, const void* data, size_t size) {
+        char* at = room(1 + MAX_VARINT + size);
+        *at++ = static_cast<char>(t);
+        at = varint(at, size);
+        if (size) std::memcpy(at, data, size);
+        _at = static_cast<size_t>(at + size - _out.data());
+    }
+
+    void real(Tag t, double d) {
+        char* at = room(9);
+        *at++ = static_cast<char>(t);
+        uint64_t bits = std::bit_cast<uint64_t>(d);
+        for (int i = 0; i < 8; ++i, bits >>= 8) at[i] = static_cast<char>(bits & 0xff);
+        _at += 9;
+    }
+
     void number(double d) {
         if (std::abs(d) < WHOLE_LIMIT && std::trunc(d) == d && !(d == 0 && std::signbit(d))) {
             const auto n = static_cast<int64_t>(d);
-            _out.push_back(WHOLE);
-            putVarint(_out, (static_cast<uint64_t>(n) << 1) ^ static_cast<uint64_t>(n >> 63));
+            counted(WHOLE, (static_cast<uint64_t>(n) << 1) ^ static_cast<uint64_t>(n >> 63));
             return;
         }
-        _out.push_back(NUMBER);
-        putDouble(_out, d);
+        real(NUMBER, d);
     }
 
     void enter(const void* container) {
@@ -130,6 +154,7 @@ private:
     void leave() { _open.pop_back(); }
 
     std::string& _out;
+    size_t _at;
     std::vector<const void*> _open;
 };
 
@@ -180,8 +205,9 @@ public:
                 core::ValueObject& members = object.asObject();
                 for (uint64_t i = 0; i < count; ++i) {
                     const std::string_view key = span(varint());
-                    if (members.has(key)) fail("member \"" + std::string(key) + "\" twice");
+                    // A member met twice takes no new place: one lookup finds both.
                     members.set(key, value(depth + 1));
+                    if (members.size() != i + 1) fail("member \"" + std::string(key) + "\" twice");
                 }
                 return object;
             }
@@ -249,8 +275,14 @@ std::string LocalStoreCodec::encode(const Value& value) {
 }
 
 void LocalStoreCodec::encodeInto(std::string& out, const Value& value) {
+    const size_t start = out.size();
     out.push_back(static_cast<char>(FORMAT_VERSION));
-    Encoder(out).value(value);
+    try {
+        Encoder(out).value(value);
+    } catch (const LocalStoreEncodeError&) {
+        out.resize(start);
+        throw;
+    }
 }
 
 Value LocalStoreCodec::decode(std::string_view blob) {

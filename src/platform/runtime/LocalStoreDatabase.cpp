@@ -1,43 +1,83 @@
 #include "platform/runtime/LocalStoreDatabase.h"
 
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <unordered_map>
 
 #include "platform/core/Log.h"
+#include "platform/core/ValueObject.h"
+#include "platform/runtime/LocalStoreCodec.h"
+#include "platform/runtime/SqliteDatabase.h"
 
 namespace platform::runtime {
 
 namespace {
 
+using Kind = LocalStoreDatabaseError::Kind;
+
 // How long a write waits for another connection's lock before it fails (and is retried
 // with the next flush). Short: the game thread must not stall.
 constexpr int BUSY_TIMEOUT_MS = 50;
 
-bool isCorruption(int code) {
-    const int primary = code & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
+constexpr const char* ENTRIES_TABLE =
+    "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID";
+constexpr const char* MEMBERS_TABLE =
+    "CREATE TABLE members (key TEXT NOT NULL, member TEXT NOT NULL, position INTEGER NOT NULL, value BLOB "
+    "NOT "
+    "NULL, PRIMARY KEY (key, member)) WITHOUT ROWID";
+
+// What `sqlite_schema` lists for each schema version: type, name and the text it was made with.
+struct SchemaObject {
+    std::string type;
+    std::string name;
+    std::string sql;
+    bool operator==(const SchemaObject&) const = default;
+};
+
+std::vector<SchemaObject> expectedSchema(int version) {
+    std::vector<SchemaObject> objects{{"table", "entries", ENTRIES_TABLE}};
+    if (version >= 2) objects.push_back({"table", "members", MEMBERS_TABLE});
+    return objects;
 }
 
-// A statement that resets itself when the scope ends, so a cached statement never stays
-// half-run after an error.
-struct StatementScope {
-    sqlite3_stmt* statement;
-    ~StatementScope() {
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-    }
-};
+std::string emptyObjectBlob() {
+    return LocalStoreCodec::encode(core::Value::object());
+}
 
 }  // namespace
 
+struct LocalStoreDatabase::Statements {
+    SqliteStatement selectEntries;
+    SqliteStatement selectMembers;
+    SqliteStatement upsertEntry;
+    SqliteStatement deleteEntry;
+    SqliteStatement deleteMembersOf;
+    SqliteStatement upsertMember;
+    SqliteStatement deleteMember;
+
+    explicit Statements(SqliteDatabase& db)
+        : selectEntries(db.prepareKept("SELECT key, value FROM entries ORDER BY key")),
+          selectMembers(
+              db.prepareKept("SELECT key, member, position, value FROM members ORDER BY key, member")),
+          upsertEntry(
+              db.prepareKept("INSERT INTO entries (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE "
+                             "SET value = excluded.value")),
+          deleteEntry(db.prepareKept("DELETE FROM entries WHERE key = ?1")),
+          deleteMembersOf(db.prepareKept("DELETE FROM members WHERE key = ?1")),
+          upsertMember(
+              db.prepareKept("INSERT INTO members (key, member, position, value) VALUES (?1, ?2, ?3, ?4) "
+                             "ON CONFLICT (key, member) DO UPDATE SET position = excluded.position, "
+                             "value = excluded.value")),
+          deleteMember(db.prepareKept("DELETE FROM members WHERE key = ?1 AND member = ?2")) {}
+};
+
 LocalStoreDatabase::LocalStoreDatabase(std::filesystem::path file) : _file(std::move(file)) {
-    using Kind = LocalStoreDatabaseError::Kind;
     // The file holds the device account's secret: created private, and made private when an
     // older build left it readable by others.
     const int fd = ::open(_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -50,145 +90,222 @@ LocalStoreDatabase::LocalStoreDatabase(std::filesystem::path file) : _file(std::
                            " private: " + std::strerror(errno));
     ::close(fd);
 
-    const int opened =
-        sqlite3_open_v2(_file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (opened != SQLITE_OK) {
-        const std::string message = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(opened);
-        close();
-        throw LocalStoreDatabaseError(isCorruption(opened) ? Kind::Corrupt : Kind::Unavailable,
-                                      "cannot open " + _file.string() + ": " + message);
+    try {
+        _db = std::make_unique<SqliteDatabase>(_file, SqliteDatabase::Open::ExistingOnly);
+        _db->setBusyTimeout(BUSY_TIMEOUT_MS);
+    } catch (const SqliteError& e) {
+        _db.reset();
+        throw LocalStoreDatabaseError(e.isCorruption() ? Kind::Corrupt : Kind::Unavailable, e.what());
     }
     try {
-        sqlite3_extended_result_codes(_db, 1);
-        sqlite3_busy_timeout(_db, BUSY_TIMEOUT_MS);
+        // The schema is read before anything is written: a file that is not ours leaves
+        // exactly as it was found.
+        const int version = checkSchema();
 
         // WAL: a commit is one append to the log, readers never see half a write, and a
         // killed process leaves the last commit. NORMAL syncs at checkpoints only: a crash
         // of the process loses nothing committed; a power cut may lose the newest commits
         // but never leaves the file inconsistent.
-        sqlite3_stmt* mode = prepare("PRAGMA journal_mode=WAL");
-        const int stepped = sqlite3_step(mode);
-        std::string journal =
-            stepped == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)) : "";
-        sqlite3_finalize(mode);
-        if (stepped != SQLITE_ROW) fail(stepped, "cannot set the journal mode");
+        std::string journal;
+        try {
+            SqliteStatement mode = _db->prepare("PRAGMA journal_mode=WAL");
+            if (mode.step()) journal = mode.text(0);
+            mode.reset();
+            _db->exec("PRAGMA synchronous=NORMAL");
+        } catch (const SqliteError& e) {
+            fail(e, "cannot set the journal mode");
+        }
         if (journal != "wal")
             core::Log::warning("local store: " + _file.string() + " runs in journal mode " + journal +
                                " (write-ahead log not available here)");
-        exec("PRAGMA synchronous=NORMAL");
 
-        sqlite3_stmt* version = prepare("PRAGMA user_version");
-        int userVersion = 0;
-        const int versionStep = sqlite3_step(version);
-        if (versionStep == SQLITE_ROW) userVersion = sqlite3_column_int(version, 0);
-        sqlite3_finalize(version);
-        if (versionStep != SQLITE_ROW) fail(versionStep, "cannot read the schema version");
-
-        if (userVersion > SCHEMA_VERSION)
-            throw LocalStoreDatabaseError(Kind::Corrupt, _file.string() + " has schema version " +
-                                                             std::to_string(userVersion) + ", newer than " +
-                                                             std::to_string(SCHEMA_VERSION));
-        if (userVersion == 0) {
-            sqlite3_stmt* count = prepare("SELECT count(*) FROM sqlite_schema");
-            const int countStep = sqlite3_step(count);
-            const int objects = countStep == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
-            sqlite3_finalize(count);
-            if (countStep != SQLITE_ROW) fail(countStep, "cannot read the schema");
-            if (objects != 0)
-                throw LocalStoreDatabaseError(Kind::Corrupt,
-                                              _file.string() + " is a database of another kind");
-            exec("BEGIN IMMEDIATE");
-            try {
-                exec(
-                    "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT "
-                    "ROWID");
-                exec(("PRAGMA user_version=" + std::to_string(SCHEMA_VERSION)).c_str());
-                exec("COMMIT");
-            } catch (...) {
-                sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
-                throw;
-            }
+        if (version == 0) createSchema();
+        if (version == 1) carryOverFromVersion1();
+        try {
+            _statements = std::make_unique<Statements>(*_db);
+        } catch (const SqliteError& e) {
+            fail(e, "cannot prepare the store's statements");
         }
-        _select = prepare("SELECT key, value FROM entries ORDER BY key");
-        _upsert = prepare(
-            "INSERT INTO entries (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = "
-            "excluded.value");
-        _delete = prepare("DELETE FROM entries WHERE key = ?1");
-    } catch (const LocalStoreDatabaseError&) {
-        close();
+    } catch (const LocalStoreDatabaseError& e) {
+        if (e.kind() == Kind::Corrupt) _db->keepLogOnClose();
+        _statements.reset();
+        _db.reset();
         throw;
     }
 }
 
 LocalStoreDatabase::~LocalStoreDatabase() {
-    close();
+    _statements.reset();
+    _db.reset();
 }
 
-void LocalStoreDatabase::close() {
-    sqlite3_finalize(_select);
-    sqlite3_finalize(_upsert);
-    sqlite3_finalize(_delete);
-    _select = _upsert = _delete = nullptr;
-    if (_db) sqlite3_close_v2(_db);
-    _db = nullptr;
+void LocalStoreDatabase::fail(const std::exception& error, const std::string& what) const {
+    const auto* sqlite = dynamic_cast<const SqliteError*>(&error);
+    const Kind kind = !sqlite || sqlite->isCorruption() ? Kind::Corrupt : Kind::Unavailable;
+    throw LocalStoreDatabaseError(kind, _file.string() + ": " + what + ": " + error.what());
+}
+
+// Gives the schema version of a file of ours (0 for a new, empty file); throws a Corrupt
+// error for any other.
+int LocalStoreDatabase::checkSchema() {
+    int version = 0;
+    std::vector<SchemaObject> objects;
+    try {
+        SqliteStatement readVersion = _db->prepare("PRAGMA user_version");
+        if (readVersion.step()) version = static_cast<int>(readVersion.number(0));
+        readVersion.reset();
+        SqliteStatement schema = _db->prepare("SELECT type, name, sql FROM sqlite_schema ORDER BY name");
+        while (schema.step()) objects.push_back({schema.text(0), schema.text(1), schema.text(2)});
+    } catch (const SqliteError& e) {
+        fail(e, "cannot read the schema");
+    }
+    if (version == 0 && objects.empty()) return 0;
+    if (version > SCHEMA_VERSION)
+        throw LocalStoreDatabaseError(Kind::Corrupt, _file.string() + " has schema version " +
+                                                         std::to_string(version) + ", newer than " +
+                                                         std::to_string(SCHEMA_VERSION));
+    if (version < 1 || objects != expectedSchema(version))
+        throw LocalStoreDatabaseError(Kind::Corrupt, _file.string() + " is a database of another kind");
+    return version;
+}
+
+void LocalStoreDatabase::createSchema() {
+    try {
+        SqliteTransaction transaction(*_db);
+        _db->exec(ENTRIES_TABLE);
+        _db->exec(MEMBERS_TABLE);
+        _db->exec("PRAGMA user_version=" + std::to_string(SCHEMA_VERSION));
+        transaction.commit();
+    } catch (const SqliteError& e) {
+        fail(e, "cannot create the schema");
+    }
+}
+
+// Each object value becomes its members' rows; everything else stays as it is.
+void LocalStoreDatabase::carryOverFromVersion1() {
+    std::string key;
+    try {
+        SqliteTransaction transaction(*_db);
+        _db->exec(MEMBERS_TABLE);
+        std::vector<std::pair<std::string, core::Value>> objects;
+        {
+            SqliteStatement select = _db->prepare("SELECT key, value FROM entries ORDER BY key");
+            while (select.step()) {
+                key = select.text(0);
+                core::Value value = LocalStoreCodec::decode(select.bytes(1));
+                if (value.isObject()) objects.emplace_back(key, std::move(value));
+            }
+        }
+        SqliteStatement setValue = _db->prepare("UPDATE entries SET value = ?2 WHERE key = ?1");
+        SqliteStatement addMember =
+            _db->prepare("INSERT INTO members (key, member, position, value) VALUES (?1, ?2, ?3, ?4)");
+        const std::string emptyObject = emptyObjectBlob();
+        for (const auto& [objectKey, object] : objects) {
+            int64_t position = 0;
+            for (const auto& [name, member] : object.asObject())
+                addMember.bind(1, objectKey)
+                    .bind(2, name)
+                    .bind(3, position++)
+                    .bindBlob(4, LocalStoreCodec::encode(member))
+                    .run();
+            setValue.bind(1, objectKey).bindBlob(2, emptyObject).run();
+        }
+        _db->exec("PRAGMA user_version=" + std::to_string(SCHEMA_VERSION));
+        transaction.commit();
+        core::Log::info("local store: " + _file.string() + " carried over to schema version " +
+                        std::to_string(SCHEMA_VERSION));
+    } catch (const SqliteError& e) {
+        fail(e, "cannot carry the store over to schema version " + std::to_string(SCHEMA_VERSION));
+    } catch (const LocalStoreDecodeError& e) {
+        fail(e, "the key \"" + key + "\" holds a " + std::string(e.what()));
+    }
+}
+
+std::vector<LocalStoreDatabase::Entry> LocalStoreDatabase::readEntries() {
+    std::vector<Entry> entries;
+    try {
+        std::unordered_map<std::string, size_t> index;
+        SqliteStatement& entryRows = _statements->selectEntries;
+        while (entryRows.step()) {
+            entries.push_back({entryRows.text(0), std::string(entryRows.bytes(1)), {}});
+            index.emplace(entries.back().key, entries.size() - 1);
+        }
+        SqliteStatement& memberRows = _statements->selectMembers;
+        Entry* current = nullptr;
+        while (memberRows.step()) {
+            const std::string_view key = memberRows.bytes(0);
+            if (!current || current->key != key) {
+                const auto found = index.find(std::string(key));
+                if (found == index.end()) {
+                    const std::string orphan(key);
+                    memberRows.reset();
+                    throw LocalStoreDatabaseError(
+                        Kind::Corrupt, _file.string() + ": member rows of no key \"" + orphan + "\"");
+                }
+                current = &entries[found->second];
+            }
+            current->members.push_back(
+                {memberRows.text(1), memberRows.number(2), std::string(memberRows.bytes(3))});
+        }
+    } catch (const SqliteError& e) {
+        fail(e, "cannot read");
+    }
+    // Read in the table's own order, which needs no sort in the database; placed here.
+    for (Entry& entry : entries)
+        std::sort(entry.members.begin(), entry.members.end(),
+                  [](const Member& a, const Member& b) { return a.position < b.position; });
+    return entries;
 }
 
 std::vector<LocalStoreDatabase::Row> LocalStoreDatabase::readAll() {
     std::vector<Row> rows;
-    StatementScope scope{_select};
-    int code;
-    while ((code = sqlite3_step(_select)) == SQLITE_ROW) {
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(_select, 0));
-        const auto* blob = static_cast<const char*>(sqlite3_column_blob(_select, 1));
-        const int size = sqlite3_column_bytes(_select, 1);
-        rows.push_back(
-            {key ? std::string(key, static_cast<size_t>(sqlite3_column_bytes(_select, 0))) : std::string(),
-             blob ? std::string(blob, static_cast<size_t>(size)) : std::string()});
+    for (Entry& entry : readEntries()) {
+        if (entry.members.empty()) {
+            rows.push_back({std::move(entry.key), std::move(entry.blob)});
+            continue;
+        }
+        try {
+            core::Value object = LocalStoreCodec::decode(entry.blob);
+            for (const Member& member : entry.members)
+                object.asObject().set(member.name, LocalStoreCodec::decode(member.blob));
+            rows.push_back({std::move(entry.key), LocalStoreCodec::encode(object)});
+        } catch (const std::exception& e) {
+            fail(e, "the key \"" + entry.key + "\" cannot be read whole");
+        }
     }
-    if (code != SQLITE_DONE) fail(code, "cannot read");
     return rows;
 }
 
-void LocalStoreDatabase::write(const std::vector<Change>& changes) {
-    if (changes.empty()) return;
-    exec("BEGIN IMMEDIATE");
+void LocalStoreDatabase::write(const std::vector<Change>& changes, const std::vector<MemberChange>& members) {
+    if (changes.empty() && members.empty()) return;
+    const std::string* key = nullptr;
     try {
+        SqliteTransaction transaction(*_db);
+        Statements& s = *_statements;
         for (const Change& change : changes) {
-            sqlite3_stmt* statement = change.blob ? _upsert : _delete;
-            StatementScope scope{statement};
-            sqlite3_bind_text(statement, 1, change.key.data(), static_cast<int>(change.key.size()),
-                              SQLITE_STATIC);
+            key = &change.key;
+            s.deleteMembersOf.bind(1, change.key).run();
             if (change.blob)
-                sqlite3_bind_blob(statement, 2, change.blob->data(), static_cast<int>(change.blob->size()),
-                                  SQLITE_STATIC);
-            const int code = sqlite3_step(statement);
-            if (code != SQLITE_DONE) fail(code, "cannot write the key \"" + change.key + "\"");
+                s.upsertEntry.bind(1, change.key).bindBlob(2, *change.blob).run();
+            else
+                s.deleteEntry.bind(1, change.key).run();
         }
-        exec("COMMIT");
-    } catch (...) {
-        // A failed COMMIT may already have ended the transaction itself.
-        if (!sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
+        for (const MemberChange& change : members) {
+            key = &change.key;
+            if (change.blob)
+                s.upsertMember.bind(1, change.key)
+                    .bind(2, change.member)
+                    .bind(3, change.position)
+                    .bindBlob(4, *change.blob)
+                    .run();
+            else
+                s.deleteMember.bind(1, change.key).bind(2, change.member).run();
+        }
+        key = nullptr;
+        transaction.commit();
+    } catch (const SqliteError& e) {
+        fail(e, key ? "cannot write the key \"" + *key + "\"" : std::string("cannot commit"));
     }
-}
-
-void LocalStoreDatabase::exec(const char* sql) {
-    const int code = sqlite3_exec(_db, sql, nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK) fail(code, std::string("cannot run ") + sql);
-}
-
-sqlite3_stmt* LocalStoreDatabase::prepare(const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    const int code = sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
-    if (code != SQLITE_OK) fail(code, std::string("cannot prepare ") + sql);
-    return statement;
-}
-
-void LocalStoreDatabase::fail(int code, const std::string& what) const {
-    using Kind = LocalStoreDatabaseError::Kind;
-    const std::string detail = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
-    throw LocalStoreDatabaseError(isCorruption(code) ? Kind::Corrupt : Kind::Unavailable,
-                                  _file.string() + ": " + what + ": " + detail);
 }
 
 std::filesystem::path LocalStoreDatabase::moveAside(const std::filesystem::path& file,

@@ -1,16 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
-struct sqlite3;
-struct sqlite3_stmt;
-
 namespace platform::runtime {
+
+class SqliteDatabase;
+class SqliteStatement;
 
 // Why a database could not be used. `Corrupt` means the file is there but is not a
 // database of ours (damaged, truncated, another format or a newer schema): it must be
@@ -28,23 +30,51 @@ private:
 };
 
 // The file behind one local store: an SQLite database in WAL mode holding one row per
-// top-level key with its encoded value. A write is one transaction, so a process killed
-// at any moment leaves the last committed write intact.
+// top-level key with its encoded value, and an object's members as rows of their own, so
+// that a change of one member writes one row. A write is one transaction, so a process
+// killed at any moment leaves the last committed write intact.
 //
-// Schema (user_version 1):
-//   CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID
+// Schema (user_version 2):
+//   entries (key, value): the encoded value of each key. A key with rows in `members`
+//     holds an encoded empty object here; its members are those rows.
+//   members (key, member, position, value): one member of an object key, its encoded
+//     value, and its place among the members (ascending, not necessarily contiguous).
+// A file of schema version 1 (only `entries`, every value whole) is carried over to
+// version 2 in one transaction when it is opened. A file whose tables are not exactly
+// these is not ours, and is reported as corrupt before anything in it is changed.
 class LocalStoreDatabase {
 public:
-    static constexpr int SCHEMA_VERSION = 1;
+    static constexpr int SCHEMA_VERSION = 2;
 
+    // A key and its whole encoded value.
     struct Row {
         std::string key;
         std::string blob;
         bool operator==(const Row&) const = default;
     };
     // One change of a write: a blob to store under the key, or none to delete the key.
+    // Either way the key's member rows go.
     struct Change {
         std::string key;
+        std::optional<std::string> blob;
+    };
+    struct Member {
+        std::string name;
+        int64_t position = 0;
+        std::string blob;
+    };
+    // A key as stored: its blob, and its member rows in their order.
+    struct Entry {
+        std::string key;
+        std::string blob;
+        std::vector<Member> members;
+    };
+    // One member row to store (at `position`) or, without a blob, to delete. Its key must
+    // hold an encoded empty object.
+    struct MemberChange {
+        std::string key;
+        std::string member;
+        int64_t position = 0;
         std::optional<std::string> blob;
     };
 
@@ -57,11 +87,15 @@ public:
 
     const std::filesystem::path& file() const { return _file; }
 
-    // Every row, in key order. Throws LocalStoreDatabaseError.
-    std::vector<Row> readAll();
-    // Applies all changes in one transaction: all of them reach the file, or none.
+    // Every key as stored, in key order. Throws LocalStoreDatabaseError; a member row of
+    // no object key is damage.
+    std::vector<Entry> readEntries();
+    // Every key with its whole value (members joined into their object), in key order.
     // Throws LocalStoreDatabaseError.
-    void write(const std::vector<Change>& changes);
+    std::vector<Row> readAll();
+    // Applies all changes in one transaction, the keys' changes before the members': all of
+    // them reach the file, or none. Throws LocalStoreDatabaseError.
+    void write(const std::vector<Change>& changes, const std::vector<MemberChange>& members = {});
 
     // Moves a database file and its WAL and shared-memory files aside, next to it, as
     // "<file>.corrupt-<stamp>" (with a counter when that name is taken). Gives the new
@@ -69,16 +103,16 @@ public:
     static std::filesystem::path moveAside(const std::filesystem::path& file, const std::string& stamp);
 
 private:
-    void exec(const char* sql);
-    sqlite3_stmt* prepare(const char* sql);
-    [[noreturn]] void fail(int code, const std::string& what) const;
-    void close();
+    struct Statements;
+
+    int checkSchema();
+    void createSchema();
+    void carryOverFromVersion1();
+    [[noreturn]] void fail(const std::exception& error, const std::string& what) const;
 
     std::filesystem::path _file;
-    sqlite3* _db = nullptr;
-    sqlite3_stmt* _select = nullptr;
-    sqlite3_stmt* _upsert = nullptr;
-    sqlite3_stmt* _delete = nullptr;
+    std::unique_ptr<SqliteDatabase> _db;
+    std::unique_ptr<Statements> _statements;
 };
 
 }  // namespace platform::runtime

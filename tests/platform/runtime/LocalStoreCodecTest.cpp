@@ -81,3 +81,45 @@ TEST(LocalStoreCodec, DamagedBlobsFailCleanly) {
         }
     }
 }
+
+TEST(LocalStoreCodec, EncodingAppendsToTheBufferAndLeavesItAsItWasWhenRefused) {
+    // Texts of every size around the growth steps of the buffer.
+    Value texts = Value::list();
+    for (int size : {0, 1, 127, 128, 255, 256, 257, 4000, 70000})
+        texts.push(Value(std::string(static_cast<size_t>(size), 'x')));
+    std::string buffer = "prefix";
+    LocalStoreCodec::encodeInto(buffer, texts);
+    ASSERT_EQ(buffer.substr(0, 6), "prefix");
+    EXPECT_EQ(buffer.substr(6), LocalStoreCodec::encode(texts));
+    const Value back = LocalStoreCodec::decode(std::string_view(buffer).substr(6));
+    ASSERT_EQ(back.size(), texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(back.at(i).asText(), texts.at(i).asText());
+
+    Value loop = Value::list();
+    loop.push(Value(std::string(1000, 'y')));
+    loop.push(loop);
+    const std::string before = buffer;
+    EXPECT_THROW(LocalStoreCodec::encodeInto(buffer, loop), runtime::LocalStoreEncodeError);
+    EXPECT_EQ(buffer, before);
+    loop.asList().clear();  // the cycle would outlive the test
+}
+
+TEST(LocalStoreCodec, AnObjectThatNamesAMemberTwiceIsDamage) {
+    // {"a": true, "a": false}, and the same with a member between.
+    for (const std::string& blob : {std::string("\x01\x09\x02\x01"
+                                                "a\x03\x01"
+                                                "a\x02",
+                                                9),
+                                    std::string("\x01\x09\x03\x01"
+                                                "a\x03\x01"
+                                                "b\x03\x01"
+                                                "a\x02",
+                                                12)})
+        EXPECT_THROW(LocalStoreCodec::decode(blob), runtime::LocalStoreDecodeError);
+    EXPECT_EQ(LocalStoreCodec::decode(std::string("\x01\x09\x02\x01"
+                                                  "a\x03\x01"
+                                                  "b\x02",
+                                                  9))
+                  .size(),
+              2u);
+}

@@ -43,7 +43,7 @@ const TableRecordImpl::Value& TableRecordImpl::row() const {
 
 void TableRecordImpl::putEmptyRow() {
     _source.rows().asObject().set(_pk, Value::object());
-    _source.markChanged();
+    _source.markChanged(_pk);
 }
 
 void TableRecordImpl::dispatchAdded() {
@@ -67,7 +67,7 @@ bool TableRecordImpl::createRecord() {
 
 bool TableRecordImpl::deleteRecord() {
     if (!_source.rows().asObject().remove(_pk)) return false;
-    _source.markChanged();
+    _source.markChanged(_pk);
     if (_removed) _removed->dispatch(shared_from_this());
     return true;
 }
@@ -76,7 +76,7 @@ TableRecordImpl::Value TableRecordImpl::getValue(const std::string& column) cons
     _type.checkColumn(column);
     const Value value = row().get(column);
     // A list or object in a column is handed out like any tree of the store.
-    if (value.isList() || value.isObject() || value.isBytes()) _source.handOut();
+    if (value.isList() || value.isObject() || value.isBytes()) _source.handOutRow(_pk);
     return value;
 }
 
@@ -95,7 +95,7 @@ void TableRecordImpl::write(const std::string& column, const Value& value, bool 
     const Value& target = row();
     const Value previous = target.get(column);
     target.asObject().set(column, value);
-    _source.markChanged();
+    _source.markChanged(_pk);
     if (_update) _update->dispatch(shared_from_this(), column, value);
     if (isSameValue(previous, value)) return;
     _propertyChanged.dispatch(this, column, value);

@@ -13,6 +13,14 @@ void TableSource::markChanged() const {
     if (_store) _store->markChanged(_key);
 }
 
+void TableSource::markChanged(const std::string& key) const {
+    if (_store) _store->markChanged(_key, key);
+}
+
+void TableSource::handOutRow(const std::string& key) const {
+    if (_store) _store->watchMember(_key, key);
+}
+
 platform::core::Value TableSource::handOut() const {
     return _store ? _store->get(_key) : _rows;
 }

@@ -24,7 +24,12 @@ public:
 
     const platform::core::Value& rows() const { return _rows; }
     void markChanged() const;
+    // The row under `key` was created, changed or removed: the next flush writes that row.
+    void markChanged(const std::string& key) const;
     platform::core::Value handOut() const;
+    // A tree inside the row under `key` is handed out: the store checks that row at every
+    // flush from now on.
+    void handOutRow(const std::string& key) const;
 
 private:
     platform::core::Value _rows;
