@@ -148,7 +148,7 @@ static_assert(sizeof(Value) == 16, "a Value is a kind and one word");
 // A bump allocator for the nodes of one document: it counts the nodes made in it that
 // are still alive (and one for its builder) and frees its blocks when none is left.
 struct Value::Arena {
-    explicit Arena(std::size_t blockSize) : blockSize(blockSize) {}
+    explicit Arena(std::size_t size) : blockSize(size) {}
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;
     ~Arena() {
