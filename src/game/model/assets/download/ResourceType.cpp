@@ -1,7 +1,9 @@
 #include "game/model/assets/download/ResourceType.h"
 
 #include "game/model/assets/download/AssetUrl.h"
+#include "game/model/assets/download/AssetsZipResourceItem.h"
 #include "game/model/assets/download/RequestJsonResourceItem.h"
+#include "game/model/assets/download/RequestResourceItem.h"
 #include "game/model/assets/download/ResourceItem.h"
 #include "game/model/assets/download/task/AssetTask.h"
 #include "platform/core/Error.h"
@@ -28,8 +30,10 @@ const ResourceType ResourceType::KEYFRAME_LIBRARY{"keyframe_library", "KeyframeR
 const ResourceType ResourceType::UI_LIBRARY{"ui_library", "UIResourceItem"};
 const ResourceType ResourceType::IMAGE{"image", "ImageResourceItem"};
 const ResourceType ResourceType::PUZZLE{"puzzle", "PuzzleResourceItem"};
-const ResourceType ResourceType::ASSETS_ZIP{"assets_zip", "AssetsZipResourceItem"};
-const ResourceType ResourceType::REQUEST{"request", "RequestResourceItem"};
+const ResourceType ResourceType::ASSETS_ZIP{"assets_zip", "AssetsZipResourceItem",
+                                            &create<AssetsZipResourceItem>, &isA<AssetsZipResourceItem>};
+const ResourceType ResourceType::REQUEST{"request", "RequestResourceItem", &create<RequestResourceItem>,
+                                         &isA<RequestResourceItem>};
 const ResourceType ResourceType::REQUEST_JSON{"request_json", "RequestJsonResourceItem",
                                               &create<RequestJsonResourceItem>,
                                               &isA<RequestJsonResourceItem>};
