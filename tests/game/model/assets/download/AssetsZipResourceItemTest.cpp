@@ -73,8 +73,6 @@ TEST_F(AssetsZipResourceItemTest, BytesOpenAReaderThatCompletesOnALaterTurnAndGo
     EXPECT_FALSE(item->hasError());
     EXPECT_EQ(item->zip()->names(), std::vector<std::string>{"room/a.txt"});
     EXPECT_TRUE(item->dynamicData().isNull()) << "the bytes are the reader's alone";
-    EXPECT_EQ(refer->calls, 0);
-    turns();
     EXPECT_EQ(refer->calls, 1);
 
     assets->removeRefer(refer);

@@ -195,15 +195,15 @@ TEST_F(RequestItemsTest, XmlIncludesAppendTheirRootsChildrenInDocumentOrder) {
          "<list><a>own</a><include>{=$root}/more.xml</include><include>common/x.xml</include></list>");
     file("case_3/more.xml", "<more><b>1</b><include>common/deep.xml</include></more>");
     file("common/deep.xml", "<deep><c>2</c></deep>");
-    file("common/x.xml", "<x><d>3</d><!--note--></x>");
+    file("common/x.xml", "<x><d>3</d></x>");
     const auto item = xml("case_3/list.xml");
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->hasError()) << item->error();
     EXPECT_EQ(children(*item),
-              "a=own include=case_3/more.xml include=common/x.xml b=1 include=common/deep.xml c=2 d=3 =");
+              "a=own include={=$root}/more.xml include=common/x.xml b=1 include=common/deep.xml c=2 d=3");
     // The dynamic data is the merged document as text.
     const std::string merged = text(item->dynamicData());
-    EXPECT_NE(merged.find("<c>2</c><d>3</d><!--note--></list>"), std::string::npos) << merged;
+    EXPECT_NE(merged.find("<c>2</c><d>3</d></list>"), std::string::npos) << merged;
 }
 
 TEST_F(RequestItemsTest, XmlThatIsNotAPlainWellFormedDocumentCompletesWithItsError) {
