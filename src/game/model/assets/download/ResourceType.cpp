@@ -1,7 +1,9 @@
 #include "game/model/assets/download/ResourceType.h"
 
 #include "game/model/assets/download/AssetUrl.h"
+#include "game/model/assets/download/AssetsZipResourceItem.h"
 #include "game/model/assets/download/RequestJsonResourceItem.h"
+#include "game/model/assets/download/RequestResourceItem.h"
 #include "game/model/assets/download/ResourceItem.h"
 #include "game/model/assets/download/resources/KeyframeZipResourceItem.h"
 #include "game/model/assets/download/resources/UIResourceItem.h"
@@ -34,8 +36,10 @@ const ResourceType ResourceType::UI_LIBRARY{"ui_library", "UIResourceItem", &cre
                                             &isA<UIResourceItem>};
 const ResourceType ResourceType::IMAGE{"image", "ImageResourceItem"};
 const ResourceType ResourceType::PUZZLE{"puzzle", "PuzzleResourceItem"};
-const ResourceType ResourceType::ASSETS_ZIP{"assets_zip", "AssetsZipResourceItem"};
-const ResourceType ResourceType::REQUEST{"request", "RequestResourceItem"};
+const ResourceType ResourceType::ASSETS_ZIP{"assets_zip", "AssetsZipResourceItem",
+                                            &create<AssetsZipResourceItem>, &isA<AssetsZipResourceItem>};
+const ResourceType ResourceType::REQUEST{"request", "RequestResourceItem", &create<RequestResourceItem>,
+                                         &isA<RequestResourceItem>};
 const ResourceType ResourceType::REQUEST_JSON{"request_json", "RequestJsonResourceItem",
                                               &create<RequestJsonResourceItem>,
                                               &isA<RequestJsonResourceItem>};
