@@ -5,6 +5,8 @@
 #include "game/model/assets/download/PuzzleResourceItem.h"
 #include "game/model/assets/download/RequestJsonResourceItem.h"
 #include "game/model/assets/download/ResourceItem.h"
+#include "game/model/assets/download/resources/KeyframeZipResourceItem.h"
+#include "game/model/assets/download/resources/VectorAnimZipResourceItem.h"
 #include "game/model/assets/download/task/AssetTask.h"
 #include "platform/core/Error.h"
 
@@ -24,8 +26,10 @@ bool isA(const ResourceItem& item) {
 
 }  // namespace
 
-const ResourceType ResourceType::VECTOR_ANIM_ZIP{"zip", "VectorAnimZipResourceItem"};
-const ResourceType ResourceType::KEYFRAME_ZIP{"zip", "KeyframeZipResourceItem"};
+const ResourceType ResourceType::VECTOR_ANIM_ZIP{
+    "zip", "VectorAnimZipResourceItem", &create<VectorAnimZipResourceItem>, &isA<VectorAnimZipResourceItem>};
+const ResourceType ResourceType::KEYFRAME_ZIP{
+    "zip", "KeyframeZipResourceItem", &create<KeyframeZipResourceItem>, &isA<KeyframeZipResourceItem>};
 const ResourceType ResourceType::KEYFRAME_LIBRARY{"keyframe_library", "KeyframeResourceItem"};
 const ResourceType ResourceType::UI_LIBRARY{"ui_library", "UIResourceItem"};
 const ResourceType ResourceType::IMAGE{"image", "ImageResourceItem", &create<ImageResourceItem>,
