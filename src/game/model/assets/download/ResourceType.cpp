@@ -3,6 +3,9 @@
 #include "game/model/assets/download/AssetUrl.h"
 #include "game/model/assets/download/RequestJsonResourceItem.h"
 #include "game/model/assets/download/ResourceItem.h"
+#include "game/model/assets/download/resources/KeyframeZipResourceItem.h"
+#include "game/model/assets/download/resources/UIResourceItem.h"
+#include "game/model/assets/download/resources/VectorAnimZipResourceItem.h"
 #include "game/model/assets/download/task/AssetTask.h"
 #include "platform/core/Error.h"
 
@@ -22,10 +25,13 @@ bool isA(const ResourceItem& item) {
 
 }  // namespace
 
-const ResourceType ResourceType::VECTOR_ANIM_ZIP{"zip", "VectorAnimZipResourceItem"};
-const ResourceType ResourceType::KEYFRAME_ZIP{"zip", "KeyframeZipResourceItem"};
+const ResourceType ResourceType::VECTOR_ANIM_ZIP{
+    "zip", "VectorAnimZipResourceItem", &create<VectorAnimZipResourceItem>, &isA<VectorAnimZipResourceItem>};
+const ResourceType ResourceType::KEYFRAME_ZIP{
+    "zip", "KeyframeZipResourceItem", &create<KeyframeZipResourceItem>, &isA<KeyframeZipResourceItem>};
 const ResourceType ResourceType::KEYFRAME_LIBRARY{"keyframe_library", "KeyframeResourceItem"};
-const ResourceType ResourceType::UI_LIBRARY{"ui_library", "UIResourceItem"};
+const ResourceType ResourceType::UI_LIBRARY{"ui_library", "UIResourceItem", &create<UIResourceItem>,
+                                            &isA<UIResourceItem>};
 const ResourceType ResourceType::IMAGE{"image", "ImageResourceItem"};
 const ResourceType ResourceType::PUZZLE{"puzzle", "PuzzleResourceItem"};
 const ResourceType ResourceType::ASSETS_ZIP{"assets_zip", "AssetsZipResourceItem"};
