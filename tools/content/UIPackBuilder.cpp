@@ -1,14 +1,13 @@
 #include "UIPackBuilder.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 
 #include "BitmapFontMaker.h"
 #include "CairoSurface.h"
+#include "DescriptionFile.h"
 #include "TexturePainter.h"
 #include "ZipWriter.h"
 #include "platform/anim/JsonFields.h"
@@ -240,11 +239,7 @@ std::vector<uint8_t> UIPackBuilder::build(const json& description, const std::st
 
 std::vector<uint8_t> UIPackBuilder::buildFile(const std::filesystem::path& input,
                                               const std::vector<std::filesystem::path>& fontFolders) {
-    std::ifstream in(input, std::ios::binary);
-    if (!in) throw Error(input.string() + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return build(platform::anim::parseJson(text.str(), input.string()), input.string(), fontFolders);
+    return build(readDescriptionFile(input), input.string(), fontFolders);
 }
 
 }  // namespace content
