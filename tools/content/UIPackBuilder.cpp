@@ -86,6 +86,7 @@ bool packRows(std::vector<Picture*>& pictures, int width, int height) {
 // tallest placed first.
 std::pair<int, int> pack(std::vector<Picture>& pictures) {
     std::vector<Picture*> order;
+    order.reserve(pictures.size());
     for (Picture& p : pictures) order.push_back(&p);
     std::stable_sort(order.begin(), order.end(), [](const Picture* a, const Picture* b) {
         return a->surface->height() > b->surface->height();
