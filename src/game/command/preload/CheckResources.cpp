@@ -15,6 +15,7 @@
 #include "game/notify/NtfDataStorageRequestedFileSize.h"
 #include "game/notify/NtfNeedMoreSpace.h"
 #include "game/notify/NtfPreloaderCompleted.h"
+#include "platform/core/Error.h"
 #include "platform/native/ZipDownloader.h"
 #include "platform/runtime/ApplicationFolders.h"
 #include "platform/runtime/RuntimeInfo.h"
@@ -54,7 +55,14 @@ void CheckResources::execute() {
 void CheckResources::clientCheckCompleted() {
     if (_registered) return;
     _registered = true;
-    _assets->registerRefer(shared_from_this());
+    try {
+        _assets->registerRefer(shared_from_this());
+    } catch (const platform::core::Error& e) {
+        // The lists cannot be asked for (a kind this build cannot load): no check, no start.
+        _registered = false;
+        _reports->sendReport("The pack check cannot load the pack lists: " + e.message());
+        fail();
+    }
 }
 
 void CheckResources::resourceList(std::vector<ResourceParam>& list) {

@@ -1,8 +1,5 @@
 #include "game/model/preloader/PackDocuments.h"
 
-#include "platform/core/Error.h"
-#include "platform/core/Log.h"
-
 namespace game {
 
 namespace {
@@ -17,14 +14,9 @@ std::string bytesText(const platform::core::Value& value) {
 
 std::shared_ptr<const platform::runtime::ZipArchive> packArchive(const ResourceItem& item) {
     if (item.type() != ResourceType::ASSETS_ZIP || !item.dynamicData().isBytes()) return nullptr;
-    try {
-        const auto& bytes = item.dynamicData().asBytes();
-        return std::make_shared<const platform::runtime::ZipArchive>(
-            std::vector<uint8_t>(bytes.begin(), bytes.end()), item.url().url());
-    } catch (const platform::core::Error& e) {
-        platform::core::Log::warning("the pack " + item.url().url() + " cannot be opened: " + e.message());
-        return nullptr;
-    }
+    const auto& bytes = item.dynamicData().asBytes();
+    return std::make_shared<const platform::runtime::ZipArchive>(
+        std::vector<uint8_t>(bytes.begin(), bytes.end()), item.url().url());
 }
 
 std::string requestDocument(const ResourceItem& item) {

@@ -10,6 +10,8 @@ namespace game {
 
 // What the pack check reads of the items that arrived.
 // The opened zip of a pack-zip item; none for an item of another kind or without data.
+// Fails with a core::Error for a pack that cannot be opened (broken, or naming a member
+// outside its folder).
 std::shared_ptr<const platform::runtime::ZipArchive> packArchive(const ResourceItem& item);
 // The text of the XML document a request item holds; empty for an item of another kind
 // or without data.

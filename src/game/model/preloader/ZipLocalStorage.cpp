@@ -34,7 +34,13 @@ void ZipLocalStorage::store(const IResourceRefer::Items& dictionary) {
 }
 
 bool ZipLocalStorage::collect(const ResourceItem& item) {
-    const auto archive = packArchive(item);
+    std::shared_ptr<const platform::runtime::ZipArchive> archive;
+    try {
+        archive = packArchive(item);
+    } catch (const platform::core::Error& e) {
+        fail(e.message());
+        return false;
+    }
     if (!archive) return true;
     const std::string& src = item.url().url();
     if (!LibItem::isSafeSrc(src)) {
