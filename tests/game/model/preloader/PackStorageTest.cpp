@@ -10,7 +10,7 @@
 #include "game/model/preloader/LibItem.h"
 #include "game/model/preloader/PreloaderStore.h"
 #include "game/model/preloader/ZipLocalStorage.h"
-#include "model/assets/download/LoaderFixture.h"
+#include "game/model/assets/download/LoaderFixture.h"
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/LocalStoreRegistry.h"
 #include "platform/runtime/RuntimeInfo.h"
