@@ -12,7 +12,7 @@ namespace platform::controls {
 ControlsInput::ControlsInput(display::Stage& stage, std::shared_ptr<TextInputHost> host)
     : _stage(stage), _host(host ? std::move(host) : std::make_shared<TextInputHost>()) {
     // Every touch bubbles up to the stage.
-    _touchListener = _stage.addEventListener<display::TouchEvent>(
+    _touchListener = _stage.addScopedEventListener<display::TouchEvent>(
         display::TouchEvent::TOUCH, [this](display::TouchEvent& event) {
             if (!_focus) return;
             for (const auto& touch : event.touches()) {
@@ -26,7 +26,6 @@ ControlsInput::ControlsInput(display::Stage& stage, std::shared_ptr<TextInputHos
 ControlsInput::~ControlsInput() {
     setFocus(nullptr);
     for (TextInput* input : _inputs) input->_input = nullptr;
-    _stage.removeEventListener(_touchListener);
 }
 
 void ControlsInput::handleInput(const runtime::InputEvent& event) {

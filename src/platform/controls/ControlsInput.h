@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/controls/TextInputHost.h"
+#include "platform/display/EventDispatcher.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/InputEvent.h"
 
@@ -42,7 +43,7 @@ private:
     std::shared_ptr<TextInputHost> _host;
     TextInput* _focus = nullptr;
     std::vector<TextInput*> _inputs;
-    display::EventDispatcher::ListenerId _touchListener = 0;
+    display::ScopedEventListener _touchListener;
 };
 
 }  // namespace platform::controls

@@ -21,12 +21,11 @@ List::~List() {
 
 void List::setDataProvider(std::shared_ptr<ListCollection> data) {
     if (_data == data) return;
-    if (_data) _data->removeEventListener(_dataListener);
+    _dataListener.reset();
     _data = std::move(data);
-    _dataListener = 0;
     _typicalMeasured = false;
     if (_data) {
-        _dataListener = _data->addEventListener(display::Event::CHANGE, [this](display::Event& event) {
+        _dataListener = _data->addScopedEventListener(display::Event::CHANGE, [this](display::Event& event) {
             const auto* change = std::any_cast<ListCollection::Change>(&event.data());
             if (change && change->kind == ListCollection::Change::Kind::Update)
                 _updated.push_back(change->index);

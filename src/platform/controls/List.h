@@ -7,6 +7,7 @@
 #include "platform/controls/IListItemRenderer.h"
 #include "platform/controls/ListCollection.h"
 #include "platform/controls/ScrollContainer.h"
+#include "platform/display/EventDispatcher.h"
 
 namespace platform::controls {
 
@@ -58,7 +59,7 @@ private:
     ILayout& currentLayout();
 
     std::shared_ptr<ListCollection> _data;
-    display::EventDispatcher::ListenerId _dataListener = 0;
+    display::ScopedEventListener _dataListener;
     RendererFactory _factory;
     std::shared_ptr<ILayout> _defaultLayout;
     std::vector<std::shared_ptr<display::DisplayObject>> _created;
