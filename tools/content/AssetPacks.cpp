@@ -70,8 +70,9 @@ std::vector<OutputFile> buildAssetFolder(const fs::path& out, const std::vector<
         item.append_attribute("needForFirstStart") = pack.needForFirstStart ? "true" : "false";
         files.push_back({out / pack.src, std::move(bytes)});
     }
+    // As the game writes the list back once it has read it: unindented, on one line.
     std::ostringstream text;
-    list.save(text);
+    list.save(text, "", pugi::format_raw);
     const std::string saved = text.str();
     files.push_back({out / "assetsLib.xml", std::vector<uint8_t>(saved.begin(), saved.end())});
     return files;
