@@ -32,24 +32,34 @@ void CheckResources::inject(platform::mvc::Injector& in) {
 }
 
 void CheckResources::execute() {
-    _self = shared_from_this();
+    hold();
     _restart.listen([this] {
-        const auto keep = _self;
+        const auto keep = shared_from_this();
         _ended = true;
         release();
         _listWritten.reset();
         _listWriter.reset();
-        _self.reset();
+        letGo();
     });
-    const std::weak_ptr<CheckResources> weak = weak_from_this();
     // The answer's value is not read: an outdated client still checks its packs behind
     // the update notice. Without a server client (a tool's run) the check starts at once.
     if (ServerAPI* server = ServerAPI::instance())
-        server->addOnGetVersionCallback([weak](bool) {
+        server->addOnGetVersionCallback([weak = weak_from_this()](bool) {
             if (const auto self = weak.lock(); self && !self->_ended) self->clientCheckCompleted();
         });
     else
         clientCheckCompleted();
+}
+
+// The context holds the check while it runs, so that the loader's and the notices' late
+// calls find it, and so that it goes with the context at the latest.
+void CheckResources::hold() {
+    if (!_injector->hasMapping<CheckResources>())
+        _injector->map<CheckResources>().toValue(shared_from_this());
+}
+
+void CheckResources::letGo() {
+    if (_injector->hasMapping<CheckResources>()) _injector->unmap<CheckResources>();
 }
 
 void CheckResources::clientCheckCompleted() {
@@ -112,15 +122,15 @@ void CheckResources::decide(const AssetsLib& serverList, const AssetsLib& localL
     _queue.push_back({ResourceParam(ASSETS_LIB, ResourceType::REQUEST, WEB_LIB, false, true, &TaskType::WEB),
                       std::nullopt, false});
     if (packs && !GlobalConst::IS_ANDROID()) {
-        const std::weak_ptr<CheckResources> weak = weak_from_this();
         auto started = std::make_shared<bool>(false);
         _ntfConnectionLost->dispatch(
             NtfConnectionLost::NEED_DOWNLOAD,
-            [weak, started] {
+            [weak = weak_from_this(), started] {
                 // The notice's button and its close cross both start it, once.
-                if (*started) return;
+                const auto self = weak.lock();
+                if (*started || !self || self->_ended) return;
                 *started = true;
-                if (const auto self = weak.lock(); self && !self->_ended) self->tryDownload();
+                self->tryDownload();
             },
             _requestedSize);
         return;
@@ -132,11 +142,11 @@ void CheckResources::tryDownload() {
     const auto& storage = platform::runtime::ApplicationFolders::current().storage();
     const double free = static_cast<double>(platform::runtime::RuntimeInfo::instance().freeSpace(storage));
     if (free * 0.9 < _requestedSize) {
-        const auto keep = _self;
+        const auto keep = shared_from_this();
         _ended = true;
         release();
         _ntfNeedMoreSpace->dispatch(_requestedSize);
-        _self.reset();
+        letGo();
         return;
     }
     _connectionProblem = _ntfConnectionProblem->add([this] { fail(); });
@@ -167,7 +177,7 @@ void CheckResources::unpack() {
             _listWritten.reset();
             _listWriter->remove();
             _listWriter.reset();
-            if (_ended) _self.reset();
+            if (_ended) letGo();
         });
         _injector->injectInto(_listWriter);
         return end(true);
@@ -212,21 +222,21 @@ void CheckResources::progress(double value) const {
 }
 
 void CheckResources::end(bool downloaded) {
-    const auto keep = _self;
+    const auto keep = shared_from_this();
     _ended = true;
     release();
     _ntfPreloaderCompleted->dispatch();
     if (downloaded) _store.setFirstLoaded();
-    if (!_listWriter) _self.reset();
+    if (!_listWriter) letGo();
 }
 
 void CheckResources::fail() {
     if (_ended) return;
-    const auto keep = _self;
+    const auto keep = shared_from_this();
     _ended = true;
     release();
     _ntfConnectionLost->dispatch(NtfConnectionLost::CONNECTION_LOST, nullptr, std::nullopt);
-    _self.reset();
+    letGo();
 }
 
 void CheckResources::release() {

@@ -44,7 +44,7 @@ class Preloader;
 // the connection notice: the packs stored so far keep their flags, the failed one is
 // fetched again at the next start, and the local list stays as it was.
 //
-// The check holds itself while it runs; a restart of the game ends it.
+// The context holds the check while it runs; a restart of the game ends it.
 class CheckResources : public IResourceRefer, public std::enable_shared_from_this<CheckResources> {
 public:
     static constexpr const char* WEB_LIB = "webLib";
@@ -75,6 +75,8 @@ private:
         bool counted;
     };
 
+    void hold();
+    void letGo();
     void clientCheckCompleted();
     void decide(const AssetsLib& serverList, const AssetsLib& localList);
     bool isScheduled(const LibItem& item, const AssetsLib& localList) const;
@@ -107,8 +109,6 @@ private:
     double _loadedSize = 0;
     bool _registered = false;
     bool _ended = false;
-    // Held while the check runs, so that the loader's and the notices' late calls find it.
-    std::shared_ptr<CheckResources> _self;
     RestartListener _restart;
     platform::mvc::ScopedConnection _connectionProblem;
     platform::mvc::ScopedConnection _preloaderComplete;
