@@ -41,7 +41,7 @@ seed() {
     case $target in
         fuzz_json) find content -name '*.json' -exec cp --backup=numbered -t "$out" {} + ;;
         fuzz_project_file) find content/project -name '*.json' -exec cp --backup=numbered -t "$out" {} + ;;
-        fuzz_server_answer | fuzz_maintenance_time) ;;
+        fuzz_server_answer | fuzz_maintenance_time | fuzz_keyframe_description) ;;
         fuzz_formatter) lines_with '%' "$out" ;;
         fuzz_template) lines_with '{' "$out" ;;
         fuzz_text_markup) lines_with '<' "$out" ;;
@@ -49,7 +49,7 @@ seed() {
         fuzz_script) cp -t "$out" tests/e2e/scripts/*.txt ;;
         fuzz_zip | fuzz_anim_pack) find "$build/app" -name '*.zip' -exec cp --backup=numbered -t "$out" {} + ;;
         fuzz_anim_library) pack_members '^library\.json$' "$out" ;;
-        fuzz_bitmap_font) find "$build/app" -name '*.fnt' -exec cp -t "$out" {} + ;;
+        fuzz_bitmap_font | fuzz_request_xml) find "$build/app" -name '*.fnt' -exec cp -t "$out" {} + ;;
         fuzz_image)
             find "$build/app" -name '*.png' -exec cp --backup=numbered -t "$out" {} +
             pack_members '\.(png|jpg)$' "$out"

@@ -41,7 +41,10 @@ void MediatorMap::mediate(const std::shared_ptr<IView>& view) {
     };
     for (const size_t index : matches) {
         const Mapping& mapping = *_mappings[index];
-        const ScopedValues scoped{ScopedValue{mapping.viewType, mapping.cast(view)}};
+        // Under the mapped type, and as the framework's view for mediator bases that take
+        // any view and cast it to the contract they need.
+        const ScopedValues scoped{ScopedValue{mapping.viewType, mapping.cast(view)},
+                                  ScopedValue{typeid(IView), view}};
         bool approved = true;
         for (size_t g = 0; approved && g < mapping.guards.size(); ++g)
             approved = mapping.guards[g](_injector, scoped);

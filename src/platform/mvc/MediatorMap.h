@@ -18,7 +18,7 @@ namespace platform::mvc {
 // Pairs views with mediators. When a view whose class (or a base class, or an interface
 // it implements) is mapped enters the stage, one mediator per mapping of that type is
 // built, in mapping order; it is injected with the view available under the mapped view
-// type, then its `initialize()` runs. When the view leaves the stage, each mediator's
+// type (and as `IView`), then its `initialize()` runs. When the view leaves the stage, each mediator's
 // `destroy()` runs. A mapping may carry guards, built and injected the same way, whose
 // `approve()` must all answer true for that mediator to be built.
 //

@@ -93,6 +93,18 @@ private:
     std::shared_ptr<TreeHolder> _holder;
 };
 
+// A base that takes any view and checks the contract it needs itself.
+class AnyViewMediator {
+public:
+    void inject(Injector& in) { in.fill(_view); }
+    void initialize() {
+        g_log.push_back(dynamic_cast<WindowView*>(_view.get()) ? "a window" : "another view");
+    }
+
+private:
+    std::shared_ptr<IView> _view;
+};
+
 struct MediatorMapFixture : ::testing::Test {
     Injector injector;
     TestViewTree tree;
@@ -200,4 +212,13 @@ TEST_F(MediatorMapFixture, StrictModeRefusesTheSamePairTwice) {
     injector.setStrict(true);
     mediators.map<WindowView>().toMediator<WindowMediator>();
     EXPECT_THROW(mediators.map<WindowView>().toMediator<WindowMediator>(), platform::core::Error);
+}
+
+TEST_F(MediatorMapFixture, AMediatorMayTakeItsViewAsTheFrameworksViewType) {
+    mediators.map<WindowView>().toMediator<AnyViewMediator>();
+    mediators.map<OtherView>().toMediator<AnyViewMediator>();
+    mediators.watch(tree);
+    addToStage<PointerWindowView>();
+    addToStage<OtherView>();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a window", "another view"}));
 }

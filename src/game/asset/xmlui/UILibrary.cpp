@@ -42,12 +42,12 @@ constexpr double PI = 3.14159265358979323846;
 }  // namespace
 
 UILibrary::UILibrary(std::shared_ptr<AssetEnvironment> env, std::vector<uint8_t> bytes,
-                     std::unique_ptr<platform::runtime::ZipArchive> archive, std::string sourceName)
+                     std::shared_ptr<const platform::runtime::ZipArchive> archive, std::string sourceName)
     : _env(std::move(env)), _archive(std::move(archive)), _sourceName(std::move(sourceName)) {
     if (!_archive) {
         if (bytes.empty())
             throw Error("UILibrary " + _sourceName + ": neither archive bytes nor an archive given");
-        _archive = std::make_unique<platform::runtime::ZipArchive>(std::move(bytes), _sourceName);
+        _archive = std::make_shared<const platform::runtime::ZipArchive>(std::move(bytes), _sourceName);
     }
 }
 

@@ -54,9 +54,10 @@ public:
     static constexpr int MAX_NESTING = 32;
 
     // With an archive the bytes are not read; with neither, construction fails. The
+    // archive may be shared with the task that opened it: the library only reads it. The
     // environment's injector gives the loop the PNG decoding runs on.
     UILibrary(std::shared_ptr<AssetEnvironment> env, std::vector<uint8_t> bytes,
-              std::unique_ptr<platform::runtime::ZipArchive> archive = nullptr,
+              std::shared_ptr<const platform::runtime::ZipArchive> archive = nullptr,
               std::string sourceName = "UI pack");
     ~UILibrary() override;
 
@@ -110,7 +111,7 @@ private:
     int64_t nowMs() const;
 
     std::shared_ptr<AssetEnvironment> _env;
-    std::unique_ptr<platform::runtime::ZipArchive> _archive;
+    std::shared_ptr<const platform::runtime::ZipArchive> _archive;
     std::string _sourceName;
     platform::core::Value _libraryDescription;
     std::shared_ptr<UILibraryAsset> _libraryAsset;

@@ -1,8 +1,15 @@
 #include "game/model/assets/download/ResourceType.h"
 
 #include "game/model/assets/download/AssetUrl.h"
+#include "game/model/assets/download/AssetsZipResourceItem.h"
+#include "game/model/assets/download/ImageResourceItem.h"
+#include "game/model/assets/download/PuzzleResourceItem.h"
 #include "game/model/assets/download/RequestJsonResourceItem.h"
+#include "game/model/assets/download/RequestResourceItem.h"
 #include "game/model/assets/download/ResourceItem.h"
+#include "game/model/assets/download/resources/KeyframeZipResourceItem.h"
+#include "game/model/assets/download/resources/UIResourceItem.h"
+#include "game/model/assets/download/resources/VectorAnimZipResourceItem.h"
 #include "game/model/assets/download/task/AssetTask.h"
 #include "platform/core/Error.h"
 
@@ -22,14 +29,21 @@ bool isA(const ResourceItem& item) {
 
 }  // namespace
 
-const ResourceType ResourceType::VECTOR_ANIM_ZIP{"zip", "VectorAnimZipResourceItem"};
-const ResourceType ResourceType::KEYFRAME_ZIP{"zip", "KeyframeZipResourceItem"};
+const ResourceType ResourceType::VECTOR_ANIM_ZIP{
+    "zip", "VectorAnimZipResourceItem", &create<VectorAnimZipResourceItem>, &isA<VectorAnimZipResourceItem>};
+const ResourceType ResourceType::KEYFRAME_ZIP{
+    "zip", "KeyframeZipResourceItem", &create<KeyframeZipResourceItem>, &isA<KeyframeZipResourceItem>};
 const ResourceType ResourceType::KEYFRAME_LIBRARY{"keyframe_library", "KeyframeResourceItem"};
-const ResourceType ResourceType::UI_LIBRARY{"ui_library", "UIResourceItem"};
-const ResourceType ResourceType::IMAGE{"image", "ImageResourceItem"};
-const ResourceType ResourceType::PUZZLE{"puzzle", "PuzzleResourceItem"};
-const ResourceType ResourceType::ASSETS_ZIP{"assets_zip", "AssetsZipResourceItem"};
-const ResourceType ResourceType::REQUEST{"request", "RequestResourceItem"};
+const ResourceType ResourceType::UI_LIBRARY{"ui_library", "UIResourceItem", &create<UIResourceItem>,
+                                            &isA<UIResourceItem>};
+const ResourceType ResourceType::IMAGE{"image", "ImageResourceItem", &create<ImageResourceItem>,
+                                       &isA<ImageResourceItem>};
+const ResourceType ResourceType::PUZZLE{"puzzle", "PuzzleResourceItem", &create<PuzzleResourceItem>,
+                                        &isA<PuzzleResourceItem>};
+const ResourceType ResourceType::ASSETS_ZIP{"assets_zip", "AssetsZipResourceItem",
+                                            &create<AssetsZipResourceItem>, &isA<AssetsZipResourceItem>};
+const ResourceType ResourceType::REQUEST{"request", "RequestResourceItem", &create<RequestResourceItem>,
+                                         &isA<RequestResourceItem>};
 const ResourceType ResourceType::REQUEST_JSON{"request_json", "RequestJsonResourceItem",
                                               &create<RequestJsonResourceItem>,
                                               &isA<RequestJsonResourceItem>};

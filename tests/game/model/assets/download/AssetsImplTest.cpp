@@ -218,13 +218,18 @@ TEST_F(AssetsImplTest, CachedCompletedWindowPacksAreServedInsideRegisterWithTheW
 }
 
 TEST_F(AssetsImplTest, AKindWithoutItsItemClassIsRefusedByName) {
-    const auto refer = std::make_shared<TestRefer>(std::vector<ResourceParam>{
-        {"a.json", ResourceType::BYTES}, {"app:/x.zip", ResourceType::UI_LIBRARY}});
+    const auto& kinds = ResourceType::values();
+    const auto unbuilt = std::find_if(kinds.begin(), kinds.end(),
+                                      [](const ResourceType* kind) { return !kind->hasItemClass(); });
+    if (unbuilt == kinds.end()) GTEST_SKIP() << "every kind has its item class";
+    const ResourceType& kind = **unbuilt;
+    const auto refer = std::make_shared<TestRefer>(
+        std::vector<ResourceParam>{{"a.json", ResourceType::BYTES}, {"app:/x.zip", kind}});
     try {
         assets->registerRefer(refer);
-        FAIL() << "a UI pack cannot be loaded yet";
+        FAIL() << kind.name() << " cannot be loaded yet";
     } catch (const platform::core::Error& e) {
-        EXPECT_NE(e.message().find("\"ui_library\""), std::string::npos) << e.message();
+        EXPECT_NE(e.message().find("\"" + kind.name() + "\""), std::string::npos) << e.message();
     }
     EXPECT_TRUE(assets->cache().empty()) << "nothing of the refused refer is loaded";
     EXPECT_FALSE(assets->isWorking());
