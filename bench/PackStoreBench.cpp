@@ -10,7 +10,7 @@
 
 #include "game/model/EnvironmentAndroid.h"
 #include "game/model/Platform.h"
-#include "game/model/assets/download/ResourceItem.h"
+#include "game/model/assets/download/AssetsZipResourceItem.h"
 #include "game/model/preloader/ZipLocalStorage.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -78,12 +78,15 @@ struct PackStore {
             platform::runtime::RuntimeInfo::ANDROID_VERSION);
     }
 
-    std::shared_ptr<ResourceItem> downloaded() {
+    std::shared_ptr<AssetsZipResourceItem> downloaded() {
         const auto env = in.getInstance<Environment>();
         const AssetUrl address(env->proxy(), TaskType::WEB.dataRoot(*env), "packs/bench.zip");
         const auto task = std::make_shared<DoneTask>(address, pack);
-        auto item = std::make_shared<ResourceItem>(address, task);
+        auto item = std::make_shared<AssetsZipResourceItem>(address, task);
+        in.injectInto(item);
         task->finish();
+        // The item opens its reader at once and completes on the next turn.
+        while (!item->completed()) loop->turn();
         return item;
     }
 };

@@ -1,32 +1,35 @@
 #include "game/model/preloader/PackDocuments.h"
 
+#include <sstream>
+
+#include "game/model/assets/download/AssetsZipResourceItem.h"
+#include "game/model/assets/download/RequestResourceItem.h"
+
 namespace game {
 
-namespace {
-
-std::string bytesText(const platform::core::Value& value) {
-    if (value.isBytes()) return {value.asBytes().begin(), value.asBytes().end()};
-    if (value.isText()) return value.asText();
-    return {};
+bool isPackItem(const ResourceItem& item) {
+    return dynamic_cast<const AssetsZipResourceItem*>(&item) != nullptr;
 }
-
-}  // namespace
 
 std::shared_ptr<const platform::runtime::ZipArchive> packArchive(const ResourceItem& item) {
-    if (item.type() != ResourceType::ASSETS_ZIP || !item.dynamicData().isBytes()) return nullptr;
-    const auto& bytes = item.dynamicData().asBytes();
-    return std::make_shared<const platform::runtime::ZipArchive>(
-        std::vector<uint8_t>(bytes.begin(), bytes.end()), item.url().url());
+    const auto* pack = dynamic_cast<const AssetsZipResourceItem*>(&item);
+    return pack ? pack->zip() : nullptr;
 }
 
-std::string requestDocument(const ResourceItem& item) {
-    if (item.type() != ResourceType::REQUEST) return {};
-    return bytesText(item.dynamicData());
+const pugi::xml_document* requestDocument(const ResourceItem& item) {
+    const auto* request = dynamic_cast<const RequestResourceItem*>(&item);
+    return request ? &request->responce() : nullptr;
 }
 
-std::string packListDocument(const IResourceRefer::Items& dictionary, const std::string& key) {
+std::string documentText(const pugi::xml_document& document) {
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw);
+    return text.str();
+}
+
+const pugi::xml_document* packListDocument(const IResourceRefer::Items& dictionary, const std::string& key) {
     const auto found = dictionary.find(key);
-    return found == dictionary.end() || !found->second ? std::string() : requestDocument(*found->second);
+    return found == dictionary.end() || !found->second ? nullptr : requestDocument(*found->second);
 }
 
 }  // namespace game

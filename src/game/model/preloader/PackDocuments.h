@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <pugixml.hpp>
 #include <string>
 
 #include "game/model/assets/download/IResourceRefer.h"
@@ -9,14 +10,16 @@
 namespace game {
 
 // What the pack check reads of the items that arrived.
-// The opened zip of a pack-zip item; none for an item of another kind or without data.
-// Fails with a core::Error for a pack that cannot be opened (broken, or naming a member
-// outside its folder).
+// Whether the item is a pack zip.
+bool isPackItem(const ResourceItem& item);
+// The opened zip of a pack-zip item; none for an item of another kind, for a pack that
+// did not arrive as a readable zip, and for one the native downloader unpacked.
 std::shared_ptr<const platform::runtime::ZipArchive> packArchive(const ResourceItem& item);
-// The text of the XML document a request item holds; empty for an item of another kind
-// or without data.
-std::string requestDocument(const ResourceItem& item);
-// The same for the item under `key`, empty when there is none.
-std::string packListDocument(const IResourceRefer::Items& dictionary, const std::string& key);
+// The document a request item holds; none for an item of another kind.
+const pugi::xml_document* requestDocument(const ResourceItem& item);
+// The document as the game writes it back: unindented, on one line.
+std::string documentText(const pugi::xml_document& document);
+// The document of the request item under `key`; none when there is no such item.
+const pugi::xml_document* packListDocument(const IResourceRefer::Items& dictionary, const std::string& key);
 
 }  // namespace game

@@ -11,8 +11,8 @@ void XMLLocalStorage::inject(platform::mvc::Injector& in) {
 
 void XMLLocalStorage::store(const IResourceRefer::Items& dictionary) {
     for (const auto& [key, item] : dictionary)
-        if (item && item->type() == ResourceType::REQUEST)
-            _documents[item->url().url()] = requestDocument(*item);
+        if (const pugi::xml_document* document = item ? requestDocument(*item) : nullptr)
+            _documents[item->url().url()] = documentText(*document);
     _assets->registerRefer(shared_from_this());
 }
 

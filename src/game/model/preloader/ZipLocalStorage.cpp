@@ -1,5 +1,7 @@
 #include "game/model/preloader/ZipLocalStorage.h"
 
+#include <algorithm>
+
 #include "game/GlobalConst.h"
 #include "game/model/assets/download/Assets.h"
 #include "game/model/preloader/LibItem.h"
@@ -23,25 +25,27 @@ void ZipLocalStorage::store(const IResourceRefer::Items& dictionary) {
     if (GlobalConst::IS_ANDROID()) return finish();
     for (const auto& [key, item] : dictionary)
         if (!collect(*item)) return;
-    uint64_t declared = 0;
-    for (const Entry& entry : _entries) declared += entry.size;
     const uint64_t free = platform::runtime::RuntimeInfo::instance().freeSpace(
         platform::runtime::ApplicationFolders::current().storage());
-    if (declared > MAX_PACK_BYTES || declared > free)
-        return fail("the pack declares " + std::to_string(declared) + " bytes, more than the " +
-                    std::to_string(std::min(free, MAX_PACK_BYTES)) + " it may take");
+    const uint64_t limit = std::min(free, MAX_PACK_BYTES);
+    // Summed against the limit, so that no declared size can wrap the total round.
+    uint64_t declared = 0;
+    for (const Entry& entry : _entries) {
+        if (entry.size > limit - declared)
+            return fail("the pack declares more than the " + std::to_string(limit) + " bytes it may take");
+        declared += entry.size;
+    }
     writeNext();
 }
 
 bool ZipLocalStorage::collect(const ResourceItem& item) {
-    std::shared_ptr<const platform::runtime::ZipArchive> archive;
-    try {
-        archive = packArchive(item);
-    } catch (const platform::core::Error& e) {
-        fail(e.message());
+    if (!isPackItem(item)) return true;
+    const std::shared_ptr<const platform::runtime::ZipArchive> archive = packArchive(item);
+    if (!archive) {
+        fail("the pack " + item.url().url() + " did not arrive as a readable zip" +
+             (item.hasError() ? ": " + item.error() : std::string()));
         return false;
     }
-    if (!archive) return true;
     const std::string& src = item.url().url();
     if (!LibItem::isSafeSrc(src)) {
         fail("the pack " + src + " is not a relative path of plain segments ending .zip");

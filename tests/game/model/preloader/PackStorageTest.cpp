@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "game/model/assets/download/AssetsZipResourceItem.h"
+#include "game/model/assets/download/LoaderFixture.h"
+#include "game/model/assets/download/RequestResourceItem.h"
 #include "game/model/assets/download/ResourceItem.h"
 #include "game/model/preloader/AssetsLib.h"
 #include "game/model/preloader/LibItem.h"
 #include "game/model/preloader/PreloaderStore.h"
 #include "game/model/preloader/ZipLocalStorage.h"
-#include "game/model/assets/download/LoaderFixture.h"
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/LocalStoreRegistry.h"
 #include "platform/runtime/RuntimeInfo.h"
@@ -103,14 +105,23 @@ struct ZipStorageTest : loadertest::LoaderFixture {
         RuntimeInfo::instance().setFreeSpace(std::nullopt);
         LoaderFixture::TearDown();
     }
-    // A completed item of the kind, as the loader hands it over, holding the bytes.
+    // A completed item of the kind, as the loader hands it over, made of the bytes: a
+    // pack zip opens its reader, a request parses its document.
     std::shared_ptr<game::ResourceItem> item(const std::string& url, const game::ResourceType& kind,
                                              const std::vector<uint8_t>& bytes) {
         const auto env = in.getInstance<game::Environment>();
         const game::AssetUrl address(env->proxy(), game::TaskType::WEB.dataRoot(*env), url);
         const auto task = std::make_shared<loadertest::ManualTask>(address, kind, false);
-        auto made = std::make_shared<game::ResourceItem>(address, task);
+        std::shared_ptr<game::ResourceItem> made;
+        if (kind == game::ResourceType::ASSETS_ZIP)
+            made = std::make_shared<game::AssetsZipResourceItem>(address, task);
+        else if (kind == game::ResourceType::REQUEST)
+            made = std::make_shared<game::RequestResourceItem>(address, task);
+        else
+            made = std::make_shared<game::ResourceItem>(address, task);
+        in.injectInto(made);
         task->finish(std::string(bytes.begin(), bytes.end()));
+        EXPECT_TRUE(testsupport::turnUntil(*loop, [&] { return made->completed(); })) << url;
         return made;
     }
     // Stores the items and turns until the storage has finished.
