@@ -253,10 +253,23 @@ const render::GpuTexture* Texture::uploadedTexture(render::Painter& painter) con
         data.uploadFailed = true;
         return nullptr;
     }
-    data.gpu = painter.createTexture(data.width, data.height, data.pixels.data());
+    data.gpu = painter.createTexture(data.width, data.height, data.pixels.data(), data.mipMapping);
     data.uploadedBy = &painter;
     data.dirty.reset();
     return data.gpu.get();
+}
+
+void Texture::setMipMapping(bool mipMapping) {
+    RootData& data = *_data;
+    if (data.mipMapping == mipMapping) return;
+    if (data.gpuOnly)
+        throw std::invalid_argument("setMipMapping: a GPU-only texture has no pixels to build levels of");
+    data.mipMapping = mipMapping;
+    // Uploaded without the chain (or with it): the next draw makes the GPU copy anew.
+    if (data.gpu) {
+        data.gpu.reset();
+        data.uploadedBy = nullptr;
+    }
 }
 
 void Texture::dispose() {

@@ -98,6 +98,12 @@ public:
     };
     void uploadBitmapData(const BitmapData& bitmap, std::optional<PixelRect> part = std::nullopt);
 
+    // Whether the root's GPU copy carries mipmaps, for a picture that is drawn smaller
+    // than its size (a sub-texture answers for its root). Set before the first draw;
+    // changing it later makes the next draw upload the pixels again.
+    void setMipMapping(bool mipMapping);
+    bool mipMapping() const { return _data->mipMapping; }
+
     // A root texture frees its pixels and GPU texture; images drawing it draw nothing.
     // Disposing a sub-texture leaves the shared root alone.
     void dispose();
@@ -114,6 +120,7 @@ private:
         bool disposed = false;
         bool uploadFailed = false;
         bool gpuOnly = false;
+        bool mipMapping = false;
         // Pixels changed since the upload: left, top, right, bottom.
         std::optional<std::array<int, 4>> dirty;
     };

@@ -13,6 +13,20 @@ namespace platform::render {
 
 namespace {
 
+// The levels of a full mipmap chain, down to one pixel.
+int mipLevelsOf(int width, int height) {
+    int levels = 1;
+    for (int side = std::max(width, height); side > 1; side /= 2) ++levels;
+    return levels;
+}
+
+// A smoothed texture with mipmaps blends between its two nearest levels; an unsmoothed
+// one takes the nearest texel of the nearest level, as a pixel-art picture wants.
+GLint minFilter(bool smoothing, bool mipmapped) {
+    if (!mipmapped) return smoothing ? GL_LINEAR : GL_NEAREST;
+    return smoothing ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+}
+
 const char* VERTEX_SHADER = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aTexCoord;
@@ -300,7 +314,8 @@ GlesTexture& GlesPainter::ownTexture(const GpuTexture& texture, const char* oper
     return *own;
 }
 
-std::shared_ptr<GpuTexture> GlesPainter::createTexture(int width, int height, const uint8_t* pixels) {
+std::shared_ptr<GpuTexture> GlesPainter::createTexture(int width, int height, const uint8_t* pixels,
+                                                       bool mipmaps) {
     checkSize(width, height, "createTexture");
     // Without pixels the texture starts transparent rather than with whatever memory held.
     std::vector<uint8_t> transparent;
@@ -313,11 +328,13 @@ std::shared_ptr<GpuTexture> GlesPainter::createTexture(int width, int height, co
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter(true, mipmaps));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    const int levels = mipmaps ? mipLevelsOf(width, height) : 1;
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
         glDeleteTextures(1, &texture);
         throw core::Error("createTexture: the driver refused a texture of " + std::to_string(width) + "x" +
@@ -325,7 +342,7 @@ std::shared_ptr<GpuTexture> GlesPainter::createTexture(int width, int height, co
                           (error == GL_OUT_OF_MEMORY ? " (out of video memory)"
                                                      : " (GL error " + std::to_string(error) + ")"));
     }
-    return std::make_shared<GlesTexture>(*this, _alive.watch(), width, height, texture, 0, 0);
+    return std::make_shared<GlesTexture>(*this, _alive.watch(), width, height, texture, 0, 0, levels);
 }
 
 void GlesPainter::updateTexture(GpuTexture& texture, int x, int y, int width, int height,
@@ -342,6 +359,8 @@ void GlesPainter::updateTexture(GpuTexture& texture, int x, int y, int width, in
     if (_batch.texture == &own) flush();
     glBindTexture(GL_TEXTURE_2D, own.textureId());
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    // The smaller levels follow the new pixels.
+    if (own.mipmapped()) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 std::shared_ptr<GpuTexture> GlesPainter::createRenderTarget(int width, int height) {
@@ -601,9 +620,8 @@ void GlesPainter::flush() {
 void GlesPainter::bindSmoothing(GlesTexture& texture, bool smoothing) {
     glBindTexture(GL_TEXTURE_2D, texture.textureId());
     if (texture.smoothing() != smoothing) {
-        const GLint filter = smoothing ? GL_LINEAR : GL_NEAREST;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter(smoothing, texture.mipmapped()));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smoothing ? GL_LINEAR : GL_NEAREST);
         texture.setSmoothing(smoothing);
     }
 }

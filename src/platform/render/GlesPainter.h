@@ -30,7 +30,8 @@ public:
     GlesPainter(const GlesPainter&) = delete;
     GlesPainter& operator=(const GlesPainter&) = delete;
 
-    std::shared_ptr<GpuTexture> createTexture(int width, int height, const uint8_t* pixels) override;
+    std::shared_ptr<GpuTexture> createTexture(int width, int height, const uint8_t* pixels,
+                                              bool mipmaps = false) override;
     void updateTexture(GpuTexture& texture, int x, int y, int width, int height,
                        const uint8_t* pixels) override;
     std::shared_ptr<GpuTexture> createRenderTarget(int width, int height) override;

@@ -5,14 +5,15 @@
 namespace platform::render {
 
 GlesTexture::GlesTexture(GlesPainter& owner, core::Liveness::Watch alive, int width, int height,
-                         unsigned texture, unsigned framebuffer, unsigned stencilBuffer)
+                         unsigned texture, unsigned framebuffer, unsigned stencilBuffer, int mipLevels)
     : _owner(&owner),
       _painterAlive(alive),
       _width(width),
       _height(height),
       _texture(texture),
       _framebuffer(framebuffer),
-      _stencilBuffer(stencilBuffer) {}
+      _stencilBuffer(stencilBuffer),
+      _mipLevels(mipLevels) {}
 
 GlesTexture::~GlesTexture() {
     if (_painterAlive) _owner->releaseTexture(*this);

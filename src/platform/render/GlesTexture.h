@@ -19,7 +19,7 @@ class GlesPainter;
 class GlesTexture final : public GpuTexture {
 public:
     GlesTexture(GlesPainter& owner, core::Liveness::Watch alive, int width, int height, unsigned texture,
-                unsigned framebuffer, unsigned stencilBuffer);
+                unsigned framebuffer, unsigned stencilBuffer, int mipLevels = 1);
     ~GlesTexture() override;
     GlesTexture(const GlesTexture&) = delete;
     GlesTexture& operator=(const GlesTexture&) = delete;
@@ -27,6 +27,8 @@ public:
     int width() const override { return _width; }
     int height() const override { return _height; }
     bool isRenderTarget() const override { return _framebuffer != 0; }
+    int mipLevels() const override { return _mipLevels; }
+    bool mipmapped() const { return _mipLevels > 1; }
 
     bool belongsTo(const GlesPainter& painter) const { return _owner == &painter; }
     unsigned textureId() const { return _texture; }
@@ -51,6 +53,7 @@ private:
     unsigned _texture;
     unsigned _framebuffer;
     unsigned _stencilBuffer;
+    int _mipLevels;
     bool _smoothing = true;
     ClipStack _clips;
     std::vector<std::function<void()>> _masks;

@@ -39,6 +39,8 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
     virtual bool isRenderTarget() const = 0;
+    // How many levels of detail it holds: 1 without mipmaps.
+    virtual int mipLevels() const { return 1; }
 };
 
 // One textured (or solid) quad: four corners in target pixels, in the order
@@ -98,7 +100,10 @@ public:
     virtual ~Painter() = default;
 
     // Textures; `pixels` is width*height*4 bytes of premultiplied RGBA, top row first.
-    virtual std::shared_ptr<GpuTexture> createTexture(int width, int height, const uint8_t* pixels) = 0;
+    // A texture with mipmaps keeps its chain of smaller levels up to date with its
+    // pixels and is sampled through them when drawn smaller than its size.
+    virtual std::shared_ptr<GpuTexture> createTexture(int width, int height, const uint8_t* pixels,
+                                                      bool mipmaps = false) = 0;
     virtual void updateTexture(GpuTexture& texture, int x, int y, int width, int height,
                                const uint8_t* pixels) = 0;
     virtual std::shared_ptr<GpuTexture> createRenderTarget(int width, int height) = 0;

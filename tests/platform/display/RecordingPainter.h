@@ -25,12 +25,14 @@ public:
 
     public:
         std::vector<uint8_t> pixels;
+        bool mipmaps = false;
     };
 
-    std::shared_ptr<platform::render::GpuTexture> createTexture(int width, int height,
-                                                                const uint8_t* pixels) override {
+    std::shared_ptr<platform::render::GpuTexture> createTexture(int width, int height, const uint8_t* pixels,
+                                                                bool mipmaps = false) override {
         auto texture = std::make_shared<Texture>(
             width, height, std::vector<uint8_t>(pixels, pixels + static_cast<size_t>(width) * height * 4));
+        texture->mipmaps = mipmaps;
         created.push_back(texture);
         return texture;
     }

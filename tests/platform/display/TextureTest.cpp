@@ -158,6 +158,25 @@ TEST(Image, DrawsItsTextureUploadedOnceAndPlacesTrimmedContent) {
     EXPECT_TRUE(painter.quads.empty());
 }
 
+TEST(Image, AMipmappedTextureIsUploadedWithItsLevelsAndSwitchingUploadsAgain) {
+    testsupport::RecordingPainter painter;
+    Stage stage(100, 100);
+    auto root = Texture::fromPixels(8, 8, gradient(8, 8));
+    root->setMipMapping(true);
+    auto part = Texture::fromTexture(root, Rect{0, 0, 4, 4});
+    EXPECT_TRUE(part->mipMapping()) << "a region answers for its root";
+    stage.addChild(std::make_shared<Image>(part));
+    stage.renderFrame(painter);
+    ASSERT_EQ(painter.created.size(), 1u);
+    EXPECT_TRUE(painter.created[0]->mipmaps);
+
+    root->setMipMapping(false);
+    stage.renderFrame(painter);
+    ASSERT_EQ(painter.created.size(), 2u);
+    EXPECT_FALSE(painter.created[1]->mipmaps);
+    EXPECT_EQ(painter.quads.size(), 1u);
+}
+
 TEST(Image, TooLargeForThePainterIsSkipped) {
     testsupport::RecordingPainter painter;
     painter.maxSize = 8;

@@ -344,6 +344,33 @@ TEST_F(GlesPainterTest, UpdateTextureReplacesOnlyItsRectangle) {
     EXPECT_TRUE(near(pixelAt(painter, 3, 2), {255, 0, 0, 255}));
 }
 
+TEST_F(GlesPainterTest, AMipmappedTextureDrawnSmallShowsItsAverageAndFollowsUpdates) {
+    // Black with a white 4x4 block at its centre: one pixel of it sampled plainly hits
+    // the block, sampled through the mipmaps it is the picture's near-black average.
+    constexpr int SIDE = 64;
+    std::vector<uint8_t> texels = solidPixels(SIDE, SIDE, {0, 0, 0, 255});
+    for (int y = 30; y < 34; ++y)
+        for (int x = 30; x < 34; ++x)
+            for (int c = 0; c < 3; ++c) texels[(size_t(y) * SIDE + x) * 4 + c] = 255;
+    auto plain = painter.createTexture(SIDE, SIDE, texels.data());
+    auto mipmapped = painter.createTexture(SIDE, SIDE, texels.data(), true);
+    EXPECT_EQ(plain->mipLevels(), 1);
+    EXPECT_EQ(mipmapped->mipLevels(), 7);
+    painter.drawQuad(quad({0, 0, 1, 1}, WHITE, plain.get()));
+    painter.drawQuad(quad({1, 0, 1, 1}, WHITE, mipmapped.get()));
+    // Full size, the mipmapped texture shows its own texels.
+    painter.drawQuad(quad({0, 1, SIDE, SIDE - 1}, WHITE, mipmapped.get(), BlendMode::Normal, false));
+    EXPECT_TRUE(near(pixelAt(painter, 0, 0), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(pixelAt(painter, 1, 0), {1, 1, 1, 255}, 3));
+    EXPECT_TRUE(near(pixelAt(painter, 31, 31), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(pixelAt(painter, 10, 10), {0, 0, 0, 255}));
+
+    const std::vector<uint8_t> white = solidPixels(SIDE, SIDE, {255, 255, 255, 255});
+    painter.updateTexture(*mipmapped, 0, 0, SIDE, SIDE, white.data());
+    painter.drawQuad(quad({1, 0, 1, 1}, WHITE, mipmapped.get()));
+    EXPECT_TRUE(near(pixelAt(painter, 1, 0), {255, 255, 255, 255}));
+}
+
 TEST_F(GlesPainterTest, TexturesOf4096SquareWork) {
     ASSERT_GE(painter.maxTextureSize(), 4096);
     constexpr int SIDE = 4096;

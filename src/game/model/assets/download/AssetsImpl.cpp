@@ -9,6 +9,7 @@
 #include "game/model/Environment.h"
 #include "game/model/assets/download/AssetUrl.h"
 #include "game/model/assets/download/CashedResourceList.h"
+#include "game/model/assets/download/ImageResourceItem.h"
 #include "game/model/assets/download/ResourceItem.h"
 #include "game/model/assets/download/task/AssetTaskEmbededImpl.h"
 #include "game/model/assets/download/task/ITaskFactory.h"
@@ -85,6 +86,8 @@ std::shared_ptr<ResourceItem> AssetsImpl::getResourceItem(const std::shared_ptr<
         ++_total;
     }
     item->addResourceRefer(refer);
+    if (type == ResourceType::IMAGE)
+        if (const auto image = std::dynamic_pointer_cast<ImageResourceItem>(item)) image->incRequestedCount();
     queueStep();
     return item;
 }

@@ -1,6 +1,8 @@
 #include "game/model/assets/download/ResourceType.h"
 
 #include "game/model/assets/download/AssetUrl.h"
+#include "game/model/assets/download/ImageResourceItem.h"
+#include "game/model/assets/download/PuzzleResourceItem.h"
 #include "game/model/assets/download/RequestJsonResourceItem.h"
 #include "game/model/assets/download/ResourceItem.h"
 #include "game/model/assets/download/resources/KeyframeZipResourceItem.h"
@@ -32,8 +34,10 @@ const ResourceType ResourceType::KEYFRAME_ZIP{
 const ResourceType ResourceType::KEYFRAME_LIBRARY{"keyframe_library", "KeyframeResourceItem"};
 const ResourceType ResourceType::UI_LIBRARY{"ui_library", "UIResourceItem", &create<UIResourceItem>,
                                             &isA<UIResourceItem>};
-const ResourceType ResourceType::IMAGE{"image", "ImageResourceItem"};
-const ResourceType ResourceType::PUZZLE{"puzzle", "PuzzleResourceItem"};
+const ResourceType ResourceType::IMAGE{"image", "ImageResourceItem", &create<ImageResourceItem>,
+                                       &isA<ImageResourceItem>};
+const ResourceType ResourceType::PUZZLE{"puzzle", "PuzzleResourceItem", &create<PuzzleResourceItem>,
+                                        &isA<PuzzleResourceItem>};
 const ResourceType ResourceType::ASSETS_ZIP{"assets_zip", "AssetsZipResourceItem"};
 const ResourceType ResourceType::REQUEST{"request", "RequestResourceItem"};
 const ResourceType ResourceType::REQUEST_JSON{"request_json", "RequestJsonResourceItem",

@@ -5,6 +5,7 @@
 
 #include "game/model/EnvironmentAndroid.h"
 #include "game/model/Platform.h"
+#include "game/model/assets/download/LoaderFixture.h"
 #include "game/model/assets/text/TextLibrary.h"
 #include "game/model/assets/text/TextStorageImpl.h"
 #include "game/notify/NtfResourceRemoved.h"
@@ -72,6 +73,37 @@ TEST_F(TextStorageFixture, TemplatesSeeTheCallerThenTheStoreLookup) {
 TEST_F(TextStorageFixture, LibrariesAreMadeOfBytesOnly) {
     EXPECT_THROW(store->createLibraryFromBytes(Value("@s\n#c\nk:v")), platform::core::Error);
     EXPECT_EQ(TextLibrary(nullptr, {}).size(), 0u);
+}
+
+// A text pack fetched through the loader: its library lives as long as its resource.
+using TextStorageLoaderTest = loadertest::LoaderFixture;
+
+TEST_F(TextStorageLoaderTest, ARemovedTextResourceTakesItsLibraryWithIt) {
+    const auto store = std::make_shared<TextStorageImpl>();
+    store->inject(in);
+    store->register_();
+    write(dir / "storage" / "texts" / "a.txt", "@s\n#c\nk:from a\n");
+    write(dir / "storage" / "texts" / "b.txt", "@s\n#c\nk:from b\nonly:b\n");
+    const auto holdsA = std::make_shared<loadertest::TestRefer>();
+    const auto holdsB = std::make_shared<loadertest::TestRefer>();
+    const auto request = [&](const std::shared_ptr<loadertest::TestRefer>& refer, const char* url) {
+        return assets->getResourceItem(
+            refer, ResourceParam(url, ResourceType::BYTES, std::nullopt, false, true, &TaskType::INTERNAL));
+    };
+    const auto a = request(holdsA, "texts/a.txt");
+    const auto b = request(holdsB, "texts/b.txt");
+    ASSERT_TRUE(testsupport::turnUntil(*loop, [&] { return a->completed() && b->completed(); }));
+    store->createLibraryFromBytes(a->dynamicData());
+    store->createLibraryFromBytes(b->dynamicData());
+    const auto text = store->getTextItemRaw("s@c#k");
+    EXPECT_EQ(text->render(), "from a");
+
+    assets->removeRefer(holdsA);
+    ASSERT_TRUE(a->removed());
+    EXPECT_EQ(text->render(), "from b") << "the next library answers once the first is gone";
+    assets->removeRefer(holdsB);
+    EXPECT_EQ(text->render(), "[s@c#k not exists]");
+    EXPECT_EQ(store->getTextItemRaw("s@c#only")->render(), "[s@c#only not exists]");
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/model/puzzles/JigsawPuzzle.h"
+#include "platform/core/Value.h"
+#include "platform/display/AsyncImageDecoder.h"
+#include "platform/display/EventDispatcher.h"
+#include "platform/runtime/EventLoop.h"
+
+namespace game {
+
+// Builds the jigsaw board of a puzzle pack: a zip holding "config.json" (its "data"
+// configures the puzzle), the picture "puzzle.png" (else "puzzle.jpg") and a mask
+// "mask_<id>.png" per piece. The pictures are decoded on later turns; when the last is
+// in, the board is built and "complete" is dispatched. A piece whose mask the pack
+// lacks makes no piece.
+//
+// A pack that cannot make a board fails: what the constructor can tell (no zip, no
+// configuration, no picture, no picture size, no piece list) it throws as a core::Error;
+// a picture that does not decode is dispatched as ERROR with the reason (a std::string)
+// as the event's data. Either way no "complete" follows.
+class PuzzleData : public platform::display::EventDispatcher {
+public:
+    using Rect = platform::display::Rect;
+
+    static constexpr const char* ERROR = "error";
+    // No member of a pack is unpacked beyond this size.
+    static constexpr uint64_t MAX_MEMBER_BYTES = 64ull * 1024 * 1024;
+
+    PuzzleData(const std::vector<uint8_t>& data, Rect rect, std::shared_ptr<AudioPlayer> audio,
+               std::shared_ptr<Puzzle> puzzle, std::shared_ptr<platform::runtime::EventLoop> loop,
+               const std::string& sourceName = "puzzle pack");
+    ~PuzzleData() override;
+
+    // None until "complete".
+    const std::shared_ptr<JigsawPuzzle>& jPuzzle() const { return _jPuzzle; }
+    // Stops decoding, removes the listeners and drops the configuration and the pictures;
+    // the board stays with whoever shows it.
+    void destroy();
+
+private:
+    struct PieceEntry {
+        int id = 0;
+        Rect rect;
+        std::vector<int> neighbors;
+    };
+
+    void readPieces(const platform::core::Value& config);
+    void decode(const std::string& name, std::vector<uint8_t> bytes);
+    void decoded(const std::string& name, std::shared_ptr<platform::display::Texture> texture);
+    void build();
+
+    std::string _sourceName;
+    Rect _view;
+    Rect _border;
+    std::shared_ptr<AudioPlayer> _audio;
+    std::shared_ptr<Puzzle> _puzzle;
+    std::shared_ptr<platform::runtime::EventLoop> _loop;
+    platform::core::Value _config;
+    std::string _pictureName;
+    std::vector<PieceEntry> _entries;
+    std::map<std::string, std::shared_ptr<platform::display::Texture>> _images;
+    std::vector<std::unique_ptr<platform::display::AsyncImageDecoder>> _decoders;
+    int _decoding = 0;
+    std::shared_ptr<JigsawPuzzle> _jPuzzle;
+};
+
+}  // namespace game

@@ -1,0 +1,168 @@
+#include <memory>
+#include <string>
+
+#include "PuzzlePackBuilder.h"
+#include "game/asset/common/AssetEnvironment.h"
+#include "game/model/assets/download/LoaderFixture.h"
+#include "game/model/assets/download/PuzzleResourceItem.h"
+#include "game/model/puzzles/JigsawPuzzle.h"
+#include "game/model/puzzles/Puzzles.h"
+#include "game/model/sound/AudioPlayer.h"
+#include "support/PngBytes.h"
+#include "support/ZipBytes.h"
+
+using namespace game;
+using loadertest::TestRefer;
+using testsupport::pngBytes;
+using testsupport::ZipMembers;
+
+namespace {
+
+const std::string CONFIG = R"({"data": {
+    "puzzle": {"width": "8", "height": 4},
+    "pieces": {"piece": [
+        {"id": 1, "rect": {"x": 0, "y": 0, "width": 4, "height": 4}, "neighbor": [{"id": 2}]},
+        {"id": "2", "rect": {"x": 4, "y": 0, "width": 4, "height": 4}, "neighbor": [{"id": 1}]},
+        {"id": 3, "rect": {"x": 0, "y": 0, "width": 1, "height": 1}}
+    ]}
+}})";
+
+// A pack of two pieces with masks and a third listed without one.
+ZipMembers pack() {
+    return {{"config.json", CONFIG},
+            {"puzzle.png", pngBytes(8, 4)},
+            {"mask_1.png", pngBytes(4, 4, 0x000000FF)},
+            {"mask_2.png", pngBytes(4, 4, 0x00000080)}};
+}
+
+std::string bytesOf(const ZipMembers& members) {
+    const auto bytes = testsupport::zipBytes(members);
+    return {bytes.begin(), bytes.end()};
+}
+
+ZipMembers without(ZipMembers members, const std::string& name) {
+    std::erase_if(members, [&](const auto& member) { return member.first == name; });
+    return members;
+}
+
+ZipMembers with(ZipMembers members, const std::string& name, const std::string& content) {
+    members = without(std::move(members), name);
+    members.emplace_back(name, content);
+    return members;
+}
+
+struct PuzzleItemTest : loadertest::LoaderFixture {
+    std::shared_ptr<PuzzleResourceItem> request(const std::shared_ptr<TestRefer>& refer,
+                                                const std::string& url) {
+        return std::dynamic_pointer_cast<PuzzleResourceItem>(
+            assets->getResourceItem(refer, ResourceParam(url, ResourceType::PUZZLE)));
+    }
+    bool completes(const std::shared_ptr<ResourceItem>& item) {
+        return testsupport::turnUntil(*loop, [&] { return item->completed(); });
+    }
+};
+
+TEST_F(PuzzleItemTest, ThePackBuildsItsBoardOnALaterTurnWithTheMappedServices) {
+    auto asset = std::make_shared<PuzzleItemAsset>(
+        std::make_shared<AssetEnvironment>("common", nullptr),
+        platform::core::Value::fromJson(
+            R"({"name": "puzzle_1", "type": "puzzle", "assetUrl": "common/p1.zip"})"));
+    const auto model = std::make_shared<Puzzle>(asset);
+    in.map<Puzzles>().toValue(std::make_shared<Puzzles>(std::vector<std::shared_ptr<Puzzle>>{model}));
+    const auto audio = std::make_shared<AudioPlayer>();
+    in.map<AudioPlayer>().toValue(audio);
+    const auto factory = manual();
+
+    const auto refer = std::make_shared<TestRefer>();
+    const auto item = request(refer, "app:/common/p1.zip");
+    ASSERT_NE(item, nullptr);
+    factory->tasks.at(0)->finish(bytesOf(pack()));
+    EXPECT_FALSE(item->completed()) << "the pictures decode on later turns";
+    EXPECT_EQ(item->puzzle(), nullptr);
+
+    ASSERT_TRUE(completes(item));
+    EXPECT_FALSE(item->hasError()) << item->error();
+    const auto board = item->puzzle();
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->piecesTotal(), 2) << "a piece without its mask makes no piece";
+    EXPECT_EQ(board->pieces()[0].id, 1);
+    EXPECT_EQ(board->pieces()[1].id, 2);
+    EXPECT_EQ(board->pieces()[1].neighbors, std::vector<int>{1});
+    EXPECT_FLOAT_EQ(board->pieces()[1].rect.x, 4);
+    ASSERT_NE(board->pieces()[1].mask, nullptr);
+    EXPECT_EQ(board->pieces()[1].mask->alphaAt(1, 1), 0x80);
+    ASSERT_NE(board->picture(), nullptr);
+    EXPECT_FLOAT_EQ(board->picture()->width(), 8);
+    EXPECT_FLOAT_EQ(board->border().width, 8);
+    EXPECT_FLOAT_EQ(board->border().height, 4);
+    EXPECT_FLOAT_EQ(board->view().width, 1183);
+    EXPECT_FLOAT_EQ(board->view().height, 530);
+    EXPECT_TRUE(board->config().has("pieces"));
+    EXPECT_EQ(board->audio(), audio);
+    EXPECT_EQ(board->puzzle(), model) << "found by the address without the application prefix";
+
+    assets->removeRefer(refer);
+    EXPECT_TRUE(item->removed());
+    EXPECT_EQ(item->puzzle(), nullptr);
+}
+
+TEST_F(PuzzleItemTest, APackThatCannotMakeABoardCompletesWithTheError) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* error;
+    } cases[] = {
+        {"no zip", "not a zip", ""},
+        {"no configuration", bytesOf(without(pack(), "config.json")), "has no config.json"},
+        {"configuration not JSON", bytesOf(with(pack(), "config.json", "{oops")), "is not JSON"},
+        {"no data object", bytesOf(with(pack(), "config.json", R"({"data": 3})")), "has no \"data\" object"},
+        {"no picture size", bytesOf(with(pack(), "config.json", R"({"data": {"pieces": {"piece": []}}})")),
+         "gives no picture size"},
+        {"no picture", bytesOf(without(pack(), "puzzle.png")), "has no picture"},
+        {"a mask that does not decode", bytesOf(with(pack(), "mask_2.png", "garbage")), "Cannot decode"},
+    };
+    const auto factory = manual();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto item = request(std::make_shared<TestRefer>(), std::string("puzzles/") + c.what + ".zip");
+        factory->tasks.back()->finish(c.bytes);
+        ASSERT_TRUE(completes(item));
+        EXPECT_TRUE(item->hasError());
+        EXPECT_NE(item->error().find(c.error), std::string::npos) << item->error();
+        EXPECT_EQ(item->puzzle(), nullptr);
+    }
+}
+
+TEST_F(PuzzleItemTest, WithoutPuzzlesOrAudioMappedTheBoardHasNeither) {
+    const auto factory = manual();
+    const auto item = request(std::make_shared<TestRefer>(), "puzzles/p2.zip");
+    factory->tasks.at(0)->finish(bytesOf(with(pack(), "puzzle.jpg", "jpg bytes are never read")));
+    ASSERT_TRUE(completes(item));
+    ASSERT_NE(item->puzzle(), nullptr) << item->error();
+    EXPECT_EQ(item->puzzle()->audio(), nullptr);
+    EXPECT_EQ(item->puzzle()->puzzle(), nullptr);
+}
+
+TEST_F(PuzzleItemTest, TheDemoPuzzlePackMakesABoardOfItsFourPieces) {
+    const auto pack =
+        content::PuzzlePackBuilder::buildFile(std::string(KESTROVA_CONTENT_DIR) + "/puzzles/star_map.json");
+    write(dir / "storage" / "puzzles" / "star_map.zip", std::string(pack.begin(), pack.end()));
+    const auto item = std::dynamic_pointer_cast<PuzzleResourceItem>(assets->getResourceItem(
+        std::make_shared<TestRefer>(), ResourceParam("puzzles/star_map.zip", ResourceType::PUZZLE,
+                                                     std::nullopt, false, true, &TaskType::INTERNAL)));
+    ASSERT_TRUE(completes(item));
+    const auto board = item->puzzle();
+    ASSERT_NE(board, nullptr) << item->error();
+    ASSERT_EQ(board->piecesTotal(), 4);
+    EXPECT_FLOAT_EQ(board->border().width, board->picture()->width());
+    EXPECT_FLOAT_EQ(board->border().height, board->picture()->height());
+    for (const auto& piece : board->pieces()) {
+        SCOPED_TRACE(piece.id);
+        EXPECT_FLOAT_EQ(piece.mask->width(), piece.rect.width);
+        EXPECT_FLOAT_EQ(piece.mask->height(), piece.rect.height);
+        EXPECT_EQ(piece.neighbors.size(), 2u) << "each corner of a two by two grid touches two pieces";
+    }
+    EXPECT_EQ(board->pieces()[3].neighbors, (std::vector<int>{3, 2}));
+}
+
+}  // namespace
