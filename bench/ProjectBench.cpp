@@ -41,8 +41,8 @@ void buildProject(testsupport::ProjectFolder& folder) {
     for (const auto& record : common.caseAssetList()->list()) {
         const auto caseAsset = std::dynamic_pointer_cast<game::CaseAsset>(record);
         const std::string file = game::CaseProjectAssets::fileOf(*caseAsset);
-        const game::CaseProjectAssets records(folder.scope(*caseAsset->id()), *caseAsset,
-                                              folder.load(file, caseAsset->src().value_or("")), file);
+        const game::CaseProjectAssets records(folder.scope(*caseAsset->id()), *caseAsset, folder.load(file),
+                                              file);
         common.mergeCase(records);
     }
     benchmark::DoNotOptimize(common.inventoryAsset());
@@ -85,7 +85,7 @@ Value scaled(const Value& payload) {
     return out;
 }
 
-// A project folder ten times the demo's: each file folded with its includes, then
+// A project folder ten times the demo's: each file merged with its includes, then
 // scaled, written without includes.
 class SyntheticProject {
 public:
@@ -93,8 +93,8 @@ public:
         : _root(fs::temp_directory_path() / ("kestrova-bench-project-" + std::to_string(getpid()))) {
         testsupport::ProjectFolder demo(DEMO);
         write("common/_project.json", demo.load(game::ProjectFile::COMMON_FILE));
-        write("harbour/_project.json", demo.load("harbour/_project.json", "harbour"));
-        write("observatory/_project.json", demo.load("observatory/_project.json", "observatory"));
+        write("harbour/_project.json", demo.load("harbour/_project.json"));
+        write("observatory/_project.json", demo.load("observatory/_project.json"));
     }
     ~SyntheticProject() { fs::remove_all(_root); }
     const fs::path& root() const { return _root; }

@@ -49,7 +49,7 @@ seed() {
         fuzz_script) cp -t "$out" tests/e2e/scripts/*.txt ;;
         fuzz_zip | fuzz_anim_pack) find "$build/app" -name '*.zip' -exec cp --backup=numbered -t "$out" {} + ;;
         fuzz_anim_library) pack_members '^library\.json$' "$out" ;;
-        fuzz_bitmap_font) find "$build/app" -name '*.fnt' -exec cp -t "$out" {} + ;;
+        fuzz_bitmap_font | fuzz_request_xml) find "$build/app" -name '*.fnt' -exec cp -t "$out" {} + ;;
         fuzz_image)
             find "$build/app" -name '*.png' -exec cp --backup=numbered -t "$out" {} +
             pack_members '\.(png|jpg)$' "$out"

@@ -1,5 +1,6 @@
-// A project file: its envelope, includes and payload, built into the records of the
-// common file and into those of a case, as the game builds them at start.
+// A project file: its envelope, an included payload merged in, and the payload built
+// into the records of the common file and into those of a case, as the game builds
+// them at start.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "game/asset/common/project/CaseProjectAssets.h"
 #include "game/asset/common/project/CommonProjectAssets.h"
 #include "game/asset/common/project/ProjectFile.h"
+#include "game/model/assets/download/RequestJsonResourceItem.h"
 #include "platform/core/Error.h"
 
 using namespace game;
@@ -43,11 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!attempt(
             [&] { payload = ProjectFile::payloadOf(Value::fromJson(fuzz::text(data, size)), "fuzz.json"); }))
         return 0;
-    attempt([&] { (void)ProjectFile::includeAddresses(payload, "common", "fuzz.json"); });
-    // An object under "fold" stands for an included file's payload.
-    const Value included = payload.get("fold");
-    const Value folded =
-        included.isObject() ? ProjectFile::fold(payload, {included}) : ProjectFile::fold(payload, {});
+    // An object under "fold" stands for an included file's payload, merged as the JSON
+    // request merges its includes.
+    Value folded = payload.deepCopy();
+    RequestJsonResourceItem::merge(folded, payload.get("fold"));
 
     std::shared_ptr<CommonProjectAssets> common;
     attempt([&] { common = std::make_shared<CommonProjectAssets>(scope("common"), folded, "fuzz.json"); });

@@ -5,6 +5,7 @@
 
 #include "game/APIDataBase/ErrorReportContext.h"
 #include "game/APIDataBase/ErrorReportSender.h"
+#include "game/asset/common/AssetEnvironmentRoot.h"
 #include "game/model/assets/AssetTasksFabricMobileImpl.h"
 #include "game/model/assets/download/AssetsImpl.h"
 #include "game/model/assets/download/TaskType.h"
@@ -14,6 +15,7 @@
 #include "game/model/assets/download/task/TaskFactoryWeb.h"
 #include "game/notify/NtfAssetsLoadProgress.h"
 #include "game/notify/NtfAssetsStatusChanged.h"
+#include "game/notify/NtfConnectionProblem.h"
 #include "game/notify/NtfResourceAdded.h"
 #include "game/notify/NtfResourceReferCompleted.h"
 #include "game/notify/NtfResourceReferRemoved.h"
@@ -28,10 +30,11 @@
 namespace testsupport {
 
 // The asset loader over a plain injector, mapped as the game's configurations map it:
-// the resource notifications, the actor injector, the four task factories, the device's
-// task maker, the zip downloader and a report sender to `reportsUrl` (nothing listens
-// there by default). The injector must already map the loop, the environment and, for
-// web tasks, the clock; the loader is registered as the context would register it.
+// the resource notifications and NtfConnectionProblem, the root scope of templates, the
+// actor injector, the four task factories, the device's task maker, the zip downloader
+// and a report sender to `reportsUrl` (nothing listens there by default). The injector
+// must already map the loop, the environment and, for web tasks, the clock; the loader
+// is registered as the context would register it.
 class AssetLoaderMappings {
 public:
     AssetLoaderMappings(platform::mvc::Injector& in, std::string reportsUrl = "http://127.0.0.1:1") {
@@ -45,6 +48,8 @@ public:
         mapOnce<NtfResourceReferCompleted>(in);
         mapOnce<NtfAssetsLoadProgress>(in);
         mapOnce<NtfAssetsStatusChanged>(in);
+        mapOnce<NtfConnectionProblem>(in);
+        mapOnce<AssetEnvironmentRoot>(in);
         if (!in.hasMapping<platform::runtime::WebClient>())
             in.map<platform::runtime::WebClient>().toValue(
                 std::make_shared<platform::runtime::WebClient>(*loop));

@@ -6,15 +6,19 @@
 
 #include "game/APIDataBase/ErrorReportContext.h"
 #include "game/APIDataBase/ErrorReportSender.h"
+#include "game/asset/common/AssetEnvironmentRoot.h"
 #include "game/model/EnvironmentAndroid.h"
 #include "game/model/Platform.h"
 #include "game/model/assets/download/AssetUrl.h"
+#include "game/model/assets/download/Assets.h"
 #include "game/model/assets/download/ResourceItem.h"
 #include "game/model/assets/download/task/AssetTask.h"
 #include "game/notify/NtfResourceAdded.h"
 #include "game/notify/NtfResourceReferRemoved.h"
 #include "game/notify/NtfResourceRemoved.h"
+#include "game/utils/trigger/Trigger.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Error.h"
 #include "platform/core/Random.h"
 #include "platform/mvc/Injector.h"
 #include "platform/runtime/EventLoop.h"
@@ -24,7 +28,8 @@ namespace testsupport {
 
 // Resource items as a loader would hand them over, for fakes of the loader: each is
 // injected with what items use and completed with the bytes given (none: a file that
-// could not be had). Its reports go nowhere.
+// could not be had). Its reports go nowhere. They are made one by one: one that would
+// ask for include files fails to.
 class DeliveredItems {
 public:
     DeliveredItems() {
@@ -35,6 +40,8 @@ public:
         _in.map<game::NtfResourceAdded>().asSingleton();
         _in.map<game::NtfResourceRemoved>().asSingleton();
         _in.map<game::NtfResourceReferRemoved>().asSingleton();
+        _in.map<game::AssetEnvironmentRoot>().asSingleton();
+        _in.map<game::Assets>().toValue(std::make_shared<NoLoader>());
         _in.map<game::ErrorReportSender>().toValue(
             std::make_shared<game::ErrorReportSender>(_web, _context, "http://127.0.0.1:1"));
     }
@@ -51,6 +58,29 @@ public:
     }
 
 private:
+    // No loader behind the items: a request for includes is refused.
+    class NoLoader final : public game::Assets {
+    public:
+        void registerRefer(const std::shared_ptr<game::IResourceRefer>&) override {
+            throw platform::core::Error("delivered items load no include files");
+        }
+        void removeRefer(const std::shared_ptr<game::IResourceRefer>&) override {}
+        std::shared_ptr<game::ResourceItem> getResourceItem(const std::shared_ptr<game::IResourceRefer>&,
+                                                            const game::ResourceParam&) override {
+            throw platform::core::Error("delivered items load no files");
+        }
+        bool isWorking() const override { return false; }
+        bool isBackgroundWorking() const override { return false; }
+        double currentProgressTotal() const override { return 0; }
+        double currentProgress() override { return 0; }
+        game::Trigger& trigger() override { return _trigger; }
+        bool triggerValue() const override { return false; }
+        TriggerSignal& triggerSignal() override { return _trigger.triggerSignal(); }
+
+    private:
+        game::Trigger _trigger;
+    };
+
     class Delivered final : public game::AssetTask {
     public:
         Delivered(const game::AssetUrl& url, const game::ResourceType& type) : AssetTask(url, type, false) {}

@@ -21,7 +21,8 @@
 namespace testsupport {
 
 // The game's asset loader over a folder of project files, as the storage folder the
-// game reads them from: loads a project file with its includes by turning the loop.
+// game reads them from: loads a project file, its includes merged by the JSON request,
+// by turning the loop.
 class ProjectFolder {
 public:
     explicit ProjectFolder(const std::filesystem::path& storage,
@@ -34,20 +35,23 @@ public:
         _in.map<game::Environment>().toSingleton<game::EnvironmentAndroid>();
         _in.map<platform::core::Clock>().toValue(_clock);
         _assets = std::make_unique<AssetLoaderMappings>(_in);
-        _root = std::make_shared<game::AssetEnvironmentRoot>();
-        _root->inject(_in);
-        _in.map<game::AssetEnvironmentRoot>().toValue(_root);
+        _root = _in.getInstance<game::AssetEnvironmentRoot>();
     }
 
-    // The folded payload of the file; fails with the loader's message.
-    platform::core::Value load(const std::string& address, const std::string& caseFolder = "") {
-        std::optional<game::ProjectFileLoader::Result> result;
+    // What the game's project-file loader answers for the file; fails when it never answers.
+    game::ProjectFileLoader::Result result(const std::string& address) {
+        std::optional<game::ProjectFileLoader::Result> answer;
         const auto loader = std::make_shared<game::ProjectFileLoader>(_in.getInstance<game::Assets>());
-        loader->load(address, caseFolder, [&](const game::ProjectFileLoader::Result& r) { result = r; });
-        for (int turn = 0; !result && turn < 1000; ++turn) _loop->turn();
-        if (!result) throw platform::core::Error("no answer for " + address);
-        if (!result->ok()) throw platform::core::Error(result->error);
-        return result->payload;
+        loader->load(address, [&](const game::ProjectFileLoader::Result& r) { answer = r; });
+        for (int turn = 0; !answer && turn < 1000; ++turn) _loop->turn();
+        if (!answer) throw platform::core::Error("no answer for " + address);
+        return *answer;
+    }
+    // The merged payload of the file; fails with the loader's message.
+    platform::core::Value load(const std::string& address) {
+        const auto answer = result(address);
+        if (!answer.ok()) throw platform::core::Error(answer.error);
+        return answer.payload;
     }
 
     // The scope of a file's records: its root, the root scope above, the environment's

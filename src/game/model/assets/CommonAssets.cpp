@@ -25,7 +25,7 @@ void CommonAssets::inject(platform::mvc::Injector& in) {
 void CommonAssets::register_() {
     _loader = std::make_shared<ProjectFileLoader>(_assets);
     const std::weak_ptr<CommonAssets> weak = weak_from_this();
-    _loader->load(ProjectFile::COMMON_FILE, "", [weak](const ProjectFileLoader::Result& result) {
+    _loader->load(ProjectFile::COMMON_FILE, [weak](const ProjectFileLoader::Result& result) {
         const auto self = weak.lock();
         if (!self) return;
         if (!result.ok()) {

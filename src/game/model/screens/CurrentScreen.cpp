@@ -28,10 +28,10 @@ void CurrentScreen::remove() {
 }
 
 // The towns may lie in a file that the common file includes: they are read from the
-// payload as folded. The file is read once.
+// payload as merged. The file is read once.
 void CurrentScreen::loadTowns() {
     _projectLoader = std::make_shared<ProjectFileLoader>(_assets);
-    _projectLoader->load(ProjectFile::COMMON_FILE, "",
+    _projectLoader->load(ProjectFile::COMMON_FILE,
                          _life.guard([this](const ProjectFileLoader::Result& result) {
                              if (!result.ok()) {
                                  platform::core::Log::error("CurrentScreen: no towns: " + result.error);

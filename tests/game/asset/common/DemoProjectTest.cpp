@@ -67,8 +67,9 @@ std::vector<std::shared_ptr<T>> all(const List& list) {
     return out;
 }
 
-// The demo game as the game reads it: the common file, then each case's file in the
-// order of the cases, merged into the common item and collection lists.
+// The demo game as the game reads it, through the asset loader, whose JSON requests
+// merge each file's includes: the common file, then each case's file in the order of
+// the cases, merged into the common item and collection lists.
 struct DemoProject : ::testing::Test {
     static inline std::unique_ptr<testsupport::ProjectFolder> folder;
     static inline std::shared_ptr<CommonProjectAssets> common;
@@ -82,7 +83,7 @@ struct DemoProject : ::testing::Test {
         town = std::make_shared<TownAssetStorage>(folder->scope("common"), payload);
         for (const auto& caseAsset : all<CaseAsset>(*common->caseAssetList())) {
             const std::string file = CaseProjectAssets::fileOf(*caseAsset);
-            const auto casePayload = folder->load(file, caseAsset->src().value_or(""));
+            const auto casePayload = folder->load(file);
             cases[*caseAsset->id()] = std::make_shared<CaseProjectAssets>(folder->scope(*caseAsset->id()),
                                                                           *caseAsset, casePayload, file);
             common->mergeCase(*cases[*caseAsset->id()]);

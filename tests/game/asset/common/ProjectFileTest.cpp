@@ -23,11 +23,9 @@
 #include "game/asset/common/settings/PlayRoomScoreAsset.h"
 #include "game/asset/common/settings/ProjectSettingsAsset.h"
 #include "game/asset/common/sideQuests/SideQuestsAssetList.h"
-#include "game/model/assets/download/RequestJsonResourceItem.h"
-#include "game/utils/trigger/Trigger.h"
+#include "game/model/assets/download/AssetsImpl.h"
 #include "platform/core/ValueObject.h"
 #include "platform/mvc/Injector.h"
-#include "support/DeliveredItems.h"
 #include "support/ProjectFolder.h"
 #include "support/TempDir.h"
 
@@ -39,69 +37,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// An asset loader over files held in memory; it answers when told to, as the real
-// one answers on a later turn of the loop.
-class MemoryAssets : public Assets {
-public:
-    std::map<std::string, std::string> files;
-    std::vector<std::string> asked;
-
-    void registerRefer(const std::shared_ptr<IResourceRefer>& refer) override { _waiting.push_back(refer); }
-    void removeRefer(const std::shared_ptr<IResourceRefer>& refer) override {
-        std::erase(_waiting, refer);
-        ++removed;
-    }
-    // Answers every request waiting now; returns whether there were any.
-    bool answer() {
-        const auto waiting = std::move(_waiting);
-        _waiting.clear();
-        for (const auto& refer : waiting) {
-            std::vector<ResourceParam> list;
-            refer->resourceList(list);
-            IResourceRefer::Items items;
-            for (const auto& param : list) {
-                asked.push_back(param.url());
-                const auto it = files.find(param.url());
-                items[param.alias().value_or(param.url())] = _items.make<RequestJsonResourceItem>(
-                    "app-storage:/" + param.url(), param.type(),
-                    it == files.end() ? std::nullopt : std::optional<std::string>(it->second));
-            }
-            refer->resourcesComplete(items);
-        }
-        return !waiting.empty();
-    }
-    int removed = 0;
-
-    std::shared_ptr<ResourceItem> getResourceItem(const std::shared_ptr<IResourceRefer>&,
-                                                  const ResourceParam&) override {
-        return nullptr;
-    }
-    bool isWorking() const override { return false; }
-    bool isBackgroundWorking() const override { return false; }
-    double currentProgressTotal() const override { return 0; }
-    double currentProgress() override { return 0; }
-    Trigger& trigger() override { return _trigger; }
-    bool triggerValue() const override { return false; }
-    TriggerSignal& triggerSignal() override { return _trigger.triggerSignal(); }
-
-private:
-    std::vector<std::shared_ptr<IResourceRefer>> _waiting;
-    testsupport::DeliveredItems _items;
-    Trigger _trigger;
-};
-
+// The project files of a storage folder, loaded as the game loads them.
 struct ProjectLoad : ::testing::Test {
-    std::shared_ptr<MemoryAssets> assets = std::make_shared<MemoryAssets>();
-    std::optional<ProjectFileLoader::Result> result;
+    testsupport::TempDir dir;
+    testsupport::ProjectFolder folder{dir.path()};
 
-    ProjectFileLoader::Result load(const std::string& address = ProjectFile::COMMON_FILE,
-                                   const std::string& caseFolder = "") {
-        const auto loader = std::make_shared<ProjectFileLoader>(assets);
-        loader->load(address, caseFolder, [this](const ProjectFileLoader::Result& r) { result = r; });
-        while (assets->answer()) {
-        }
-        EXPECT_TRUE(result.has_value());
-        return result.value_or(ProjectFileLoader::Result{Value::object(), "never answered"});
+    void file(const std::string& relative, const std::string& text) {
+        fs::create_directories((dir / relative).parent_path());
+        std::ofstream(dir / relative, std::ios::binary) << text;
+    }
+    // Whether every file loaded has been let go of.
+    bool released() {
+        const auto loader = std::static_pointer_cast<AssetsImpl>(folder.injector().getInstance<Assets>());
+        return loader->cache().empty();
     }
 };
 
@@ -112,15 +60,13 @@ std::string envelope(const std::string& data) {
 }  // namespace
 
 TEST_F(ProjectLoad, IncludedArraysFollowTheIncludingFilesOwnAndOtherValuesReplaceWhole) {
-    assets->files["common/_project.json"] = envelope(R"({"include": ["{=$root}/_items", "common/_more"],
-        "item": [{"name": "lamp"}], "settings": {"craftAdCount": 7, "adRewardEnergy": 40}, "bank": {"name": "b1"}})");
-    assets->files["common/_items.json"] =
-        envelope(R"({"include": ["common/_deep"], "item": [{"name": "vase"}],
-        "settings": {"craftAdCount": 9}})");
-    assets->files["common/_deep.json"] = envelope(R"({"item": [{"name": "clock"}]})");
-    assets->files["common/_more.json"] =
-        envelope(R"({"item": [{"name": "rope"}], "bank": [{"name": "b2"}]})");
-    const auto r = load();
+    file("common/_project.json", envelope(R"({"include": ["{=$root}/_items", "common/_more"],
+        "item": [{"name": "lamp"}], "settings": {"craftAdCount": 7, "adRewardEnergy": 40}, "bank": {"name": "b1"}})"));
+    file("common/_items.json", envelope(R"({"include": ["common/_deep"], "item": [{"name": "vase"}],
+        "settings": {"craftAdCount": 9}})"));
+    file("common/_deep.json", envelope(R"({"item": [{"name": "clock"}]})"));
+    file("common/_more.json", envelope(R"({"item": [{"name": "rope"}], "bank": [{"name": "b2"}]})"));
+    const auto r = folder.result(ProjectFile::COMMON_FILE);
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_FALSE(r.payload.asObject().has("include"));
     const CommonProjectAssets common(scope(), r.payload);
@@ -131,58 +77,71 @@ TEST_F(ProjectLoad, IncludedArraysFollowTheIncludingFilesOwnAndOtherValuesReplac
     EXPECT_EQ(common.projectSettingsAsset()->adRewardEnergy(), 30);
     // A single entry is no array, so the included array replaces it.
     EXPECT_EQ(common.bankAssetList()->namesList(), (std::vector<std::optional<std::string>>{"b2"}));
-    EXPECT_EQ(assets->removed, 4);
+    EXPECT_TRUE(released());
 }
 
 TEST_F(ProjectLoad, ACaseFilesIncludesKnowTheCaseFolderAsRoot) {
-    assets->files["harbour/_project.json"] = envelope(R"({"include": ["{=$root}/_rooms"], "room": []})");
-    assets->files["harbour/_rooms.json"] = envelope(R"({"room": [{"name": "pier"}]})");
-    const auto r = load("harbour/_project.json", "harbour");
+    file("case_12/_project.json", envelope(R"({"include": ["{=$root}/_rooms"], "room": []})"));
+    file("case_12/_rooms.json", envelope(R"({"room": [{"name": "pier"}]})"));
+    const auto r = folder.result("case_12/_project.json");
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.payload.get("room").asList().size(), 1u);
 }
 
 TEST_F(ProjectLoad, FilesThatCannotBeHadGiveNothingAndBrokenOnesFailNamingTheFile) {
-    EXPECT_TRUE(load().ok());
-    EXPECT_TRUE(result->payload.asObject().empty());
+    auto r = folder.result(ProjectFile::COMMON_FILE);
+    EXPECT_TRUE(r.ok());
+    EXPECT_TRUE(r.payload.asObject().empty());
 
-    assets->files["common/_project.json"] =
-        envelope(R"({"include": ["common/_gone"], "item": {"name": "lamp"}})");
-    auto r = load();
+    // An include that cannot be had, or is broken, adds nothing.
+    file("common/_project.json",
+         envelope(R"({"include": ["common/_gone", "common/_bad"], "item": {"name": "lamp"}})"));
+    file("common/_bad.json", "{oops");
+    r = folder.result(ProjectFile::COMMON_FILE);
     ASSERT_TRUE(r.ok()) << r.error;
-    EXPECT_EQ(r.payload.get("item").get("name").toText(), "lamp");
+    EXPECT_EQ(r.payload.toJson(), R"({"item":{"name":"lamp"}})");
 
+    file("common/_loop.json", envelope(R"({"include": ["common/_project"]})"));
     const std::vector<std::pair<std::string, std::string>> broken = {
-        {"{\"data\": {\"item\": [}", "Project file common/_project.json is not valid JSON: "},
+        {"{\"data\": {\"item\": [}", "Project file common/_project.json is not JSON: "},
         {"[1, 2]", "Project file common/_project.json must hold one object, not list"},
-        {"{\"data\": 5}", "Project file common/_project.json: section data must be an object, not number"},
+        {"{\"data\": 5}", "Project file common/_project.json has no \"data\" object (it holds number)"},
         {envelope(R"({"include": "common/_x"})"),
-         "Project file common/_project.json: section include must be a list of file names, not text"},
+         "Project file common/_project.json: include must be a list of file names, not text"},
         {envelope(R"({"include": ["common/_project"]})"),
-         "Project file common/_project.json includes common/_project.json, which includes it"}};
+         "Project file common/_project.json includes common/_project.json, which includes it"},
+        {envelope(R"({"include": ["common/_loop"]})"),
+         "Project file common/_loop.json includes common/_project.json, which includes it"}};
     for (const auto& [text, message] : broken) {
-        assets->files["common/_project.json"] = text;
-        r = load();
+        file("common/_project.json", text);
+        r = folder.result(ProjectFile::COMMON_FILE);
         EXPECT_EQ(r.error.substr(0, message.size()), message) << text;
         EXPECT_TRUE(r.payload.asObject().empty());
+        EXPECT_TRUE(released()) << text;
     }
-    // A broken included file fails the whole load, named.
-    assets->files["common/_project.json"] = envelope(R"({"include": ["common/_bad"]})");
-    assets->files["common/_bad.json"] = "{oops";
-    EXPECT_EQ(load().error.substr(0, 46), "Project file common/_bad.json is not valid JSO");
+}
+
+TEST_F(ProjectLoad, FilesIncludingTheSameOneEachGetItsPayloadWhole) {
+    // The shared include is loaded once and merged into each without changing.
+    file("common/_project.json",
+         envelope(R"({"include": ["common/_shared", "common/_other"], "item": [{"name": "a"}]})"));
+    file("common/_other.json", envelope(R"({"include": ["common/_shared"], "item": [{"name": "b"}]})"));
+    file("common/_shared.json", envelope(R"({"item": [{"name": "s"}]})"));
+    const auto r = folder.result(ProjectFile::COMMON_FILE);
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.payload.toJson(), R"({"item":[{"name":"a"},{"name":"s"},{"name":"b"},{"name":"s"}]})");
 }
 
 TEST_F(ProjectLoad, ADroppedLoaderNeverAnswers) {
-    assets->files["common/_project.json"] = envelope("{}");
+    file("common/_project.json", envelope("{}"));
     bool answered = false;
     {
-        const auto loader = std::make_shared<ProjectFileLoader>(assets);
-        loader->load(ProjectFile::COMMON_FILE, "",
-                     [&](const ProjectFileLoader::Result&) { answered = true; });
+        const auto loader = std::make_shared<ProjectFileLoader>(folder.injector().getInstance<Assets>());
+        loader->load(ProjectFile::COMMON_FILE, [&](const ProjectFileLoader::Result&) { answered = true; });
     }
-    assets->answer();
+    folder.turns(20);
     EXPECT_FALSE(answered);
-    EXPECT_EQ(assets->removed, 1);
+    EXPECT_TRUE(released());
 }
 
 TEST(CommonProjectAssets, AnEmptyPayloadGivesEmptyListsAndDefaultSections) {
@@ -266,20 +225,7 @@ TEST(ProjectScopes, TemplatesKnowTheFilesRootCommonOrTheCaseId) {
     EXPECT_EQ(common.bankAssetList()->getBankAsset("b")->image(), "common/b.png");
     const auto caseAsset = common.caseAssetList()->getCase("case_1");
     const CaseProjectAssets harbour(folder.scope("case_1"), *caseAsset,
-                                    folder.load(CaseProjectAssets::fileOf(*caseAsset), "harbour"),
+                                    folder.load(CaseProjectAssets::fileOf(*caseAsset)),
                                     CaseProjectAssets::fileOf(*caseAsset));
     EXPECT_EQ(harbour.roomAssetStorage()->getRoom("pier")->src(), "case_1/pier.zip");
-}
-
-TEST(ProjectFile, FoldingLeavesTheParsedFilesAsTheyWere) {
-    // The loader may hand the same parsed file to a later load.
-    const Value including =
-        json(R"({"include": ["x"], "item": [{"name": "a"}], "settings": {"craftAdCount": 1}})");
-    const Value included =
-        json(R"({"item": [{"name": "b"}], "settings": {"craftAdCount": 2}, "include": ["y"]})");
-    const Value folded = ProjectFile::fold(including, {included});
-    EXPECT_EQ(folded.toJson(), R"({"item":[{"name":"a"},{"name":"b"}],"settings":{"craftAdCount":2}})");
-    EXPECT_EQ(including.get("item").asList().size(), 1u);
-    EXPECT_TRUE(including.asObject().has("include"));
-    EXPECT_EQ(included.get("item").asList().size(), 1u);
 }

@@ -112,11 +112,10 @@ TEST_F(CurrentScreenTest, TheMapAlwaysGetsTheFirstTownAndAFriendMapItsRecord) {
     EXPECT_EQ(lastAnnounced->data().value().get("id").asText(), "friend-7");
 }
 
-TEST_F(CurrentScreenTest, TheTownsMayLieInAFileTheCommonFileIncludes) {
+TEST_F(CurrentScreenTest, TheTownsComeFromTheCommonFileAsItsRequestMergedIt) {
     in.getInstance<NtfPreloaderCompleted>()->dispatch();
     ASSERT_EQ(requested(*assets), "common/_project.json");
-    arrive(*assets, delivered, R"({"data": {"include": ["common/_towns"]}})");
-    ASSERT_EQ(requested(*assets), "common/_towns.json");
+    // The JSON request has merged the included files: one request is all.
     arrive(*assets, delivered, R"({"data": {"town": [{"name": "harbour_town"}]}})");
     EXPECT_TRUE(assets->refers.empty());
     screen->changeLocation(LocationType::MAP);

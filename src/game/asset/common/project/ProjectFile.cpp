@@ -34,49 +34,6 @@ Value ProjectFile::payloadOf(const Value& envelope, const std::string& file) {
     return data;
 }
 
-std::string ProjectFile::rootOf(const std::string& address, const std::string& caseFolder) {
-    return address.find("common/") != std::string::npos ? "common" : caseFolder;
-}
-
-std::vector<std::string> ProjectFile::includeAddresses(const Value& payload, const std::string& root,
-                                                       const std::string& file) {
-    const Value include = payload.get("include");
-    if (isAbsent(include)) return {};
-    if (!include.isList()) wrongShape(file, "include", "a list of file names", include);
-    // Only `root` is known to the names: no custom arguments, no parent scope.
-    AssetEnvironment scope(root, nullptr);
-    std::vector<std::string> addresses;
-    for (const Value& name : include.asList()) {
-        if (!name.isText()) wrongShape(file, "include", "a list of file names", name);
-        const std::string& text = name.asText();
-        const std::string rendered =
-            text.find('{') == std::string::npos ? text : scope.getTextItem(text)->render();
-        addresses.push_back(rendered + ".json");
-    }
-    return addresses;
-}
-
-Value ProjectFile::fold(const Value& including, const std::vector<Value>& included) {
-    // A new object and new lists: the parsed files stay as they were read.
-    Value folded = Value::object();
-    for (const auto& [key, value] : including.asObject())
-        if (key != "include") folded.set(key, value.isList() ? Value::list(value.asList()) : value);
-    for (const Value& payload : included) {
-        for (const auto& [key, theirs] : payload.asObject()) {
-            if (key == "include") continue;
-            const Value ours = folded.get(key);
-            if (ours.isList() && theirs.isList()) {
-                Value::List joined = ours.asList();
-                joined.insert(joined.end(), theirs.asList().begin(), theirs.asList().end());
-                folded.set(key, Value::list(std::move(joined)));
-            } else {
-                folded.set(key, theirs);
-            }
-        }
-    }
-    return folded;
-}
-
 std::shared_ptr<AssetEnvironment> ProjectFile::scopeFor(const std::string& root,
                                                         const std::shared_ptr<AssetEnvironment>& rootScope,
                                                         const AssetEnvironment::Arguments& variables) {

@@ -2,23 +2,22 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
-#include <set>
 #include <string>
-#include <vector>
 
 #include "game/model/assets/download/Assets.h"
 #include "platform/core/Value.h"
 
 namespace game {
 
-// Loads one project file through the asset loader, with the files it includes (and
-// theirs), and hands over the folded payload. A file that cannot be had gives an empty
-// payload, and an included one contributes nothing; a file that is not JSON, has the
-// wrong shape or includes itself fails the load with a message naming it.
+class RequestJsonResourceItem;
+
+// Loads one project file through the asset loader as a JSON request, which merges the
+// files it includes (and theirs) into it, and hands over the merged payload. A file that
+// cannot be had gives an empty payload; a file that is not JSON, has no "data" object or
+// includes itself, directly or not, fails the load with a message naming it.
 //
 // The loader is made with std::make_shared and used once. Dropping it (or calling `cancel`) ends its
-// requests, and its `done` is then never called.
+// request, and its `done` is then never called.
 class ProjectFileLoader : public std::enable_shared_from_this<ProjectFileLoader> {
 public:
     using Value = platform::core::Value;
@@ -35,29 +34,18 @@ public:
     ProjectFileLoader(const ProjectFileLoader&) = delete;
     ProjectFileLoader& operator=(const ProjectFileLoader&) = delete;
 
-    // Loads `address` ("common/_project.json", or a case's file, `caseFolder` being the
-    // case's folder, which the templates of its includes know as `root`).
-    void load(const std::string& address, const std::string& caseFolder, Done done);
+    // Loads `address` ("common/_project.json", or a case's file).
+    void load(const std::string& address, Done done);
     void cancel();
 
 private:
     class Request;
-    // A file's payload; none when the file cannot be had; or the failure.
-    struct FileResult {
-        std::optional<Value> payload;
-        std::string error;
-    };
-    using FileDone = std::function<void(FileResult)>;
 
-    void loadFile(const std::string& address, std::vector<std::string> chain, FileDone done);
-    void received(const std::string& address, const std::vector<std::string>& chain, FileResult file,
-                  const FileDone& done);
-    void finished(const std::shared_ptr<Request>& request);
+    void arrived(const RequestJsonResourceItem* item);
 
     std::shared_ptr<Assets> _assets;
-    std::string _caseFolder;
-    std::set<std::shared_ptr<Request>> _pending;
-    bool _cancelled = false;
+    std::shared_ptr<Request> _request;
+    Done _done;
 };
 
 }  // namespace game

@@ -40,7 +40,14 @@ const std::string& ResourceItem::error() const {
 }
 
 void ResourceItem::addResourceRefer(const std::shared_ptr<IResourceRefer>& refer) {
-    _refers.push_back(refer.get());
+    _refers.push_back({refer.get(), refer});
+}
+
+std::vector<std::shared_ptr<IResourceRefer>> ResourceItem::liveRefers() const {
+    std::vector<std::shared_ptr<IResourceRefer>> live;
+    for (const HeldRefer& held : _refers)
+        if (auto refer = held.refer.lock()) live.push_back(std::move(refer));
+    return live;
 }
 
 IResourceItem& ResourceItem::addCompleteTask(std::shared_ptr<AsyncTask> token) {
@@ -83,7 +90,8 @@ void ResourceItem::complete(std::optional<std::string> error) {
 }
 
 void ResourceItem::onReferRemoved(const std::shared_ptr<IResourceRefer>& refer) {
-    const auto held = std::remove(_refers.begin(), _refers.end(), refer.get());
+    const auto held = std::remove_if(_refers.begin(), _refers.end(),
+                                     [&](const HeldRefer& h) { return h.identity == refer.get(); });
     if (held == _refers.end()) return;
     // Every entry of that refer: it asked for the item as often as it listed it.
     _refers.erase(held, _refers.end());

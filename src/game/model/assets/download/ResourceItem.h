@@ -52,6 +52,8 @@ public:
     // Appends the refer, also when it is there already.
     void addResourceRefer(const std::shared_ptr<IResourceRefer>& refer);
     int refersCount() const override { return static_cast<int>(_refers.size()); }
+    // The refers still alive, one entry for each time they asked.
+    std::vector<std::shared_ptr<IResourceRefer>> liveRefers() const;
     IResourceItem& addCompleteTask(std::shared_ptr<AsyncTask> token) override;
     IResourceItem& addComplete(CompleteHandler handler) override;
 
@@ -98,8 +100,12 @@ private:
     std::optional<std::string> _error;
     std::unique_ptr<CompleteSignal> _completeSignal = std::make_unique<CompleteSignal>();
     std::vector<std::shared_ptr<AsyncTask>> _waiting;
-    // Refers by identity: the item never keeps one alive.
-    std::vector<const IResourceRefer*> _refers;
+    // Refers by identity, with a weak hold: the item never keeps one alive.
+    struct HeldRefer {
+        const IResourceRefer* identity;
+        std::weak_ptr<IResourceRefer> refer;
+    };
+    std::vector<HeldRefer> _refers;
     bool _removed = false;
     // Last, so that they end before the signals they listen to can go.
     platform::mvc::ScopedConnection _taskCompleted;

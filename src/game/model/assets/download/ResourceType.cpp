@@ -1,9 +1,11 @@
 #include "game/model/assets/download/ResourceType.h"
 
 #include "game/model/assets/download/AssetUrl.h"
+#include "game/model/assets/download/AssetsZipResourceItem.h"
 #include "game/model/assets/download/ImageResourceItem.h"
 #include "game/model/assets/download/PuzzleResourceItem.h"
 #include "game/model/assets/download/RequestJsonResourceItem.h"
+#include "game/model/assets/download/RequestResourceItem.h"
 #include "game/model/assets/download/ResourceItem.h"
 #include "game/model/assets/download/resources/KeyframeZipResourceItem.h"
 #include "game/model/assets/download/resources/UIResourceItem.h"
@@ -38,8 +40,10 @@ const ResourceType ResourceType::IMAGE{"image", "ImageResourceItem", &create<Ima
                                        &isA<ImageResourceItem>};
 const ResourceType ResourceType::PUZZLE{"puzzle", "PuzzleResourceItem", &create<PuzzleResourceItem>,
                                         &isA<PuzzleResourceItem>};
-const ResourceType ResourceType::ASSETS_ZIP{"assets_zip", "AssetsZipResourceItem"};
-const ResourceType ResourceType::REQUEST{"request", "RequestResourceItem"};
+const ResourceType ResourceType::ASSETS_ZIP{"assets_zip", "AssetsZipResourceItem",
+                                            &create<AssetsZipResourceItem>, &isA<AssetsZipResourceItem>};
+const ResourceType ResourceType::REQUEST{"request", "RequestResourceItem", &create<RequestResourceItem>,
+                                         &isA<RequestResourceItem>};
 const ResourceType ResourceType::REQUEST_JSON{"request_json", "RequestJsonResourceItem",
                                               &create<RequestJsonResourceItem>,
                                               &isA<RequestJsonResourceItem>};
