@@ -16,13 +16,13 @@
 #include "game/notify/NtfResourceAdded.h"
 #include "game/notify/NtfResourceReferRemoved.h"
 #include "game/notify/NtfResourceRemoved.h"
-#include "game/utils/trigger/Trigger.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Random.h"
 #include "platform/mvc/Injector.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/WebClient.h"
+#include "support/IdleAssets.h"
 
 namespace testsupport {
 
@@ -59,7 +59,7 @@ public:
 
 private:
     // No loader behind the items: a request for includes is refused.
-    class NoLoader final : public game::Assets {
+    class NoLoader final : public IdleAssets {
     public:
         void registerRefer(const std::shared_ptr<game::IResourceRefer>&) override {
             throw platform::core::Error("delivered items load no include files");
@@ -69,16 +69,6 @@ private:
                                                             const game::ResourceParam&) override {
             throw platform::core::Error("delivered items load no files");
         }
-        bool isWorking() const override { return false; }
-        bool isBackgroundWorking() const override { return false; }
-        double currentProgressTotal() const override { return 0; }
-        double currentProgress() override { return 0; }
-        game::Trigger& trigger() override { return _trigger; }
-        bool triggerValue() const override { return false; }
-        TriggerSignal& triggerSignal() override { return _trigger.triggerSignal(); }
-
-    private:
-        game::Trigger _trigger;
     };
 
     class Delivered final : public game::AssetTask {

@@ -1,12 +1,11 @@
 #include "AnimationBuilder.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 
 #include "CairoSurface.h"
+#include "DescriptionFile.h"
 #include "TexturePainter.h"
 #include "ZipWriter.h"
 #include "platform/anim/AnimationPack.h"
@@ -201,11 +200,7 @@ std::vector<uint8_t> AnimationBuilder::build(const json& description, const std:
 }
 
 std::vector<uint8_t> AnimationBuilder::buildFile(const std::filesystem::path& input) {
-    std::ifstream in(input, std::ios::binary);
-    if (!in) throw Error(input.string() + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return build(platform::anim::parseJson(text.str(), input.string()), input.string());
+    return build(readDescriptionFile(input), input.string());
 }
 
 }  // namespace content

@@ -2,11 +2,11 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "CairoSurface.h"
+#include "DescriptionFile.h"
 #include "ZipWriter.h"
 #include "platform/anim/JsonFields.h"
 #include "platform/core/Error.h"
@@ -109,11 +109,7 @@ std::vector<uint8_t> PuzzlePackBuilder::build(const nlohmann::json& description,
 }
 
 std::vector<uint8_t> PuzzlePackBuilder::buildFile(const std::filesystem::path& input) {
-    std::ifstream in(input, std::ios::binary);
-    if (!in) throw Error(input.string() + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return build(platform::anim::parseJson(text.str(), input.string()), input.string());
+    return build(readDescriptionFile(input), input.string());
 }
 
 }  // namespace content

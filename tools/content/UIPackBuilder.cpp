@@ -1,14 +1,13 @@
 #include "UIPackBuilder.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 
 #include "BitmapFontMaker.h"
 #include "CairoSurface.h"
+#include "DescriptionFile.h"
 #include "TexturePainter.h"
 #include "ZipWriter.h"
 #include "platform/anim/JsonFields.h"
@@ -87,6 +86,7 @@ bool packRows(std::vector<Picture*>& pictures, int width, int height) {
 // tallest placed first.
 std::pair<int, int> pack(std::vector<Picture>& pictures) {
     std::vector<Picture*> order;
+    order.reserve(pictures.size());
     for (Picture& p : pictures) order.push_back(&p);
     std::stable_sort(order.begin(), order.end(), [](const Picture* a, const Picture* b) {
         return a->surface->height() > b->surface->height();
@@ -240,11 +240,7 @@ std::vector<uint8_t> UIPackBuilder::build(const json& description, const std::st
 
 std::vector<uint8_t> UIPackBuilder::buildFile(const std::filesystem::path& input,
                                               const std::vector<std::filesystem::path>& fontFolders) {
-    std::ifstream in(input, std::ios::binary);
-    if (!in) throw Error(input.string() + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return build(platform::anim::parseJson(text.str(), input.string()), input.string(), fontFolders);
+    return build(readDescriptionFile(input), input.string(), fontFolders);
 }
 
 }  // namespace content

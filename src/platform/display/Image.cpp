@@ -4,6 +4,17 @@
 
 namespace platform::display {
 
+namespace {
+
+// How far the image stretches its texture along one axis. Most images show their
+// texture at its own size, and then the division, whose answer is exactly 1, is skipped.
+float stretch(float size, float textureSize) {
+    if (size == textureSize && textureSize > 0) return 1;
+    return textureSize > 0 ? size / textureSize : 0;
+}
+
+}  // namespace
+
 Image::Image(std::shared_ptr<Texture> texture)
     : Quad(texture ? texture->width() : 0, texture ? texture->height() : 0), _texture(std::move(texture)) {}
 
@@ -32,8 +43,8 @@ void Image::render(RenderContext& context) {
     if (!gpu) return;
     // The picture inside the frame, stretched with the image.
     const Texture& t = *_texture;
-    const float sx = t.width() > 0 ? quadWidth() / t.width() : 0;
-    const float sy = t.height() > 0 ? quadHeight() / t.height() : 0;
+    const float sx = stretch(quadWidth(), t.width());
+    const float sy = stretch(quadHeight(), t.height());
     Rect content{0, 0, t.contentWidth() * sx, t.contentHeight() * sy};
     if (t.frame()) {
         content.x = -t.frame()->x * sx;

@@ -1,10 +1,20 @@
 #include "platform/display/Quad.h"
 
+#include <array>
+
 #include "platform/display/PropertyTable.h"
 
 namespace platform::display {
 
 namespace {
+// A colour byte as a fraction, byte / 255, worked out once when compiling: the same
+// values the division gives, without a division for each channel of each quad.
+constexpr std::array<float, 256> UNIT_OF_BYTE = [] {
+    std::array<float, 256> units{};
+    for (size_t i = 0; i < units.size(); ++i) units[i] = static_cast<float>(i) / 255.f;
+    return units;
+}();
+
 constexpr NumericProperty<Quad> QUAD_PROPERTIES[] = {
     {"color", [](const Quad& q) -> double { return static_cast<double>(q.color()); },
      [](Quad& q, double v) { q.setColor(static_cast<uint32_t>(v)); }},
@@ -28,9 +38,9 @@ Rect Quad::getBounds(const DisplayObject* targetSpace) {
 void Quad::fillVertices(const RenderContext& context, render::QuadDraw& quad, const Rect& local,
                         uint32_t color) {
     const float a = context.alpha;
-    const float r = static_cast<float>((color >> 16) & 0xff) / 255.f * a;
-    const float g = static_cast<float>((color >> 8) & 0xff) / 255.f * a;
-    const float b = static_cast<float>(color & 0xff) / 255.f * a;
+    const float r = UNIT_OF_BYTE[(color >> 16) & 0xff] * a;
+    const float g = UNIT_OF_BYTE[(color >> 8) & 0xff] * a;
+    const float b = UNIT_OF_BYTE[color & 0xff] * a;
     const float xs[4] = {local.x, local.x + local.width, local.x, local.x + local.width};
     const float ys[4] = {local.y, local.y, local.y + local.height, local.y + local.height};
     for (size_t i = 0; i < 4; ++i) {

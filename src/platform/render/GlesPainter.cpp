@@ -189,7 +189,7 @@ std::vector<float> blurTaps(float sigma, int maxTaps) {
 }
 
 uint8_t toByte(float value) {
-    return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
 // "OpenGL ES 3.2 Mesa ..." -> 3; 0 for a desktop GL context or an unreadable string.
@@ -649,9 +649,9 @@ void GlesPainter::useEffect(const ShaderEffect& effect, float sx, float sy, floa
             // The rows' first four columns as a matrix, given row by row (transposed).
             float rows[16];
             float offset[4];
-            for (int r = 0; r < 4; ++r) {
-                for (int c = 0; c < 4; ++c) rows[r * 4 + c] = effect.matrix[static_cast<size_t>(r * 5 + c)];
-                offset[r] = effect.matrix[static_cast<size_t>(r * 5 + 4)];
+            for (size_t r = 0; r < 4; ++r) {
+                for (size_t c = 0; c < 4; ++c) rows[r * 4 + c] = effect.matrix[r * 5 + c];
+                offset[r] = effect.matrix[r * 5 + 4];
             }
             glUniformMatrix4fv(p.matrix, 1, GL_TRUE, rows);
             glUniform4fv(p.matrixOffset, 1, offset);

@@ -1,5 +1,7 @@
 #include "platform/render/GlesTexture.h"
 
+#include <utility>
+
 #include "platform/render/GlesPainter.h"
 
 namespace platform::render {
@@ -7,7 +9,7 @@ namespace platform::render {
 GlesTexture::GlesTexture(GlesPainter& owner, core::Liveness::Watch alive, int width, int height,
                          unsigned texture, unsigned framebuffer, unsigned stencilBuffer, int mipLevels)
     : _owner(&owner),
-      _painterAlive(alive),
+      _painterAlive(std::move(alive)),
       _width(width),
       _height(height),
       _texture(texture),

@@ -4,6 +4,7 @@
 
 namespace platform::render {
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): painters that draw masks keep them
 void Painter::pushMask(std::function<void()>) {
     throw core::Error("this painter cannot draw stencil masks");
 }

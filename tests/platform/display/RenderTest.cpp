@@ -69,3 +69,55 @@ TEST(Render, AFrameOfAnUnchangedTreeAllocatesNothing) {
     EXPECT_EQ(allocations, 0);
     EXPECT_EQ(painter.quads.size(), 200u);
 }
+
+TEST(Render, QuadColoursAreEachByteOverTwoFiftyFiveTimesTheAlpha) {
+    // Every byte of every channel, drawn at an alpha that rounds: the colour handed to
+    // the painter is exactly byte / 255 * alpha, as the pixels depend on it.
+    testsupport::RecordingPainter painter;
+    Stage stage(64, 64);
+    const float alpha = 0.7f;
+    for (uint32_t byte = 0; byte < 256; ++byte) {
+        auto quad =
+            stage.addChild(std::make_shared<Quad>(1, 1, byte << 16 | (255 - byte) << 8 | (byte * 7 % 256)));
+        quad->setAlpha(alpha);
+    }
+    stage.renderFrame(painter);
+    ASSERT_EQ(painter.quads.size(), 256u);
+    for (uint32_t byte = 0; byte < 256; ++byte) {
+        const auto& v = painter.quads[byte].vertices[2];
+        EXPECT_EQ(v.r, static_cast<float>(byte) / 255.f * alpha) << byte;
+        EXPECT_EQ(v.g, static_cast<float>(255 - byte) / 255.f * alpha) << byte;
+        EXPECT_EQ(v.b, static_cast<float>(byte * 7 % 256) / 255.f * alpha) << byte;
+        EXPECT_EQ(v.a, alpha) << byte;
+    }
+}
+
+TEST(Render, AnImageStretchesItsTrimmedContentWithItsSize) {
+    // A 4x4 picture trimmed out of an 8x8 frame, 2 in from the left and 1 from the top.
+    auto root = Texture::fromPixels(4, 4, std::vector<uint8_t>(64, 255));
+    auto trimmed = Texture::fromTexture(root, Rect{0, 0, 4, 4}, Rect{-2, -1, 8, 8});
+    struct Case {
+        float width, height;  // the image's own size
+        float left, top;      // where the content lands
+        float right, bottom;
+    };
+    const Case cases[] = {
+        {8, 8, 2, 1, 6, 5},          // the texture's size
+        {16, 4, 4, 0.5f, 12, 2.5f},  // twice as wide, half as high
+        {3, 8, 0.75f, 1, 2.25f, 5},  // a width the frame does not divide evenly
+        {0, 8, 0, 1, 0, 5},          // no width: nothing across
+    };
+    for (const Case& c : cases) {
+        testsupport::RecordingPainter painter;
+        Stage stage(64, 64);
+        auto image = stage.addChild(std::make_shared<Image>(trimmed));
+        image->readjustSize(c.width, c.height);
+        stage.renderFrame(painter);
+        ASSERT_EQ(painter.quads.size(), 1u);
+        const auto& v = painter.quads[0].vertices;
+        EXPECT_FLOAT_EQ(v[0].x, c.left) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(v[0].y, c.top) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(v[3].x, c.right) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(v[3].y, c.bottom) << c.width << "x" << c.height;
+    }
+}

@@ -85,7 +85,7 @@ TEST(TextureAtlas, SubTexturesWithTrimAndQuarterTurns) {
     for (int py = 0; py < 3; ++py)
         for (int px = 0; px < 2; ++px) {
             const int sx = 4 + (2 - py), sy = 1 + px;  // turned clockwise
-            uint8_t* p = &atlasPixels[static_cast<size_t>((sy * 10 + sx) * 4)];
+            uint8_t* p = &atlasPixels[(static_cast<size_t>(sy) * 10 + static_cast<size_t>(sx)) * 4];
             p[0] = static_cast<uint8_t>(px * 100);
             p[1] = static_cast<uint8_t>(py * 100);
             p[3] = 255;
@@ -105,7 +105,8 @@ TEST(TextureAtlas, SubTexturesWithTrimAndQuarterTurns) {
         for (int px = 0; px < 2; ++px) {
             const Point uv = turned->rootUV((px + 0.5f) / 2, (py + 0.5f) / 3);
             const int ax = static_cast<int>(uv.x * 10), ay = static_cast<int>(uv.y * 10);
-            const uint8_t* p = &texture->rootPixels()[static_cast<size_t>((ay * 10 + ax) * 4)];
+            const uint8_t* p =
+                &texture->rootPixels()[(static_cast<size_t>(ay) * 10 + static_cast<size_t>(ax)) * 4];
             EXPECT_EQ(p[0], px * 100) << px << "," << py;
             EXPECT_EQ(p[1], py * 100) << px << "," << py;
         }
@@ -214,6 +215,7 @@ TEST(PixelHitArea, OnlyDrawnPixelsAreHit) {
 
 TEST(MovieClip, PlaysLoopsStopsAndCompletes) {
     std::vector<std::shared_ptr<Texture>> frames;
+    frames.reserve(4);
     for (int i = 0; i < 4; ++i) frames.push_back(Texture::fromPixels(2, 2, gradient(2, 2)));
     MovieClip clip(frames, 4);  // 0.25 s a frame
     int completes = 0;

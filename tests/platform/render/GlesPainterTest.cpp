@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -130,9 +131,10 @@ TEST_F(GlesPainterTest, EachBlendModeCompositesAsItShould) {
         painter.setRenderTarget(target.get(), true);
         painter.drawQuad(quad({0, 0, 8, 8}, below));
         painter.drawQuad(quad({0, 0, 8, 8}, source, nullptr, c.mode));
-        const Pixel expected{
-            static_cast<int>(c.expected[0] * 255 + 0.5f), static_cast<int>(c.expected[1] * 255 + 0.5f),
-            static_cast<int>(c.expected[2] * 255 + 0.5f), static_cast<int>(c.expected[3] * 255 + 0.5f)};
+        const Pixel expected{static_cast<int>(std::lround(c.expected[0] * 255)),
+                             static_cast<int>(std::lround(c.expected[1] * 255)),
+                             static_cast<int>(std::lround(c.expected[2] * 255)),
+                             static_cast<int>(std::lround(c.expected[3] * 255))};
         EXPECT_TRUE(near(premultiplied(pixelAt(painter, 4, 4)), expected)) << c.name;
     }
 }
@@ -229,8 +231,10 @@ TEST_F(GlesPainterTest, ClearingARenderTargetMakesItTransparentEvenUnderAClip) {
 TEST_F(GlesPainterTest, QuadsOfOneStateGoOutInOneDrawCall) {
     std::vector<uint8_t> texels = solidPixels(1, 1, {255, 255, 255, 255});
     auto texture = painter.createTexture(1, 1, texels.data());
-    for (int i = 0; i < 500; ++i)
-        painter.drawQuad(quad({float(i % SIZE), float(i / SIZE), 1, 1}, WHITE, texture.get()));
+    for (int i = 0; i < 500; ++i) {
+        const int column = i % SIZE, row = i / SIZE;
+        painter.drawQuad(quad({float(column), float(row), 1, 1}, WHITE, texture.get()));
+    }
     painter.endFrame();
     EXPECT_EQ(painter.drawCallCount(), 1);
 

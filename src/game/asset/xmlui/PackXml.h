@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+
+namespace pugi {
+class xml_document;
+}
 
 namespace game {
 
@@ -15,6 +20,9 @@ public:
     // The text as given when it is empty or a plain document; fails with a core::Error
     // naming `sourceName` otherwise.
     static const std::string& check(const std::string& text, const std::string& sourceName);
+    // Reads `size` bytes into `document` under the same rules, with nesting up to `maxDepth`.
+    static void load(pugi::xml_document& document, const void* data, std::size_t size,
+                     const std::string& sourceName, int maxDepth = MAX_DEPTH);
 };
 
 }  // namespace game

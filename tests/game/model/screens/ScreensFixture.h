@@ -22,7 +22,6 @@
 #include "game/notify/NtfShowMeHowHide.h"
 #include "game/notify/NtfWindowAdded.h"
 #include "game/notify/NtfWindowRemoved.h"
-#include "game/utils/trigger/Trigger.h"
 #include "game/view/windows/BaseWindowMediator.h"
 #include "game/view/windows/BaseWindowView.h"
 #include "game/view/windows/WindowDisplayParams.h"
@@ -33,12 +32,13 @@
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/LocalStoreRegistry.h"
 #include "support/DeliveredItems.h"
+#include "support/IdleAssets.h"
 #include "support/TempDir.h"
 
 namespace screenstest {
 
 // The asset loader as the current screen sees it: the test completes the requests.
-class FakeAssets : public game::Assets {
+class FakeAssets : public testsupport::IdleAssets {
 public:
     void registerRefer(const std::shared_ptr<game::IResourceRefer>& refer) override {
         refers.push_back(refer);
@@ -50,17 +50,7 @@ public:
                                                         const game::ResourceParam&) override {
         return nullptr;
     }
-    bool isWorking() const override { return false; }
-    bool isBackgroundWorking() const override { return false; }
-    double currentProgressTotal() const override { return 0; }
-    double currentProgress() override { return 0; }
-    game::Trigger& trigger() override { return _trigger; }
-    bool triggerValue() const override { return false; }
-    TriggerSignal& triggerSignal() override { return _trigger.triggerSignal(); }
     std::vector<std::shared_ptr<game::IResourceRefer>> refers;
-
-private:
-    game::Trigger _trigger;
 };
 
 // A window of the plain frame with the display parameters a test needs.

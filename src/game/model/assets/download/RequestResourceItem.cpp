@@ -6,6 +6,7 @@
 
 #include "game/APIDataBase/ErrorReportSender.h"
 #include "game/asset/common/AssetEnvironmentRoot.h"
+#include "game/asset/xmlui/PackXml.h"
 #include "game/model/Environment.h"
 #include "game/model/assets/download/Assets.h"
 #include "game/model/assets/download/ResourceIncludes.h"
@@ -31,25 +32,7 @@ void RequestResourceItem::parse(pugi::xml_document& document, const Value::Bytes
                                 const std::string& sourceName) {
     document.reset();
     if (body.empty()) return;
-    // The declaration is kept as a node, never processed, so that it can be refused.
-    const auto parsed =
-        document.load_buffer(body.data(), body.size(), pugi::parse_default | pugi::parse_doctype);
-    if (!parsed)
-        throw Error(sourceName + " is not XML: " + parsed.description() + " at offset " +
-                    std::to_string(parsed.offset));
-    std::vector<std::pair<pugi::xml_node, int>> open{{document, 0}};
-    while (!open.empty()) {
-        const auto [node, depth] = open.back();
-        open.pop_back();
-        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-            if (child.type() == pugi::node_doctype)
-                throw Error(sourceName + ": document type declarations are not read");
-            if (child.type() != pugi::node_element) continue;
-            if (depth + 1 > MAX_DEPTH)
-                throw Error(sourceName + ": elements nest deeper than " + std::to_string(MAX_DEPTH));
-            open.emplace_back(child, depth + 1);
-        }
-    }
+    PackXml::load(document, body.data(), body.size(), sourceName, MAX_DEPTH);
 }
 
 void RequestResourceItem::taskCompleted(const AssetData& data) {
