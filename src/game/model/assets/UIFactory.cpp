@@ -1,11 +1,18 @@
 #include "game/model/assets/UIFactory.h"
 
+#include "game/asset/uiElements/UIListBox.h"
+#include "game/asset/uiElements/UIScrollArea.h"
 #include "game/asset/xmlui/UIElementRequest.h"
 #include "game/asset/xmlui/UIItemSprite.h"
 #include "game/asset/xmlui/UILibraryElementAsset.h"
 #include "platform/core/Log.h"
 
 namespace game {
+
+UIFactory::UIFactory() {
+    registerClass<UIScrollArea>("scroll_area");
+    registerClass<UIListBox>("listbox");
+}
 
 void UIFactory::registerClass(const std::string& uiType, Maker maker) {
     _classes[uiType] = std::move(maker);
