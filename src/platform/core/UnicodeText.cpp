@@ -120,4 +120,12 @@ std::string UnicodeText::decode(std::string_view bytes) {
     return decodeUtf8(bytes);
 }
 
+std::string_view UnicodeText::view(std::string_view bytes, std::string& decoded) {
+    // A UTF-16 mark is never sound UTF-8, so those texts are decoded too.
+    const std::string_view body = startsWith(bytes, "\xEF\xBB\xBF") ? bytes.substr(3) : bytes;
+    if (simdjson::validate_utf8(body.data(), body.size())) return body;
+    decoded = decode(bytes);
+    return decoded;
+}
+
 }  // namespace platform::core

@@ -12,6 +12,10 @@ namespace platform::core {
 class UnicodeText {
 public:
     static std::string decode(std::string_view bytes);
+    // The text `decode` would give, as a view into `bytes` when no copy is needed (sound
+    // UTF-8, without a mark or after a UTF-8 one); else the decoded text is put in
+    // `decoded` and viewed there.
+    static std::string_view view(std::string_view bytes, std::string& decoded);
 
     // Appends the UTF-8 form of one code point (U+FFFD for an invalid one).
     static void appendUtf8(std::string& out, char32_t codePoint);

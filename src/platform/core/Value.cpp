@@ -123,12 +123,120 @@ double readDecimal(std::string_view s) {
 
 // ---- construction and access -------------------------------------------------------
 
-Value::Value(std::string_view text) : _kind(Kind::Text) {
-    if (!text.empty()) _ref = std::make_shared<std::string>(text);
+struct Value::TextNode : Node {
+    explicit TextNode(std::string t) : text(std::move(t)) {}
+    std::string text;
+};
+struct Value::SharedTextNode : Node {
+    explicit SharedTextNode(std::shared_ptr<const std::string> t) : text(std::move(t)) { sharesText = true; }
+    std::shared_ptr<const std::string> text;
+};
+struct Value::ListNode : Node {
+    explicit ListNode(List items) : list(std::move(items)) {}
+    List list;
+};
+struct Value::ObjectNode : Node {
+    ValueObject object;
+};
+struct Value::BytesNode : Node {
+    explicit BytesNode(Bytes data) : bytes(std::move(data)) {}
+    Bytes bytes;
+};
+
+static_assert(sizeof(Value) == 16, "a Value is a kind and one word");
+
+// A bump allocator for the nodes of one document: it counts the nodes made in it that
+// are still alive (and one for its builder) and frees its blocks when none is left.
+struct Value::Arena {
+    explicit Arena(std::size_t size) : blockSize(size) {}
+    Arena(const Arena&) = delete;
+    Arena& operator=(const Arena&) = delete;
+    ~Arena() {
+        for (void* block : blocks) ::operator delete(block);
+    }
+
+    template <class T, class... Args>
+    T* make(Args&&... args) {
+        constexpr std::size_t size = (sizeof(T) + alignof(Node) - 1) & ~(alignof(Node) - 1);
+        if (static_cast<std::size_t>(end - next) < size) {
+            blocks.push_back(::operator new(blockSize));
+            next = static_cast<char*>(blocks.back());
+            end = next + blockSize;
+        }
+        T* node = new (next) T(std::forward<Args>(args)...);
+        next += size;
+        node->arena = this;
+        live.fetch_add(1, std::memory_order_relaxed);
+        return node;
+    }
+    void release() {
+        if (live.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+    }
+
+    std::atomic<std::size_t> live{1};
+    const std::size_t blockSize;
+    std::vector<void*> blocks;
+    char* next = nullptr;
+    char* end = nullptr;
+};
+
+void Value::release() {
+    if (_node->handles.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    const auto destroyNode = [](auto* node) {
+        if (Arena* arena = node->arena) {
+            using NodeType = std::remove_pointer_t<decltype(node)>;
+            node->~NodeType();
+            arena->release();
+        } else {
+            delete node;
+        }
+    };
+    switch (_kind) {
+        case Kind::Text:
+            if (_node->sharesText)
+                destroyNode(static_cast<SharedTextNode*>(_node));
+            else
+                destroyNode(static_cast<TextNode*>(_node));
+            break;
+        case Kind::List:
+            destroyNode(static_cast<ListNode*>(_node));
+            break;
+        case Kind::Object:
+            destroyNode(static_cast<ObjectNode*>(_node));
+            break;
+        case Kind::Bytes:
+            destroyNode(static_cast<BytesNode*>(_node));
+            break;
+        default:
+            break;
+    }
+    _node = nullptr;
 }
 
-Value::Value(std::string&& text) : _kind(Kind::Text) {
-    if (!text.empty()) _ref = std::make_shared<std::string>(std::move(text));
+const std::string& Value::textOf() const {
+    if (!_node) return EMPTY_TEXT;
+    if (_node->sharesText) return *static_cast<const SharedTextNode*>(_node)->text;
+    return static_cast<const TextNode*>(_node)->text;
+}
+
+Value::List& Value::listOf() const {
+    return static_cast<ListNode*>(_node)->list;
+}
+
+ValueObject& Value::objectOf() const {
+    return static_cast<ObjectNode*>(_node)->object;
+}
+
+Value::Bytes& Value::bytesOf() const {
+    return static_cast<BytesNode*>(_node)->bytes;
+}
+
+Value::Value(std::string_view text) : _kind(Kind::Text), _node(nullptr) {
+    if (!text.empty()) _node = new TextNode(std::string(text));
+}
+
+Value::Value(std::string&& text) : _kind(Kind::Text), _node(nullptr) {
+    if (!text.empty()) _node = new TextNode(std::move(text));
 }
 
 Value Value::date(double epochMs) {
@@ -139,21 +247,20 @@ Value Value::date(double epochMs) {
 }
 
 Value Value::list(List items) {
-    return Value(Kind::List, std::make_shared<List>(std::move(items)));
+    return Value(Kind::List, new ListNode(std::move(items)));
 }
 
 Value Value::object() {
-    return Value(Kind::Object, std::make_shared<ValueObject>());
+    return Value(Kind::Object, new ObjectNode());
 }
 
 Value Value::bytes(Bytes data) {
-    return Value(Kind::Bytes, std::make_shared<Bytes>(std::move(data)));
+    return Value(Kind::Bytes, new BytesNode(std::move(data)));
 }
 
 Value Value::text(std::shared_ptr<const std::string> shared) {
-    if (shared && shared->empty()) shared.reset();
-    // Texts are never changed through a handle; the cast only lets one slot hold every kind.
-    return Value(Kind::Text, std::const_pointer_cast<std::string>(std::move(shared)));
+    if (!shared || shared->empty()) return Value(Kind::Text, nullptr);
+    return Value(Kind::Text, new SharedTextNode(std::move(shared)));
 }
 
 const char* Value::kindName(Kind kind) {
@@ -197,7 +304,7 @@ double Value::asNumber() const {
 
 const std::string& Value::asText() const {
     if (!isText()) wrongKind(Kind::Text);
-    return _ref ? ref<std::string>() : EMPTY_TEXT;
+    return textOf();
 }
 
 double Value::asDate() const {
@@ -207,21 +314,21 @@ double Value::asDate() const {
 
 Value::List& Value::asList() const {
     if (!isList()) wrongKind(Kind::List);
-    return ref<List>();
+    return listOf();
 }
 
 ValueObject& Value::asObject() const {
     if (!isObject()) wrongKind(Kind::Object);
-    return ref<ValueObject>();
+    return objectOf();
 }
 
 Value::Bytes& Value::asBytes() const {
     if (!isBytes()) wrongKind(Kind::Bytes);
-    return ref<Bytes>();
+    return bytesOf();
 }
 
 const Value* Value::find(std::string_view key) const {
-    return isObject() ? ref<ValueObject>().find(key) : nullptr;
+    return isObject() ? objectOf().find(key) : nullptr;
 }
 
 Value Value::get(std::string_view key) const {
@@ -239,7 +346,7 @@ void Value::set(std::string_view key, Value value) {
 
 Value Value::at(std::size_t index) const {
     if (!isList()) return Value();
-    const auto& list = ref<List>();
+    const auto& list = listOf();
     return index < list.size() ? list[index] : Value();
 }
 
@@ -250,18 +357,18 @@ void Value::push(Value value) {
 std::size_t Value::size() const {
     switch (kind()) {
         case Kind::List:
-            return ref<List>().size();
+            return listOf().size();
         case Kind::Object:
-            return ref<ValueObject>().size();
+            return objectOf().size();
         case Kind::Bytes:
-            return ref<Bytes>().size();
+            return bytesOf().size();
         default:
             return 0;
     }
 }
 
 const void* Value::identity() const {
-    return kind() >= Kind::List ? _ref.get() : nullptr;
+    return kind() >= Kind::List ? _node : nullptr;
 }
 
 bool Value::sameAs(const Value& other) const {
@@ -314,7 +421,7 @@ bool Value::toBoolean() const {
             return n != 0 && !std::isnan(n);
         }
         case Kind::Text:
-            return _ref != nullptr;
+            return _node != nullptr;
         default:
             return true;
     }
@@ -755,44 +862,63 @@ namespace {
     throw Error("Bad JSON: nested deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels");
 }
 
-// Builds values from the fast reader's tree; members keep their order, and a key
-// given twice keeps its first place with its last value.
-Value fromElement(simdjson::dom::element element, std::size_t depth) {
-    using Type = simdjson::dom::element_type;
-    switch (element.type()) {
-        case Type::ARRAY: {
-            if (depth >= MAX_JSON_DEPTH) tooDeep();
-            const simdjson::dom::array array = element.get_array().value_unsafe();
-            Value::List items;
-            items.reserve(array.size());
-            for (const simdjson::dom::element item : array) items.push_back(fromElement(item, depth + 1));
-            return Value::list(std::move(items));
+}  // namespace
+
+// Builds values from the fast reader's tree, their nodes in one arena; members keep
+// their order, and a key given twice keeps its first place with its last value.
+struct JsonDocumentBuilder {
+    explicit JsonDocumentBuilder(std::size_t textSize)
+        // About two bytes of nodes for each byte of JSON, in blocks of at most 64 KiB.
+        : arena(new Value::Arena(std::clamp<std::size_t>(textSize * 2, 256, 64 * 1024))) {}
+    ~JsonDocumentBuilder() { arena->release(); }
+    JsonDocumentBuilder(const JsonDocumentBuilder&) = delete;
+    JsonDocumentBuilder& operator=(const JsonDocumentBuilder&) = delete;
+
+    Value build(simdjson::dom::element element, std::size_t depth) {
+        using Type = simdjson::dom::element_type;
+        using Kind = Value::Kind;
+        switch (element.type()) {
+            case Type::ARRAY: {
+                if (depth >= MAX_JSON_DEPTH) tooDeep();
+                const simdjson::dom::array array = element.get_array().value_unsafe();
+                Value::List items;
+                items.reserve(array.size());
+                for (const simdjson::dom::element item : array) items.push_back(build(item, depth + 1));
+                return Value(Kind::List, arena->make<Value::ListNode>(std::move(items)));
+            }
+            case Type::OBJECT: {
+                if (depth >= MAX_JSON_DEPTH) tooDeep();
+                const simdjson::dom::object members = element.get_object().value_unsafe();
+                Value object(Kind::Object, arena->make<Value::ObjectNode>());
+                ValueObject& target = object.objectOf();
+                target.reserve(members.size());
+                for (const simdjson::dom::key_value_pair member : members)
+                    target.set(member.key, build(member.value, depth + 1));
+                return object;
+            }
+            case Type::INT64:
+                return Value(static_cast<double>(element.get_int64().value_unsafe()));
+            case Type::UINT64:
+                return Value(static_cast<double>(element.get_uint64().value_unsafe()));
+            case Type::DOUBLE:
+                return Value(element.get_double().value_unsafe());
+            case Type::STRING: {
+                const std::string_view text = element.get_string().value_unsafe();
+                if (text.empty()) return Value(Kind::Text, nullptr);
+                return Value(Kind::Text, arena->make<Value::TextNode>(std::string(text)));
+            }
+            case Type::BOOL:
+                return Value(element.get_bool().value_unsafe());
+            case Type::NULL_VALUE:
+                break;
         }
-        case Type::OBJECT: {
-            if (depth >= MAX_JSON_DEPTH) tooDeep();
-            const simdjson::dom::object members = element.get_object().value_unsafe();
-            Value object = Value::object();
-            ValueObject& target = object.asObject();
-            target.reserve(members.size());
-            for (const simdjson::dom::key_value_pair member : members)
-                target.set(member.key, fromElement(member.value, depth + 1));
-            return object;
-        }
-        case Type::INT64:
-            return Value(static_cast<double>(element.get_int64().value_unsafe()));
-        case Type::UINT64:
-            return Value(static_cast<double>(element.get_uint64().value_unsafe()));
-        case Type::DOUBLE:
-            return Value(element.get_double().value_unsafe());
-        case Type::STRING:
-            return Value(element.get_string().value_unsafe());
-        case Type::BOOL:
-            return Value(element.get_bool().value_unsafe());
-        case Type::NULL_VALUE:
-            break;
+        return Value(nullptr);
     }
-    return Value(nullptr);
-}
+
+    Value::Arena* arena;
+};
+
+namespace {
 
 // The careful reader's answer for a text the fast reader refused. It stops at a NUL
 // byte as at the end; a NUL it stopped at is an error as any other byte after the
@@ -827,7 +953,7 @@ Value Value::fromJson(std::string_view json) {
     simdjson::dom::parser& parser = body.size() <= KEPT_PARSER_TEXT ? kept : own.emplace();
     simdjson::dom::element root;
     if (parser.parse(body.data(), body.size()).get(root) != simdjson::SUCCESS) return readCarefully(json);
-    return fromElement(root, 0);
+    return JsonDocumentBuilder(body.size()).build(root, 0);
 }
 
 std::string Value::toJson() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -20,7 +21,7 @@ class ValueObject;
 // templates hold: absent, null, boolean, number (64-bit real), text, date, list,
 // object, or byte array.
 //
-// A Value is a small handle (32 bytes) and cheap to copy:
+// A Value is a small handle (16 bytes) and cheap to copy:
 // - absent, null, booleans, numbers and dates are held inline;
 // - a text is an immutable shared string (the empty text holds nothing);
 // - lists, objects and byte arrays are SHARED REFERENCES, as objects are in the
@@ -47,7 +48,35 @@ public:
     using List = std::vector<Value>;
     using Bytes = std::vector<std::uint8_t>;
 
-    Value() = default;  // absent
+    Value() noexcept {}  // absent
+    Value(const Value& other) : _kind(other._kind) {
+        if (refersToNode(_kind)) {
+            _node = other._node;
+            if (_node) _node->handles.fetch_add(1, std::memory_order_relaxed);
+        } else {
+            _scalar = other._scalar;
+        }
+    }
+    Value(Value&& other) noexcept : _kind(other._kind) {
+        if (refersToNode(_kind)) {
+            _node = other._node;
+            other._node = nullptr;
+        } else {
+            _scalar = other._scalar;
+        }
+    }
+    Value& operator=(const Value& other) {
+        Value(other).swap(*this);
+        return *this;
+    }
+    Value& operator=(Value&& other) noexcept {
+        Value(std::move(other)).swap(*this);
+        return *this;
+    }
+    ~Value() {
+        if (refersToNode(_kind) && _node) release();
+    }
+
     Value(std::nullptr_t) : _kind(Kind::Null) {}
     Value(bool b) : _kind(Kind::Boolean), _scalar(b ? 1 : 0) {}
     template <class T>
@@ -144,21 +173,48 @@ public:
     std::string toJson() const;
 
 private:
-    Value(Kind kind, std::shared_ptr<void> ref) : _kind(kind), _ref(std::move(ref)) {}
+    // What a text, list, object or byte array handle points to: the value and the count
+    // of handles to it, which frees it with the last one.
+    // The nodes of a document read from JSON share one block of memory, given back when
+    // the last of them goes.
+    struct Arena;
+    struct Node {
+        std::atomic<std::uint32_t> handles{1};
+        bool sharesText = false;  // a text node that holds another's string
+        Arena* arena = nullptr;   // none for a node of its own
+    };
+    struct TextNode;
+    struct SharedTextNode;
+    struct ListNode;
+    struct ObjectNode;
+    struct BytesNode;
 
+    static constexpr bool refersToNode(Kind kind) { return kind == Kind::Text || kind >= Kind::List; }
+    friend struct JsonDocumentBuilder;
+    Value(Kind kind, Node* node) : _kind(kind), _node(node) {}
+    void swap(Value& other) noexcept {
+        std::swap(_kind, other._kind);
+        std::swap(_bits, other._bits);
+    }
+
+    // Drops this handle's count, freeing the node with the last one.
+    void release();
     [[noreturn]] void wrongKind(Kind wanted) const;
     void appendTextGuarded(std::string& out, const Clock* clock, std::vector<const void*>& open) const;
     void writeJson(std::string& out, std::vector<const void*>& open) const;
     Value deepCopyInto(std::unordered_map<const void*, Value>& copies) const;
     const void* identity() const;
-    template <class T>
-    T& ref() const {
-        return *static_cast<T*>(_ref.get());
-    }
+    const std::string& textOf() const;
+    List& listOf() const;
+    ValueObject& objectOf() const;
+    Bytes& bytesOf() const;
 
     Kind _kind = Kind::Undefined;
-    double _scalar = 0;          // a boolean (0 or 1), a number, or a date's milliseconds
-    std::shared_ptr<void> _ref;  // a text (none for the empty text), list, object or byte array
+    union {
+        double _scalar = 0;  // a boolean (0 or 1), a number, or a date's milliseconds
+        Node* _node;         // a text (none for the empty text), list, object or byte array
+        std::uint64_t _bits;
+    };
 };
 
 }  // namespace platform::core

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/UnicodeText.h"
 
@@ -55,4 +56,30 @@ TEST(UnicodeText, DamagedBytesBecomeReplacementCharacters) {
          "a" + r},
     };
     for (const auto& c : cases) EXPECT_EQ(UnicodeText::decode(c.bytes), c.text) << c.name;
+}
+
+// The view gives what decoding gives; sound UTF-8 is viewed where it lies.
+TEST(UnicodeText, ViewCopiesOnlyWhatMustBeDecoded) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool inPlace;
+    };
+    const Case cases[] = {
+        {"plain UTF-8", "a\xC3\xA9", true},
+        {"UTF-8 with mark", "\xEF\xBB\xBF{}", true},
+        {"mark twice", "\xEF\xBB\xBF\xEF\xBB\xBF{}", true},
+        {"empty", "", true},
+        {"damaged UTF-8", "a\xC3", false},
+        {"damaged after a mark", "\xEF\xBB\xBF\x80z", false},
+        {"UTF-16 LE", std::string("\xFF\xFE{\0}\0", 6), false},
+        {"UTF-16 BE", std::string("\xFE\xFF\0{\0}", 6), false},
+    };
+    for (const auto& c : cases) {
+        std::string decoded;
+        const std::string_view text = UnicodeText::view(c.bytes, decoded);
+        EXPECT_EQ(text, UnicodeText::decode(c.bytes)) << c.name;
+        const bool inBytes = text.data() >= c.bytes.data() && text.data() <= c.bytes.data() + c.bytes.size();
+        EXPECT_EQ(inBytes && decoded.empty(), c.inPlace) << c.name;
+    }
 }

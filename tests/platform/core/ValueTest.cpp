@@ -484,4 +484,30 @@ TEST(ValueJson, RepeatedKeysKeepTheirFirstPlace) {
     EXPECT_TRUE(object.get("k40").isUndefined());
 }
 
+// The parts of a read document live on their own: parts kept after the document goes
+// stay whole and can still be changed, and parts moved between documents or within one
+// are freed with the last handle (the sanitiser's leak check sees any that is not).
+TEST(ValueJson, PartsOfADocumentOutliveIt) {
+    Value list, text, object;
+    {
+        const Value doc = Value::fromJson(R"({"list": [1, "a text longer than sixteen bytes", {"k": "v"}],
+                                              "object": {"name": "inner", "more": [true]}})");
+        list = doc.get("list");
+        text = list.at(1);
+        object = doc.get("object");
+        // Within the document and across to another one.
+        doc.asObject().set("again", object);
+        Value other = Value::fromJson(R"({"x": []})");
+        other.get("x").push(list);
+        list.push(other);
+    }
+    EXPECT_EQ(text.asText(), "a text longer than sixteen bytes");
+    EXPECT_EQ(list.at(2).get("k").asText(), "v");
+    object.set("added", Value("later"));
+    EXPECT_EQ(object.toJson(), R"({"name":"inner","more":[true],"added":"later"})");
+    // Break the cycle between the two documents made above so both are freed.
+    list.asList().pop_back();
+    EXPECT_EQ(list.size(), 3u);
+}
+
 }  // namespace

@@ -146,7 +146,10 @@ std::vector<Value> AssetItem::getPropertyList(std::string_view key,
     const Value& value = memberOf(_source, key);
     if (isFalseLike(value)) return out;
     const auto add = [&](const Value& element) {
-        Value text = element.isNullish() ? Value::null() : Value(element.toText());
+        // A text element is shared as it is: texts never change.
+        Value text = element.isNullish() ? Value::null()
+                     : element.isText()  ? element
+                                         : Value(element.toText());
         if (text.isText() && text.asText().find('{') != std::string::npos)
             text = Value(render(text.asText()));
         out.push_back(map ? map(text) : text);

@@ -15,6 +15,7 @@ AssetStorage::AssetStorage(const std::shared_ptr<AssetEnvironment>& env, const V
     if (entries->isList()) {
         const auto& list = entries->asList();
         _records.reserve(list.size());
+        if (_mapItemsByName) _byName.reserve(list.size());
         for (const Value& entry : list) append(maker(env, entry, locationPrefix, customArgs));
     } else if (!AssetItem::isFalseLike(*entries)) {
         append(maker(env, *entries, locationPrefix, customArgs));
@@ -28,7 +29,7 @@ std::string AssetStorage::toString() const {
 void AssetStorage::append(const Record& record) {
     const auto& name = record->name();
     // Only a list that maps by name holds names to clash with.
-    if (name && _mapItemsByName && !_byName.emplace(*name, record).second)
+    if (name && _mapItemsByName && !_byName.emplace(*name, _records.size()).second)
         throw platform::core::Error(
             Formatter::format("AssetStorage %s already contains item %s", Value(toString()), Value(*name)));
     _records.push_back(record);
@@ -38,7 +39,7 @@ AssetStorage::Record AssetStorage::get(const std::string& name) const {
     Record found;
     if (_mapItemsByName) {
         const auto it = _byName.find(name);
-        if (it != _byName.end()) found = it->second;
+        if (it != _byName.end()) found = _records[it->second];
     } else {
         for (const auto& record : _records)
             if (record->name() == name) {

@@ -68,7 +68,8 @@ private:
     std::shared_ptr<AssetStorage> _parent;
     bool _mapItemsByName;
     std::vector<Record> _records;
-    std::unordered_map<std::string, Record> _byName;
+    // The position in _records of each named record.
+    std::unordered_map<std::string, std::size_t> _byName;
 };
 
 }  // namespace game

@@ -133,6 +133,26 @@ TEST_F(TextPreprocessorTest, HugeExponentsSaturate) {
     });
 }
 
+// Numbers far outside an integer's range reach the integer conversions, the dates and
+// the plural choice as wrapped, invalid or not-a-number, never as a cut-off integer.
+TEST_F(TextPreprocessorTest, OutOfRangeNumbersInIntegerConversions) {
+    expectAll({
+        {"{= 1e-99999999999999999999999 < 1}", {}, "true"},
+        {"{='%d', 1e300}", {}, "0"},
+        {"{='%x', 1e300}", {}, "0x0"},
+        {"{='%o', -1e300}", {}, "00"},
+        {"{='%f', 1e300}", {}, "1e+300"},
+        {"{='%D', 1e300}", {}, "NaN"},
+        {"{='%Y', 1e16}", {}, "NaN"},
+        {"{='%c', 1e300}", {}, "Invalid Date"},
+        {"{='%y', -1e300}", {}, "N"},
+        {"{casen 0x1ffffffffffffffffffffffffff, 1, 'one', else, 'many %d'}",
+         {},
+         "many 0x1ffffffffffffffffffffffffff"},
+        {"{= 1e300 % 3}", {}, "0"},
+    });
+}
+
 TEST_F(TextPreprocessorTest, MalformedArgumentsFail) {
     expectAll({
         {"{= 1 2}", {}, "ERROR: Wrong expression: 1 2"},

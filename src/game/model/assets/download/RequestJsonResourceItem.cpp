@@ -25,8 +25,10 @@ void RequestJsonResourceItem::taskCompleted(const AssetData& data) {
     if (!_dynamicData.isBytes()) return complete();
     const auto& bytes = _dynamicData.asBytes();
     try {
-        _responce = Value::fromJson(platform::core::UnicodeText::decode(
-            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+        // Sound UTF-8, as nearly every file is, is read where it lies.
+        std::string decoded;
+        _responce = Value::fromJson(platform::core::UnicodeText::view(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), decoded));
     } catch (const platform::core::Error& e) {
         return complete(fullUrl() + " is not JSON: " + e.message());
     }
