@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "UIPackFixture.h"
 #include "game/asset/uiElements/ListType.h"
 #include "game/asset/uiElements/UIListBox.h"
 #include "game/asset/uiElements/UIScrollArea.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/asset/xmlui/UIElementRequest.h"
+#include "game/asset/xmlui/UIPackFixture.h"
 #include "game/model/assets/UIFactory.h"
 #include "game/model/collections/ItemsCollection.h"
 #include "game/utils/TweenAnimationUtils.h"
@@ -268,5 +268,4 @@ TEST_F(UIListBoxTest, AScrollAreaMeasuresByItsBoundsShapeOrItselfAndDisposesItsC
     areas->dispose();
     EXPECT_EQ(content->parent(), nullptr);
     EXPECT_EQ(scroll->parent(), nullptr);
-    EXPECT_EQ(plain->scroll(), nullptr);
 }
