@@ -133,6 +133,8 @@ void BM_ListBoxScrollStep(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i) entries.push_back(std::make_shared<int>(i));
     box->setCollection(std::make_shared<game::ItemsCollection>(entries));
     const auto& list = *box->baseList();
+    // A screenful is the rows a view port between two row edges touches.
+    box->baseList()->setVerticalScrollPosition(17);
     box->baseList()->validate();
     const size_t firstScreenful = box->rendererList().size();
     const float maximum = box->baseList()->maxVerticalScrollPosition();
@@ -147,6 +149,7 @@ void BM_ListBoxScrollStep(benchmark::State& state) {
     state.counters["madeWhileScrolling"] = static_cast<double>(box->rendererList().size() - firstScreenful);
     state.counters["created"] = static_cast<double>(list.createdRenderers().size());
     if (box->rendererList().size() != firstScreenful) state.SkipWithError("views were made while scrolling");
+
     window->dispose();
     content::releaseDrawingCaches();
 }
