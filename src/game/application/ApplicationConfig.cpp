@@ -42,6 +42,10 @@
 #include "game/view/FaderEffectorView.h"
 #include "game/view/preloader/PreloaderScreenMediator.h"
 #include "game/view/preloader/PreloaderScreenView.h"
+#include "game/view/utils/LoadCircleMediator.h"
+#include "game/view/utils/LoadCircleView.h"
+#include "game/view/windows/AnimatedWindowMediator.h"
+#include "game/view/windows/AnimatedWindowView.h"
 #include "game/view/windows/WindowsLayerMediator.h"
 #include "game/view/windows/WindowsLayerView.h"
 #include "platform/core/Clock.h"
@@ -154,6 +158,8 @@ void ApplicationConfig::mapMediators() {
         injector().map<GlobalFaderFactory>().toValue(FaderEffectorView::factory());
     _mediatorMap->map<PreloaderScreenView>().toMediator<PreloaderScreenMediator>();
     _mediatorMap->map<WindowsLayerView>().toMediator<WindowsLayerMediator>();
+    _mediatorMap->map<LoadCircleView>().toMediator<LoadCircleMediator>();
+    _mediatorMap->map<AnimatedWindowView>().toMediator<AnimatedWindowMediator>();
 }
 
 // The root of the game's drawing, on the stage before the starter can ask for a screen;
