@@ -277,6 +277,14 @@ TEST_F(CommonAssetsTest, BuildsTheModelOnceWithItsLookupsValuesAndSkipsKnownSide
     EXPECT_EQ(reportsStartingWith("Error load resource " + vector), 1);
 }
 
+TEST_F(CommonAssetsTest, AMissingProjectFileGivesEmptyListsAndDefaultSectionsAndStartsTheProfile) {
+    const auto common = start();
+    ASSERT_TRUE(common->ready()) << common->error();
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(common->inventoryAsset()->inventoryItemList()->empty());
+    EXPECT_EQ(in.getInstance<ProjectSettingsAsset>()->adRewardEnergy(), 30);
+}
+
 TEST_F(CommonAssetsTest, ABrokenFileOrRecordIsReportedStartsNothingAndLetsGoOfTheFile) {
     struct Case {
         const char* text;
