@@ -17,7 +17,7 @@ int clampScroll(int value, int maximum) {
 
 }  // namespace
 
-void MapPinchZoom::scale(float diff) {
+void MapPinchZoom::scale(double diff) {
     const double z = std::trunc(candidate(diff) * 1000) * 0.001;
     if (z == _currentZoom || z < _minZoom || z > _maxZoom) return;
     _currentZoom = z;

@@ -26,7 +26,7 @@ public:
         map->invalidate();
     }
 
-    void scale(float diff) override;
+    void scale(double diff) override;
     void updatePosition(platform::display::Point a, platform::display::Point b) override;
     // Scrolls so that `pos`, a point of the content root at scale 1, is centred: at once,
     // or with `withScrolling` over CENTRING_SECONDS.

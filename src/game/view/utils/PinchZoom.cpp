@@ -43,7 +43,7 @@ double PinchZoom::getScreens(double diff) {
     return _screenCount;
 }
 
-void PinchZoom::scale(float diff) {
+void PinchZoom::scale(double diff) {
     const double z = candidate(diff);
     if (z >= _minZoom && z <= _maxZoom) _currentZoom = z;
 }

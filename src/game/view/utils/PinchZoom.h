@@ -36,14 +36,14 @@ public:
     void dispose() override;
 
     void rotate(float) override {}
-    void scale(float diff) override;
+    void scale(double diff) override;
     void updatePosition(platform::display::Point a, platform::display::Point b) override;
 
 protected:
     // The zoomed container; null once it has gone.
     std::shared_ptr<ScreenContent> screenContent() const { return _content.lock(); }
     // The candidate zoom of a pinch step.
-    double candidate(float diff) const { return _currentZoom - (1 - static_cast<double>(diff)); }
+    double candidate(double diff) const { return _currentZoom - (1 - diff); }
     // The scroll that keeps `old` (a point of the content root, under `global` before a
     // rescale) under `global`, clamped to 0 .. the maximums, set on the container.
     static void keepUnder(ScreenContent& content, platform::display::Point old,

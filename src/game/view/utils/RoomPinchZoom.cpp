@@ -49,7 +49,7 @@ void RoomPinchZoom::onTouch(platform::display::TouchEvent& event) {
     }
 }
 
-void RoomPinchZoom::scale(float diff) {
+void RoomPinchZoom::scale(double diff) {
     const double z = std::trunc(candidate(diff) * 100) * 0.01;
     if (z != _currentZoom && z >= _minZoom && z <= _maxZoom) _currentZoom = z;
     if (const auto room = _room.lock()) room->setZoom(_currentZoom);

@@ -30,7 +30,7 @@ public:
     }
 
     void onTouch(platform::display::TouchEvent& event) override;
-    void scale(float diff) override;
+    void scale(double diff) override;
     void updatePosition(platform::display::Point a, platform::display::Point b) override;
 
 private:

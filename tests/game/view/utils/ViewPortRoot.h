@@ -16,6 +16,9 @@ public:
     ViewPortRoot(int width, int height)
         : _stage(width, height, true), _root(Platform::ANDROID, {}, onStage()) {}
 
+    // The device's screen: its resolution and visible bounds (at first the window's size).
+    void setScreen(platform::display::NativeStage::Screen screen) { _stage.setScreen(screen); }
+
 private:
     NativeRuntime onStage() {
         const NativeRuntime runtime = _run.runtime();
