@@ -1,5 +1,7 @@
 #include "game/view/screen/content/ScreenContent.h"
 
+#include <algorithm>
+
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/utils/ScaleType.h"
 
@@ -55,6 +57,28 @@ void ScreenContent::applyScale() {
     _content->setX(boundsWidth >= containerWidth ? 0 : (containerWidth - boundsWidth) / 2);
     _content->setY(boundsHeight >= containerHeight ? 0 : (containerHeight - boundsHeight) / 2);
     invalidate();
+}
+
+platform::controls::LayoutBoundsResult ScreenContent::layoutContent(
+    const platform::controls::ViewPortBounds& bounds) {
+    // Exact only while the root is not turned or skewed, which the content never is.
+    const platform::display::Sprite& root = *_content;
+    if (layout() || root.rotation() != 0 || root.skewX() != 0 || root.skewY() != 0)
+        return ScrollContainer::layoutContent(bounds);
+    platform::controls::LayoutBoundsResult result;
+    platform::display::DisplayObjectContainer& scrolled = ScrollContainer::content();
+    for (const auto& child : scrolled.children()) {
+        if (!child->visible()) continue;
+        const platform::display::Rect r =
+            child == _content ? platform::display::geometry::transformRect(
+                                    _content->transformationMatrix(), _content->getBounds(_content.get()))
+                              : child->getBounds(&scrolled);
+        result.contentWidth = std::max(result.contentWidth, r.x + r.width);
+        result.contentHeight = std::max(result.contentHeight, r.y + r.height);
+    }
+    result.viewPortWidth = result.contentWidth;
+    result.viewPortHeight = result.contentHeight;
+    return result;
 }
 
 void ScreenContent::dispose() {

@@ -46,6 +46,12 @@ public:
     // Removes the root and the ready signal's listeners, then disposes the container.
     void dispose() override;
 
+protected:
+    // The root is measured in its own space and its extent taken through its transform
+    // once, rather than every picture of it through both transforms.
+    platform::controls::LayoutBoundsResult layoutContent(
+        const platform::controls::ViewPortBounds& bounds) override;
+
 private:
     void applyScale();
 
