@@ -24,7 +24,9 @@ void BM_PinchMove500(benchmark::State& state) {
         content->setHeight(750);
         for (int i = 0; i < 500; ++i) {
             auto picture = std::make_shared<platform::display::Quad>(80, 80, 0x406080);
-            picture->setPosition(static_cast<float>(i % 25) * 100, static_cast<float>(i / 25) * 75);
+            const int column = i % 25;
+            const int row = i / 25;
+            picture->setPosition(static_cast<float>(column) * 100, static_cast<float>(row) * 75);
             content->addClip(picture);
         }
         content->content()->setScale(1);
