@@ -14,6 +14,8 @@ class IRoomItemView {
 public:
     virtual ~IRoomItemView() = default;
     virtual const std::shared_ptr<platform::display::DisplayObject>& originalClip() const = 0;
+    // The clip's child "item", or null: the room zoom looks at it.
+    virtual platform::display::DisplayObject* itemLayer() const = 0;
 };
 
 }  // namespace game

@@ -55,6 +55,7 @@ public:
     explicit FakeRoomItemView(std::shared_ptr<platform::display::DisplayObject> clip)
         : _clip(std::move(clip)) {}
     const std::shared_ptr<platform::display::DisplayObject>& originalClip() const override { return _clip; }
+    platform::display::DisplayObject* itemLayer() const override { return nullptr; }
 
 private:
     std::shared_ptr<platform::display::DisplayObject> _clip;
