@@ -51,6 +51,8 @@ inline json picture(int width, int height, const std::string& colour) {
 class PackControlFixture : public uipacktest::UIPackFixture {
 public:
     std::shared_ptr<game::UIClip> clipOf(const json& description, const std::string& item = "control") {
+        // Each pack is awaited afresh: the outcome of an earlier load says nothing of this one.
+        outcome.reset();
         _library = loaded(description);
         _library->addEventListener<game::UIElementRequest>(
             game::UIElementRequest::UI_ELEMENT_REQUEST,

@@ -226,10 +226,14 @@ TEST_F(UIButtonTest, BoundsCaptionCurrencyIconsAndAnimationSlot) {
 
     auto* panel = dynamic_cast<UIPanel*>(button->getChildByName("_anim"));
     ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->activeTarget());
     button->addAnimation(std::make_shared<AnimatedWindowView>("app:/common/x1/glow.zip", true));
     EXPECT_EQ(panel->numChildren(), 1);
+    EXPECT_TRUE(panel->activeTarget()) << "the slot holds a pointer animation";
+    EXPECT_FALSE(button->activeTarget()) << "only direct children count";
     button->clearAnimation();
     EXPECT_EQ(panel->numChildren(), 0);
+    EXPECT_FALSE(panel->activeTarget());
 }
 
 TEST_F(UIButtonTest, AButtonWithoutCaptionReadsEmptyTextsAndDestroysCleanly) {

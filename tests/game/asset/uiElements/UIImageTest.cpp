@@ -182,8 +182,10 @@ TEST_F(UIImageTest, SourcesHoldingHttpAnywhereTakeTheWebPath) {
 TEST_F(UIImageTest, TheSpinnerTurnsTwoHundredthsOfARadianAFrameOnceItsPackIsIn) {
     const auto spinner = display.stage().addChild(std::make_shared<LoadCircleView>());
     ASSERT_TRUE(until([&] { return spinner->rootClip() != nullptr; }));
-    auto* circle = spinner->rootClip()->getChildByName("circle");
-    ASSERT_NE(circle, nullptr);
+    auto* found = spinner->rootClip()->getChildByName("circle");
+    ASSERT_NE(found, nullptr);
+    // Held: leaving the stage disposes the spinner's clip.
+    const auto circle = found->sharedSelf();
     const float start = circle->rotation();
     for (int frame = 0; frame < 60; ++frame) display.advanceTime(frame % 2 ? 0.5 : 0.001);
     EXPECT_NEAR(circle->rotation() - start, 1.2, 1e-4) << "per frame, whatever its length";

@@ -137,7 +137,7 @@ TEST_F(ItemWithInfoTest, AChestOfTheInventoryOpensWithItsKind) {
     fromInventory->itemFromDrop = false;
     touch(0);
     fromInventory->remove();
-    viget(chest);
+    const auto asDrop = viget(chest);
     touch(0);
     EXPECT_EQ(opened, (std::vector<std::string>{"shown:from_inv", "shown:"}));
 }
