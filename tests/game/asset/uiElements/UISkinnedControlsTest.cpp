@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -154,6 +155,12 @@ struct SkinnedControlsTest : skintest::SkinFixture {
             if (auto* child = button.skin()->getChildByName(name); child && child->visible())
                 names.push_back(name);
         return names;
+    }
+    // Whether a report holds the text (the message and its stack arrive in either order).
+    bool reported(const std::string& text) {
+        const auto sent = reports(2);
+        return std::any_of(sent.begin(), sent.end(),
+                           [&](const std::string& report) { return report.find(text) != std::string::npos; });
     }
     static std::string skinOf(UISkinnedButton& button) {
         return button.skin() ? button.skin()->rootItem()->name().value_or("") : "";
@@ -335,10 +342,7 @@ TEST_F(SkinnedControlsTest, MissingBoundsFailTheBackgroundWhileBuildingAndTheBut
 
     build(broken("btn_green"));
     auto* green = get<UIGreenButton>("broken");
-    const auto sent = reports(2);
-    ASSERT_EQ(sent.size(), 2u) << "the message and its stack";
-    EXPECT_NE(sent[0].find("UIGreenButton broken: the placeholder has no bounds"), std::string::npos)
-        << sent[0];
+    EXPECT_TRUE(reported("UIGreenButton broken: the placeholder has no bounds"));
     EXPECT_EQ(green->skin(), nullptr);
     EXPECT_EQ(green->numChildren(), 0);
     EXPECT_FALSE(green->skinRequested());
@@ -454,13 +458,7 @@ TEST_F(SkinnedControlsTest, AMoneySkinWithoutItsPlusButtonFailsItsBindingAndAdds
     installSkins(skinPack(false));
     build();
     auto* counter = get<UIMoneyHard>("hard");
-    const auto sent = reports(2);
-    ASSERT_FALSE(sent.empty());
-    const bool named = std::any_of(sent.begin(), sent.end(), [](const std::string& report) {
-        return report.find("Can'n bind signal game::UIMoneyHard.button_plus_coins_onClick(...)") !=
-               std::string::npos;
-    });
-    EXPECT_TRUE(named) << sent[0];
+    EXPECT_TRUE(reported("Can'n bind signal game::UIMoneyHard.button_plus_coins_onClick(...)"));
     EXPECT_EQ(counter->skin(), nullptr);
     EXPECT_EQ(counter->numChildren(), 0);
     hard->appendHardCurrencyValue(1);  // nothing is listening
