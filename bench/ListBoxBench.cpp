@@ -130,6 +130,7 @@ void BM_ListBoxScrollStep(benchmark::State& state) {
         return renderer;
     });
     std::vector<std::shared_ptr<int>> entries;
+    entries.reserve(1000);
     for (int i = 0; i < 1000; ++i) entries.push_back(std::make_shared<int>(i));
     box->setCollection(std::make_shared<game::ItemsCollection>(entries));
     const auto& list = *box->baseList();

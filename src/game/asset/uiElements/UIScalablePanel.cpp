@@ -1,7 +1,6 @@
 #include "game/asset/uiElements/UIScalablePanel.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "platform/display/Event.h"
@@ -62,8 +61,8 @@ void UIScalablePanel::setPaddingRight(float value) {
 
 int UIScalablePanel::scaleFit(const UIItem& item) {
     if (!item.hasProperty(SCALE_FIT)) return 0;
-    const double number = item.property(SCALE_FIT).toNumber();
-    return std::isfinite(number) ? static_cast<int>(number) : 0;
+    // Not a number counts 0, fractions are cut, and a huge text cannot overflow.
+    return item.property(SCALE_FIT).toInt32();
 }
 
 void UIScalablePanel::layout() {

@@ -20,7 +20,7 @@ using namespace controlstest;
 namespace {
 
 // Boxes of the given widths (10 high), each a panel; "scale_fit" where given.
-json rowPack(const std::vector<std::pair<int, int>>& boxes) {
+json rowPack(const std::vector<std::pair<int, const char*>>& boxes) {
     json textures = json::object();
     json items = json::array();
     json row = json::array({shape("panel_bounds", 0, 0, 200, 10)});
@@ -32,7 +32,7 @@ json rowPack(const std::vector<std::pair<int, int>>& boxes) {
         items.push_back(uipacktest::bitmap(name + ".png", name));
         items.push_back(uipacktest::clip(name + "_art", json::array({instance("pic", name + ".png")})));
         json props = json::array({{{"name", "ui_type"}, {"value", "panel"}}});
-        if (fit) props.push_back({{"name", "scale_fit"}, {"value", std::to_string(fit)}});
+        if (fit) props.push_back({{"name", "scale_fit"}, {"value", fit}});
         row.push_back(instance(name, name + "_art", {{"x", x}, {"property", props}}));
         x += 100;
     }
@@ -49,12 +49,16 @@ class UIBasicControlsTest : public PackControlFixture {};
 TEST_F(UIBasicControlsTest, AScalablePanelCentresFixedItemsAndSharesTheFreeWidthByScaleFit) {
     struct Case {
         const char* name;
-        std::vector<std::pair<int, int>> boxes;  // width, scale_fit
+        std::vector<std::pair<int, const char*>> boxes;  // width, scale_fit
         std::vector<float> widths, xs;
     };
     const std::vector<Case> cases = {
-        {"fixed widths only", {{40, 0}, {60, 0}}, {40, 60}, {50, 90}},
-        {"one fixed, shares 1 and 3", {{40, 0}, {8, 1}, {8, 3}}, {40, 40, 120}, {0, 40, 80}},
+        {"fixed widths only", {{40, nullptr}, {60, nullptr}}, {40, 60}, {50, 90}},
+        {"one fixed, shares 1 and 3", {{40, nullptr}, {8, "1"}, {8, "3"}}, {40, 40, 120}, {0, 40, 80}},
+        {"cut fractions, and texts that are no share count 0",
+         {{40, "wide"}, {8, "1.9"}, {8, "3.2"}},
+         {40, 40, 120},
+         {0, 40, 80}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,7 +76,7 @@ TEST_F(UIBasicControlsTest, AScalablePanelCentresFixedItemsAndSharesTheFreeWidth
 }
 
 TEST_F(UIBasicControlsTest, AScalablePanelLaysOutAgainWhenItemsGoOrItsSizeChanges) {
-    const auto clip = clipOf(rowPack({{40, 0}, {60, 0}}));
+    const auto clip = clipOf(rowPack({{40, nullptr}, {60, nullptr}}));
     auto* panel = control<UIScalablePanel>(clip, "row");
     ASSERT_NE(panel, nullptr);
     auto first = panel->getChildByName("box0")->sharedSelf();

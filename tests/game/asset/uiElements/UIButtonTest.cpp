@@ -20,7 +20,8 @@ namespace {
 
 // A button "btn" at (100, 100) of the item "control" with "_out" and an "_over" of the
 // given width; optionally more children of its skin.
-json buttonPack(int overWidth = 80, json extraChildren = json::array(), json extraTextures = json::object()) {
+json buttonPack(int overWidth = 80, const json& extraChildren = json::array(),
+                const json& extraTextures = json::object()) {
     json textures = {{"out", picture(overWidth, 40, "#ff0000")}, {"over", picture(overWidth, 40, "#00ff00")}};
     textures.update(extraTextures);
     json skin = json::array({instance("_out", "out.png"), instance("_over", "over.png")});

@@ -24,6 +24,7 @@ TEST(RandomRangeTest, DrawsEveryIntegerOfTheRangeOnceThenZero) {
     RandomRange range(random, 3);
     EXPECT_EQ(range.length(), 4);
     std::vector<int> drawn;
+    drawn.reserve(4);
     for (int i = 0; i < 4; ++i) drawn.push_back(range.next());
     std::sort(drawn.begin(), drawn.end());
     EXPECT_EQ(drawn, (std::vector<int>{0, 1, 2, 3}));
