@@ -8,6 +8,8 @@
 #include "game/command/connection/AddClaims.h"
 #include "game/command/connection/ConnectionLost.h"
 #include "game/command/connection/SelectAccount.h"
+#include "game/command/preload/CheckResources.h"
+#include "game/command/preload/StartPreload.h"
 #include "game/command/storage/NeedMoreSpace.h"
 #include "game/command/storage/RequestDeferredAssets.h"
 #include "game/command/storage/ResetStorage.h"
@@ -143,6 +145,9 @@ void ApplicationConfig::mapCommands() {
     _commandMap->map<NtfRestartUserSession, RestartUserSession>();
     _commandMap->map<NtfRequestDeferredAssets, RequestDeferredAssets>();
     _commandMap->map<NtfNeedMoreSpace, NeedMoreSpace>();
+    // The preload runs once a start: a new check needs a restart.
+    _commandMap->mapOnce<NtfPreloaderStarted, StartPreload>();
+    _commandMap->map<NtfResourceCheckStarted, CheckResources>();
 }
 
 void ApplicationConfig::mapMediators() {
