@@ -191,7 +191,9 @@ TEST_F(CommonAssetsTest, TheDemoKeptPacksLoadWithoutAReportAndStayWhileTheProjec
         EXPECT_FALSE(item->hasError()) << item->error();
         if (const auto ui = std::dynamic_pointer_cast<UIResourceItem>(item)) {
             ASSERT_NE(ui->library(), nullptr);
-            EXPECT_NE(ui->library()->createClip("control"), nullptr);
+            // The shared skins are items for the controls, not a control of their own.
+            const std::string clip = url == "app:/common/x1/interface_elems.zip" ? "btn_green" : "control";
+            EXPECT_NE(ui->library()->createClip(clip), nullptr);
         } else if (const auto vector = std::dynamic_pointer_cast<VectorAnimZipResourceItem>(item)) {
             EXPECT_TRUE(until([&] { return vector->library() || vector->conversionFailed(); }));
             EXPECT_NE(vector->library(), nullptr);
