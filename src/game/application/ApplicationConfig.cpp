@@ -8,6 +8,8 @@
 #include "game/command/connection/AddClaims.h"
 #include "game/command/connection/ConnectionLost.h"
 #include "game/command/connection/SelectAccount.h"
+#include "game/command/preload/CheckResources.h"
+#include "game/command/preload/StartPreload.h"
 #include "game/command/storage/NeedMoreSpace.h"
 #include "game/command/storage/RequestDeferredAssets.h"
 #include "game/command/storage/ResetStorage.h"
@@ -40,6 +42,10 @@
 #include "game/view/FaderEffectorView.h"
 #include "game/view/preloader/PreloaderScreenMediator.h"
 #include "game/view/preloader/PreloaderScreenView.h"
+#include "game/view/utils/LoadCircleMediator.h"
+#include "game/view/utils/LoadCircleView.h"
+#include "game/view/windows/AnimatedWindowMediator.h"
+#include "game/view/windows/AnimatedWindowView.h"
 #include "game/view/windows/WindowsLayerMediator.h"
 #include "game/view/windows/WindowsLayerView.h"
 #include "platform/core/Clock.h"
@@ -139,6 +145,9 @@ void ApplicationConfig::mapCommands() {
     _commandMap->map<NtfRestartUserSession, RestartUserSession>();
     _commandMap->map<NtfRequestDeferredAssets, RequestDeferredAssets>();
     _commandMap->map<NtfNeedMoreSpace, NeedMoreSpace>();
+    // The preload runs once a start: a new check needs a restart.
+    _commandMap->mapOnce<NtfPreloaderStarted, StartPreload>();
+    _commandMap->map<NtfResourceCheckStarted, CheckResources>();
 }
 
 void ApplicationConfig::mapMediators() {
@@ -149,6 +158,8 @@ void ApplicationConfig::mapMediators() {
         injector().map<GlobalFaderFactory>().toValue(FaderEffectorView::factory());
     _mediatorMap->map<PreloaderScreenView>().toMediator<PreloaderScreenMediator>();
     _mediatorMap->map<WindowsLayerView>().toMediator<WindowsLayerMediator>();
+    _mediatorMap->map<LoadCircleView>().toMediator<LoadCircleMediator>();
+    _mediatorMap->map<AnimatedWindowView>().toMediator<AnimatedWindowMediator>();
 }
 
 // The root of the game's drawing, on the stage before the starter can ask for a screen;
