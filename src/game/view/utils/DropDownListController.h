@@ -9,8 +9,9 @@
 #include "platform/mvc/Signal.h"
 
 namespace platform::display {
+class DisplayObject;
 class TextField;
-}
+}  // namespace platform::display
 
 namespace game {
 

@@ -9,6 +9,9 @@
 namespace platform::controls {
 class ScrollContainer;
 }
+namespace platform::display {
+class DisplayObject;
+}
 
 namespace game {
 

@@ -10,6 +10,9 @@
 namespace platform::controls {
 class ControlsInput;
 }
+namespace platform::display {
+class DisplayObject;
+}
 
 namespace game {
 

@@ -5,6 +5,10 @@
 #include "game/view/utils/BaseController.h"
 #include "platform/display/EventDispatcher.h"
 
+namespace platform::display {
+class DisplayObject;
+}
+
 namespace game {
 
 // A horizontal slider: the knob "btn" is dragged along the track "slider_bounds" (a

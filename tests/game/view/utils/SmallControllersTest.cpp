@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "../../asset/uiElements/PackControlFixture.h"
 #include "game/asset/uiElements/ISearchable.h"
+#include "game/asset/uiElements/PackControlFixture.h"
 #include "game/asset/uiElements/UITextInput.h"
+#include "game/asset/xmlui/UIPackFixture.h"
 #include "game/view/utils/DropDownListController.h"
 #include "game/view/utils/ScrollIndicatorController.h"
 #include "game/view/utils/SearchController.h"
