@@ -65,7 +65,7 @@ std::vector<int> UICustomSlideShowLayout::getVisibleIndicesAtScrollPosition(floa
     const int last =
         std::clamp(static_cast<int>(std::ceil((scrollY + height) / step)) - 1, first, itemCount - 1);
     std::vector<int> visible;
-    visible.reserve(static_cast<size_t>(last - first + 1));
+    visible.reserve(static_cast<size_t>(last - first) + 1);
     for (int i = first; i <= last; ++i) visible.push_back(i);
     return visible;
 }

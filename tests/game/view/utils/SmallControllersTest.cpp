@@ -134,6 +134,8 @@ TEST(UICustomSlideShowLayoutTest, ContentHeightCountsRowsOfItemsAndPages) {
         layout._itemsPerPageY = c.rowsPerPage;
         std::vector<std::shared_ptr<Quad>> quads;
         std::vector<DisplayObject*> items;
+        quads.reserve(static_cast<size_t>(c.items));
+        items.reserve(static_cast<size_t>(c.items));
         for (int i = 0; i < c.items; ++i) items.push_back(quads.emplace_back(named("q", 50, 40)).get());
         const auto result = layout.layout(items, &bounds);
         EXPECT_FLOAT_EQ(result.contentHeight, c.height);
