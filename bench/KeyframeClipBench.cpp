@@ -80,7 +80,8 @@ std::string descriptionXml() {
     for (int i = KINDS - 1; i >= 0; --i) {
         const std::string n = std::to_string(i);
         children += "<text name=\"tf" + n + "\" x=\"300\" y=\"" + std::to_string(i * 20) +
-                    "\" width=\"80\" height=\"18\"><format name=\"size\">12</format></text>";
+                    "\" width=\"80\" height=\"18\"><format name=\"size\">12</format><format "
+                    "name=\"face\">ArialNarrow</format></text>";
         children += "<element name=\"box" + n +
                     "\" libraryName=\"box\"><property name=\"ui_type\">ui_container</property></element>";
         children += "<element name=\"pic" + n +

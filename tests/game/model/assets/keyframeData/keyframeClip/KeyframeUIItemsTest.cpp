@@ -8,7 +8,10 @@
 
 #include "AnimationBuilder.h"
 #include "KeyframeClipFixture.h"
+#include "game/asset/uiElements/CompositionSprite.h"
+#include "game/model/assets/atlas/Atlases.h"
 #include "game/model/assets/keyframeData/KeyframeElement.h"
+#include "game/model/assets/keyframeData/keyframeClip/KeyframeClipItemType.h"
 #include "game/model/assets/keyframeData/keyframeClip/UIItems/UIButton.h"
 #include "game/model/assets/keyframeData/keyframeClip/UIItems/UIIcon.h"
 #include "game/model/assets/keyframeData/keyframeClip/UIItems/UIImage.h"
@@ -16,12 +19,14 @@
 #include "game/model/assets/keyframeData/keyframeClip/UIItems/UIMouseEventButton.h"
 #include "game/model/assets/keyframeData/keyframeClip/UIItems/UIStaticImage.h"
 #include "game/model/assets/keyframeData/keyframeClip/UIItems/UITextField.h"
+#include "game/notify/NtfAtlasItemRemoved.h"
 #include "game/utils/error/NotImplementsError.h"
 #include "platform/anim/KeyframeAnimLibrary.h"
 #include "platform/display/DisplayList.h"
 #include "platform/display/NativeStage.h"
 #include "platform/display/Stage.h"
 #include "support/PngBytes.h"
+#include "support/TurnUntil.h"
 
 using namespace game;
 using namespace keyframecliptest;
@@ -186,7 +191,6 @@ TEST_F(ButtonTest, TheLabelIsTheUntouchableCaptionFieldAndTheButtonListensOnlyOn
     EXPECT_FALSE(caption->touchable());
     btn->setLabel("Go");
     EXPECT_EQ(btn->label(), "Go");
-    EXPECT_EQ(button({"_out"})->label(), "") << "without a caption";
 
     int clicks = 0;
     btn->onClick().add([&](kd::UIButton*) { ++clicks; });
@@ -203,6 +207,7 @@ TEST_F(ButtonTest, TheLabelIsTheUntouchableCaptionFieldAndTheButtonListensOnlyOn
     EXPECT_EQ(btn->onClick().listenerCount(), 0u);
     tap(110, 110);
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(button({"_out"})->label(), "") << "without a caption";
 }
 
 TEST_F(ButtonTest, AMouseEventButtonClicksOnTheNativeReleaseOverItOnly) {
@@ -288,6 +293,9 @@ TEST_F(SimpleItemsTest, NoItemOfTheLayerHasPropertiesByName) {
 }
 
 TEST_F(SimpleItemsTest, AnImageLoadsItsSourceWhileOnTheStageAndStretchesItOverItsBounds) {
+    in.map<NtfAtlasItemRemoved>().asSingleton();
+    in.map<Atlases>().asSingleton();
+    in.getInstance<Atlases>()->register_();
     write(dir / "app" / "images" / "a.png", testsupport::pngBytes(4, 4, 0xFF0000FFu));
     const std::string items =
         libraryItem("Root", "root", element("img", "pic", "image")) +
@@ -299,7 +307,10 @@ TEST_F(SimpleItemsTest, AnImageLoadsItsSourceWhileOnTheStageAndStretchesItOverIt
     const auto clip = clipOf(items, "Root", sprite("root", {frame}));
     auto image = std::dynamic_pointer_cast<kd::UIImage>(clip->getUIItem("img"));
     ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->displayObject()->mask()->getBounds(image->displayObject()).width, 40);
+    const auto& mask = image->displayObject()->mask();
+    ASSERT_NE(mask, nullptr) << "the wrapper shows the clip through the bounds only";
+    EXPECT_EQ((std::vector<float>{mask->x(), mask->y(), mask->width(), mask->height()}),
+              (std::vector<float>{5, 6, 40, 30}));
 
     image->setImageSrc("app:/images/a.png");
     EXPECT_EQ(image->picture(), nullptr) << "off the stage nothing is asked";

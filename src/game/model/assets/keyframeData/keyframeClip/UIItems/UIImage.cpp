@@ -45,8 +45,10 @@ UIImage::UIImage(std::shared_ptr<platform::display::DisplayObjectContainer> cont
     _wrapper->setMask(mask);
 }
 
+// An image made while its clip is on the stage asks for its source once it has a loader.
 void UIImage::inject(platform::mvc::Injector& in) {
     in.fill(_assets);
+    if (_wrapper && _wrapper->stage()) viewAdded();
 }
 
 void UIImage::follow() {
