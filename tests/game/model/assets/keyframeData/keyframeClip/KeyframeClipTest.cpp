@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "AnimationBuilder.h"
 #include "KeyframeClipFixture.h"
+#include "game/asset/uiElements/CompositionSprite.h"
 #include "game/model/assets/keyframeData/KeyframeElement.h"
 #include "game/model/assets/keyframeData/keyframeClip/KeyframeClipItemType.h"
+#include "game/model/assets/keyframeData/keyframeClip/UIItems/UIButton.h"
 #include "game/model/assets/keyframeData/keyframeClip/UIItems/UIContainer.h"
 #include "game/model/assets/keyframeData/keyframeClip/UIItems/UIScaleGrid.h"
 #include "game/model/assets/keyframeData/keyframeClip/UIItems/UIStaticImage.h"
 #include "game/model/assets/keyframeData/keyframeClip/UIItems/UITextField.h"
+#include "platform/anim/KeyframeAnimLibrary.h"
 #include "platform/core/Error.h"
+#include "platform/display/Stage.h"
 
 using namespace game;
 using namespace keyframecliptest;
@@ -176,4 +182,56 @@ TEST_F(KeyframeClipTest, AChildOfTheWrongKindIsSkipped) {
     EXPECT_TRUE(clip->uiList().empty())
         << "a picture is no button, a sprite no movie, and no picture for the grid";
     EXPECT_EQ(root->numChildren(), 2);
+}
+
+// A movie of the keyframe runtime, as the power-up entries use one: a button whose
+// caption is a text child of its own symbol, and a text of the root, over four frames.
+TEST_F(KeyframeClipTest, AKeyframeMovieKeepsItsItemsWhileItPlays) {
+    nlohmann::json description = nlohmann::json::parse(R"({"name": "control", "frameRate": 10,
+      "symbols": [
+        {"name": "button", "type": "movie", "frames": 1, "layers": [{"keyframes": [{"frame": 1, "parts": [
+          {"texture": "face", "name": "_out"}, {"texture": "face", "name": "_over", "visible": false}]}]}]},
+        {"name": "control", "type": "movie", "frames": 4, "layers": [
+          {"keyframes": [{"frame": 1, "parts": [{"texture": "face", "name": "bg"}]}]},
+          {"keyframes": [{"frame": 1, "parts": [{"symbol": "button", "name": "btn", "x": 10, "y": 30}]}]}]}]})");
+    description["textures"] = {
+        {"face",
+         {{"width", 40},
+          {"height", 20},
+          {"draw",
+           {{{"shape", "rect"}, {"x", 0}, {"y", 0}, {"width", 40}, {"height", 20}, {"fill", "#ffffff"}}}}}}};
+    platform::anim::KeyframeAnimLibrary runtime(platform::anim::AnimationPack::read(
+        content::AnimationBuilder::build(description, "control"), "control"));
+    const std::string items =
+        libraryItem("control", "control",
+                    element("btn", "button", "button") +
+                        "<text name=\"tf_amount\" x=\"2\" y=\"3\" width=\"30\" height=\"14\"/>" +
+                        element("bg", "bg", "static_image")) +
+        libraryItem("button", "button",
+                    "<text name=\"_label\" x=\"0\" y=\"0\" width=\"40\" height=\"20\"/>") +
+        libraryItem("bg", "bg");
+    const auto movie = runtime.createMovie("control");
+    const auto clip = clipOf(items, "control", movie);
+
+    auto button = std::dynamic_pointer_cast<kd::UIButton>(clip->getUIItem("btn"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(clip->getUIItem("_label"), nullptr) << "the caption is made before its button";
+    button->setLabel("x3");
+    const auto amount = std::dynamic_pointer_cast<kd::UITextField>(clip->getUIItem("tf_amount"));
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(movie->getChildIndex(amount.get()), 1) << "between the background and the button";
+    EXPECT_EQ(movie->getChildIndex(button->wrapper().get()), 2);
+    EXPECT_FLOAT_EQ(button->wrapper()->x(), 10);
+
+    platform::display::Stage stage(200, 100);
+    stage.addChild(movie);
+    for (int i = 0; i < 6; ++i) movie->advanceTime(0.1);
+    EXPECT_EQ(amount->parent(), movie.get());
+    EXPECT_EQ(button->wrapper()->parent(), movie.get());
+    EXPECT_EQ(button->container()->parent(), button->wrapper().get())
+        << "the looping movie left the button wrapped";
+    EXPECT_EQ(button->label(), "x3");
+    int buttons = 0;
+    for (int i = 0; i < movie->numChildren(); ++i) buttons += movie->getChildAt(i)->name() == "btn";
+    EXPECT_EQ(buttons, 1) << "no second button was placed";
 }
