@@ -26,6 +26,7 @@
 #include "game/model/assets/download/task/TaskFactoryInternalStore.h"
 #include "game/model/assets/download/task/TaskFactoryPlatform.h"
 #include "game/model/assets/download/task/TaskFactoryWeb.h"
+#include "game/model/assets/keyframeData/keyframeClip/KeyframeClipItemFactory.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/dataStorage/DataStorage.h"
 #include "game/model/gifts/GiftsController.h"
@@ -66,7 +67,8 @@ namespace {
 // Assets leaves it registered until the context ends.
 using RemovedOnRestart =
     TypeList<Atlases, CurrentScreen, LocalizationController, ScreenSize, UIFactory, WindowsList,
-             GiftsController, SpecialOffers, Assets, AssetEnvironmentRoot, SocialController, ServerAPI>;
+             GiftsController, SpecialOffers, Assets, IKeyframeClipItemFactory, AssetEnvironmentRoot,
+             SocialController, ServerAPI>;
 
 // What error reports say of this run; it holds nothing of its own, so one serves every start.
 const ServerReportContext& reportContext() {
@@ -116,6 +118,7 @@ void ApplicationConfig::mapServices() {
     in.map<GiftsController>().asSingleton();
     in.map<SpecialOffers>().asSingleton();
     in.map<Assets>().toSingleton<AssetsImpl>();
+    in.map<IKeyframeClipItemFactory>().toSingleton<KeyframeClipItemFactory>();
     in.map<ITaskFactory>(TaskType::INTERNAL.name()).toType<TaskFactoryInternal>();
     in.map<ITaskFactory>(TaskType::INTERNAL_STORE.name()).toType<TaskFactoryInternalStore>();
     in.map<ITaskFactory>(TaskType::WEB.name()).toType<TaskFactoryWeb>();

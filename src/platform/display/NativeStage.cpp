@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "platform/core/Error.h"
+#include "platform/display/Geometry.h"
 
 namespace platform::display {
 
@@ -41,6 +42,9 @@ void NativeStage::handleInput(const runtime::InputEvent& event) {
         return;
     if (const std::shared_ptr<DisplayList> current = _displayList) current->handleInput(event);
     if (_inputObserver) _inputObserver(event);
+    if (const auto* pointer = std::get_if<runtime::PointerEvent>(&event);
+        pointer && pointer->phase == runtime::PointerEvent::Phase::Up)
+        dispatchEventWith(POINTER_RELEASE, false, Point{pointer->x, pointer->y});
 }
 
 void NativeStage::advanceTime(double seconds) {

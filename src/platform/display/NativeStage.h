@@ -21,6 +21,9 @@ public:
     // The current display list is about to go (disposed, or replaced by a new one): what
     // is bound to its stage lets go of it now.
     static constexpr const char* DISPLAY_LIST_ENDING = "displayListEnding";
+    // A pointer was released (data: the Point in stage coordinates), after the current
+    // display list has had the input.
+    static constexpr const char* POINTER_RELEASE = "pointerRelease";
 
     struct Screen {
         int width = 0;  // the device's screen resolution, in pixels

@@ -17,6 +17,7 @@
 #include "game/model/assets/UIFactory.h"
 #include "game/model/assets/atlas/Atlases.h"
 #include "game/model/assets/download/Assets.h"
+#include "game/model/assets/keyframeData/keyframeClip/KeyframeClipItemFactory.h"
 #include "game/model/gifts/GiftsController.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/social/SocialController.h"
@@ -66,6 +67,7 @@ std::vector<std::string> removedOnRestart() {
             platform::mvc::typeName<GiftsController>(),
             platform::mvc::typeName<SpecialOffers>(),
             platform::mvc::typeName<Assets>(),
+            platform::mvc::typeName<IKeyframeClipItemFactory>(),
             platform::mvc::typeName<AssetEnvironmentRoot>(),
             platform::mvc::typeName<SocialController>(),
             platform::mvc::typeName<ServerAPI>()};
@@ -92,6 +94,10 @@ TEST(ApplicationConfig, TheGameStartsWithItsServicesTheStarterAndTheSharedNotifi
     EXPECT_EQ(in.getInstance<NtfPreloaderCompleted>(), in.getInstance<NtfPreloaderCompleted>());
     EXPECT_EQ(in.getInstance<UIFactory>(), in.getInstance<UIFactory>())
         << "one factory answers every UI pack";
+    EXPECT_EQ(in.getInstance<IKeyframeClipItemFactory>(), in.getInstance<IKeyframeClipItemFactory>())
+        << "one factory makes the items of every keyframe clip";
+    EXPECT_NE(std::dynamic_pointer_cast<KeyframeClipItemFactory>(in.getInstance<IKeyframeClipItemFactory>()),
+              nullptr);
 }
 
 // No server answers: the start goes on offline, and after its first attempts nothing

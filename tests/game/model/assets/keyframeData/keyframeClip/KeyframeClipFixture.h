@@ -1,0 +1,92 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/model/assets/download/LoaderFixture.h"
+#include "game/model/assets/keyframeData/KeyframeXMLLibrary.h"
+#include "game/model/assets/keyframeData/keyframeClip/KeyframeClip.h"
+#include "game/model/assets/keyframeData/keyframeClip/KeyframeClipItemFactory.h"
+#include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Texture.h"
+
+namespace keyframecliptest {
+
+// A white picture of the size.
+inline std::shared_ptr<platform::display::Texture> white(int width, int height) {
+    return platform::display::Texture::fromPixels(
+        width, height, std::vector<uint8_t>(static_cast<size_t>(width * height * 4), 255));
+}
+
+template <class T>
+std::shared_ptr<T> named(std::shared_ptr<T> object, const std::string& name, float x = 0, float y = 0) {
+    object->setName(name);
+    object->setPosition(x, y);
+    return object;
+}
+
+inline std::shared_ptr<platform::display::Image> picture(const std::string& name, float x = 0, float y = 0,
+                                                         int size = 10) {
+    return named(std::make_shared<platform::display::Image>(white(size, size)), name, x, y);
+}
+
+inline std::shared_ptr<platform::display::Sprite> sprite(
+    const std::string& name, std::vector<std::shared_ptr<platform::display::DisplayObject>> children = {},
+    float x = 0, float y = 0) {
+    auto holder = named(std::make_shared<platform::display::Sprite>(), name, x, y);
+    for (auto& child : children) holder->addChild(child);
+    return holder;
+}
+
+// An "element" child with its ui_type (none when empty).
+inline std::string element(const std::string& name, const std::string& libraryName,
+                           const std::string& uiType = "", const std::string& more = "") {
+    std::string xml = "<element name=\"" + name + "\" libraryName=\"" + libraryName + "\">";
+    if (!uiType.empty()) xml += "<property name=\"ui_type\">" + uiType + "</property>";
+    return xml + more + "</element>";
+}
+
+inline std::string libraryItem(const std::string& className, const std::string& libraryName,
+                               const std::string& children = "") {
+    return "<libraryItem class=\"" + className + "\" libraryName=\"" + libraryName + "\">" + children +
+           "</libraryItem>";
+}
+
+// The real loader and environment (scale factor 1) with the game's item factory.
+struct KeyframeClipFixture : loadertest::LoaderFixture {
+    void SetUp() override {
+        LoaderFixture::SetUp();
+        in.map<game::IKeyframeClipItemFactory>().toSingleton<game::KeyframeClipItemFactory>();
+    }
+
+    std::shared_ptr<game::KeyframeXMLLibrary> describe(const std::string& items) {
+        auto library = std::make_shared<game::KeyframeXMLLibrary>(
+            game::KeyframeXMLLibrary::parse("<library>" + items + "</library>", "test.xml"));
+        in.injectInto(library);
+        library->register_();
+        return library;
+    }
+    // A clip as the description item makes one: created, injected, registered.
+    std::shared_ptr<game::KeyframeClip> clipOf(const std::string& items, const std::string& className,
+                                               std::shared_ptr<platform::display::DisplayObject> movie) {
+        auto clip = std::make_shared<game::KeyframeClip>(describe(items), className, std::move(movie));
+        in.injectInto(clip);
+        clip->register_();
+        return clip;
+    }
+    template <class F>
+    static std::string failureOf(F&& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return "no failure";
+    }
+};
+
+}  // namespace keyframecliptest

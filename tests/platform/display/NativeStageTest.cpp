@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <vector>
+
+#include "platform/display/Geometry.h"
+#include "platform/display/NativeStage.h"
+
+using namespace platform::display;
+using Phase = platform::runtime::PointerEvent::Phase;
+
+TEST(NativeStage, APointerReleaseIsReportedWithItsPointAfterTheDisplayListHadTheInput) {
+    NativeStage native(200, 100, false);
+    DisplayList& display = native.startDisplayList(200, 100);
+    std::vector<Point> releases;
+    const auto listener = native.addScopedEventListener(NativeStage::POINTER_RELEASE, [&](Event& event) {
+        const auto* at = std::any_cast<Point>(&event.data());
+        ASSERT_NE(at, nullptr);
+        releases.push_back(*at);
+    });
+    for (const Phase phase : {Phase::Hover, Phase::Down, Phase::Move}) {
+        native.handleInput(platform::runtime::PointerEvent{phase, 0, 10, 20});
+        display.advanceTime(0.1);
+    }
+    EXPECT_TRUE(releases.empty());
+    native.handleInput(platform::runtime::PointerEvent{Phase::Up, 0, 30, 40});
+    EXPECT_EQ(releases, (std::vector<Point>{{30, 40}}));
+
+    native.disposeDisplayList();
+    native.handleInput(platform::runtime::PointerEvent{Phase::Up, 0, 5, 6});
+    EXPECT_EQ(releases.size(), 2u) << "with no display list the release still comes";
+    native.handleInput(platform::runtime::PointerEvent{Phase::Up, 1, 5, 6});
+    EXPECT_EQ(releases.size(), 2u) << "a second finger without touch-point input is not the application's";
+}
