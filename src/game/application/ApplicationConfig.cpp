@@ -29,6 +29,8 @@
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/social/SocialController.h"
+#include "game/model/sound/AudioController.h"
+#include "game/model/sound/AudioPlayer.h"
 #include "game/model/specialOffer/SpecialOffers.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/model/windows/WindowsList.h"
@@ -40,6 +42,8 @@
 #include "game/view/FaderEffectorView.h"
 #include "game/view/preloader/PreloaderScreenMediator.h"
 #include "game/view/preloader/PreloaderScreenView.h"
+#include "game/view/preloader/WaitingSplashMediator.h"
+#include "game/view/preloader/WaitingSplashView.h"
 #include "game/view/windows/WindowsLayerMediator.h"
 #include "game/view/windows/WindowsLayerView.h"
 #include "platform/core/Clock.h"
@@ -116,6 +120,9 @@ void ApplicationConfig::mapServices() {
 
     in.map<AssetEnvironmentRoot>().asEagerSingleton();
     in.map<SocialController>().asEagerSingleton();
+    // The sound: the music follows the current screen from the first one on.
+    in.map<AudioPlayer>().asEagerSingleton();
+    in.map<AudioController>().asEagerSingleton();
 
     const auto web = in.getInstance<platform::runtime::WebClient>();
     in.map<platform::native::ZipDownloader>().toValue(std::make_shared<platform::native::ZipDownloader>(
@@ -148,6 +155,7 @@ void ApplicationConfig::mapMediators() {
     if (!injector().hasMapping<GlobalFaderFactory>())
         injector().map<GlobalFaderFactory>().toValue(FaderEffectorView::factory());
     _mediatorMap->map<PreloaderScreenView>().toMediator<PreloaderScreenMediator>();
+    _mediatorMap->map<WaitingSplashView>().toMediator<WaitingSplashMediator>();
     _mediatorMap->map<WindowsLayerView>().toMediator<WindowsLayerMediator>();
 }
 
