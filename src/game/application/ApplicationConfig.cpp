@@ -96,6 +96,10 @@ void ApplicationConfig::configure() {
     _commandMap->map<NtfWriteProgressToStorage, WriteProgressToStorage>();
     mapServices();
     mapCommands();
+    // The sound, once the current screen can be made: the music follows it from the
+    // first screen on.
+    in.map<AudioPlayer>().asEagerSingleton();
+    in.map<AudioController>().asEagerSingleton();
     mapMediators();
     buildApplicationView();
     mapStarter();
@@ -120,9 +124,6 @@ void ApplicationConfig::mapServices() {
 
     in.map<AssetEnvironmentRoot>().asEagerSingleton();
     in.map<SocialController>().asEagerSingleton();
-    // The sound: the music follows the current screen from the first one on.
-    in.map<AudioPlayer>().asEagerSingleton();
-    in.map<AudioController>().asEagerSingleton();
 
     const auto web = in.getInstance<platform::runtime::WebClient>();
     in.map<platform::native::ZipDownloader>().toValue(std::make_shared<platform::native::ZipDownloader>(

@@ -1,6 +1,7 @@
 #include "game/view/preloader/WaitingSplashView.h"
 
 #include <cmath>
+#include <utility>
 
 #include "game/APIDataBase/ServerAPI.h"
 #include "game/GameRoot.h"
@@ -215,6 +216,8 @@ void WaitingSplashView::versionKnown(bool playable) {
     part("logoRU")->setVisible(russian);
     part("logoEN")->setVisible(!russian);
     if (!_textsRead) readTexts();
+    _versionKnown = true;
+    if (_pendingLabel) setLocalizationForBtn(*std::exchange(_pendingLabel, std::nullopt));
 }
 
 void WaitingSplashView::readTexts() {
@@ -260,7 +263,11 @@ void WaitingSplashView::SetLoadingPercent(double percent) {
 }
 
 void WaitingSplashView::setLocalizationForBtn(const std::string& label) {
-    if (!_clip) return;
+    if (_destroyed || _updateShown) return;
+    if (!_clip || !_versionKnown) {
+        _pendingLabel = label;
+        return;
+    }
     _buttonLabel->setText(label);
     part("info")->setVisible(false);
     part("tf_hint")->setVisible(false);
@@ -339,8 +346,10 @@ void WaitingSplashView::showUpdate() {
     }
     const auto title = fillSlot(window->getChildByName("label"), 520, 44, 28);
     title->setBold(true);
+    title->setColor(0x4a3218);
     const auto message = fillSlot(window->getChildByName("info_text"), 520, 150, 20);
     message->setWordWrap(true);
+    message->setColor(0x4a3218);
     const auto button = fillSlot(ok->getChildByName("label"), 160, 32, 20);
     button->setBold(true);
     if (const auto texts = WaitingSplashTexts::read(WaitingSplashTexts::infoXML(),

@@ -71,7 +71,8 @@ public:
     // the second indicator shows exactly at 100.
     void SetLoadingPercent(double percent);
     // The play button takes the label and comes in with its animation; the status
-    // lines and the second indicator go.
+    // lines and the second indicator go. Asked before the version answer, it waits for
+    // it; an outdated client never shows the button.
     void setLocalizationForBtn(const std::string& label);
     // Stops the status timers and empties the view.
     void destroyLoader();
@@ -140,6 +141,8 @@ private:
     bool _textsRead = false;
     bool _updateShown = false;
     bool _destroyed = false;
+    bool _versionKnown = false;
+    std::optional<std::string> _pendingLabel;
     std::string _hintText;
     std::vector<std::string> _hints;
     std::vector<std::string> _loadTexts;
