@@ -29,13 +29,14 @@ build-clang: deps
 	cmake --preset clang
 	cmake --build --preset clang $(BUILD_JOBS)
 
-# A window where there is a display, else a headless run of a few seconds of game time.
+# A window where there is a display, else a headless run of a few seconds of game time;
+# the loopback dev server serves the game and its packs (scripts/run-game.sh).
 run: build-release
 	cmake --build --preset release --target content
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-		./build/release/kestrova $(ARGS); \
+		sh scripts/run-game.sh build/release $(ARGS); \
 	else \
-		./build/release/kestrova $(HEADLESS_ARGS) $(ARGS); \
+		sh scripts/run-game.sh build/release $(HEADLESS_ARGS) $(ARGS); \
 	fi
 
 # The format check, both builds, the tests (once, in the ci build), every fuzz target

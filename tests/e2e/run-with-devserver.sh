@@ -1,13 +1,14 @@
 #!/bin/sh
-# Runs kestrova headless against a fresh loopback dev server.
-#   run-with-devserver.sh DEVSERVER KESTROVA CURL WORK SCRIPT STATUS MAINTENANCE [MESSAGE]
+# Runs kestrova headless against a fresh loopback dev server, which also serves the
+# built asset folder ASSETS.
+#   run-with-devserver.sh DEVSERVER KESTROVA CURL ASSETS WORK SCRIPT STATUS MAINTENANCE [MESSAGE]
 # MAINTENANCE is the "tech.json" object the server serves, or "none"; the run must end
 # with STATUS and, when given, say MESSAGE on its error output.
 set -u
-devserver=$1 kestrova=$2 curl=$3 work=$4 script=$5 expected=$6 maintenance=$7 message=${8:-}
+devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 script=$6 expected=$7 maintenance=$8 message=${9:-}
 
 rm -rf "$work" && mkdir -p "$work" || exit 1
-"$devserver" --poll-hold-ms 200 >"$work/devserver.out" 2>"$work/devserver.err" &
+"$devserver" --poll-hold-ms 200 --assets "$assets" >"$work/devserver.out" 2>"$work/devserver.err" &
 server=$!
 trap 'kill $server 2>/dev/null; wait $server 2>/dev/null' EXIT
 
@@ -26,7 +27,7 @@ if [ "$maintenance" != none ]; then
 fi
 
 "$kestrova" --headless --storage-dir "$work/storage" --script "$script" --server "fb_production=$url" \
-    --server "ru_production=$url" --data-root "$url/" --error-url "$url" >"$work/out" 2>"$work/err"
+    --server "ru_production=$url" --data-root "$url/quennet/assets_production/" --error-url "$url" >"$work/out" 2>"$work/err"
 status=$?
 if [ "$status" != "$expected" ]; then
     echo "kestrova exited with $status, not $expected" >&2

@@ -203,7 +203,10 @@ ApiAnswer DevServer::serveGame(const httplib::Request& request) {
     if (fault && fault->httpStatus) return {fault->httpStatus, fault->body, JSON_TYPE, std::nullopt};
     if (fault && fault->error) return jsonAnswer({{"error", {{"code", *fault->error}}}});
     if (fault && fault->answer) return jsonAnswer(*fault->answer);
-    if (_assets && AssetFolder::isAssetPath(call.request.path)) return _assets->serve(call.request.path);
+    // The maintenance file lives in the data root, beside the packs; it is the server's own.
+    if (_assets && AssetFolder::isAssetPath(call.request.path) &&
+        call.request.path != std::string(AssetFolder::PATH) + "tech.json")
+        return _assets->serve(call.request.path);
 
     const int64_t now = nowMs();
     ApiAnswer answer = inTransaction([&] { return _api->handle(call, fault ? &*fault : nullptr, now); });

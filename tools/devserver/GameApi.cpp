@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "devserver/AssetFolder.h"
 #include "devserver/BadRequest.h"
 #include "devserver/Secrets.h"
 
@@ -106,7 +107,7 @@ ApiAnswer GameApi::handle(const ApiCall& call, const Fault* fault, int64_t nowMs
     const std::string& path = call.request.path;
     const std::string& method = call.request.method;
     if (path == "/actuator/health" && method == "GET") return jsonAnswer({{"status", "UP"}});
-    if (path == "/tech.json" && method == "GET") {
+    if ((path == "/tech.json" || path == std::string(AssetFolder::PATH) + "tech.json") && method == "GET") {
         if (!_settings.maintenance) return jsonAnswer({{"error", "no maintenance window"}}, 404);
         return jsonAnswer(*_settings.maintenance);
     }

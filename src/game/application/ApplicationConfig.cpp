@@ -8,6 +8,8 @@
 #include "game/command/connection/AddClaims.h"
 #include "game/command/connection/ConnectionLost.h"
 #include "game/command/connection/SelectAccount.h"
+#include "game/command/preload/CheckResources.h"
+#include "game/command/preload/StartPreload.h"
 #include "game/command/storage/NeedMoreSpace.h"
 #include "game/command/storage/RequestDeferredAssets.h"
 #include "game/command/storage/ResetStorage.h"
@@ -44,6 +46,10 @@
 #include "game/view/preloader/PreloaderScreenView.h"
 #include "game/view/preloader/WaitingSplashMediator.h"
 #include "game/view/preloader/WaitingSplashView.h"
+#include "game/view/utils/LoadCircleMediator.h"
+#include "game/view/utils/LoadCircleView.h"
+#include "game/view/windows/AnimatedWindowMediator.h"
+#include "game/view/windows/AnimatedWindowView.h"
 #include "game/view/windows/WindowsLayerMediator.h"
 #include "game/view/windows/WindowsLayerView.h"
 #include "platform/core/Clock.h"
@@ -147,6 +153,9 @@ void ApplicationConfig::mapCommands() {
     _commandMap->map<NtfRestartUserSession, RestartUserSession>();
     _commandMap->map<NtfRequestDeferredAssets, RequestDeferredAssets>();
     _commandMap->map<NtfNeedMoreSpace, NeedMoreSpace>();
+    // The preload runs once a start: a new check needs a restart.
+    _commandMap->mapOnce<NtfPreloaderStarted, StartPreload>();
+    _commandMap->map<NtfResourceCheckStarted, CheckResources>();
 }
 
 void ApplicationConfig::mapMediators() {
@@ -158,6 +167,8 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<PreloaderScreenView>().toMediator<PreloaderScreenMediator>();
     _mediatorMap->map<WaitingSplashView>().toMediator<WaitingSplashMediator>();
     _mediatorMap->map<WindowsLayerView>().toMediator<WindowsLayerMediator>();
+    _mediatorMap->map<LoadCircleView>().toMediator<LoadCircleMediator>();
+    _mediatorMap->map<AnimatedWindowView>().toMediator<AnimatedWindowMediator>();
 }
 
 // The root of the game's drawing, on the stage before the starter can ask for a screen;

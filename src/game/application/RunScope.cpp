@@ -21,7 +21,7 @@ RunScope::RunScope(Settings settings, const platform::core::Clock& clock) {
         install(
             [&] {
                 ApplicationFolders::install(ApplicationFolders(settings.application, settings.storage));
-                ApplicationFolders::current().seedStorage();
+                ApplicationFolders::current().createStorage();
             },
             [previousFolders] { ApplicationFolders::install(previousFolders); });
 

@@ -1,5 +1,6 @@
 #include "platform/native/ZipDownloader.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
@@ -8,6 +9,7 @@
 #include "platform/runtime/AsyncFileReader.h"
 #include "platform/runtime/AsyncFileWriter.h"
 #include "platform/runtime/ContainedPath.h"
+#include "platform/runtime/RuntimeInfo.h"
 #include "platform/runtime/ZipArchive.h"
 
 namespace platform::native {
@@ -123,6 +125,13 @@ void ZipDownloader::unpack() {
     try {
         const fs::path target = ContainedPath::resolve(_root, _id);
         runtime::ZipArchive archive(runtime::AsyncFileReader::readAll(_archive), _address);
+        // What the members declare, refused before anything is unpacked.
+        uint64_t declared = 0;
+        for (const std::string& name : archive.names()) declared += archive.sizeOf(name);
+        const uint64_t free = runtime::RuntimeInfo::instance().freeSpace(_root);
+        if (declared > MAX_UNPACKED_BYTES || declared > free)
+            throw core::Error("its members declare " + std::to_string(declared) + " bytes, more than the " +
+                              std::to_string(std::min(free, MAX_UNPACKED_BYTES)) + " it may take");
         temporary = temporaryFolder(_archive.parent_path());
         for (const std::string& name : archive.names()) {
             const fs::path path = ContainedPath::resolve(temporary, name);

@@ -23,8 +23,9 @@ namespace platform::native {
 //   "complete" (the pack is in place),
 //   "download_error" (nothing was written to the pack's folder).
 // A start while a download runs, an id or member name that is not a plain relative
-// path, a failed request (an answer outside 2xx included) and an archive that cannot be
-// read are all "download_error". Unpacking goes through a temporary folder that then
+// path, a failed request (an answer outside 2xx included), an archive that cannot be
+// read and one whose members declare more than MAX_UNPACKED_BYTES or the free space in
+// all are "download_error". Unpacking goes through a temporary folder that then
 // replaces `<root>/<id>/`, so a failure leaves the old pack (or none) untouched. The
 // downloaded archive is kept in "<root>/.zip-downloads/<id>.zip" until `clear(id)`.
 class ZipDownloader {
@@ -37,6 +38,9 @@ public:
     // Limits of one pack: the archive, and each member unpacked.
     static constexpr size_t MAX_ARCHIVE_BYTES = 512u << 20;
     static constexpr uint64_t MAX_MEMBER_BYTES = 256u << 20;
+    // All members of one pack together, as their entries declare them; nor may they
+    // declare more than the root folder's volume has free.
+    static constexpr uint64_t MAX_UNPACKED_BYTES = uint64_t{1} << 30;
 
     using Handler = std::function<void(double level)>;
 

@@ -53,31 +53,11 @@ std::optional<fs::path> ApplicationFolders::resolve(std::string_view url) const 
     return std::nullopt;
 }
 
-void ApplicationFolders::seedStorage() const {
+void ApplicationFolders::createStorage() const {
     std::error_code error;
     createPrivateFolder(_storage, error);
-    if (error) {
+    if (error)
         core::Log::error("storage folder " + _storage.string() + " cannot be created: " + error.message());
-        return;
-    }
-    const fs::path seed = _application / STORAGE_SEED;
-    if (!fs::is_directory(seed, error)) return;
-    for (auto it =
-             fs::recursive_directory_iterator(seed, fs::directory_options::skip_permission_denied, error);
-         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-        if (!it->is_regular_file(error)) continue;
-        const fs::path target = _storage / fs::relative(it->path(), seed, error);
-        std::error_code missing;
-        const auto stored = fs::last_write_time(target, missing);
-        if (!missing && stored >= it->last_write_time(error)) continue;
-        std::error_code copyError;
-        fs::create_directories(target.parent_path(), copyError);
-        if (!copyError) fs::copy_file(it->path(), target, fs::copy_options::overwrite_existing, copyError);
-        if (copyError)
-            core::Log::error("cannot copy " + it->path().string() + " to " + target.string() + ": " +
-                             copyError.message());
-    }
-    if (error) core::Log::error("cannot read " + seed.string() + ": " + error.message());
 }
 
 }  // namespace platform::runtime

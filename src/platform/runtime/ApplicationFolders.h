@@ -15,8 +15,6 @@ class ApplicationFolders {
 public:
     static constexpr std::string_view APP_SCHEME = "app:/";
     static constexpr std::string_view STORAGE_SCHEME = "app-storage:/";
-    // The application folder's subfolder whose files belong in the storage folder.
-    static constexpr std::string_view STORAGE_SEED = "storage";
 
     ApplicationFolders(std::filesystem::path application, std::filesystem::path storage);
 
@@ -34,10 +32,9 @@ public:
     // The file an "app:/" or "app-storage:/" URL names; none for any other URL.
     std::optional<std::filesystem::path> resolve(std::string_view url) const;
 
-    // Creates the storage folder and copies into it each file of the application's
-    // storage seed that it lacks or holds in an older copy. A file that cannot be
-    // copied is logged and left; nothing already there is removed.
-    void seedStorage() const;
+    // Creates the storage folder, for its owner only, when it is not there. Its content
+    // comes from the asset server's packs.
+    void createStorage() const;
 
 private:
     std::filesystem::path _application;

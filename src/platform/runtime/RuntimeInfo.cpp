@@ -55,6 +55,19 @@ std::string RuntimeInfo::languageFromLocale(const std::string& locale) {
     return code;
 }
 
+uint64_t RuntimeInfo::freeSpace(const std::filesystem::path& folder) const {
+    if (_freeSpace) return *_freeSpace;
+    // A folder not made yet lies on the volume of its nearest existing parent.
+    std::filesystem::path existing = folder;
+    std::error_code error;
+    while (!existing.empty() && !std::filesystem::exists(existing, error) && existing.has_parent_path() &&
+           existing.parent_path() != existing)
+        existing = existing.parent_path();
+    const std::filesystem::space_info space = std::filesystem::space(existing, error);
+    if (error || space.available == static_cast<std::uintmax_t>(-1)) return UNKNOWN_FREE_SPACE;
+    return static_cast<uint64_t>(space.available);
+}
+
 std::string RuntimeInfo::languageFromEnvironment() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);

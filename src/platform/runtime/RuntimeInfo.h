@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace platform::runtime {
@@ -39,12 +42,22 @@ public:
     void setManufacturer(std::string name) { _manufacturer = std::move(name); }
     static std::string languageFromLocale(const std::string& locale);
 
+    // What `freeSpace` gives when the volume cannot be asked: no limit (a write that
+    // then fails is a failure of its own).
+    static constexpr uint64_t UNKNOWN_FREE_SPACE = UINT64_MAX;
+    // The bytes free for the program on the volume that holds `folder` (a folder not
+    // made yet counts on its nearest existing parent), or the figure a test has set.
+    uint64_t freeSpace(const std::filesystem::path& folder) const;
+    // None asks the volume again.
+    void setFreeSpace(std::optional<uint64_t> bytes) { _freeSpace = bytes; }
+
 private:
     RuntimeInfo();
     std::string _version;
     std::string _language;
     std::string _osDescription;
     std::string _manufacturer;
+    std::optional<uint64_t> _freeSpace;
 };
 
 }  // namespace platform::runtime

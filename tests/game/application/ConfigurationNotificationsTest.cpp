@@ -228,7 +228,8 @@ TEST(ConfigurationNotifications, EveryNotificationSharedThroughACommandIsSharedA
         awaiting.insert(awaiting.end(), names.begin(), names.end());
     // Mapped to their commands now.
     const std::vector<std::string> commanded =
-        qualified({"NtfWriteProgressToStorage", "NtfCaseSectionStatusChanged", "NtfInterviewEnd"});
+        qualified({"NtfWriteProgressToStorage", "NtfCaseSectionStatusChanged", "NtfInterviewEnd",
+                   "NtfPreloaderStarted", "NtfResourceCheckStarted"});
     std::vector<std::string> shared = awaiting;
     shared.insert(shared.end(), commanded.begin(), commanded.end());
     std::sort(shared.begin(), shared.end());

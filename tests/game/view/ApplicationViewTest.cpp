@@ -86,10 +86,14 @@ TEST_F(ApplicationViewTest, ThePreloadLocationBecomesActiveOnceItsScreenIsOnTheS
     EXPECT_TRUE(std::dynamic_pointer_cast<WindowsLayerView>(view->getChildAt(1)))
         << "windows above the screens";
 
+    int ready = 0;
+    screen->registerOnLoadCallback([&] { ++ready; }, &LocationType::PRELOAD);
     screen->changeLocation(LocationType::PRELOAD);
 
     const auto shown = active();
     ASSERT_TRUE(shown) << "the queue made the preload item active";
+    EXPECT_EQ(ready, 1) << "the active preload screen reports its location ready";
+    EXPECT_TRUE(screen->loaded());
     ASSERT_TRUE(screen->queue().active());
     EXPECT_EQ(&screen->locationType(), &LocationType::PRELOAD);
     EXPECT_FALSE(screen->queue().active()->isSuspended());

@@ -8,6 +8,7 @@
 #include "platform/core/Clock.h"
 #include "platform/native/ZipDownloader.h"
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/RuntimeInfo.h"
 #include "platform/runtime/TestHttpServer.h"
 #include "platform/runtime/WebClient.h"
 #include "support/TempDir.h"
@@ -117,6 +118,22 @@ TEST_F(ZipDownloaderFixture, EveryFailureIsADownloadErrorThatWritesNothing) {
     }
     EXPECT_EQ(packFiles(), (std::vector<std::string>{"storage"}));
     EXPECT_TRUE(fs::is_empty(root / ZipDownloader::DOWNLOADS_FOLDER));
+}
+
+TEST_F(ZipDownloaderFixture, APackDeclaringMoreThanTheFreeSpaceIsRefusedBeforeUnpacking) {
+    // pack.zip's members declare 5 bytes.
+    platform::runtime::RuntimeInfo::instance().setFreeSpace(4);
+    downloader.startDownload(server.url("/pack.zip"), "pack");
+    ASSERT_TRUE(testsupport::turnUntil(loop, [&] { return ended(); }));
+    EXPECT_EQ(events.back(), "download_error");
+    EXPECT_FALSE(fs::exists(root / "pack"));
+
+    platform::runtime::RuntimeInfo::instance().setFreeSpace(5);
+    events.clear();
+    downloader.startDownload(server.url("/pack.zip"), "pack");
+    ASSERT_TRUE(testsupport::turnUntil(loop, [&] { return ended(); }));
+    platform::runtime::RuntimeInfo::instance().setFreeSpace(std::nullopt);
+    EXPECT_EQ(events.back(), "complete");
 }
 
 TEST_F(ZipDownloaderFixture, AStartWhileOneRunsFailsAloneAndClearingHandlersSilencesAllFour) {

@@ -24,13 +24,6 @@ void write(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }
 
-std::string read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 struct FoldersFixture : ::testing::Test {
     testsupport::TempDir dir;
     fs::path app = dir / "app";
@@ -48,28 +41,10 @@ TEST_F(FoldersFixture, ResolvesOnlyTheTwoSchemes) {
     EXPECT_EQ(folders.resolve("localization/en/a.txt"), std::nullopt);
 }
 
-TEST_F(FoldersFixture, SeedCopiesMissingAndOlderFilesAndKeepsTheRest) {
-    write(app / "storage/localization/en/a.txt", "new a");
-    write(app / "storage/localization/en/b.txt", "seed b");
-    write(storage / "localization/en/a.txt", "old a");
-    write(storage / "localization/en/b.txt", "downloaded b");
-    write(storage / "player.db", "progress");
-    const auto now = fs::file_time_type::clock::now();
-    fs::last_write_time(storage / "localization/en/a.txt", now - std::chrono::hours(2));
-    fs::last_write_time(app / "storage/localization/en/a.txt", now - std::chrono::hours(1));
-    fs::last_write_time(app / "storage/localization/en/b.txt", now - std::chrono::hours(3));
-    write(app / "storage/localization/de/c.txt", "c");
-
-    ApplicationFolders::current().seedStorage();
-
-    EXPECT_EQ(read(storage / "localization/en/a.txt"), "new a");
-    EXPECT_EQ(read(storage / "localization/en/b.txt"), "downloaded b") << "a newer stored copy stays";
-    EXPECT_EQ(read(storage / "localization/de/c.txt"), "c");
-    EXPECT_EQ(read(storage / "player.db"), "progress");
-}
-
-TEST_F(FoldersFixture, SeedWithoutSeedFolderOnlyCreatesTheStorageFolderPrivately) {
-    ApplicationFolders::current().seedStorage();
+TEST_F(FoldersFixture, TheStorageFolderIsCreatedPrivatelyAndNothingIsCopiedIntoIt) {
+    write(app / "storage/localization/en/a.txt", "built");
+    ApplicationFolders::current().createStorage();
+    EXPECT_FALSE(fs::exists(storage / "localization"));
     EXPECT_TRUE(fs::is_directory(storage));
     // It holds the device account's secret: only its owner may enter it.
     EXPECT_EQ(fs::status(storage).permissions() & fs::perms::all, fs::perms::owner_all);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/runtime/RuntimeInfo.h"
 
@@ -39,4 +40,19 @@ TEST(RuntimeInfo, LanguageComesFromTheFirstLocaleVariableSet) {
         EXPECT_EQ(RuntimeInfo::languageFromEnvironment(), c.code)
             << c.all << "|" << c.messages << "|" << c.lang;
     }
+}
+
+TEST(RuntimeInfo, FreeSpaceAsksTheVolumeOfTheNearestExistingFolderUnlessATestSetIt) {
+    RuntimeInfo& info = RuntimeInfo::instance();
+    const auto temp = std::filesystem::temp_directory_path();
+    const uint64_t volume = info.freeSpace(temp);
+    EXPECT_GT(volume, 0u);
+    EXPECT_NE(volume, RuntimeInfo::UNKNOWN_FREE_SPACE);
+    // A storage folder not made yet: its parent's volume.
+    EXPECT_NE(info.freeSpace(temp / "not-made-yet" / "storage"), RuntimeInfo::UNKNOWN_FREE_SPACE);
+
+    info.setFreeSpace(13000000);
+    EXPECT_EQ(info.freeSpace(temp), 13000000u);
+    info.setFreeSpace(std::nullopt);
+    EXPECT_NE(info.freeSpace(temp), 13000000u);
 }

@@ -39,6 +39,15 @@ TEST(DevServerAssets, ServesTheFolderUnderTheAssetPathWithItsFaultsAndLog) {
         EXPECT_EQ(answer->body.find("outside"), std::string::npos);
     }
 
+    // The maintenance file of the data root is the server's, not a file of the folder.
+    std::ofstream(dir / "assets" / "tech.json") << R"({"start_time":0})";
+    EXPECT_EQ(client.Get("/quennet/assets_production/tech.json")->status, 404);
+    server.setMaintenance({{"start_time", 1}, {"end_time", 2}});
+    const auto window = client.Get("/quennet/assets_production/tech.json");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->status, 200);
+    EXPECT_EQ(window->body, R"({"end_time":2,"start_time":1})");
+
     devserver::Fault busy;
     busy.path = "/quennet/assets_production/common/_project.json";
     busy.httpStatus = 503;

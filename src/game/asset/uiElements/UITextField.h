@@ -46,7 +46,8 @@ public:
     platform::display::Rect nativeTextBounds();
 
     std::string tutorTargetId() const override { return DisplayObject::name(); }
-    // Whether a child is a window's animation holder: a text field has no children.
+    // Whether a child is an animation holder: a text field of this display list holds no
+    // children, so never.
     bool activeTarget() const override { return false; }
 
     std::string name() const override { return DisplayObject::name(); }

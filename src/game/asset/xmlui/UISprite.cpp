@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/asset/xmlui/UIShape.h"
+#include "game/view/windows/AnimatedWindowView.h"
 #include "platform/core/Error.h"
 
 namespace game {
@@ -68,6 +69,12 @@ void UISprite::dispose() {
     removeChildren(0, -1, false);
     _frames.clear();
     DisplayObjectContainer::dispose();
+}
+
+bool UISprite::activeTarget() const {
+    for (int i = 0; i < numChildren(); ++i)
+        if (dynamic_cast<const AnimatedWindowView*>(getChildAt(i).get())) return true;
+    return false;
 }
 
 }  // namespace game

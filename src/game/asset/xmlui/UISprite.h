@@ -34,8 +34,8 @@ public:
     void setUIMask(std::shared_ptr<platform::display::DisplayObject> mask);
 
     std::string tutorTargetId() const override { return name(); }
-    // Whether a direct child is a window's animation holder; the game has none of them yet.
-    bool activeTarget() const override { return false; }
+    // Whether a direct child is an animation holder (a tutorial's pointer, a glow).
+    bool activeTarget() const override;
     bool tutorialTarget() const { return _tutorialTarget; }
     void setTutorialTarget(bool value) { _tutorialTarget = value; }
 

@@ -18,7 +18,8 @@ class UIFactory {
 public:
     using Maker = std::function<std::shared_ptr<UIItemSprite>()>;
 
-    UIFactory() = default;
+    // Registers the controls of the packs.
+    UIFactory();
     virtual ~UIFactory() = default;
 
     // Replaces an earlier class of the type.

@@ -9,6 +9,7 @@
 #include "game/view/windows/InfoWindowView.h"
 #include "game/view/windows/WindowsLayerMediator.h"
 #include "game/view/windows/WindowsLayerView.h"
+#include "game/view/windows/bank/BankWindowView.h"
 #include "platform/display/DisplayList.h"
 
 using namespace game;
@@ -103,6 +104,16 @@ TEST_F(WindowViewsTest, AnInfoWindowShowsItsCountOnlyWhenGiven) {
     w->setItemCount(3);
     EXPECT_EQ(w->itemCount(), 3);
     open(w)->okButton().click();
+    EXPECT_TRUE(windows->windowsStack().empty());
+}
+
+TEST_F(WindowViewsTest, ABankWindowIsTitledByItsCurrencyAndClosesByItsCross) {
+    auto w = open(std::make_shared<BankWindowView>("hard"));
+    EXPECT_EQ(w->currency(), "hard");
+    EXPECT_EQ(w->titleText(), "hard");
+    EXPECT_EQ(w->windowName(), "BankWindow");
+    EXPECT_EQ(w->parent(), layer.get());
+    w->closeButton().click();
     EXPECT_TRUE(windows->windowsStack().empty());
 }
 

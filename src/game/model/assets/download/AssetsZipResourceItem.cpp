@@ -32,6 +32,8 @@ void AssetsZipResourceItem::taskCompleted(const AssetData& data) {
 }
 
 void AssetsZipResourceItem::complete(std::optional<std::string> error) {
+    // A waiter may let go of the last hold on the item before the bytes are dropped.
+    const auto self = shared_from_this();
     ResourceItem::complete(std::move(error));
     if (_dynamicData.isBytes()) _dynamicData = Value::null();
 }

@@ -97,12 +97,12 @@ void PinchGesture::onKeyDown(KeyboardEvent& event) {
     const auto target = _target.lock();
     if (!target) return;
     if (event.ctrlKey()) {
-        scale(0.9f);
+        scale(0.9);
         const Point p = toParent(_pointer);
         updatePosition(p, p);
         target->dispatchEventWith(TUTOR_ZOOM_MIN);
     } else if (event.shiftKey()) {
-        scale(1.1f);
+        scale(1.1);
         const Point p = toParent(_pointer);
         updatePosition(p, p);
         target->dispatchEventWith(TUTOR_ZOOM);
@@ -118,14 +118,14 @@ void PinchGesture::updatePosition(Point a, Point b) {
     if (DisplayObject* t = target()) t->setPosition((a.x + b.x) / 2, (a.y + b.y) / 2);
 }
 
-void PinchGesture::scale(float factor) {
+void PinchGesture::scale(double factor) {
     DisplayObject* t = target();
     if (!t) return;
     // A hair of rounding below 1 counts as 1, so zooming in and back out again returns
     // to the floor instead of sticking just above it.
     constexpr float ROUNDING = 1e-5f;
-    const float sx = t->scaleX() * factor;
-    const float sy = t->scaleY() * factor;
+    const auto sx = static_cast<float>(t->scaleX() * factor);
+    const auto sy = static_cast<float>(t->scaleY() * factor);
     if (sx >= 1 - ROUNDING && sy >= 1 - ROUNDING) {
         t->setScaleX(std::max(1.f, sx));
         t->setScaleY(std::max(1.f, sy));

@@ -29,8 +29,9 @@ public:
     virtual void rotate(float angle);
     // Puts the target at the midpoint of two points of its parent's space.
     virtual void updatePosition(platform::display::Point a, platform::display::Point b);
-    // Multiplies the target's scale, unless either axis would fall below 1.
-    virtual void scale(float factor);
+    // Multiplies the target's scale, unless either axis would fall below 1. A double, so
+    // that the keys' steps of 0.9 and 1.1 reach the zoom controllers exactly.
+    virtual void scale(double factor);
     // Stops listening and forgets the target.
     virtual void dispose();
 

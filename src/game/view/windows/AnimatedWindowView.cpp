@@ -1,0 +1,22 @@
+#include "game/view/windows/AnimatedWindowView.h"
+
+namespace game {
+
+AnimatedWindowView::AnimatedWindowView(const std::string& source, bool vector, std::function<void()> callback,
+                                       std::string position, bool tutorPointer)
+    : _source(vector ? source + VECTOR_MARKER : source),
+      _callback(std::move(callback)),
+      _position(std::move(position)),
+      _tutorPointer(tutorPointer) {
+    setName(source);
+}
+
+void AnimatedWindowView::addMovie(std::shared_ptr<platform::display::DisplayObjectContainer> movie) {
+    _movie = std::move(movie);
+    if (_position == "bottom") _movie->setScaleY(_movie->scaleY() * -1);
+    _movie->setPosition(0, 0);
+    addChild(_movie);
+    if (_callback) _callback();
+}
+
+}  // namespace game
