@@ -10,6 +10,7 @@
 #include "game/model/text/LocalizationController.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/FaderEffector.h"
+#include "game/view/utils/BlackBackImage.h"
 #include "platform/anim/KeyframeAnimLibrary.h"
 #include "platform/anim/KeyframeLibraryReader.h"
 #include "platform/anim/TimelineMovie.h"
@@ -18,7 +19,6 @@
 #include "platform/core/Random.h"
 #include "platform/display/AsyncImageDecoder.h"
 #include "platform/display/Image.h"
-#include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TouchEvent.h"
@@ -322,7 +322,7 @@ void WaitingSplashView::buttonAnimationLoaded(const std::shared_ptr<KeyframeAnim
 void WaitingSplashView::playTapped() {
     if (_cover || !_clip) return;
     const Rect bounds = _clip->getBounds(this);
-    _cover = std::make_shared<Quad>(bounds.width, bounds.height, 0x000000);
+    _cover = BlackBackImage::getCpuBack(bounds.width, bounds.height);
     _cover->setName("cover");
     _cover->setPosition(bounds.x, bounds.y);
     _cover->setAlpha(0);

@@ -23,7 +23,6 @@ class Random;
 namespace platform::display {
 class AsyncImageDecoder;
 class Image;
-class Quad;
 class TextField;
 }  // namespace platform::display
 namespace platform::runtime {
@@ -133,7 +132,7 @@ private:
     std::shared_ptr<platform::display::Image> _logo;
     std::shared_ptr<platform::anim::TimelineMovie> _clip;
     std::shared_ptr<platform::anim::TimelineMovie> _buttonAnimation;
-    std::shared_ptr<platform::display::Quad> _cover;
+    std::shared_ptr<platform::display::DisplayObject> _cover;
     std::shared_ptr<platform::display::TextField> _info;
     std::shared_ptr<platform::display::TextField> _hint;
     std::shared_ptr<platform::display::TextField> _buttonLabel;
