@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <limits>
-
-#include "game/model/sound/AudioPlayer.h"
-
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/model/sound/AudioPlayer.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/ApplicationFolders.h"
@@ -71,7 +69,8 @@ TEST(AudioPlayer, AFileOfTheApplicationFolderPlaysAndAMissingOneIsOnlyLogged) {
     std::filesystem::create_directories(folder.path() / "app/sounds");
     std::ofstream(folder.path() / "app/sounds/chime.mp3") << "tune";
     std::vector<std::string> lines;
-    platform::core::Log::setSink([&](platform::core::LogLevel, const std::string& line) { lines.push_back(line); });
+    platform::core::Log::setSink(
+        [&](platform::core::LogLevel, const std::string& line) { lines.push_back(line); });
 
     const auto device = std::make_shared<RecordingDevice>();
     AudioPlayer player(device);
@@ -89,9 +88,9 @@ TEST(AudioPlayer, AFileOfTheApplicationFolderPlaysAndAMissingOneIsOnlyLogged) {
     EXPECT_TRUE(player.isMusicPlaying("app:/sounds/chime.mp3")) << "music that has no file leaves it playing";
     EXPECT_EQ(lines.size(), 2u);
     for (const std::string& line : lines) EXPECT_NE(line.find("nothing plays"), std::string::npos) << line;
-    platform::runtime::ApplicationFolders::install(platform::runtime::ApplicationFolders(
-        platform::runtime::ApplicationFolders::defaultApplication(),
-        platform::runtime::ApplicationFolders::defaultStorage()));
+    platform::runtime::ApplicationFolders::install(
+        platform::runtime::ApplicationFolders(platform::runtime::ApplicationFolders::defaultApplication(),
+                                              platform::runtime::ApplicationFolders::defaultStorage()));
 }
 
 }  // namespace
