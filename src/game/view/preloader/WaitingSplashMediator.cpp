@@ -37,7 +37,7 @@ std::string megabytes(double value) {
 }  // namespace
 
 void WaitingSplashMediator::inject(platform::mvc::Injector& in) {
-    in.fill(_view, _loop, _assets, _audioPlayer, _server, _social, _localization, _ntfRequestedFileSize,
+    in.fill(_view, _loop, _assets, _audioPlayer, _server, _social, _ntfRequestedFileSize,
             _ntfAssetsLoadProgress, _ntfNeedMoreSpace, _ntfConnectionLost, _ntfReadyPlayOffline,
             _ntfPreloaderCompleted);
 }
@@ -126,8 +126,11 @@ void WaitingSplashMediator::completed() {
 void WaitingSplashMediator::readyPlayOffline(bool ready) {
     if (!ready) return;
     _readyPlayOffline.reset();
-    _view->setLocalizationForBtn(
-        _localization->getString(_social->isConnected() ? BUTTON_PLAY_KEY : BUTTON_GUEST_KEY));
+    // The texts' own service, which the common assets start; asking the injector for it
+    // here would start loading the texts before the pack check has decided.
+    const std::string key = _social->isConnected() ? BUTTON_PLAY_KEY : BUTTON_GUEST_KEY;
+    const auto texts = LocalizationController::instance();
+    _view->setLocalizationForBtn(texts ? texts->getString(key) : LocalizationController::NO_KEY_FOUND + key);
     _audioPlayer->startPlaySound(ENTER_GAME_SOUND);
 }
 

@@ -12,7 +12,6 @@ namespace game {
 
 class Assets;
 class AudioPlayer;
-class LocalizationController;
 class NtfAssetsLoadProgress;
 class NtfConnectionLost;
 class NtfDataStorageRequestedFileSize;
@@ -61,7 +60,6 @@ private:
     std::shared_ptr<AudioPlayer> _audioPlayer;
     std::shared_ptr<ServerAPI> _server;
     std::shared_ptr<SocialController> _social;
-    std::shared_ptr<LocalizationController> _localization;
     std::shared_ptr<NtfDataStorageRequestedFileSize> _ntfRequestedFileSize;
     std::shared_ptr<NtfAssetsLoadProgress> _ntfAssetsLoadProgress;
     std::shared_ptr<NtfNeedMoreSpace> _ntfNeedMoreSpace;
