@@ -13,6 +13,10 @@
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Geometry.h"
 
+namespace platform::anim {
+class KeyframeAnimLibrary;
+}
+
 namespace game {
 
 class DisplayCore;
@@ -54,6 +58,9 @@ public:
     const std::shared_ptr<DisplayCore>& displayCore() const { return _core; }
     // What the launcher gave: the native stage, the loop and the SDKs' controllers.
     const NativeRuntime& nativeRuntime() const { return _runtime; }
+    // The waiting splash's clip, kept for the run: a splash made after a restart of the
+    // game reuses it.
+    std::shared_ptr<platform::anim::KeyframeAnimLibrary>& splashClip() { return _splashClip; }
 
 private:
     void init();
@@ -71,6 +78,7 @@ private:
     EmbededAssets _embededAssets;
     NativeRuntime _runtime;
     std::shared_ptr<DisplayCore> _core;
+    std::shared_ptr<platform::anim::KeyframeAnimLibrary> _splashClip;
     platform::core::Liveness _start;
     ListenerId _deactivate = 0;
     ListenerId _activate = 0;

@@ -33,6 +33,8 @@
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/social/SocialController.h"
+#include "game/model/sound/AudioController.h"
+#include "game/model/sound/AudioPlayer.h"
 #include "game/model/specialOffer/SpecialOffers.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/model/windows/WindowsList.h"
@@ -44,6 +46,8 @@
 #include "game/view/FaderEffectorView.h"
 #include "game/view/preloader/PreloaderScreenMediator.h"
 #include "game/view/preloader/PreloaderScreenView.h"
+#include "game/view/preloader/WaitingSplashMediator.h"
+#include "game/view/preloader/WaitingSplashView.h"
 #include "game/view/utils/LoadCircleMediator.h"
 #include "game/view/utils/LoadCircleView.h"
 #include "game/view/windows/AnimatedWindowMediator.h"
@@ -101,6 +105,10 @@ void ApplicationConfig::configure() {
     _commandMap->map<NtfWriteProgressToStorage, WriteProgressToStorage>();
     mapServices();
     mapCommands();
+    // The sound, once the current screen can be made: the music follows it from the
+    // first screen on.
+    in.map<AudioPlayer>().asEagerSingleton();
+    in.map<AudioController>().asEagerSingleton();
     mapMediators();
     buildApplicationView();
     mapStarter();
@@ -163,6 +171,7 @@ void ApplicationConfig::mapMediators() {
     if (!injector().hasMapping<GlobalFaderFactory>())
         injector().map<GlobalFaderFactory>().toValue(FaderEffectorView::factory());
     _mediatorMap->map<PreloaderScreenView>().toMediator<PreloaderScreenMediator>();
+    _mediatorMap->map<WaitingSplashView>().toMediator<WaitingSplashMediator>();
     _mediatorMap->map<WindowsLayerView>().toMediator<WindowsLayerMediator>();
     _mediatorMap->map<LoadCircleView>().toMediator<LoadCircleMediator>();
     _mediatorMap->map<AnimatedWindowView>().toMediator<AnimatedWindowMediator>();

@@ -12,6 +12,7 @@
 #include "game/model/metrics/FBStatController.h"
 #include "game/model/metrics/OfferWallController.h"
 #include "game/model/metrics/TrelvoController.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/controls/TextInputHost.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -27,6 +28,7 @@
 #include "platform/render/SdlWindow.h"
 #include "platform/runtime/ApplicationFolders.h"
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/UrlOpener.h"
 
 namespace game {
 
@@ -87,6 +89,9 @@ int Launcher::run() {
     TrelvoController trelvo(gamesServices, attribution, stage);
     FBStatController fbStat(appEvents);
     OfferWallController offerWallController(offerWall, offerWallKey ? offerWallKey : "");
+    // A window plays sound and opens web pages; headless both are logged.
+    const std::unique_ptr<audio::AudioDevice> sound = audio::createAudioDevice(!_options.headless);
+    runtime::UrlOpener urlOpener(!_options.headless);
 
     std::vector<runtime::InputEvent> events;
     loop.addInputSource([&] {
@@ -123,8 +128,8 @@ int Launcher::run() {
     });
 
     {
-        KestrovaMobile application(
-            game::NativeRuntime{stage, loop, restarter, trelvo, fbStat, offerWallController});
+        KestrovaMobile application(game::NativeRuntime{stage, loop, restarter, trelvo, fbStat,
+                                                       offerWallController, *sound, urlOpener});
         loop.run(_options.frames);
     }
     core::Log::info("kestrova: stopped after " + std::to_string(loop.frameCount()) + " frames");

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/Clock.h"
 #include "platform/display/NativeStage.h"
 #include "platform/native/ProcessRestarter.h"
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/UrlOpener.h"
 
 namespace game {
 
@@ -12,7 +14,8 @@ class OfferWallController;
 class TrelvoController;
 
 // What the runtime gives the application when it creates it: the native stage, the
-// loop and its clock, the process restart, and the native SDKs that start-up starts.
+// loop and its clock, the process restart, the native SDKs that start-up starts, the
+// sound output and the system's opener of web addresses.
 // All of it outlives the application.
 struct NativeRuntime {
     platform::display::NativeStage& stage;
@@ -21,6 +24,8 @@ struct NativeRuntime {
     TrelvoController& trelvo;
     FBStatController& fbStat;
     OfferWallController& offerWall;
+    platform::audio::AudioDevice& audio;
+    platform::runtime::UrlOpener& urlOpener;
 };
 
 }  // namespace game

@@ -17,6 +17,8 @@ void RuntimeConfig::configure() {
     if (_native) {
         _injector->map<TrelvoController>().toValue(_native->trelvo);
         _injector->map<FBStatController>().toValue(_native->fbStat);
+        _injector->map<platform::audio::AudioDevice>().toValue(_native->audio);
+        _injector->map<platform::runtime::UrlOpener>().toValue(_native->urlOpener);
     }
     _injector->map<platform::runtime::WebClient>().toValue(
         std::make_shared<platform::runtime::WebClient>(_loop));

@@ -24,6 +24,8 @@ const std::vector<Environment::Declaration>& Environment::declarations() {
         {LOCAL_DATA_ROOT, true, Value(DEFAULT_DATA_ROOT)},
         {LOCAL_SOCIAL_NETWORK, true, Value("offline")},
         {LOCAL_LANGUAGE, true, Value("en")},
+        {STORE_PAGE_ANDROID, false, Value(DEFAULT_STORE_PAGE_ANDROID)},
+        {STORE_PAGE_IOS, false, Value(DEFAULT_STORE_PAGE_IOS)},
     };
     return all;
 }

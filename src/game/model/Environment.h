@@ -51,6 +51,14 @@ public:
     // The asset server's base address when the launcher names none.
     static inline const std::string DEFAULT_DATA_ROOT = "http://127.0.0.1:8480/quennet/assets_production/";
     static inline const std::string PARENT_FRAME_LOCATION = "parent_frame_location";
+    // The store pages that an outdated client opens: the Android store's listing, and
+    // the other store's page elsewhere (`--env store_page_android=URL` replaces one).
+    static inline const std::string STORE_PAGE_ANDROID = "store_page_android";
+    static inline const std::string STORE_PAGE_IOS = "store_page_ios";
+    static inline const std::string DEFAULT_STORE_PAGE_ANDROID =
+        "https://play.google.com/store/apps/details?id=com.kestrova.game";
+    static inline const std::string DEFAULT_STORE_PAGE_IOS =
+        "https://apps.apple.com/app/kestrova/id1000000000";
 
     static const std::vector<Declaration>& declarations();
 

@@ -21,6 +21,7 @@ public:
     static std::shared_ptr<GlobalFaderFactory> factory();
     platform::display::TextField& message() { return *_message; }
     platform::display::Quad& curtain() { return *_curtain; }
+    const std::shared_ptr<platform::display::Quad>& curtainPtr() const { return _curtain; }
 
 private:
     std::shared_ptr<platform::display::Quad> _curtain;

@@ -264,6 +264,24 @@ void ScriptPlayer::addStandardVerbs() {
         return waitUntil(command, present, timeout, what.str());
     });
 
+    // As waitfor, and the object and every container above it must be visible: waitfor
+    // also finds hidden objects.
+    addVerb(verb("waitvisible"), [this](const ScriptCommand& command) -> Step {
+        const std::string path = command.args[0];
+        const double timeout = command.args.size() > 1 ? nonNegative(command, 1) : DEFAULT_WAITFOR_TIMEOUT_MS;
+        const auto shown = [this, path] {
+            const DisplayObject* object = find(path);
+            if (!object) return false;
+            for (; object; object = object->parent())
+                if (!object->visible()) return false;
+            return true;
+        };
+        if (shown()) return nullptr;
+        std::ostringstream what;
+        what << "waitvisible " << path << ": not visible after " << timeout << " ms";
+        return waitUntil(command, shown, timeout, what.str());
+    });
+
     addVerb(verb("screenshot"), [this](const ScriptCommand& command) -> Step {
         if (!_screenshot) fail(command, "this run takes no screenshots");
         _screenshot(command.args[0]);

@@ -9,14 +9,15 @@ namespace platform::runtime {
 
 std::vector<Script::Verb> Script::standardVerbs() {
     return {
-        {"tap", 1, 2},         // tap X Y | tap NAME/PATH
-        {"drag", 5, 5},        // drag X1 Y1 X2 Y2 MS
-        {"pinch", 5, 5},       // pinch CX CY FROM_DISTANCE TO_DISTANCE MS
-        {"key", 1, 1},         // key NAME (ctrl+, shift+, alt+ prefixes)
-        {"type", 1, 1, true},  // type TEXT
-        {"wait", 1, 1},        // wait MS
-        {"waitfor", 1, 2},     // waitfor NAME/PATH [TIMEOUT_MS]
-        {"screenshot", 1, 1},  // screenshot FILE
+        {"tap", 1, 2},          // tap X Y | tap NAME/PATH
+        {"drag", 5, 5},         // drag X1 Y1 X2 Y2 MS
+        {"pinch", 5, 5},        // pinch CX CY FROM_DISTANCE TO_DISTANCE MS
+        {"key", 1, 1},          // key NAME (ctrl+, shift+, alt+ prefixes)
+        {"type", 1, 1, true},   // type TEXT
+        {"wait", 1, 1},         // wait MS
+        {"waitfor", 1, 2},      // waitfor NAME/PATH [TIMEOUT_MS]
+        {"waitvisible", 1, 2},  // waitvisible NAME/PATH [TIMEOUT_MS]
+        {"screenshot", 1, 1},   // screenshot FILE
         {"quit", 0, 0},
     };
 }

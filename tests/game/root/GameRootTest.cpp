@@ -291,8 +291,8 @@ TEST(GameRoot, TheViewPortFollowsTheWindowOrTheDevicesScreen) {
         NativeStage stage(1334, 750, c.window);
         stage.setScreen(c.screen);
         NativeRuntime runtime = run.runtime();
-        NativeRuntime onStage{stage,          runtime.loop,   runtime.restarter,
-                              runtime.trelvo, runtime.fbStat, runtime.offerWall};
+        NativeRuntime onStage{stage,          runtime.loop,      runtime.restarter, runtime.trelvo,
+                              runtime.fbStat, runtime.offerWall, runtime.audio,     runtime.urlOpener};
         GameRoot root(*c.platform, {}, onStage);
         const platform::display::Rect port = GameRoot::viewPort();
         EXPECT_EQ(port.x, 0);

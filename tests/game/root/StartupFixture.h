@@ -14,6 +14,7 @@
 #include "game/model/metrics/FBStatController.h"
 #include "game/model/metrics/OfferWallController.h"
 #include "game/model/metrics/TrelvoController.h"
+#include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Clock.h"
 #include "platform/display/NativeStage.h"
 #include "platform/native/AppEventsSdk.h"
@@ -66,7 +67,9 @@ struct StartupFixture {
             platform::runtime::RuntimeInfo::ANDROID_VERSION);
     }
 
-    NativeRuntime runtime() { return NativeRuntime{stage, loop, restarter, trelvo, fbStat, offerWall}; }
+    NativeRuntime runtime() {
+        return NativeRuntime{stage, loop, restarter, trelvo, fbStat, offerWall, audio, urlOpener};
+    }
 
     // Whether the journal has a line of this SDK and event.
     bool journalHas(const std::string& sdk, const std::string& event) const {
@@ -90,6 +93,8 @@ struct StartupFixture {
     TrelvoController trelvo{gamesServices, attribution, stage};
     FBStatController fbStat{appEvents};
     OfferWallController offerWall{offerWallSdk, "sandbox-key"};
+    platform::audio::NullAudioDevice audio;
+    platform::runtime::UrlOpener urlOpener{false};
     std::unique_ptr<platform::runtime::LocalStoreRegistry> stores;
     std::optional<int> exitStatus;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/APIDataBase/ServerAPI.h"
 #include "game/model/ScreenSize.h"
 #include "game/model/screens/ScreensFixture.h"
 #include "game/model/screens/queue/ScreenQueueItemImpl.h"
@@ -39,6 +40,9 @@ struct ApplicationViewTest : screenstest::ScreensFixture {
     void SetUp() override {
         ScreensFixture::SetUp();
         in.map<platform::display::DisplayList>().toValue(displayList);
+        // The application mediator puts the waiting splash on the overlay.
+        in.map<platform::mvc::Injector>().toValue(in);
+        in.map<ServerAPI>().toValue(std::make_shared<ServerAPI>());
         in.map<NtfScreenResized>().asSingleton();
         in.map<NtfPreloaderStarted>().asSingleton();
         in.map<ScreenSize>().asSingleton();

@@ -89,6 +89,26 @@ TEST_F(ScriptRun, WaitforWaitsForAnObjectToArrive) {
     EXPECT_EQ(touches.front(), "began later 52,22");
 }
 
+// waitfor finds a hidden object; waitvisible waits until it and its containers show,
+// in the stage's tree and in the native overlay.
+TEST_F(ScriptRun, WaitvisibleWaitsUntilTheObjectAndItsContainersAreShown) {
+    auto splash = std::make_shared<Sprite>();
+    splash->setName("splash");
+    auto button = std::make_shared<Quad>(5, 5);
+    button->setName("button");
+    splash->addChild(button);
+    stage.displayList()->stage().nativeOverlay().addChild(splash);
+    splash->setVisible(false);
+    loop.setTimeout([button] { button->setVisible(false); }, 1);
+    loop.setTimeout([splash] { splash->setVisible(true); }, 200);
+    loop.setTimeout([button] { button->setVisible(true); }, 400);
+    const double start = clock.monotonicMs();
+    play_("waitfor splash/button 10\nwaitvisible splash/button 1000\n");
+    EXPECT_TRUE(player.finished());
+    EXPECT_FALSE(player.failure());
+    EXPECT_GE(clock.monotonicMs() - start, 400) << "the button itself was hidden until then";
+}
+
 TEST_F(ScriptRun, AQuitEndsTheScriptThere) {
     play_("tap 5 5\nquit\ntap menu/play\n");
     EXPECT_TRUE(loop.quitRequested());
@@ -107,6 +127,8 @@ TEST_F(ScriptRun, AFailingStepStopsTheRunNamingItsLine) {
         {"waitfor menu/never 100\n",
          "script line 1: waitfor menu/never: not on the stage after 100 ms in 'waitfor menu/never 100'"},
         {"wait -5\n", "script line 1: '-5' must not be negative in 'wait -5'"},
+        {"waitvisible menu/never 100\n",
+         "script line 1: waitvisible menu/never: not visible after 100 ms in 'waitvisible menu/never 100'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

@@ -17,6 +17,11 @@ void SocialController::inject(platform::mvc::Injector& in) {
     in.fill(_addInAppItem);
 }
 
+void SocialController::reConnect(const std::function<void()>& callback) {
+    initOnlyPayment();
+    if (callback) callback();
+}
+
 void SocialController::consumeItems(const platform::core::Value& list) {
     if (!list.isList()) return;
     for (const platform::core::Value& entry : list.asList()) _addInAppItem->dispatch(entry);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,13 @@ public:
     // The network's login hands over its adapter.
     void setSocialAdapter(std::shared_ptr<SocialAdapter> adapter) { _adapter = std::move(adapter); }
 
+    // Starts the payment service without a social network.
+    void initOnlyPayment() { _paymentStarted = true; }
+    // Starts the payment service, then calls back. The network's login has no SDK in
+    // this build, so nothing is waited for.
+    void reConnect(const std::function<void()>& callback);
+    bool paymentStarted() const { return _paymentStarted; }
+
     // One credit notification per purchase entry, in list order.
     void consumeItems(const platform::core::Value& list);
     void consumePurchse(const std::string& token) { _payments.consume(token); }
@@ -43,6 +51,7 @@ private:
     std::shared_ptr<NtfAddInAppItem> _addInAppItem;
     std::shared_ptr<SocialAdapter> _adapter;
     PaymentAdapter _payments;
+    bool _paymentStarted = false;
 };
 
 }  // namespace game

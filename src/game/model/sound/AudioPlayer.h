@@ -1,29 +1,47 @@
 #pragma once
 
-#include <algorithm>
-#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/mvc/Injector.h"
+
+namespace platform::audio {
+class AudioDevice;
+}
+
 namespace game {
 
-// The game's audio service as the loader's users see it: the global volume and sound
-// effects played once. This build has no audio output, so the player keeps what it was
-// asked to play, in order, for whoever shows or checks it; music, ambient sound and the
-// effect channels belong to the sound services.
+// The game's audio service: the global volume, sound effects played once and the music.
+// Sounds are named by the game's addresses ("app:/common/sounds/..."); the player finds
+// the file and hands it to the run's audio device (the null device when none is mapped).
+// An address without a file is logged and nothing plays. It keeps the effects it was
+// asked to play, in order, for whoever shows or checks them.
 class AudioPlayer {
 public:
-    virtual ~AudioPlayer() = default;
+    AudioPlayer();
+    explicit AudioPlayer(std::shared_ptr<platform::audio::AudioDevice> device);
+    virtual ~AudioPlayer();
+
+    void inject(platform::mvc::Injector& in);
 
     // The global volume of all sound, 1 being full; kept between 0 and 1.
     double volume() const { return _volume; }
-    void setVolume(double volume) { _volume = std::isnan(volume) ? 0 : std::clamp(volume, 0.0, 1.0); }
+    void setVolume(double volume);
 
     // Plays the sound file once as an effect.
-    virtual void startPlaySound(const std::string& url) { _started.push_back(url); }
+    virtual void startPlaySound(const std::string& url);
     const std::vector<std::string>& startedSounds() const { return _started; }
 
+    // The music: the file loops until other music starts.
+    void startPlayMusic(const std::string& url);
+    bool isMusicPlaying(const std::string& url) const;
+
 private:
+    // The file of an address, or empty (logged) when there is none.
+    static std::string fileOf(const std::string& url);
+
+    std::shared_ptr<platform::audio::AudioDevice> _device;
     double _volume = 1;
     std::vector<std::string> _started;
 };

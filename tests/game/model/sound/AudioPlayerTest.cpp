@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <limits>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "game/model/sound/AudioPlayer.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/core/Log.h"
+#include "platform/runtime/ApplicationFolders.h"
+#include "support/TempDir.h"
 
 namespace game {
 namespace {
@@ -29,6 +37,60 @@ TEST(AudioPlayer, EffectsAreKeptInTheOrderTheyWereStarted) {
     EXPECT_EQ(player.startedSounds(),
               (std::vector<std::string>{"app:/common/sounds/click.mp3", "app:/common/sounds/piece.mp3",
                                         "app:/common/sounds/click.mp3"}));
+}
+
+// What reached the device, as "effect PATH NAME" and "music PATH NAME".
+class RecordingDevice : public platform::audio::AudioDevice {
+public:
+    void setVolume(double value) override { volume = value; }
+    bool playEffect(const std::string& path, const std::string& name) override {
+        played.push_back("effect " + path + " " + name);
+        return true;
+    }
+    bool playMusic(const std::string& path, const std::string& name) override {
+        played.push_back("music " + path + " " + name);
+        _music = name;
+        return true;
+    }
+    void stopMusic() override { _music.clear(); }
+    std::string music() const override { return _music; }
+
+    double volume = -1;
+    std::vector<std::string> played;
+
+private:
+    std::string _music;
+};
+
+TEST(AudioPlayer, AFileOfTheApplicationFolderPlaysAndAMissingOneIsOnlyLogged) {
+    testsupport::TempDir folder;
+    platform::runtime::ApplicationFolders::install(
+        platform::runtime::ApplicationFolders(folder.path() / "app", folder.path() / "storage"));
+    std::filesystem::create_directories(folder.path() / "app/sounds");
+    std::ofstream(folder.path() / "app/sounds/chime.mp3") << "tune";
+    std::vector<std::string> lines;
+    platform::core::Log::setSink(
+        [&](platform::core::LogLevel, const std::string& line) { lines.push_back(line); });
+
+    const auto device = std::make_shared<RecordingDevice>();
+    AudioPlayer player(device);
+    player.setVolume(0.5);
+    EXPECT_EQ(device->volume, 0.5);
+    const std::string file = (folder.path() / "app/sounds/chime.mp3").string();
+    player.startPlaySound("app:/sounds/chime.mp3");
+    player.startPlaySound("app:/sounds/missing.mp3");
+    player.startPlayMusic("app:/sounds/chime.mp3");
+    player.startPlayMusic("app:/sounds/gone.mp3");
+    platform::core::Log::setSink({});
+
+    EXPECT_EQ(device->played, (std::vector<std::string>{"effect " + file + " app:/sounds/chime.mp3",
+                                                        "music " + file + " app:/sounds/chime.mp3"}));
+    EXPECT_TRUE(player.isMusicPlaying("app:/sounds/chime.mp3")) << "music that has no file leaves it playing";
+    EXPECT_EQ(lines.size(), 2u);
+    for (const std::string& line : lines) EXPECT_NE(line.find("nothing plays"), std::string::npos) << line;
+    platform::runtime::ApplicationFolders::install(
+        platform::runtime::ApplicationFolders(platform::runtime::ApplicationFolders::defaultApplication(),
+                                              platform::runtime::ApplicationFolders::defaultStorage()));
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ public:
 private:
     NativeRuntime onStage() {
         const NativeRuntime runtime = _run.runtime();
-        return NativeRuntime{_stage,         runtime.loop,   runtime.restarter,
-                             runtime.trelvo, runtime.fbStat, runtime.offerWall};
+        return NativeRuntime{_stage,         runtime.loop,      runtime.restarter, runtime.trelvo,
+                             runtime.fbStat, runtime.offerWall, runtime.audio,     runtime.urlOpener};
     }
 
     StartupFixture _run{platform::runtime::RuntimeInfo::DESKTOP_VERSION};

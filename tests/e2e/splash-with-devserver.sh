@@ -1,0 +1,76 @@
+#!/bin/sh
+# The waiting splash against a fresh loopback dev server.
+#   splash-with-devserver.sh DEVSERVER KESTROVA CURL ASSETS WORK SCRIPTS MODE
+# ASSETS is served as the asset server's folder when it exists. MODE "play": the play
+# button is tapped; the main theme and one entry chime are logged and the server hears
+# the session start. MODE "update": the server's client is 1.2.0 and the language
+# Russian; the update notice shows and the play button never does.
+set -u
+devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 scripts=$6 mode=$7
+
+rm -rf "$work" && mkdir -p "$work" || exit 1
+if [ -d "$assets" ]; then
+    "$devserver" --poll-hold-ms 200 --assets "$assets" >"$work/devserver.out" 2>"$work/devserver.err" &
+else
+    "$devserver" --poll-hold-ms 200 >"$work/devserver.out" 2>"$work/devserver.err" &
+fi
+server=$!
+trap 'kill $server 2>/dev/null; wait $server 2>/dev/null' EXIT
+
+port=
+for _ in $(seq 100); do
+    port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$work/devserver.out")
+    [ -n "$port" ] && break
+    sleep 0.05
+done
+[ -n "$port" ] || { echo "the dev server did not start: $(cat "$work/devserver.err")" >&2; exit 1; }
+url=http://127.0.0.1:$port
+
+# run NAME SCRIPT STATUS [ARGS...]: one headless run in its own folder.
+run() {
+    name=$1 script=$2 expected=$3
+    shift 3
+    mkdir -p "$work/$name"
+    (cd "$work/$name" && "$kestrova" --headless --storage-dir "$work/$name/storage" --script "$script" \
+        --server "fb_production=$url" --server "ru_production=$url" --data-root "$url/quennet/assets_production/" \
+        --error-url "$url" "$@" >out 2>err)
+    status=$?
+    if [ "$status" != "$expected" ]; then
+        echo "$name: kestrova exited with $status, not $expected" >&2
+        cat "$work/$name/out" "$work/$name/err" >&2
+        exit 1
+    fi
+}
+
+# says NAME COUNT TEXT: the run's error output has TEXT on exactly COUNT lines (any: at least one).
+says() {
+    found=$(grep -cF "$3" "$work/$1/err")
+    if [ "$2" = any ] && [ "$found" -gt 0 ]; then return 0; fi
+    if [ "$found" = "$2" ]; then return 0; fi
+    echo "$1: \"$3\" is on $found lines of the error output, not $2:" >&2
+    cat "$work/$1/err" >&2
+    exit 1
+}
+
+case $mode in
+play)
+    run play "$scripts/splash-play.txt" 0
+    [ -s "$work/play/play.png" ] || { echo "play: no screenshot play.png" >&2; exit 1; }
+    says play any "audio: play app:/common/sounds/music_theme/MainTheme.mp3"
+    says play 1 "audio: play app:/common/sounds/sounds/EnterGame.mp3"
+    "$curl" -sf "$url/control/requests" | grep -qF '"path":"/api/session.init"' ||
+        { echo "play: the dev server did not receive /api/session.init" >&2; exit 1; }
+    ;;
+update)
+    "$curl" -sf -X POST -H 'Content-Type: application/json' -d '{"client_version":"1.2.0"}' \
+        "$url/control/version" >/dev/null || { echo "the client version was not set" >&2; exit 1; }
+    run notice "$scripts/splash-update-notice.txt" 0 --language ru
+    run no-play "$scripts/splash-update-no-play.txt" 1 --language ru
+    says no-play 1 "not visible after 20000 ms"
+    ;;
+*)
+    echo "unknown mode $mode" >&2
+    exit 2
+    ;;
+esac
+exit 0

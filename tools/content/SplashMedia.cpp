@@ -1,0 +1,150 @@
+#include "SplashMedia.h"
+
+#include <cairo.h>
+#include <lame/lame.h>
+#include <stb/stb_image_write.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "CairoSurface.h"
+#include "platform/core/Error.h"
+
+namespace content {
+
+namespace {
+
+void writeTo(void* context, void* data, int size) {
+    auto* bytes = static_cast<std::vector<uint8_t>*>(context);
+    const auto* begin = static_cast<const uint8_t*>(data);
+    bytes->insert(bytes->end(), begin, begin + size);
+}
+
+void drawText(cairo_t* cr, const char* text, double size, double centreX, double baseline) {
+    cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text, &extents);
+    cairo_move_to(cr, centreX - extents.width / 2 - extents.x_bearing, baseline);
+    cairo_show_text(cr, text);
+}
+
+}  // namespace
+
+std::vector<uint8_t> SplashMedia::logoJpeg() {
+    CairoSurface surface(LOGO_WIDTH, LOGO_HEIGHT);
+    cairo_t* cr = cairo_create(surface.get());
+    // Night sky over the city, a magnifier and the title.
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, LOGO_HEIGHT);
+    cairo_pattern_add_color_stop_rgb(sky, 0, 0.05, 0.07, 0.16);
+    cairo_pattern_add_color_stop_rgb(sky, 1, 0.16, 0.20, 0.34);
+    cairo_set_source(cr, sky);
+    cairo_paint(cr);
+    cairo_pattern_destroy(sky);
+    cairo_set_source_rgb(cr, 0.04, 0.05, 0.09);
+    for (int i = 0; i < 14; ++i) {
+        const double width = 70 + (i * 37) % 60;
+        const double height = 120 + (i * 53) % 170;
+        cairo_rectangle(cr, i * 96.0, LOGO_HEIGHT - height, width, height);
+    }
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.95, 0.78, 0.32);
+    cairo_set_line_width(cr, 18);
+    cairo_arc(cr, 667, 300, 110, 0, 2 * std::numbers::pi);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 30);
+    cairo_move_to(cr, 745, 378);
+    cairo_line_to(cr, 850, 483);
+    cairo_stroke(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    drawText(cr, "KESTROVA", 96, 667, 620);
+    const cairo_status_t status = cairo_status(cr);
+    cairo_destroy(cr);
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw platform::core::Error(std::string("the logo cannot be drawn: ") +
+                                    cairo_status_to_string(status));
+
+    // cairo keeps premultiplied BGRA words; the picture is opaque, so only the order changes.
+    cairo_surface_flush(surface.get());
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    std::vector<uint8_t> rgb(static_cast<size_t>(LOGO_WIDTH) * LOGO_HEIGHT * 3);
+    for (int y = 0; y < LOGO_HEIGHT; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < LOGO_WIDTH; ++x) {
+            const uint32_t pixel = row[x];
+            uint8_t* out = &rgb[(static_cast<size_t>(y) * LOGO_WIDTH + x) * 3];
+            out[0] = static_cast<uint8_t>(pixel >> 16);
+            out[1] = static_cast<uint8_t>(pixel >> 8);
+            out[2] = static_cast<uint8_t>(pixel);
+        }
+    }
+    std::vector<uint8_t> jpeg;
+    if (stbi_write_jpg_to_func(&writeTo, &jpeg, LOGO_WIDTH, LOGO_HEIGHT, 3, rgb.data(), 88) == 0)
+        throw platform::core::Error("the logo cannot be written as JPEG");
+    return jpeg;
+}
+
+std::vector<int16_t> SplashMedia::synthesise(const std::vector<Note>& notes) {
+    std::vector<int16_t> samples;
+    for (const Note& note : notes) {
+        const auto count = static_cast<size_t>(std::lround(note.seconds * SAMPLE_RATE));
+        for (size_t i = 0; i < count; ++i) {
+            const double t = static_cast<double>(i) / SAMPLE_RATE;
+            const double attack = std::min(1.0, t / 0.01);
+            const double envelope = attack * std::exp(-3.0 * t / std::max(note.seconds, 0.01));
+            const double tone = std::sin(2 * std::numbers::pi * note.frequency * t) +
+                                0.3 * std::sin(4 * std::numbers::pi * note.frequency * t);
+            const double value = note.frequency > 0 ? 0.35 * envelope * tone : 0;
+            samples.push_back(static_cast<int16_t>(std::lround(value * 32767 / 1.3)));
+        }
+    }
+    return samples;
+}
+
+std::vector<uint8_t> SplashMedia::mp3(const std::vector<int16_t>& samples) {
+    const std::unique_ptr<lame_global_flags, int (*)(lame_global_flags*)> lame(lame_init(), &lame_close);
+    if (!lame) throw platform::core::Error("the MP3 encoder does not start");
+    lame_set_num_channels(lame.get(), 1);
+    lame_set_mode(lame.get(), MONO);
+    lame_set_in_samplerate(lame.get(), SAMPLE_RATE);
+    lame_set_out_samplerate(lame.get(), SAMPLE_RATE);
+    lame_set_brate(lame.get(), 48);
+    lame_set_quality(lame.get(), 5);
+    // No encoder tag: the same tune always gives the same bytes.
+    lame_set_bWriteVbrTag(lame.get(), 0);
+    if (lame_init_params(lame.get()) < 0) throw platform::core::Error("the MP3 encoder refuses its settings");
+    std::vector<int16_t> input = samples;
+    std::vector<uint8_t> out(static_cast<size_t>(1.25 * static_cast<double>(input.size())) + 7200);
+    const int encoded =
+        lame_encode_buffer(lame.get(), input.data(), input.data(), static_cast<int>(input.size()), out.data(),
+                           static_cast<int>(out.size()));
+    if (encoded < 0) throw platform::core::Error("the MP3 encoder failed: " + std::to_string(encoded));
+    std::vector<uint8_t> tail(7200);
+    const int flushed = lame_encode_flush(lame.get(), tail.data(), static_cast<int>(tail.size()));
+    if (flushed < 0) throw platform::core::Error("the MP3 encoder failed: " + std::to_string(flushed));
+    out.resize(static_cast<size_t>(encoded));
+    out.insert(out.end(), tail.begin(), tail.begin() + flushed);
+    return out;
+}
+
+std::vector<SplashMedia::Note> SplashMedia::mainTheme() {
+    // A minor phrase, slow, with a rest before it comes round again.
+    return {{220.0, 0.5}, {261.6, 0.5}, {329.6, 0.5}, {293.7, 0.75}, {261.6, 0.25},
+            {246.9, 0.5}, {220.0, 1.0}, {0, 0.25},    {196.0, 0.5},  {246.9, 0.5},
+            {293.7, 0.5}, {261.6, 1.0}, {0, 0.5}};
+}
+
+std::vector<SplashMedia::Note> SplashMedia::enterGame() {
+    return {{659.3, 0.12}, {880.0, 0.12}, {1318.5, 0.4}};
+}
+
+std::vector<OutputFile> SplashMedia::files(const std::filesystem::path& app) {
+    return {{app / "preloader/logo.jpg", logoJpeg()},
+            {app / "common/sounds/music_theme/MainTheme.mp3", mp3(synthesise(mainTheme()))},
+            {app / "common/sounds/sounds/EnterGame.mp3", mp3(synthesise(enterGame()))}};
+}
+
+}  // namespace content

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "OutputFiles.h"
+
+namespace content {
+
+// The waiting splash's own media, made here rather than kept as binaries: the logo
+// drawn with cairo and written as a JPEG, and two short tunes synthesised and encoded
+// as MP3 with LAME (the main theme, and the chime the play button comes in with).
+class SplashMedia {
+public:
+    static constexpr int LOGO_WIDTH = 1334;
+    static constexpr int LOGO_HEIGHT = 750;
+    static constexpr int SAMPLE_RATE = 22050;
+
+    // A note: its frequency (0 for a rest) and its length in seconds.
+    struct Note {
+        double frequency;
+        double seconds;
+    };
+
+    // The logo as JPEG bytes.
+    static std::vector<uint8_t> logoJpeg();
+    // Mono samples of the notes, each shaped by a short attack and a decay.
+    static std::vector<int16_t> synthesise(const std::vector<Note>& notes);
+    // The samples as MP3 bytes. Fails with a core::Error when the encoder does.
+    static std::vector<uint8_t> mp3(const std::vector<int16_t>& samples);
+
+    static std::vector<Note> mainTheme();
+    static std::vector<Note> enterGame();
+
+    // The files under the application folder `app`: preloader/logo.jpg,
+    // common/sounds/music_theme/MainTheme.mp3 and common/sounds/sounds/EnterGame.mp3.
+    static std::vector<OutputFile> files(const std::filesystem::path& app);
+};
+
+}  // namespace content
