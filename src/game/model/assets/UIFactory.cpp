@@ -1,13 +1,16 @@
 #include "game/model/assets/UIFactory.h"
 
 #include "game/asset/uiElements/UIButton.h"
+#include "game/asset/uiElements/UIComboProgressBar.h"
 #include "game/asset/uiElements/UIIcon.h"
 #include "game/asset/uiElements/UIImage.h"
 #include "game/asset/uiElements/UILabel.h"
 #include "game/asset/uiElements/UIListBox.h"
 #include "game/asset/uiElements/UIPanel.h"
+#include "game/asset/uiElements/UIProgressBar.h"
 #include "game/asset/uiElements/UIScalablePanel.h"
 #include "game/asset/uiElements/UIScrollArea.h"
+#include "game/asset/uiElements/UIStarsBar.h"
 #include "game/asset/xmlui/UIElementRequest.h"
 #include "game/asset/xmlui/UIItemSprite.h"
 #include "game/asset/xmlui/UILibraryElementAsset.h"
@@ -17,6 +20,9 @@ namespace game {
 
 UIFactory::UIFactory() {
     registerClass<UIButton>("button");
+    registerClass<UIProgressBar>("progress_bar");
+    registerClass<UIComboProgressBar>("combo_progress_bar");
+    registerClass<UIStarsBar>("stars_bar");
     registerClass<UIIcon>("icon");
     registerClass<UILabel>("label");
     registerClass<UIImage>("image");
