@@ -13,6 +13,7 @@
 #include "game/asset/xmlui/UIPackFixture.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "platform/core/Error.h"
+#include "platform/render/HeadlessSurface.h"
 
 using namespace game;
 using namespace controlstest;
@@ -322,6 +323,51 @@ TEST_F(UIProgressBarTest, BadgesAndStarsMustAllBeInThePack) {
     } catch (const platform::core::Error& e) {
         EXPECT_NE(std::string(e.what()).find("not_active"), std::string::npos) << e.what();
     }
+}
+
+// The demo window's bars, built by the game's factory and drawn headless: the fill shows
+// through its mask only as far as the value.
+TEST_F(UIProgressBarTest, TheDemoWindowShowsItsBarsComboBadgesAndStars) {
+    auto library = loadedBytes(buildFile("common/x1/window_demo.json"));
+    library->addEventListener<UIElementRequest>(
+        UIElementRequest::UI_ELEMENT_REQUEST,
+        [this](UIElementRequest& r) { factory.elementRequestHandler(r); });
+    platform::render::HeadlessSurface surface(640, 420);
+    platform::display::DisplayList screen(640, 420, 0x404040);
+    TweenAnimationUtils::useJuggler(&screen.juggler());
+    const auto window = screen.stage().addChild(library->createClip("window_demo"));
+    auto* bar = control<UIProgressBar>(std::dynamic_pointer_cast<UIClip>(window), "progress");
+    auto* combo = control<UIComboProgressBar>(std::dynamic_pointer_cast<UIClip>(window), "combo");
+    auto* stars = control<UIStarsBar>(std::dynamic_pointer_cast<UIClip>(window), "stars");
+    ASSERT_TRUE(bar && combo && stars);
+    ASSERT_EQ(combo->items().size(), 4u);
+    EXPECT_EQ(combo->items().front()->factor(), 2);
+    ASSERT_EQ(stars->stars().size(), 3u);
+
+    bar->setValue(50);
+    combo->setValue(3);
+    stars->setValue(2);
+    for (int i = 0; i < 60; ++i) screen.advanceTime(1.0 / 60);
+    EXPECT_EQ(textOf(*bar), "50");
+    EXPECT_EQ(bar->displayValue(), 50);
+    EXPECT_TRUE(combo->items()[2]->active());
+    EXPECT_FALSE(combo->items()[3]->active());
+    screen.render(surface.painter());
+    auto& painter = surface.painter();
+    const auto pixel = [&](int x, int y) {
+        const auto bytes = painter.readPixels(x, y, 1, 1);
+        return std::vector<int>{bytes[0], bytes[1], bytes[2]};
+    };
+    // The bar spans x 400 to 580 at y 200 to 220.
+    EXPECT_EQ(pixel(440, 210), (std::vector<int>{0xf3, 0x9c, 0x12})) << "filled";
+    EXPECT_EQ(pixel(540, 210), (std::vector<int>{0x1b, 0x26, 0x31})) << "empty";
+    EXPECT_EQ(pixel(380 - 180 + 150, 210), (std::vector<int>{0x40, 0x40, 0x40}))
+        << "the hidden fill stays masked";
+    // Stars at x 400, 430, 460 (y 330): two lit, one not.
+    EXPECT_EQ(pixel(442, 342), (std::vector<int>{0xf1, 0xc4, 0x0f}));
+    EXPECT_EQ(pixel(472, 342), (std::vector<int>{0x7f, 0x8c, 0x8d}));
+    window->removeFromParent();
+    window->dispose();
 }
 
 }  // namespace
