@@ -1,16 +1,22 @@
 #include "game/model/assets/UIFactory.h"
 
+#include "game/asset/uiElements/UIBtnTrap.h"
 #include "game/asset/uiElements/UIButton.h"
+#include "game/asset/uiElements/UICloseButton.h"
 #include "game/asset/uiElements/UIComboProgressBar.h"
+#include "game/asset/uiElements/UIGreenButton.h"
 #include "game/asset/uiElements/UIIcon.h"
 #include "game/asset/uiElements/UIImage.h"
 #include "game/asset/uiElements/UILabel.h"
 #include "game/asset/uiElements/UIListBox.h"
+#include "game/asset/uiElements/UIMoneyHard.h"
+#include "game/asset/uiElements/UIMoneySoft.h"
 #include "game/asset/uiElements/UIPanel.h"
 #include "game/asset/uiElements/UIProgressBar.h"
 #include "game/asset/uiElements/UIScalablePanel.h"
 #include "game/asset/uiElements/UIScrollArea.h"
 #include "game/asset/uiElements/UIStarsBar.h"
+#include "game/asset/uiElements/UIWindowBackground.h"
 #include "game/asset/xmlui/UIElementRequest.h"
 #include "game/asset/xmlui/UIItemSprite.h"
 #include "game/asset/xmlui/UILibraryElementAsset.h"
@@ -30,6 +36,12 @@ UIFactory::UIFactory() {
     registerClass<UIScalablePanel>("scalable_panel");
     registerClass<UIScrollArea>("scroll_area");
     registerClass<UIListBox>("listbox");
+    registerClass<UIWindowBackground>("bg_window");
+    registerClass<UICloseButton>("btn_close");
+    registerClass<UIGreenButton>("btn_green");
+    registerClass<UIMoneySoft>("soft");
+    registerClass<UIMoneyHard>("hard");
+    registerClass<UIBtnTrap>("btn_trap");
 }
 
 void UIFactory::registerClass(const std::string& uiType, Maker maker) {

@@ -163,6 +163,7 @@ const Pack C{"packs/c", "packs/c.zip", "hc", 2097152, "true"};
 
 std::vector<double> rounded(const std::vector<double>& values) {
     std::vector<double> out;
+    out.reserve(values.size());
     for (double v : values) out.push_back(std::round(v * 10) / 10);
     return out;
 }

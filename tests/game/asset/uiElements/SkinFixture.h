@@ -1,0 +1,117 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "game/asset/common/RecordFixtures.h"
+#include "game/asset/common/settings/PlayerProfileAsset.h"
+#include "game/asset/uiElements/InterfaceElemsRefer.h"
+#include "game/asset/xmlui/UIClip.h"
+#include "game/asset/xmlui/UILibrary.h"
+#include "game/model/assets/download/resources/UIResourceItem.h"
+#include "game/model/dataStorage/DataSource.h"
+#include "game/model/dataStorage/DataStorage.h"
+#include "game/model/dataStorage/table/DataTableType.h"
+#include "game/model/dataStorage/table/UserProfileTableRecord.h"
+#include "game/model/profile/UserHardCurrencyValue.h"
+#include "game/model/profile/UserSoftCurrencyValue.h"
+#include "game/model/screens/CurrentScreen.h"
+#include "game/model/windows/WindowsList.h"
+#include "game/notify/NtfApplicationScreenChanged.h"
+#include "game/notify/NtfPreloaderCompleted.h"
+#include "game/notify/NtfShowMeHowHide.h"
+#include "game/notify/NtfWindowAdded.h"
+#include "game/notify/NtfWindowRemoved.h"
+#include "game/view/utils/ControlFixture.h"
+#include "platform/core/Random.h"
+#include "platform/runtime/InputEvent.h"
+
+namespace skintest {
+
+using nlohmann::json;
+
+// Profile records over rows in memory, for the currency values.
+class RowsStorage : public game::DataStorage {
+public:
+    bool triggerValue() const override { return true; }
+    TriggerSignal& triggerSignal() override { return _signal; }
+    bool dataStorageReady() const override { return true; }
+    std::shared_ptr<game::DataStorageTable> getTable(const game::DataTableType&) override { return nullptr; }
+    std::shared_ptr<game::TableRecord> getRecord(const game::DataSource& source) override {
+        return source.dataStorageTable().createRecord(rows, source.dataStorageLocation());
+    }
+    game::TableSource rows;
+
+private:
+    TriggerSignal _signal;
+};
+
+// The real loader with the shared skin pack in the application folder (the given
+// description, or the game's own), the player's two balances (soft 300, hard 5) and the
+// windows list the counters open the bank on.
+struct SkinFixture : controltest::ControlFixture {
+    std::shared_ptr<RowsStorage> storage = std::make_shared<RowsStorage>();
+    std::shared_ptr<game::WindowsList> windows;
+    std::shared_ptr<game::UserHardCurrencyValue> hard;
+    std::shared_ptr<game::UserSoftCurrencyValue> soft;
+
+    void SetUp() override {
+        ControlFixture::SetUp();
+        platform::core::Random random(5);
+        game::DataTableType::setUp(1798761600000.0, random);
+        in.map<game::DataStorage>().toValue(storage);
+        game::DataTableType::USER_PROFILE.createRecord(storage->rows, {platform::core::Value("me")})
+            ->createRecord();
+        in.map<game::PlayerProfileAsset>().toValue(std::make_shared<game::PlayerProfileAsset>(
+            recordtest::scope(), recordtest::json(R"({"softCurrency": 300, "hardCurrency": 5})")));
+        in.map<game::UserHardCurrencyValue>().asSingleton();
+        in.map<game::UserSoftCurrencyValue>().asSingleton();
+        hard = in.getInstance<game::UserHardCurrencyValue>();
+        soft = in.getInstance<game::UserSoftCurrencyValue>();
+
+        in.map<game::NtfPreloaderCompleted>().asSingleton();
+        in.map<game::NtfWindowAdded>().asSingleton();
+        in.map<game::NtfWindowRemoved>().asSingleton();
+        in.map<game::NtfApplicationScreenChanged>().asSingleton();
+        in.map<game::NtfShowMeHowHide>().asSingleton();
+        in.map<game::WindowsList>().asSingleton();
+        in.map<game::CurrentScreen>().asSingleton();
+        windows = in.getInstance<game::WindowsList>();
+        windows->register_();
+    }
+    void TearDown() override {
+        _libraries.clear();
+        ControlFixture::TearDown();
+    }
+
+    // The pack's library, loaded through the loader and held by the fixture.
+    std::shared_ptr<game::UILibrary> library(const std::string& relative, const json& description) {
+        const std::string url = installPack(relative, description);
+        auto refer = std::make_shared<loadertest::TestRefer>(std::vector<game::ResourceParam>{
+            {url, game::ResourceType::UI_LIBRARY, std::nullopt, false, false}});
+        assets->registerRefer(refer);
+        EXPECT_TRUE(until([&] { return refer->calls == 1; }));
+        _libraries.push_back(refer);
+        const auto item = std::dynamic_pointer_cast<game::UIResourceItem>(refer->received.at(url));
+        return item ? item->library() : nullptr;
+    }
+    void installSkins(const json& description) { installPack("common/x1/interface_elems.zip", description); }
+    // Turns the loop until `arrived` holds.
+    template <class Arrived>
+    bool skinned(Arrived arrived) {
+        return until(arrived);
+    }
+    void pointer(platform::runtime::PointerEvent::Phase phase, float x, float y) {
+        display.handleInput(platform::runtime::PointerEvent{phase, 0, x, y});
+        display.advanceTime(1.0 / 60);
+    }
+
+private:
+    std::vector<std::shared_ptr<loadertest::TestRefer>> _libraries;
+};
+
+}  // namespace skintest
