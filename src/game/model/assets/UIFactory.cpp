@@ -4,6 +4,7 @@
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UICloseButton.h"
 #include "game/asset/uiElements/UIComboProgressBar.h"
+#include "game/asset/uiElements/UIDialogPanel.h"
 #include "game/asset/uiElements/UIGreenButton.h"
 #include "game/asset/uiElements/UIIcon.h"
 #include "game/asset/uiElements/UIImage.h"
@@ -11,6 +12,7 @@
 #include "game/asset/uiElements/UIListBox.h"
 #include "game/asset/uiElements/UIMoneyHard.h"
 #include "game/asset/uiElements/UIMoneySoft.h"
+#include "game/asset/uiElements/UINamePanel.h"
 #include "game/asset/uiElements/UIPanel.h"
 #include "game/asset/uiElements/UIProgressBar.h"
 #include "game/asset/uiElements/UIScalablePanel.h"
@@ -34,6 +36,8 @@ UIFactory::UIFactory() {
     registerClass<UIImage>("image");
     registerClass<UIPanel>("panel");
     registerClass<UIScalablePanel>("scalable_panel");
+    registerClass<UIDialogPanel>("dialog_panel");
+    registerClass<UINamePanel>("name_panel");
     registerClass<UIScrollArea>("scroll_area");
     registerClass<UIListBox>("listbox");
     registerClass<UIWindowBackground>("bg_window");
