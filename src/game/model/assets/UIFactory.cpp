@@ -2,6 +2,8 @@
 
 #include "game/asset/uiElements/UIBtnTrap.h"
 #include "game/asset/uiElements/UIButton.h"
+#include "game/asset/uiElements/UICharacterPanel.h"
+#include "game/asset/uiElements/UICharactersPanel.h"
 #include "game/asset/uiElements/UICloseButton.h"
 #include "game/asset/uiElements/UIComboProgressBar.h"
 #include "game/asset/uiElements/UIDialogPanel.h"
@@ -38,6 +40,8 @@ UIFactory::UIFactory() {
     registerClass<UIScalablePanel>("scalable_panel");
     registerClass<UIDialogPanel>("dialog_panel");
     registerClass<UINamePanel>("name_panel");
+    registerClass<UICharactersPanel>("characters_panel");
+    registerClass<UICharacterPanel>("character_panel");
     registerClass<UIScrollArea>("scroll_area");
     registerClass<UIListBox>("listbox");
     registerClass<UIWindowBackground>("bg_window");
