@@ -41,9 +41,11 @@ void UICharacterPanel::showNext(bool animated) {
     if (!_next) return;
     _container->addChild(_next);
     if (animated) {
-        std::weak_ptr<platform::display::Sprite> container = _container;
-        _show(_next, *_maxBounds, [container] {
-            if (const auto c = container.lock()) c->setFilter(nullptr);
+        std::weak_ptr<platform::display::DisplayObject> self = sharedSelf();
+        _show(_next, *_maxBounds, [self] {
+            const auto panel = std::static_pointer_cast<UICharacterPanel>(self.lock());
+            // A side made inactive while its figure came in stays darkened.
+            if (panel && !panel->_inactive) panel->_container->setFilter(nullptr);
         });
     }
     _current = std::move(_next);
@@ -64,6 +66,7 @@ void UICharacterPanel::removeCharacter(bool animation) {
 }
 
 void UICharacterPanel::setIsActive(bool active, bool animated) {
+    _inactive = !active;
     if (!active) {
         _container->setFilter(_darkening);
         return;

@@ -38,6 +38,7 @@ public:
     // otherwise nothing changes.
     void removeCharacter(bool animation);
     void setIsActive(bool active, bool animated);
+    bool inactive() const { return _inactive; }
     void setShowAnimation(Animation animation) { _show = std::move(animation); }
     void setHideAnimation(Animation animation) { _hide = std::move(animation); }
     void showMove() {}
@@ -59,6 +60,7 @@ private:
     std::shared_ptr<platform::display::ColorMatrixFilter> _darkening;
     std::shared_ptr<platform::display::Tween> _sizeTween;
     Animation _show, _hide;
+    bool _inactive = false;
 };
 
 }  // namespace game

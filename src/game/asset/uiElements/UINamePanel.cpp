@@ -4,6 +4,7 @@
 #include "game/asset/uiElements/UITextField.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "platform/display/ColorMatrixFilter.h"
+#include "platform/display/Juggler.h"
 #include "platform/display/Transitions.h"
 #include "platform/display/Tween.h"
 
@@ -43,10 +44,14 @@ void UINamePanel::setIsActive(bool active, bool) {
     const float third = _baseParentWidth / 3;
     setFilter(active ? nullptr : _darkening);
     setAlpha(active ? 1 : INACTIVE_ALPHA);
-    TweenAnimationUtils::killTween(_rise);
-    _rise = std::make_shared<Tween>(sharedSelf(), RISE_DURATION, platform::display::Transitions::EASE_OUT);
-    _rise->animate("y", active ? _baseY - height() / 8 : 0);
-    TweenAnimationUtils::juggler().add(_rise);
+    // The placement supersedes a slide still running: one that started with the plate's
+    // entry would otherwise carry an inactive plate back to the active place.
+    auto& juggler = TweenAnimationUtils::juggler();
+    juggler.removeTweens(sharedSelf());
+    auto rise =
+        std::make_shared<Tween>(sharedSelf(), RISE_DURATION, platform::display::Transitions::EASE_OUT);
+    rise->animate("y", active ? _baseY - height() / 8 : 0);
+    juggler.add(rise);
     if (active)
         setX(right ? third : 2 * third - w);
     else
@@ -58,8 +63,7 @@ void UINamePanel::setHAlign(platform::display::HorizontalAlign alignment) {
 }
 
 void UINamePanel::destroy() {
-    TweenAnimationUtils::killTween(_rise);
-    _rise.reset();
+    if (TweenAnimationUtils::hasJuggler()) TweenAnimationUtils::juggler().removeTweens(sharedSelf());
     _show = _hide = nullptr;
     setFilter(nullptr);
     _txtName = nullptr;

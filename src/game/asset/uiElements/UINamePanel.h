@@ -8,7 +8,6 @@
 
 namespace platform::display {
 class ColorMatrixFilter;
-class Tween;
 }  // namespace platform::display
 
 namespace game {
@@ -59,7 +58,6 @@ private:
     float _baseParentWidth = 0;
     float _baseY = 0;
     std::shared_ptr<platform::display::ColorMatrixFilter> _darkening;
-    std::shared_ptr<platform::display::Tween> _rise;
     Animation _show, _hide;
 };
 
