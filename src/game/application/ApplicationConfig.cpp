@@ -9,6 +9,7 @@
 #include "game/command/connection/ConnectionLost.h"
 #include "game/command/connection/SelectAccount.h"
 #include "game/command/preload/CheckResources.h"
+#include "game/command/preload/InitCommonAssets.h"
 #include "game/command/preload/StartPreload.h"
 #include "game/command/storage/NeedMoreSpace.h"
 #include "game/command/storage/RequestDeferredAssets.h"
@@ -148,6 +149,8 @@ void ApplicationConfig::mapCommands() {
     // The preload runs once a start: a new check needs a restart.
     _commandMap->mapOnce<NtfPreloaderStarted, StartPreload>();
     _commandMap->map<NtfResourceCheckStarted, CheckResources>();
+    // The common assets are made once, when the first pack check of the start has ended.
+    _commandMap->mapOnce<NtfPreloaderCompleted, InitCommonAssets>();
 }
 
 void ApplicationConfig::mapMediators() {

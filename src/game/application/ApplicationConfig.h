@@ -166,8 +166,8 @@ public:
 
     // Notifications that their commands make shared instances; mapped as singletons here
     // until those commands exist, so that senders and listeners already share one.
-    using AwaitingCommands = TypeList<NtfAnimateCollectionCollect, NtfPreloaderCompleted, NtfQuestTaskBegun,
-                                      NtfStandartBuyItem, NtfMinigameOpen>;
+    using AwaitingCommands =
+        TypeList<NtfAnimateCollectionCollect, NtfQuestTaskBegun, NtfStandartBuyItem, NtfMinigameOpen>;
 
     void inject(platform::mvc::Injector& in);
     void configure();

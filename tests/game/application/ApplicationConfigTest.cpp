@@ -13,6 +13,7 @@
 #include "game/asset/common/AssetEnvironmentRoot.h"
 #include "game/model/ScreenSize.h"
 #include "game/model/Starter.h"
+#include "game/model/assets/CommonAssets.h"
 #include "game/model/assets/UIFactory.h"
 #include "game/model/assets/atlas/Atlases.h"
 #include "game/model/assets/download/Assets.h"
@@ -127,6 +128,20 @@ TEST(ApplicationConfig, ACommandMappedLaterToAWaitingNotificationRunsOnTheShared
     held->dispatch(nullptr);
     EXPECT_EQ(OpenedRooms::opened, 1);
     EXPECT_EQ(game.injector().getInstance<NtfMinigameOpen>(), held);
+}
+
+// The first ended pack check of a start makes the common assets; a later one makes no
+// others.
+TEST(ApplicationConfig, TheFirstEndedPackCheckMakesTheCommonAssetsOnce) {
+    StartedGame game;
+    platform::mvc::Injector& in = game.injector();
+    EXPECT_FALSE(in.hasMapping<CommonAssets>());
+    const auto completed = in.getInstance<NtfPreloaderCompleted>();
+    completed->dispatch();
+    ASSERT_TRUE(in.hasMapping<CommonAssets>());
+    const auto common = in.getInstance<CommonAssets>();
+    completed->dispatch();
+    EXPECT_EQ(in.getInstance<CommonAssets>(), common);
 }
 
 TEST(ApplicationConfig, TheFrameViewsGetTheirMediatorsOnTheStageAndLoseThemOffIt) {

@@ -18,6 +18,8 @@ public:
     void inject(platform::mvc::Injector& in);
 
     platform::mvc::Injector* injector() const override { return _injector; }
+    // The application's environment, whose variables the scope answers with.
+    const std::shared_ptr<Environment>& environment() const { return _environment; }
     std::shared_ptr<const DictionarySource> varibles() const override;
     void destroy() override {}
 

@@ -181,11 +181,50 @@ TEST(CommonProjectAssets, AWrongShapeOrAFailingRecordNamesTheFileAndSection) {
             << payload;
 }
 
+// Every section from one row on is broken: the failure names that row's section, so no
+// later row is read before it.
+TEST(CommonProjectAssets, BuildsItsRowsInTheirOrder) {
+    struct Row {
+        int row;
+        const char* key;
+        const char* shape;  // what the section must be
+    };
+    const char* const LIST = "an object or a list of objects";
+    const char* const ONE = "an object";
+    const std::vector<Row> rows = {{1, "phoneContact", LIST},    {2, "case", LIST},
+                                   {3, "event", LIST},           {4, "sideQuest", LIST},
+                                   {5, "characterQuest", LIST},  {6, "repeatedQuest", LIST},
+                                   {7, "dailyQuest", LIST},      {8, "dialog", LIST},
+                                   {9, "subtitles", LIST},       {10, "marathon", ONE},
+                                   {11, "stat", LIST},           {12, "tutorial", LIST},
+                                   {13, "buff", LIST},           {14, "bank", LIST},
+                                   {15, "item", LIST},           {15, "category", LIST},
+                                   {16, "collection", LIST},     {17, "snetchen", LIST},
+                                   {18, "anomaly", LIST},        {19, "minigame", LIST},
+                                   {21, "decorItem", LIST},      {22, "specialoffer", LIST},
+                                   {23, "comfortLevel", LIST},   {24, "userLevel", LIST},
+                                   {25, "roomSkillLevel", LIST}, {28, "repeatedQuestConfig", ONE},
+                                   {30, "playerProfile", ONE},   {31, "playRoomScore", ONE},
+                                   {32, "playRoomZoom", ONE},    {33, "settings", ONE},
+                                   {34, "roomAdSettings", ONE}};
+    for (size_t first = 0; first < rows.size(); ++first) {
+        platform::core::Value payload = platform::core::Value::object();
+        for (size_t i = first; i < rows.size(); ++i) payload.set(rows[i].key, platform::core::Value(7));
+        EXPECT_EQ(failureOf([&] { CommonProjectAssets(scope(), payload); }),
+                  std::string("Project file common/_project.json: section ") + rows[first].key + " must be " +
+                      rows[first].shape + ", not number")
+            << "row " << rows[first].row;
+    }
+}
+
 TEST(CommonProjectAssets, RegistersItsSectionsAndMergesCaseItemsKeepingTheCommonOnes) {
     const CommonProjectAssets common(scope(), json(R"({"case": [{"name": "case_1", "src": "harbour"}],
         "item": [{"name": "lamp", "price": 5}], "collection": [{"name": "shells"}],
         "playRoomScore": {"missclick": {"time": [4]}}})"));
     platform::mvc::Injector in;
+    common.registerLevelValues(in);
+    EXPECT_EQ(in.getInstance<UserLevelingAsset>(), common.userLevelingAsset());
+    EXPECT_FALSE(in.hasMapping<ProjectSettingsAsset>());
     common.registerValues(in);
     EXPECT_EQ(in.getInstance<PlayRoomScoreAsset>(), common.playRoomScoreAsset());
     EXPECT_EQ(in.getInstance<ProjectSettingsAsset>(), common.projectSettingsAsset());

@@ -90,7 +90,7 @@ TEST_F(UIDialogRender, TwoFiguresAndTheirNamePlatesStandInPlaceTheListenerDarken
     ASSERT_TRUE(until([&] { return refer->calls == 1; }));
     const auto clip = std::static_pointer_cast<UIResourceItem>(refer->received.begin()->second)
                           ->library()
-                          ->createClip("control_dialog");
+                          ->createClip("control");
     auto* dialog = dynamic_cast<UIDialogPanel*>(clip->getChildByName("dialog_panel"));
     auto* characters = dynamic_cast<UICharactersPanel*>(clip->getChildByName("characters_panel"));
     ASSERT_TRUE(dialog && characters);

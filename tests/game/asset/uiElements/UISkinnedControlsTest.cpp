@@ -34,13 +34,13 @@ namespace {
 
 const char* const WINDOW_PACK = "common/x1/window_skin_test.zip";
 
-json properties(std::vector<std::pair<std::string, std::string>> list) {
+json properties(const std::vector<std::pair<std::string, std::string>>& list) {
     json out = json::array();
     for (const auto& [name, value] : list) out.push_back({{"name", name}, {"value", value}});
     return out;
 }
 
-json stateClips(std::vector<std::string> states) {
+json stateClips(const std::vector<std::string>& states) {
     json out = json::array();
     for (const auto& state : states) out.push_back(instance(state, state.substr(1) + ".png"));
     return out;

@@ -71,6 +71,7 @@ CommonProjectAssets::CommonProjectAssets(std::shared_ptr<AssetEnvironment> scope
     _cases = list<CaseAssetList>(env, payload, file, "case");
     _events = list<GameEventsAssetList>(env, payload, file, "event");
     // The side-quest list takes in the character quests itself.
+    ProjectFile::requireList(payload, "sideQuest", file);
     ProjectFile::requireList(payload, "characterQuest", file);
     _sideQuests = list<SideQuestsAssetList>(env, payload, file, "sideQuest");
     _repeatedQuests = list<RepeatedQuestAssetList>(env, payload, file, "repeatedQuest");
@@ -108,9 +109,12 @@ CommonProjectAssets::CommonProjectAssets(std::shared_ptr<AssetEnvironment> scope
     _roomAdSettings = section<RoomAdSettings>(env, payload, file, "roomAdSettings");
 }
 
-void CommonProjectAssets::registerValues(platform::mvc::Injector& in) const {
+void CommonProjectAssets::registerLevelValues(platform::mvc::Injector& in) const {
     in.map<UserLevelingAsset>().toValue(_leveling);
     in.map<RoomSkillLevelAssetList>().toValue(_roomSkillLevels);
+}
+
+void CommonProjectAssets::registerValues(platform::mvc::Injector& in) const {
     in.map<RepeatedQuestConfigs>().toValue(_repeatedQuestConfigs);
     in.map<StatAssetList>().toValue(_stats);
     in.map<PlayerProfileAsset>().toValue(_playerProfile);

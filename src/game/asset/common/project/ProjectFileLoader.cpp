@@ -52,8 +52,7 @@ void ProjectFileLoader::load(const std::string& address, Done done) {
     _assets->registerRefer(_request);
 }
 
-void ProjectFileLoader::arrived(const RequestJsonResourceItem* item) {
-    if (!_request) return;
+ProjectFileLoader::Result ProjectFileLoader::resultOf(const RequestJsonResourceItem* item) {
     Result result{Value::object(), ""};
     if (item && item->hasError()) {
         result.error = "Project file " + item->error();
@@ -61,6 +60,12 @@ void ProjectFileLoader::arrived(const RequestJsonResourceItem* item) {
         // A copy: the item is shared with whoever else loads the file.
         result.payload = item->responce().get("data").deepCopy();
     }
+    return result;
+}
+
+void ProjectFileLoader::arrived(const RequestJsonResourceItem* item) {
+    if (!_request) return;
+    const Result result = resultOf(item);
     // Let go only once read: the item goes with its last refer, its includes with it.
     cancel();
     const Done done = std::move(_done);

@@ -1,0 +1,42 @@
+#!/bin/sh
+# A first start of kestrova headless against a loopback dev server that serves the built
+# asset folder ASSETS: once the pack check has ended, the common assets load the common
+# project file and the always-kept packs of the application folder.
+#   first-start-common-assets.sh DEVSERVER KESTROVA CURL ASSETS WORK SCRIPT
+# The start must build the common model, send no "Error load resource" report and log
+# no common assets error.
+set -u
+devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 script=$6
+
+rm -rf "$work" && mkdir -p "$work" || exit 1
+"$devserver" --poll-hold-ms 200 --assets "$assets" >"$work/devserver.out" 2>"$work/devserver.err" &
+server=$!
+trap 'kill $server 2>/dev/null; wait $server 2>/dev/null' EXIT
+
+port=
+for _ in $(seq 100); do
+    port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$work/devserver.out")
+    [ -n "$port" ] && break
+    sleep 0.05
+done
+[ -n "$port" ] || { echo "the dev server did not start: $(cat "$work/devserver.err")" >&2; exit 1; }
+url=http://127.0.0.1:$port
+
+"$kestrova" --headless --storage-dir "$work/storage" --script "$script" --server "fb_production=$url" \
+    --server "ru_production=$url" --data-root "$url/quennet/assets_production/" --error-url "$url" \
+    >"$work/out" 2>"$work/err" || { echo "the start failed:" >&2; cat "$work/err" >&2; exit 1; }
+
+"$curl" -sf "$url/control/reports" >"$work/reports" || { echo "the reports could not be read" >&2; exit 1; }
+failed=$(grep -c "Error load resource" "$work/reports")
+if [ "$failed" != 0 ]; then
+    echo "$failed resources failed to load:" >&2
+    grep -o "Error load resource [^\\\\\"]*" "$work/reports" >&2
+    exit 1
+fi
+if grep "common assets:" "$work/err" >&2; then
+    echo "the common assets failed" >&2
+    exit 1
+fi
+# Built: it went on to the cases services, which this build does not have.
+grep -q "CommonAssets: no CasesList" "$work/err" || { echo "the common assets were not built:" >&2; cat "$work/err" >&2; exit 1; }
+exit 0
