@@ -386,24 +386,33 @@ Value Value::deepCopy() const {
 Value Value::deepCopyInto(std::unordered_map<const void*, Value>& copies) const {
     const void* id = identity();
     if (!id) return *this;
-    // A shared or cyclic part is copied once and stays shared in the copy.
-    if (const auto it = copies.find(id); it != copies.end()) return it->second;
+    // A shared or cyclic part is copied once and stays shared in the copy. A node with
+    // one handle has one holder, which is itself copied once, so the walk meets it once:
+    // only nodes with more handles need to be remembered.
+    const bool shared = _node->handles.load(std::memory_order_relaxed) > 1;
+    if (shared)
+        if (const auto it = copies.find(id); it != copies.end()) return it->second;
     if (isBytes()) {
         Value copy = Value::bytes(asBytes());
-        copies.emplace(id, copy);
+        if (shared) copies.emplace(id, copy);
         return copy;
     }
     if (isList()) {
         Value copy = Value::list();
-        copies.emplace(id, copy);
+        if (shared) copies.emplace(id, copy);
+        const List& source = asList();
         auto& target = copy.asList();
-        for (const Value& element : asList()) target.push_back(element.deepCopyInto(copies));
+        target.reserve(source.size());
+        for (const Value& element : source) target.push_back(element.deepCopyInto(copies));
         return copy;
     }
     Value copy = Value::object();
-    copies.emplace(id, copy);
+    if (shared) copies.emplace(id, copy);
+    const ValueObject& source = asObject();
     auto& target = copy.asObject();
-    for (const auto& [key, member] : asObject()) target.set(key, member.deepCopyInto(copies));
+    target.reserve(source.size());
+    // The keys of an object differ from each other already.
+    for (const auto& [key, member] : source) target.appendNew(key, member.deepCopyInto(copies));
     return copy;
 }
 

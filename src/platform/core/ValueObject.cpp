@@ -48,6 +48,10 @@ void ValueObject::set(std::string_view key, Value value) {
         _entries[static_cast<std::size_t>(i)].second = std::move(value);
         return;
     }
+    appendNew(key, std::move(value));
+}
+
+void ValueObject::appendNew(std::string_view key, Value value) {
     _entries.emplace_back(std::string(key), std::move(value));
     if (_slots.empty() ? _entries.size() >= INDEX_FROM : _entries.size() * 2 > _slots.size())
         rebuildIndex();

@@ -35,7 +35,11 @@ public:
     std::vector<Entry>::const_iterator end() const { return _entries.end(); }
 
 private:
+    friend class Value;
     static constexpr std::size_t INDEX_FROM = 12;
+
+    // Adds a key known not to be among the members yet.
+    void appendNew(std::string_view key, Value value);
 
     std::ptrdiff_t indexOf(std::string_view key) const;
     void rebuildIndex();

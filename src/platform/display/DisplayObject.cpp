@@ -58,16 +58,50 @@ constexpr NumericProperty<DisplayObject> DISPLAY_OBJECT_PROPERTIES[] = {
 DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() {
-    if (_mask) _mask->_maskee = nullptr;
+    if (_mask) {
+        _mask->_maskee = nullptr;
+        _mask->drawStateChanged();
+    }
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
     if (mask.get() == this) throw std::invalid_argument("setMask: an object cannot mask itself");
     if (mask == _mask) return;
-    if (_mask) _mask->_maskee = nullptr;
-    if (mask && mask->_maskee) mask->_maskee->_mask.reset();
+    if (_mask) {
+        _mask->_maskee = nullptr;
+        _mask->drawStateChanged();
+    }
+    if (mask && mask->_maskee) {
+        mask->_maskee->_mask.reset();
+        mask->_maskee->drawStateChanged();
+    }
     _mask = std::move(mask);
-    if (_mask) _mask->_maskee = this;
+    if (_mask) {
+        _mask->_maskee = this;
+        _mask->drawStateChanged();
+    }
+    drawStateChanged();
+}
+
+void DisplayObject::setFilter(std::shared_ptr<FragmentFilter> filter) {
+    _filter = std::move(filter);
+    drawStateChanged();
+}
+
+void DisplayObject::setVisible(bool value) {
+    if (value == _visible) return;
+    _visible = value;
+    drawStateChanged();
+}
+
+void DisplayObject::setBlendMode(std::optional<render::BlendMode> mode) {
+    if (mode == _blendMode) return;
+    _blendMode = mode;
+    drawStateChanged();
+}
+
+void DisplayObject::drawStateChanged() {
+    if (_parent) _parent->childDrawStateChanged();
 }
 
 namespace {
@@ -126,50 +160,62 @@ bool DisplayObject::hitTestMask(Point local) {
 void DisplayObject::setX(float value) {
     _x = value;
     _matrixDirty = true;
+    drawStateChanged();
 }
 void DisplayObject::setY(float value) {
     _y = value;
     _matrixDirty = true;
+    drawStateChanged();
 }
 void DisplayObject::setPosition(float x, float y) {
     _x = x;
     _y = y;
     _matrixDirty = true;
+    drawStateChanged();
 }
 void DisplayObject::setPivotX(float value) {
     _pivotX = value;
     _matrixDirty = true;
+    drawStateChanged();
 }
 void DisplayObject::setPivotY(float value) {
     _pivotY = value;
     _matrixDirty = true;
+    drawStateChanged();
 }
 void DisplayObject::setScaleX(float value) {
     _scaleX = value;
     _matrixDirty = true;
+    drawStateChanged();
 }
 void DisplayObject::setScaleY(float value) {
     _scaleY = value;
     _matrixDirty = true;
+    drawStateChanged();
 }
 void DisplayObject::setScale(float value) {
     _scaleX = _scaleY = value;
     _matrixDirty = true;
+    drawStateChanged();
 }
 void DisplayObject::setRotation(float value) {
     _rotation = geometry::normalizeAngle(value);
     _matrixDirty = true;
+    drawStateChanged();
 }
 void DisplayObject::setSkewX(float value) {
     _skewX = geometry::normalizeAngle(value);
     _matrixDirty = true;
+    drawStateChanged();
 }
 void DisplayObject::setSkewY(float value) {
     _skewY = geometry::normalizeAngle(value);
     _matrixDirty = true;
+    drawStateChanged();
 }
 void DisplayObject::setAlpha(float value) {
     _alpha = value < 0 ? 0 : (value > 1 ? 1 : value);
+    drawStateChanged();
 }
 
 float DisplayObject::width() {

@@ -65,13 +65,13 @@ public:
     float alpha() const { return _alpha; }
     void setAlpha(float value);  // clamped to [0, 1]
     bool visible() const { return _visible; }
-    void setVisible(bool value) { _visible = value; }
+    void setVisible(bool value);
     // Untouchable objects (and their children) are never the target of a touch.
     bool touchable() const { return _touchable; }
     void setTouchable(bool value) { _touchable = value; }
     // Absent: drawn with the blend mode of the parent.
     std::optional<render::BlendMode> blendMode() const { return _blendMode; }
-    void setBlendMode(std::optional<render::BlendMode> mode) { _blendMode = mode; }
+    void setBlendMode(std::optional<render::BlendMode> mode);
 
     // The object is shown only where its mask draws opaque pixels. A mask without a
     // parent lies in this object's space; one in the display list lies where the list
@@ -87,7 +87,7 @@ public:
     // The one filter slot: the object is drawn through the filter (a chain for more
     // than one). Replacing it leaves the old filter to its other owners.
     const std::shared_ptr<FragmentFilter>& filter() const { return _filter; }
-    void setFilter(std::shared_ptr<FragmentFilter> filter) { _filter = std::move(filter); }
+    void setFilter(std::shared_ptr<FragmentFilter> filter);
 
     DisplayObjectContainer* parent() const { return _parent; }
     // The topmost ancestor (this object when it has no parent).
@@ -136,6 +136,9 @@ public:
     bool hearsEnterFrame() const { return _hearsEnterFrame; }
 
 protected:
+    // Something the parent's draw list keeps of this object changed: where it lies, how
+    // it is shown, or what it draws.
+    void drawStateChanged();
     void collectBubbleChain(std::vector<std::shared_ptr<EventDispatcher>>& chain) override;
     void listenersChanged(const std::string& type) override;
 

@@ -11,16 +11,6 @@ namespace platform::display {
 namespace {
 const std::shared_ptr<DisplayObject> NO_CHILD;
 
-constexpr size_t PREFETCH_AHEAD = 4;
-
-// The cache lines a draw reads of an object: its vtable, its flags and transform, and
-// those of the drawing subclasses that follow.
-void prefetchObject(const DisplayObject* object) {
-    const auto* bytes = reinterpret_cast<const char*>(object);
-    for (size_t offset = 0; offset < sizeof(DisplayObject) + 64; offset += 64)
-        __builtin_prefetch(bytes + offset);
-}
-
 void collectInto(DisplayObject& object, std::vector<std::shared_ptr<DisplayObject>>& out,
                  std::shared_ptr<DisplayObject> self) {
     out.push_back(std::move(self));
@@ -55,6 +45,7 @@ void DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child, in
     index = std::min(index, numChildren());
     _children.insert(_children.begin() + index, child);
     child->_parent = this;
+    _drawList.invalidate();
 
     Event added(Event::ADDED, true);
     child->dispatchEvent(added);
@@ -81,6 +72,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index, 
     if (now >= 0) {
         _children.erase(_children.begin() + now);
         child->_parent = nullptr;
+        _drawList.invalidate();
     }
     if (dispose) child->dispose();
     return child;
@@ -121,6 +113,7 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
     auto moved = _children[static_cast<size_t>(old)];
     _children.erase(_children.begin() + old);
     _children.insert(_children.begin() + index, std::move(moved));
+    _drawList.invalidate();
     if (Stage* onStage = stage()) onStage->enterFrameListenersChanged();
 }
 
@@ -128,6 +121,7 @@ void DisplayObjectContainer::swapChildren(DisplayObject* first, DisplayObject* s
     const int a = getChildIndex(first), b = getChildIndex(second);
     if (a < 0 || b < 0) throw std::invalid_argument("swapChildren: not a child of this container");
     std::swap(_children[static_cast<size_t>(a)], _children[static_cast<size_t>(b)]);
+    _drawList.invalidate();
     if (Stage* onStage = stage()) onStage->enterFrameListenersChanged();
 }
 
@@ -173,29 +167,7 @@ DisplayObject* DisplayObjectContainer::hitTest(Point local) {
 }
 
 void DisplayObjectContainer::render(RenderContext& context) {
-    const Matrix matrix = context.matrix;
-    const float alpha = context.alpha;
-    const render::BlendMode blendMode = context.blendMode;
-    const size_t count = _children.size();
-    for (size_t i = 0; i < count; ++i) {
-        // Children lie apart on the heap, and the walk waits on each one's memory: ask
-        // for a child a few places ahead while this one is drawn.
-        if (i + PREFETCH_AHEAD < count) prefetchObject(_children[i + PREFETCH_AHEAD].get());
-        DisplayObject& child = *_children[i];
-        if (!child.visible() || child.alpha() <= 0 || child.scaleX() == 0 || child.scaleY() == 0 ||
-            child.isMask())
-            continue;
-        context.matrix = matrix * child.transformationMatrix();
-        context.alpha = alpha * child.alpha();
-        context.blendMode = child.blendMode().value_or(blendMode);
-        if (child.mask() || child.filter())
-            child.renderWithEffects(context);
-        else
-            child.render(context);
-    }
-    context.matrix = matrix;
-    context.alpha = alpha;
-    context.blendMode = blendMode;
+    _drawList.render(_children, context);
 }
 
 void DisplayObjectContainer::dispose() {

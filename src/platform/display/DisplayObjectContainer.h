@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/display/ChildDrawList.h"
 #include "platform/display/DisplayObject.h"
 
 namespace platform::display {
@@ -67,9 +68,14 @@ public:
     void collectSubtree(std::vector<std::shared_ptr<DisplayObject>>& out);
 
 private:
+    friend class DisplayObject;
+    friend class ChildDrawList;
+
     void dispatchStageEvent(DisplayObject& child, bool added);
+    void childDrawStateChanged() { _drawList.invalidate(); }
 
     std::vector<std::shared_ptr<DisplayObject>> _children;
+    ChildDrawList _drawList;
     bool _touchGroup = false;
 };
 

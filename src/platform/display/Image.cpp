@@ -20,6 +20,13 @@ Image::Image(std::shared_ptr<Texture> texture)
 
 void Image::setTexture(std::shared_ptr<Texture> texture) {
     _texture = std::move(texture);
+    drawStateChanged();
+}
+
+void Image::setSmoothing(bool value) {
+    if (value == _smoothing) return;
+    _smoothing = value;
+    drawStateChanged();
 }
 
 void Image::readjustSize() {
@@ -37,10 +44,8 @@ DisplayObject* Image::hitTest(Point local) {
     return _hitArea->hitTest(x, y) ? this : nullptr;
 }
 
-void Image::render(RenderContext& context) {
-    if (!_texture) return;
-    const render::GpuTexture* gpu = _texture->gpuTexture(context.painter);
-    if (!gpu) return;
+Rect Image::contentRect() const {
+    if (!_texture) return Rect{};
     // The picture inside the frame, stretched with the image.
     const Texture& t = *_texture;
     const float sx = stretch(quadWidth(), t.width());
@@ -50,15 +55,26 @@ void Image::render(RenderContext& context) {
         content.x = -t.frame()->x * sx;
         content.y = -t.frame()->y * sy;
     }
-    render::QuadDraw quad;
-    fillVertices(context, quad, content, color());
-    const std::array<Point, 4>& uv = t.rootCornerUVs();
+    return content;
+}
+
+void Image::fillQuad(const RenderContext& context, render::QuadDraw& quad) const {
+    fillVertices(context, quad, contentRect(), color());
+    const std::array<Point, 4>& uv = _texture->rootCornerUVs();
     for (size_t i = 0; i < 4; ++i) {
         quad.vertices[i].u = uv[i].x;
         quad.vertices[i].v = uv[i].y;
     }
-    quad.texture = gpu;
     quad.smoothing = _smoothing;
+}
+
+void Image::render(RenderContext& context) {
+    if (!_texture) return;
+    const render::GpuTexture* gpu = _texture->gpuTexture(context.painter);
+    if (!gpu) return;
+    render::QuadDraw quad;
+    fillQuad(context, quad);
+    quad.texture = gpu;
     context.painter.drawQuad(quad);
     ++context.objectsDrawn;
 }

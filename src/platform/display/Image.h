@@ -21,7 +21,7 @@ public:
     void readjustSize();
     using Quad::readjustSize;  // to a size of one's own
     bool smoothing() const { return _smoothing; }
-    void setSmoothing(bool value) { _smoothing = value; }
+    void setSmoothing(bool value);
 
     // With a pixel hit area only drawn pixels are hit; the area is stretched over the
     // image's size.
@@ -30,6 +30,12 @@ public:
 
     DisplayObject* hitTest(Point local) override;
     void render(RenderContext& context) override;
+
+    // Where the texture's picture lies in the image's space: the frame's trimmed margins
+    // left out, stretched with the image. Empty without a texture.
+    Rect contentRect() const;
+    // The quad of the picture: corners, colour and texture coordinates, for `context`.
+    void fillQuad(const RenderContext& context, render::QuadDraw& quad) const;
 
 private:
     std::shared_ptr<Texture> _texture;

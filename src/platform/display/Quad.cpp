@@ -24,9 +24,15 @@ constexpr NumericProperty<Quad> QUAD_PROPERTIES[] = {
 Quad::Quad(float width, float height, uint32_t color)
     : _width(width), _height(height), _color(color & 0xffffff) {}
 
+void Quad::setColor(uint32_t rgb) {
+    _color = rgb & 0xffffff;
+    drawStateChanged();
+}
+
 void Quad::readjustSize(float width, float height) {
     _width = width;
     _height = height;
+    drawStateChanged();
 }
 
 Rect Quad::getBounds(const DisplayObject* targetSpace) {

@@ -12,7 +12,7 @@ public:
     Quad(float width, float height, uint32_t color = 0xffffff);
 
     uint32_t color() const { return _color; }
-    void setColor(uint32_t rgb) { _color = rgb & 0xffffff; }
+    void setColor(uint32_t rgb);
     // The unscaled size; the object's width and height are this times the scale.
     float quadWidth() const { return _width; }
     float quadHeight() const { return _height; }
@@ -25,7 +25,6 @@ public:
     std::optional<double> numericProperty(std::string_view name) const override;
     bool setNumericProperty(std::string_view name, double value) override;
 
-protected:
     // The four corners of a rectangle of local space, transformed and coloured.
     static void fillVertices(const RenderContext& context, render::QuadDraw& quad, const Rect& local,
                              uint32_t color);

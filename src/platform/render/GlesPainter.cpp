@@ -188,8 +188,12 @@ std::vector<float> blurTaps(float sigma, int maxTaps) {
     return taps;
 }
 
+// A colour fraction as a byte, rounded half away from zero as lround does: a float of
+// 0..255 plus one half is exact in double, so truncating it rounds. Not a number is 0.
 uint8_t toByte(float value) {
-    return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    if (!(value > 0.0f)) return 0;
+    if (value >= 1.0f) return 255;
+    return static_cast<uint8_t>(static_cast<int>(static_cast<double>(value * 255.0f) + 0.5));
 }
 
 // "OpenGL ES 3.2 Mesa ..." -> 3; 0 for a desktop GL context or an unreadable string.
@@ -270,8 +274,12 @@ GlesPainter::GlesPainter(unsigned defaultFramebuffer) : _defaultFramebuffer(defa
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
                  indices.data(), GL_STATIC_DRAW);
+    // One vertex buffer for the painter's life, as large as a batch can be: each batch
+    // is written into it, with no new storage made per frame or per batch.
     glGenBuffers(1, &_vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(MAX_QUADS * 4 * sizeof(Vertex)), nullptr,
+                 GL_DYNAMIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, x)));
@@ -287,7 +295,7 @@ GlesPainter::GlesPainter(unsigned defaultFramebuffer) : _defaultFramebuffer(defa
     glEnable(GL_BLEND);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    _vertices.reserve(MAX_QUADS * 4);
+    _vertices.resize(MAX_QUADS * 4);
 }
 
 GlesPainter::~GlesPainter() {
@@ -566,23 +574,25 @@ void GlesPainter::drawQuad(const QuadDraw& quad) {
         _batch.hasEffect = quad.effect != nullptr;
         // A copy: the caller's may change before the flush.
         if (quad.effect != nullptr) _batch.effect = *quad.effect;
-    } else if (_vertices.size() >= MAX_QUADS * 4) {
+    } else if (_vertexCount >= MAX_QUADS * 4) {
         flush();
     }
     // Corners mostly share one colour: it is turned into bytes once.
     const QuadVertex& first = quad.vertices[0];
-    uint8_t rgba[4] = {toByte(first.r), toByte(first.g), toByte(first.b), toByte(first.a)};
+    const uint8_t rgba[4] = {toByte(first.r), toByte(first.g), toByte(first.b), toByte(first.a)};
+    Vertex* out = _vertices.data() + _vertexCount;
     for (const QuadVertex& v : quad.vertices) {
         if (v.r != first.r || v.g != first.g || v.b != first.b || v.a != first.a) {
-            _vertices.push_back({v.x, v.y, v.u, v.v, toByte(v.r), toByte(v.g), toByte(v.b), toByte(v.a)});
+            *out++ = {v.x, v.y, v.u, v.v, toByte(v.r), toByte(v.g), toByte(v.b), toByte(v.a)};
         } else {
-            _vertices.push_back({v.x, v.y, v.u, v.v, rgba[0], rgba[1], rgba[2], rgba[3]});
+            *out++ = {v.x, v.y, v.u, v.v, rgba[0], rgba[1], rgba[2], rgba[3]};
         }
     }
+    _vertexCount += 4;
 }
 
 void GlesPainter::flush() {
-    if (_vertices.empty()) return;
+    if (_vertexCount == 0) return;
     const int width = targetWidth();
     const int height = targetHeight();
     if (width > 0 && height > 0) {
@@ -608,13 +618,12 @@ void GlesPainter::flush() {
         glBlendFunc(factors.source, factors.destination);
         glBindVertexArray(_vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
-                     _vertices.data(), GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_vertices.size() / 4 * 6), GL_UNSIGNED_SHORT,
-                       nullptr);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(_vertexCount * sizeof(Vertex)),
+                        _vertices.data());
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_vertexCount / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
         ++_drawCalls;
     }
-    _vertices.clear();
+    _vertexCount = 0;
 }
 
 void GlesPainter::bindSmoothing(GlesTexture& texture, bool smoothing) {

@@ -104,7 +104,9 @@ private:
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
 
+    // The batch being collected: the first _vertexCount of room for a full batch.
     std::vector<Vertex> _vertices;
+    size_t _vertexCount = 0;
     BatchState _batch;
     int _drawCalls = 0;
 

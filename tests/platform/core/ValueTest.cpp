@@ -295,6 +295,23 @@ std::string keyOf(int i) {
     return std::string("k").append(std::to_string(i));
 }
 
+// A copy of an object large enough to be indexed finds its members and keeps their
+// order; setting one of them again changes it in place.
+TEST(ValueSharing, ADeepCopyOfALargeObjectFindsEveryMember) {
+    Value source = Value::object();
+    for (int i = 0; i < 40; ++i) source.set(keyOf(i), Value::list({i}));
+    Value copy = source.deepCopy();
+    ASSERT_EQ(copy.size(), 40u);
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(copy.get(keyOf(i)).at(0).toNumber(), i) << keyOf(i);
+        EXPECT_FALSE(copy.get(keyOf(i)).sameAs(source.get(keyOf(i))));
+    }
+    copy.set(keyOf(7), "seven");
+    EXPECT_EQ(copy.size(), 40u);
+    EXPECT_EQ(copy.asObject().entries()[7].second.toText(), "seven");
+    EXPECT_EQ(source.get(keyOf(7)).at(0).toNumber(), 7);
+}
+
 TEST(ValueObjects, MembersKeepInsertionOrderAtAnySize) {
     Value obj = Value::object();
     for (int i = 30; i > 0; --i) obj.set(keyOf(i), i);
