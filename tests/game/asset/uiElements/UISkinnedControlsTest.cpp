@@ -458,7 +458,9 @@ TEST_F(SkinnedControlsTest, AMoneySkinWithoutItsPlusButtonFailsItsBindingAndAdds
     installSkins(skinPack(false));
     build();
     auto* counter = get<UIMoneyHard>("hard");
-    EXPECT_TRUE(reported("Can'n bind signal game::UIMoneyHard.button_plus_coins_onClick(...)"));
+    // The pack arrives on a later turn of the loop.
+    EXPECT_TRUE(skinned(
+        [&] { return reported("Can'n bind signal game::UIMoneyHard.button_plus_coins_onClick(...)"); }));
     EXPECT_EQ(counter->skin(), nullptr);
     EXPECT_EQ(counter->numChildren(), 0);
     hard->appendHardCurrencyValue(1);  // nothing is listening
