@@ -23,6 +23,7 @@ public:
     static void useJuggler(platform::display::Juggler* juggler);
     // Fails when no clock was set.
     static platform::display::Juggler& juggler();
+    static bool hasJuggler() { return _juggler != nullptr; }
 
     static TweenPtr moveTo(const DisplayObjectPtr& target, float x, float y, double duration = 0.3,
                            const std::string& transition = "easeOut");

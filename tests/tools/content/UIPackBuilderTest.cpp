@@ -95,7 +95,8 @@ TEST_F(UIPackBuilderTest, ThePackHoldsTheDescriptionsAndThePictureAndRepeatsByte
     const Value atlas = text("out.json");
     std::vector<std::string> names;
     for (const Value& sub : atlas.get("SubTexture").asList()) names.push_back(sub.get("name").asText());
-    EXPECT_THAT(names, ElementsAre("0", "1", "2", "3", "4", "demo_score")) << "sorted as text";
+    EXPECT_THAT(names, ElementsAre("0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "demo_score"))
+        << "sorted as text";
     EXPECT_EQ(atlas.get("imagePath").asText(), "out.png");
 }
 
