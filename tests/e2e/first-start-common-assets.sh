@@ -9,18 +9,8 @@ set -u
 devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 script=$6
 
 rm -rf "$work" && mkdir -p "$work" || exit 1
-"$devserver" --poll-hold-ms 200 --assets "$assets" >"$work/devserver.out" 2>"$work/devserver.err" &
-server=$!
-trap 'kill $server 2>/dev/null; wait $server 2>/dev/null' EXIT
-
-port=
-for _ in $(seq 100); do
-    port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$work/devserver.out")
-    [ -n "$port" ] && break
-    sleep 0.05
-done
-[ -n "$port" ] || { echo "the dev server did not start: $(cat "$work/devserver.err")" >&2; exit 1; }
-url=http://127.0.0.1:$port
+. "$(dirname "$0")/devserver.sh"
+start_devserver "$devserver" "$work" --assets "$assets"
 
 "$kestrova" --headless --storage-dir "$work/storage" --script "$script" --server "fb_production=$url" \
     --server "ru_production=$url" --data-root "$url/quennet/assets_production/" --error-url "$url" \

@@ -8,18 +8,8 @@ set -u
 devserver=$1 kestrova=$2 assets=$3 work=$4 script=$5
 
 rm -rf "$work" && mkdir -p "$work" || exit 1
-"$devserver" --poll-hold-ms 200 --assets "$assets" --verbose >"$work/devserver.out" 2>"$work/devserver.log" &
-server=$!
-trap 'kill $server 2>/dev/null; wait $server 2>/dev/null' EXIT
-
-port=
-for _ in $(seq 100); do
-    port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$work/devserver.out")
-    [ -n "$port" ] && break
-    sleep 0.05
-done
-[ -n "$port" ] || { echo "the dev server did not start: $(cat "$work/devserver.log")" >&2; exit 1; }
-url=http://127.0.0.1:$port
+. "$(dirname "$0")/devserver.sh"
+start_devserver "$devserver" "$work" --assets "$assets" --verbose
 
 start() {
     "$kestrova" --headless --storage-dir "$work/storage" --script "$script" --server "fb_production=$url" \
@@ -39,11 +29,11 @@ storage=$work/storage
 [ -f "$storage/harbour/_project.json" ] || fail "no harbour/_project.json was stored"
 [ ! -e "$storage/observatory" ] || fail "the deferred observatory pack was stored"
 cmp -s "$storage/assetsLib.xml" "$assets/assetsLib.xml" || fail "the stored assetsLib.xml is not the served one"
-grep -q '\.zip' "$work/devserver.log" || fail "the first start fetched no pack"
+grep -q '\.zip' "$work/devserver.err" || fail "the first start fetched no pack"
 
-seen=$(wc -l <"$work/devserver.log")
+seen=$(wc -l <"$work/devserver.err")
 start second
-if tail -n +$((seen + 1)) "$work/devserver.log" | grep '\.zip' >&2; then
+if tail -n +$((seen + 1)) "$work/devserver.err" | grep '\.zip' >&2; then
     echo "the second start fetched packs again" >&2
     exit 1
 fi

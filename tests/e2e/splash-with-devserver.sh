@@ -9,22 +9,12 @@ set -u
 devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 scripts=$6 mode=$7
 
 rm -rf "$work" && mkdir -p "$work" || exit 1
+. "$(dirname "$0")/devserver.sh"
 if [ -d "$assets" ]; then
-    "$devserver" --poll-hold-ms 200 --assets "$assets" >"$work/devserver.out" 2>"$work/devserver.err" &
+    start_devserver "$devserver" "$work" --assets "$assets"
 else
-    "$devserver" --poll-hold-ms 200 >"$work/devserver.out" 2>"$work/devserver.err" &
+    start_devserver "$devserver" "$work"
 fi
-server=$!
-trap 'kill $server 2>/dev/null; wait $server 2>/dev/null' EXIT
-
-port=
-for _ in $(seq 100); do
-    port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$work/devserver.out")
-    [ -n "$port" ] && break
-    sleep 0.05
-done
-[ -n "$port" ] || { echo "the dev server did not start: $(cat "$work/devserver.err")" >&2; exit 1; }
-url=http://127.0.0.1:$port
 
 # run NAME SCRIPT STATUS [ARGS...]: one headless run in its own folder.
 run() {
