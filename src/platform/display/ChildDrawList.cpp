@@ -1,7 +1,8 @@
 #include "platform/display/ChildDrawList.h"
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
+#include <cstdint>
 #include <typeinfo>
 
 #include "platform/display/DisplayObjectContainer.h"
@@ -14,11 +15,12 @@ namespace {
 
 // Bit for bit, so that a quad kept from an earlier frame is the very quad the same
 // inputs would give again (a negative zero stays one).
-bool sameBits(const Matrix& a, const Matrix& b) {
-    return std::memcmp(&a, &b, sizeof(Matrix)) == 0;
-}
 bool sameBits(float a, float b) {
-    return std::memcmp(&a, &b, sizeof(float)) == 0;
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+bool sameBits(const Matrix& a, const Matrix& b) {
+    return sameBits(a.a, b.a) && sameBits(a.b, b.b) && sameBits(a.c, b.c) && sameBits(a.d, b.d) &&
+           sameBits(a.tx, b.tx) && sameBits(a.ty, b.ty);
 }
 
 bool shows(const DisplayObject& child) {
@@ -196,6 +198,7 @@ void ChildDrawList::renderChildren(const std::vector<std::shared_ptr<DisplayObje
     const render::BlendMode blendMode = context.blendMode;
     for (size_t i = from; i < children.size(); ++i) {
         // Held: the child's draw may take it out of the container.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         const std::shared_ptr<DisplayObject> held = children[i];
         DisplayObject& child = *held;
         if (!shows(child)) continue;

@@ -193,6 +193,7 @@ std::vector<float> blurTaps(float sigma, int maxTaps) {
 uint8_t toByte(float value) {
     if (!(value > 0.0f)) return 0;
     if (value >= 1.0f) return 255;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): exact for these values, as said above
     return static_cast<uint8_t>(static_cast<int>(static_cast<double>(value * 255.0f) + 0.5));
 }
 

@@ -15,13 +15,13 @@ using platform::display::Tween;
 UICharacterPanel::UICharacterPanel()
     : _container(std::make_shared<platform::display::Sprite>()),
       _darkening(std::make_shared<platform::display::ColorMatrixFilter>()),
-      _show([](const ViewPtr&, UIShape&, std::function<void()>) {}),
-      _hide([](const ViewPtr&, UIShape&, std::function<void()>) {}) {
+      _show([](const ViewPtr&, UIShape&, const std::function<void()>&) {}),
+      _hide([](const ViewPtr&, UIShape&, const std::function<void()>&) {}) {
     _darkening->tint(0x000000, 0.5f);
 }
 
 void UICharacterPanel::declareUIPostConstruct(UIPostConstructTable& table) const {
-    UIItemSprite::declareUIPostConstruct(table);
+    UIPanel::declareUIPostConstruct(table);
     table.postConstruct("init", &UICharacterPanel::init);
 }
 

@@ -54,7 +54,7 @@ void UICharactersPanel::inject(platform::mvc::Injector& in) {
 }
 
 void UICharactersPanel::declareUIPostConstruct(UIPostConstructTable& table) const {
-    UIItemSprite::declareUIPostConstruct(table);
+    UIPanel::declareUIPostConstruct(table);
     table.postConstruct("init", &UICharactersPanel::init);
 }
 

@@ -99,7 +99,7 @@ void ComboItem::stop() {
 }
 
 void UIComboProgressBar::declareUIPostConstruct(UIPostConstructTable& table) const {
-    UIItemSprite::declareUIPostConstruct(table);
+    UIProgressBar::declareUIPostConstruct(table);
     table.postConstruct("init", &UIComboProgressBar::init);
 }
 

@@ -35,7 +35,7 @@ void slide(UINamePanel& plate, float x, float alpha) {
 }  // namespace
 
 void UIDialogPanel::declareUIPostConstruct(UIPostConstructTable& table) const {
-    UIItemSprite::declareUIPostConstruct(table);
+    UIPanel::declareUIPostConstruct(table);
     table.postConstruct("init", &UIDialogPanel::init);
 }
 

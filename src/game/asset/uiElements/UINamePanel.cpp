@@ -17,7 +17,7 @@ UINamePanel::UINamePanel() : _darkening(std::make_shared<platform::display::Colo
 }
 
 void UINamePanel::declareUIPostConstruct(UIPostConstructTable& table) const {
-    UIItemSprite::declareUIPostConstruct(table);
+    UIPanel::declareUIPostConstruct(table);
     table.postConstruct("init", &UINamePanel::init);
 }
 

@@ -51,12 +51,10 @@ std::string upperCase(const std::string& text) {
         }
         if ((c == 0xd0 || c == 0xd1 || c == 0xc3) && i + 1 < text.size()) {
             unsigned code = ((c & 0x1fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3fu);
-            if (code >= 0x430 && code <= 0x44f)
-                code -= 0x20;  // а..я
+            if ((code >= 0x430 && code <= 0x44f) || (code >= 0xe0 && code <= 0xfe && code != 0xf7))
+                code -= 0x20;  // а..я, à..þ
             else if (code >= 0x450 && code <= 0x45f)
                 code -= 0x50;  // ѐ..џ
-            else if (code >= 0xe0 && code <= 0xfe && code != 0xf7)
-                code -= 0x20;  // à..þ
             out += static_cast<char>(0xc0 | (code >> 6));
             out += static_cast<char>(0x80 | (code & 0x3f));
             ++i;

@@ -89,7 +89,7 @@ TEST_F(UIDialogPanelTest, TheFirstSpeakersPlateStandsAtOnceInItsActivePlaceAndOn
     panel.setIsActive(NamePosition::LEFT);
     frames(1);
     EXPECT_TRUE(left.visible());
-    EXPECT_FLOAT_EQ(left.x(), 2 * 600 / 3 - 100) << "no slide from the left edge";
+    EXPECT_FLOAT_EQ(left.x(), 2 * 600 / 3.f - 100) << "no slide from the left edge";
     EXPECT_FLOAT_EQ(left.alpha(), 1);
     EXPECT_LT(left.y(), 10) << "rising";
     EXPECT_GT(left.y(), 10 - 30 / 8.f);
@@ -111,11 +111,11 @@ TEST_F(UIDialogPanelTest, WhenTheSpeakerChangesTheOtherPlateIsPushedOutDarkenedA
     panel.addCharacter(*marta, NamePosition::RIGHT.order());
     panel.setIsActive(NamePosition::RIGHT);
     frames(40);
-    EXPECT_FLOAT_EQ(right.x(), 600 / 3);
+    EXPECT_FLOAT_EQ(right.x(), 600 / 3.f);
     EXPECT_FLOAT_EQ(right.y(), 10 - 30 / 8.f);
     EXPECT_FLOAT_EQ(right.alpha(), 1);
     EXPECT_EQ(right.filter(), nullptr);
-    EXPECT_FLOAT_EQ(left.x(), 600 / 3 - 100);
+    EXPECT_FLOAT_EQ(left.x(), 600 / 3.f - 100);
     EXPECT_FLOAT_EQ(left.y(), 0);
     EXPECT_FLOAT_EQ(left.alpha(), UINamePanel::INACTIVE_ALPHA);
     EXPECT_EQ(left.filter(), left.darkening());

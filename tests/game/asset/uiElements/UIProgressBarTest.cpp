@@ -30,7 +30,8 @@ json withProps(const std::string& uiType, const Props& props) {
 
 // A bar at x 10: its background from x 10, a 100 x 10 fill and a 100 x 10 mask over it,
 // and its number text.
-json barPack(const Props& props, const std::string& uiType = "progress_bar", json extra = json::array()) {
+json barPack(const Props& props, const std::string& uiType = "progress_bar",
+             const json& extra = json::array()) {
     json textures = {{"fill", picture(100, 10, "#27ae60")},
                      {"hole", picture(100, 10, "#ffffff")},
                      {"back", picture(100, 10, "#333333")}};
