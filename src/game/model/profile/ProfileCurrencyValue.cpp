@@ -1,0 +1,32 @@
+#include "game/model/profile/ProfileCurrencyValue.h"
+
+#include "game/asset/common/settings/PlayerProfileAsset.h"
+#include "game/model/dataStorage/DataStorage.h"
+#include "game/model/dataStorage/table/UserProfileTableRecord.h"
+#include "game/model/profile/ProfileRecordSource.h"
+
+namespace game {
+
+void ProfileCurrencyValue::inject(platform::mvc::Injector& in) {
+    in.fill(_dataStorage, _playerProfile);
+}
+
+void ProfileCurrencyValue::postConstruct() {
+    if (balance() == -1) ((*record()).*_fields.write)(((*_playerProfile).*_fields.start)());
+}
+
+std::shared_ptr<UserProfileTableRecord> ProfileCurrencyValue::record() const {
+    return std::static_pointer_cast<UserProfileTableRecord>(_dataStorage->getRecord(ProfileRecordSource()));
+}
+
+int32_t ProfileCurrencyValue::balance() const {
+    return ((*record()).*_fields.read)();
+}
+
+void ProfileCurrencyValue::add(int32_t delta) {
+    const int32_t value = balance() + delta;
+    ((*record()).*_fields.write)(value);
+    _propertyChanged.dispatch(this, _fields.property, platform::core::Value(value));
+}
+
+}  // namespace game
