@@ -2,6 +2,7 @@
 
 #include "game/model/assets/download/Assets.h"
 #include "game/model/assets/download/resources/KeyframeResourceItem.h"
+#include "game/model/assets/keyframeData/keyframeClip/IKeyframeClipItemFactory.h"
 #include "game/model/assets/keyframeData/keyframeClip/KeyframeClip.h"
 #include "game/model/binding/UIBinding.h"
 #include "game/utils/TweenAnimationUtils.h"
@@ -26,9 +27,7 @@ platform::display::Juggler* currentJuggler() {
 }  // namespace
 
 UIControlMediatorOLD::UIControlMediatorOLD(std::string keyframeLibraryPath, std::string clipName)
-    : _keyframeLibraryPath(std::move(keyframeLibraryPath)),
-      _clipName(std::move(clipName)),
-      _binding(std::make_unique<UIBinding>(*this, currentJuggler())) {}
+    : _keyframeLibraryPath(std::move(keyframeLibraryPath)), _clipName(std::move(clipName)) {}
 
 UIControlMediatorOLD::~UIControlMediatorOLD() = default;
 
@@ -42,7 +41,14 @@ std::shared_ptr<IUIControlViewOLD> UIControlMediatorOLD::view() const {
     return std::dynamic_pointer_cast<IUIControlViewOLD>(_mediatedView);
 }
 
+UIBinding& UIControlMediatorOLD::binding() {
+    // Not in the constructor: there the binding would read the handlers of this base only.
+    if (!_binding) _binding = std::make_unique<UIBinding>(*this, currentJuggler());
+    return *_binding;
+}
+
 void UIControlMediatorOLD::initialize() {
+    binding();
     _initialized = true;
     _assets->registerRefer(shared_from_this());
 }
@@ -66,10 +72,10 @@ void UIControlMediatorOLD::resourcesComplete(const Items& dictionary) {
     _controlLoaded = true;
     initializeControl();
     try {
-        _binding->map(_controlClip);
+        binding().map(_controlClip);
     } catch (...) {
         // Not half bound: the handlers connected before the mismatch let go again.
-        _binding->unmap();
+        binding().unmap();
         throw;
     }
     completed();
@@ -97,7 +103,7 @@ void UIControlMediatorOLD::completed() {
 void UIControlMediatorOLD::updateView() {}
 
 void UIControlMediatorOLD::destroyControl() {
-    _binding->unmap();
+    binding().unmap();
 }
 
 }  // namespace game

@@ -21,7 +21,8 @@ class UIBinding;
 // library description and the movie; the mediator asks the asset loader for the
 // description (in the foreground, under its own path), makes a new clip of the movie for
 // its view, and binds the clip's items to the handlers its subclass declares
-// ("btn_use_onClick" for the click of "btn_use"). The binding exists from construction.
+// ("btn_use_onClick" for the click of "btn_use"). The binding exists before the clip
+// comes: from `initialize`, or from the subclass's first use of it.
 //
 // Unlike the UI-pack mediator, every view gets a clip of its own, and the clip stays
 // with the view when the mediator goes: `destroyControl` only unmaps the binding. The
@@ -66,7 +67,8 @@ protected:
     // to the view.
     virtual void destroyControl();
 
-    UIBinding& binding() { return *_binding; }
+    // Made once the mediator is whole (at the latest in `initialize`), for its own class.
+    UIBinding& binding();
     const std::shared_ptr<KeyframeClip>& controlClip() const { return _controlClip; }
     // The mediated view as a keyframe control view, or none.
     std::shared_ptr<IUIControlViewOLD> view() const;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AnimationBuilder.h"
+#include "game/model/assets/atlas/Atlases.h"
 #include "game/model/assets/download/KeyframeDescriptionFixture.h"
 #include "game/model/assets/keyframeData/keyframeClip/KeyframeClip.h"
 #include "game/model/assets/keyframeData/keyframeClip/UIItems/UIButton.h"
@@ -17,6 +18,7 @@
 #include "game/model/assets/keyframeData/keyframeClip/UIItems/UIScaleGrid.h"
 #include "game/model/assets/keyframeData/keyframeClip/UIItems/UITextField.h"
 #include "game/model/binding/UIBinding.h"
+#include "game/notify/NtfAtlasItemRemoved.h"
 #include "game/view/utils/IUIControlViewOLD.h"
 #include "game/view/utils/UIControlMediatorOLD.h"
 #include "platform/display/DisplayList.h"
@@ -253,6 +255,10 @@ TEST_F(UIControlMediatorOLDTest, TheDemoPowerUpEntryShowsItsPictureInsideItsImag
     const auto zip = content::AnimationBuilder::buildFile(source / "control_power_up.json");
     write(dir / "storage/common/control_power_up.zip", std::string(zip.begin(), zip.end()));
     write(dir / "app/images/power_up.png", testsupport::pngBytes(16, 16, 0xFF00FFFF));
+    // Pictures go into the shared atlases.
+    in.map<NtfAtlasItemRemoved>().asSingleton();
+    in.map<Atlases>().asSingleton();
+    in.getInstance<Atlases>()->register_();
 
     const auto entry = staged(std::make_shared<PowerUpEntryView>(), 50);
     entry->setY(40);

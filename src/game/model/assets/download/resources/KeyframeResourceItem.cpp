@@ -5,6 +5,7 @@
 #include "game/model/assets/download/Assets.h"
 #include "game/model/assets/download/resources/KeyframeZipResourceItem.h"
 #include "game/model/assets/keyframeData/KeyframeLibrary.h"
+#include "game/model/assets/keyframeData/keyframeClip/IKeyframeClipItemFactory.h"
 #include "game/model/assets/keyframeData/keyframeClip/KeyframeClip.h"
 #include "game/model/assets/text/TextStorage.h"
 #include "game/utils/extensions/actor/ActorInjector.h"
@@ -42,7 +43,9 @@ bool isCleanSegment(const std::string& segment) {
 
 void KeyframeResourceItem::inject(platform::mvc::Injector& in) {
     ResourceItem::inject(in);
-    in.fill(_assets, _actorInjector, _textStorage);
+    std::shared_ptr<Assets> assets;
+    in.fill(assets, _actorInjector, _textStorage);
+    _assets = assets;
 }
 
 bool KeyframeResourceItem::isCleanSource(const std::string& address) {
@@ -86,7 +89,9 @@ void KeyframeResourceItem::taskCompleted(const AssetData& data) {
     _referring = true;
     // The zip may complete on a later turn; resourcesComplete completes the item then.
     try {
-        _assets->registerRefer(asRefer());
+        const auto assets = _assets.lock();
+        if (!assets) throw platform::core::Error("the asset loader has gone");
+        assets->registerRefer(asRefer());
     } catch (const std::exception& e) {
         _referring = false;
         complete(shown + ": " + messageOf(e));
@@ -129,7 +134,7 @@ void KeyframeResourceItem::dispose() {
     // Lets go of the zip, which goes with it unless other refers hold it.
     if (_referring) {
         _referring = false;
-        _assets->removeRefer(asRefer());
+        if (const auto assets = _assets.lock()) assets->removeRefer(asRefer());
     }
     _xml.reset();
     _library.reset();

@@ -70,7 +70,8 @@ protected:
 private:
     std::shared_ptr<IResourceRefer> asRefer();
 
-    std::shared_ptr<Assets> _assets;
+    // Weakly: the loader's cache holds the item.
+    std::weak_ptr<Assets> _assets;
     std::shared_ptr<ActorInjector> _actorInjector;
     std::shared_ptr<TextStorage> _textStorage;
     KeyframeXMLLibrary::Document _xml;
