@@ -186,3 +186,25 @@ TEST_F(KeyframeResourceItemTest, ARelativeSourceHangsFromTheDataRoot) {
     EXPECT_FALSE(item->hasError()) << item->error();
     EXPECT_NE(item->library(), nullptr);
 }
+
+TEST_F(KeyframeResourceItemTest, ADescriptionLetGoWhileItsZipLoadsTakesTheZipWithItAndNeverCompletes) {
+    const auto factory = manual();
+    const auto holder = std::make_shared<TestRefer>();
+    const auto item = std::dynamic_pointer_cast<KeyframeResourceItem>(
+        assets->getResourceItem(holder, ResourceParam("app:/kf/a.xml", ResourceType::KEYFRAME_LIBRARY)));
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(factory->tasks.size(), 1u);
+    factory->tasks[0]->finish(description("app:/kf/panel.zip"));
+    ASSERT_EQ(factory->tasks.size(), 2u) << "the zip is asked for as soon as the description is read";
+    const auto zip = zipItem("app:/kf/panel.zip");
+    ASSERT_NE(zip, nullptr);
+
+    assets->removeRefer(holder);
+    EXPECT_TRUE(item->removed());
+    EXPECT_TRUE(zip->removed());
+    EXPECT_TRUE(assets->cache().empty());
+    factory->tasks[1]->finish("late bytes");
+    turns();
+    EXPECT_FALSE(item->completed());
+    EXPECT_EQ(item->keyframeXMLLibrary(), nullptr);
+}
