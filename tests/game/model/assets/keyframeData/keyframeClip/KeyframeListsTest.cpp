@@ -10,10 +10,14 @@
 #include "game/model/assets/keyframeData/keyframeClip/KeyframeClipItemType.h"
 #include "game/model/assets/keyframeData/keyframeClip/UIItems/ListType.h"
 #include "game/model/assets/keyframeData/keyframeClip/UIItems/ProgressAnimation.h"
+#include "game/model/assets/keyframeData/keyframeClip/UIItems/UIFoldingPanel.h"
 #include "game/model/assets/keyframeData/keyframeClip/UIItems/UIListBox.h"
 #include "game/model/assets/keyframeData/keyframeClip/UIItems/UIProgressBar.h"
 #include "game/model/assets/keyframeData/keyframeClip/UIItems/UIRadialProgressBar.h"
 #include "game/model/assets/keyframeData/keyframeClip/UIItems/UIScrollArea.h"
+#include "game/model/binding/BindingDeclarations.h"
+#include "game/model/binding/IBindingTarget.h"
+#include "game/model/binding/UIBinding.h"
 #include "game/model/collections/AbstractCollection.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/utils/error/NotImplementsError.h"
@@ -63,6 +67,23 @@ private:
 
 struct Entry {
     std::string title;
+};
+
+// Binds the clip's folding panel "fold" and list box "list" by name.
+class ListMediator : public IBindingTarget {
+public:
+    void declareBindings(BindingDeclarations& table) const override {
+        table.binding("fold_onFolded", &ListMediator::fold_onFolded);
+        table.member("list_createListItem", &ListMediator::list_createListItem);
+    }
+    void fold_onFolded(kd::UIFoldingPanel* panel) { folds.push_back(panel->folded()); }
+    std::shared_ptr<platform::display::DisplayObject> list_createListItem() {
+        ++made;
+        return std::make_shared<pc::DefaultListItemRenderer>(100, 20);
+    }
+
+    std::vector<bool> folds;
+    int made = 0;
 };
 
 struct KeyframeListsTest : KeyframeClipFixture {
@@ -329,4 +350,31 @@ TEST_F(KeyframeListsTest, ProgressAnimationsGlideInTheirTimeOrShowTheTargetAtOnc
     juggler.advanceTime(1);
     EXPECT_FLOAT_EQ(bar->value(), 2.5);
     EXPECT_EQ(&kd::ProgressAnimation::parse("const_speed"), &kd::ProgressAnimation::CONST_SPEED);
+}
+
+TEST_F(KeyframeListsTest, AMediatorHearsTheFoldsAndMakesTheListViewsByTheItemsNames) {
+    const std::string items =
+        libraryItem("Root", "root",
+                    element("list", "list", "listbox", property("listbox_layout_type", "horizontal")) +
+                        element("fold", "fold", "folding_panel")) +
+        libraryItem("List", "list",
+                    R"(<shape type="rect" name="listbox_bounds" x="0" y="0" width="300" height="80"/>)") +
+        libraryItem("Fold", "fold",
+                    R"(<shape type="rect" name="folding_min" width="50" height="40"/>
+                       <shape type="rect" name="folding_max" width="250" height="40"/>)");
+    const auto clip = clipOf(items, "Root", sprite("root", {sprite("fold"), sprite("list")}));
+    ListMediator mediator;
+    UIBinding binding(mediator);
+    binding.map(clip);
+
+    itemOf<kd::UIFoldingPanel>(*clip, "fold")->toggle();
+    EXPECT_EQ(mediator.folds, std::vector<bool>{false});
+    const auto list = itemOf<kd::UIListBox>(*clip, "list");
+    const auto collection = std::make_shared<AbstractCollection>();
+    collection->collection()->addItem(std::make_shared<Entry>(Entry{"one"}));
+    list->setCollection(collection);
+    list->list()->validate();
+    EXPECT_EQ(mediator.made, 1);
+    EXPECT_EQ(list->renderers().size(), 1u);
+    binding.unmap();
 }
