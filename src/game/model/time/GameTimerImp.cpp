@@ -13,13 +13,31 @@
 
 namespace game {
 
+namespace {
+
+class FrameStep final : public platform::display::IAnimatable {
+public:
+    explicit FrameStep(std::weak_ptr<GameTimerImp> timer) : _timer(std::move(timer)) {}
+    void advanceTime(double seconds) override {
+        if (const auto timer = _timer.lock()) timer->advanceTime(seconds);
+    }
+    bool isComplete() const override { return _timer.expired(); }
+
+private:
+    std::weak_ptr<GameTimerImp> _timer;
+};
+
+}  // namespace
+
 // Events that outlive the clock no longer report to it.
 GameTimerImp::~GameTimerImp() {
     for (const Pending& p : _pending) p.event->_clockHandler = nullptr;
 }
 
 void GameTimerImp::inject(platform::mvc::Injector& in) {
-    in.fill(_clock, _dataStorage, _displayList);
+    std::shared_ptr<platform::display::DisplayList> displayList;
+    in.fill(_clock, _dataStorage, displayList);
+    _displayList = displayList;
 }
 
 void GameTimerImp::registerEvent(const std::shared_ptr<GameTimerEvent>& event) {
@@ -50,12 +68,14 @@ void GameTimerImp::start() {
         std::static_pointer_cast<UserProfileTableRecord>(_dataStorage->getRecord(ProfileRecordSource()));
     _currentTime = record->isExists() ? record->healthTimerStartTime() : 0;
     if (!std::isfinite(_currentTime)) _currentTime = 0;
-    _displayList->juggler().add(shared_from_this());
+    _frameStep = std::make_shared<FrameStep>(weak_from_this());
+    if (const auto displayList = _displayList.lock()) displayList->juggler().add(_frameStep);
 }
 
 void GameTimerImp::stop() {
     _started = false;
-    _displayList->juggler().remove(this);
+    if (const auto displayList = _displayList.lock()) displayList->juggler().remove(_frameStep.get());
+    _frameStep.reset();
 }
 
 void GameTimerImp::advanceTime(double) {

@@ -22,9 +22,7 @@ class DataStorage;
 // The game clock on the frame loop: on every frame it reads the clock and completes,
 // earliest end first, every event whose end lies before that moment. Energy recovery
 // ("timer_append_health", at most one listed) and the research countdown register here.
-class GameTimerImp : public GameTimer,
-                     public platform::display::IAnimatable,
-                     public std::enable_shared_from_this<GameTimerImp> {
+class GameTimerImp : public GameTimer, public std::enable_shared_from_this<GameTimerImp> {
 public:
     static constexpr const char* ALREADY_STARTED = "Already started";
     static constexpr const char* HEALTH_EVENT = "timer_append_health";
@@ -45,7 +43,8 @@ public:
     void stop() override;
     bool started() const { return _started; }
 
-    void advanceTime(double seconds) override;
+    // One frame step.
+    void advanceTime(double seconds);
 
     // The listed events, earliest end first.
     std::vector<std::shared_ptr<GameTimerEvent>> pendingEvents() const;
@@ -60,11 +59,15 @@ private:
 
     std::shared_ptr<platform::core::Clock> _clock;
     std::shared_ptr<DataStorage> _dataStorage;
-    std::shared_ptr<platform::display::DisplayList> _displayList;
+    // Weakly: the display list's juggler holds the clock while it is started.
+    std::weak_ptr<platform::display::DisplayList> _displayList;
     bool _started = false;
     double _currentTime = 0;
     int64_t _lastCountdown = 0;
     std::vector<Pending> _pending;
+    // What the juggler advances: it holds the clock weakly, so that the clock ends with
+    // its context and the juggler then drops the step.
+    std::shared_ptr<platform::display::IAnimatable> _frameStep;
 };
 
 }  // namespace game
