@@ -249,8 +249,6 @@ void ServerSession::startGameSession() {
     }
     ServerLink::state().playerReady = true;
     ServerAPI::playerReadySignal().dispatch();
-    // The cases logged before the session (the profile's start among them) go now.
-    _changes.applyChanges();
     if (_sessionStarted) return;
     _sessionStarted = true;
     _changes.getChanges();
