@@ -15,7 +15,8 @@ struct ConnectionLostTest : ScreensFixture {
         ScreensFixture::SetUp();
         enter(LocationType::PRELOAD);
     }
-    std::shared_ptr<CheckConnectWindowView> lose(const std::string& reason, std::function<void()> action = {},
+    std::shared_ptr<CheckConnectWindowView> lose(const std::string& reason,
+                                                 const std::function<void()>& action = {},
                                                  std::optional<double> size = std::nullopt) {
         in.instantiate<ConnectionLost>()->execute(reason, action, size);
         return windows->getWindowByClass<CheckConnectWindowView>();
