@@ -148,9 +148,7 @@ TEST_F(ScriptRun, NamePathsWithWildcardsFindTheFirstMatchBreadthFirst) {
     };
     for (const Case& c : cases) EXPECT_EQ(player.find(c.path), c.expected) << c.path;
 
-    play_("waitvisible **/panel/info_txt 100
-tap */play
-");
+    play_("waitvisible **/panel/info_txt 100\ntap */play\n");
     EXPECT_FALSE(player.failure());
     EXPECT_EQ(touches.front(), "began play 60,25");
 }
