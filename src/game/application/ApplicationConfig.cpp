@@ -27,6 +27,7 @@
 #include "game/model/assets/download/task/TaskFactoryPlatform.h"
 #include "game/model/assets/download/task/TaskFactoryWeb.h"
 #include "game/model/assets/keyframeData/keyframeClip/KeyframeClipItemFactory.h"
+#include "game/model/assets/keyframeData/keyframeClip/KeyframeViewParts.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/dataStorage/DataStorage.h"
 #include "game/model/gifts/GiftsController.h"
@@ -42,14 +43,18 @@
 #include "game/utils/extensions/actor/ActorInjector.h"
 #include "game/view/ApplicationMediator.h"
 #include "game/view/ApplicationView.h"
+#include "game/view/EffectRemoveLayer.h"
+#include "game/view/EffectsLayer.h"
 #include "game/view/FaderEffector.h"
 #include "game/view/FaderEffectorView.h"
+#include "game/view/LayoutType.h"
 #include "game/view/preloader/PreloaderScreenMediator.h"
 #include "game/view/preloader/PreloaderScreenView.h"
 #include "game/view/preloader/WaitingSplashMediator.h"
 #include "game/view/preloader/WaitingSplashView.h"
 #include "game/view/utils/LoadCircleMediator.h"
 #include "game/view/utils/LoadCircleView.h"
+#include "game/view/utils/RadialMask.h"
 #include "game/view/windows/AnimatedWindowMediator.h"
 #include "game/view/windows/AnimatedWindowView.h"
 #include "game/view/windows/CheckConnectWindowMediator.h"
@@ -80,7 +85,7 @@ namespace {
 using RemovedOnRestart =
     TypeList<Atlases, CurrentScreen, LocalizationController, ScreenSize, UIFactory, WindowsList,
              GiftsController, SpecialOffers, Assets, IKeyframeClipItemFactory, AssetEnvironmentRoot,
-             SocialController, ServerAPI>;
+             SocialController, EffectsLayer, EffectRemoveLayer, ServerAPI>;
 
 // What error reports say of this run; it holds nothing of its own, so one serves every start.
 const ServerReportContext& reportContext() {
@@ -102,6 +107,15 @@ void ApplicationConfig::inject(platform::mvc::Injector& in) {
 
 platform::mvc::Injector& ApplicationConfig::injector() const {
     return _actorInjector->injector();
+}
+
+std::shared_ptr<KeyframeViewParts> ApplicationConfig::keyframeViewParts() {
+    return std::make_shared<KeyframeViewParts>(
+        [](const std::string& kind, int gap) { return LayoutType::parse(kind).createLayout(gap); },
+        [] { return std::make_shared<RadialMask>(); },
+        [](platform::display::FragmentFilter& filter) {
+            if (auto* mask = dynamic_cast<RadialMask*>(&filter)) mask->dispose();
+        });
 }
 
 // The order is observable: eager singletons are created and services register inside
@@ -135,6 +149,7 @@ void ApplicationConfig::mapServices() {
     in.map<SpecialOffers>().asSingleton();
     in.map<Assets>().toSingleton<AssetsImpl>();
     in.map<IKeyframeClipItemFactory>().toSingleton<KeyframeClipItemFactory>();
+    in.map<KeyframeViewParts>().toValue(keyframeViewParts());
     in.map<ITaskFactory>(TaskType::INTERNAL.name()).toType<TaskFactoryInternal>();
     in.map<ITaskFactory>(TaskType::INTERNAL_STORE.name()).toType<TaskFactoryInternalStore>();
     in.map<ITaskFactory>(TaskType::WEB.name()).toType<TaskFactoryWeb>();
@@ -142,6 +157,9 @@ void ApplicationConfig::mapServices() {
 
     in.map<AssetEnvironmentRoot>().asEagerSingleton();
     in.map<SocialController>().asEagerSingleton();
+    // The two layers exist from the start: the application view and the play room add them.
+    in.map<EffectsLayer>().asEagerSingleton();
+    in.map<EffectRemoveLayer>().asEagerSingleton();
 
     const auto web = in.getInstance<platform::runtime::WebClient>();
     in.map<platform::native::ZipDownloader>().toValue(std::make_shared<platform::native::ZipDownloader>(

@@ -6,6 +6,7 @@
 #include "game/notify/NtfApplicationScreenChanged.h"
 #include "game/notify/NtfScreenResized.h"
 #include "game/view/ApplicationView.h"
+#include "game/view/EffectsLayer.h"
 #include "game/view/preloader/WaitingSplashView.h"
 #include "game/view/windows/WindowsLayerView.h"
 #include "platform/display/DisplayList.h"
@@ -15,13 +16,14 @@ namespace game {
 
 void ApplicationMediator::inject(platform::mvc::Injector& in) {
     in.fill(_view, _currentScreen, _screenSize, _ntfApplicationScreenChanged, _ntfScreenResized, _injector,
-            _displayList);
+            _displayList, _effectsLayer);
 }
 
 void ApplicationMediator::initialize() {
     _view->setScreenSize(_screenSize);
     _resized = _ntfScreenResized->add([this](const std::shared_ptr<ScreenSize>&) { _view->resize(); });
     _windowsLayer = _view->addChild(std::make_shared<WindowsLayerView>());
+    _view->addChild(_effectsLayer);
     _screenChanged =
         _view->screenChangedSignal().add([this](const std::shared_ptr<IApplicationScreen>& screen) {
             _ntfApplicationScreenChanged->dispatch(screen);
@@ -52,6 +54,7 @@ void ApplicationMediator::destroy() {
     _screenChanged.reset();
     _resized.reset();
     if (_windowsLayer) _view->removeChild(_windowsLayer);
+    if (_effectsLayer && _effectsLayer->parent() == _view.get()) _view->removeChild(_effectsLayer);
     _windowsLayer.reset();
     // The screen size holds the display list, which holds the view.
     _view->setScreenSize(nullptr);

@@ -13,6 +13,7 @@ namespace game {
 
 class ApplicationView;
 class CurrentScreen;
+class EffectsLayer;
 class NtfApplicationScreenChanged;
 class NtfScreenResized;
 class ScreenSize;
@@ -21,9 +22,9 @@ class WindowsLayerView;
 
 // Drives the application view: the current screen's queue signals build, show and drop
 // its screens, a shown screen is announced to the game, a resize lays the screen out
-// again; and it puts the windows layer above the screens. It puts the waiting splash on
-// the native overlay above the game, and empties it once the player is ready (the
-// server client's first ready signal) or when the application view goes.
+// again; and it puts the windows layer above the screens and the effects layer above them. It puts the
+// waiting splash on the native overlay above the game, and empties it once the player is ready (the server
+// client's first ready signal) or when the application view goes.
 class ApplicationMediator {
 public:
     void inject(platform::mvc::Injector& in);
@@ -39,6 +40,7 @@ private:
     std::shared_ptr<NtfApplicationScreenChanged> _ntfApplicationScreenChanged;
     std::shared_ptr<NtfScreenResized> _ntfScreenResized;
     std::shared_ptr<WindowsLayerView> _windowsLayer;
+    std::shared_ptr<EffectsLayer> _effectsLayer;
     std::shared_ptr<platform::mvc::Injector> _injector;
     std::shared_ptr<platform::display::DisplayList> _displayList;
     std::shared_ptr<WaitingSplashView> _splash;

@@ -10,8 +10,10 @@
 #include "game/model/screens/queue/ScreenQueueItemImpl.h"
 #include "game/notify/NtfPreloaderStarted.h"
 #include "game/notify/NtfScreenResized.h"
+#include "game/notify/NtfSendGlobalTutorPoint.h"
 #include "game/view/ApplicationMediator.h"
 #include "game/view/ApplicationView.h"
+#include "game/view/EffectsLayer.h"
 #include "game/view/preloader/PreloaderScreenMediator.h"
 #include "game/view/preloader/PreloaderScreenView.h"
 #include "game/view/windows/WindowsLayerMediator.h"
@@ -46,6 +48,8 @@ struct ApplicationViewTest : screenstest::ScreensFixture {
         in.map<NtfScreenResized>().asSingleton();
         in.map<NtfPreloaderStarted>().asSingleton();
         in.map<ScreenSize>().asSingleton();
+        in.map<NtfSendGlobalTutorPoint>().asSingleton();
+        in.map<EffectsLayer>().asSingleton();
         in.getInstance<ScreenSize>()->register_();
         in.getInstance<NtfPreloaderStarted>()->add([this] { ++preloadsStarted; });
         in.getInstance<NtfApplicationScreenChanged>()->add(
@@ -85,10 +89,11 @@ std::shared_ptr<ScreenQueueItemImpl> waitingItem(const LocationType& type) {
 TEST_F(ApplicationViewTest, ThePreloadLocationBecomesActiveOnceItsScreenIsOnTheStage) {
     displayList->stage().addChild(view);
     ASSERT_TRUE(mediators->isMediated(*view));
-    ASSERT_EQ(view->numChildren(), 2);
+    ASSERT_EQ(view->numChildren(), 3);
     EXPECT_EQ(view->getChildAt(0).get(), &view->activeScreenRoot());
     EXPECT_TRUE(std::dynamic_pointer_cast<WindowsLayerView>(view->getChildAt(1)))
         << "windows above the screens";
+    EXPECT_EQ(view->getChildAt(2), in.getInstance<EffectsLayer>()) << "the effects above the windows";
 
     int ready = 0;
     screen->registerOnLoadCallback([&] { ++ready; }, &LocationType::PRELOAD);
