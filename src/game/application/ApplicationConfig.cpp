@@ -57,8 +57,16 @@
 #include "game/view/utils/RadialMask.h"
 #include "game/view/windows/AnimatedWindowMediator.h"
 #include "game/view/windows/AnimatedWindowView.h"
+#include "game/view/windows/CheckConnectWindowMediator.h"
+#include "game/view/windows/CheckConnectWindowView.h"
+#include "game/view/windows/ConfirmWindowMediator.h"
+#include "game/view/windows/ConfirmWindowView.h"
+#include "game/view/windows/InfoWindowMediator.h"
+#include "game/view/windows/InfoWindowView.h"
 #include "game/view/windows/WindowsLayerMediator.h"
 #include "game/view/windows/WindowsLayerView.h"
+#include "game/view/windows/bank/BankWindowMediator.h"
+#include "game/view/windows/bank/BankWindowView.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
@@ -193,6 +201,10 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<WindowsLayerView>().toMediator<WindowsLayerMediator>();
     _mediatorMap->map<LoadCircleView>().toMediator<LoadCircleMediator>();
     _mediatorMap->map<AnimatedWindowView>().toMediator<AnimatedWindowMediator>();
+    _mediatorMap->map<CheckConnectWindowView>().toMediator<CheckConnectWindowMediator>();
+    _mediatorMap->map<InfoWindowView>().toMediator<InfoWindowMediator>();
+    _mediatorMap->map<ConfirmWindowView>().toMediator<ConfirmWindowMediator>();
+    _mediatorMap->map<BankWindowView>().toMediator<BankWindowMediator>();
 }
 
 // The root of the game's drawing, on the stage before the starter can ask for a screen;

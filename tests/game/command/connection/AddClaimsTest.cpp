@@ -22,9 +22,6 @@ struct AddClaimsTest : ScreensFixture {
 
     void SetUp() override {
         ScreensFixture::SetUp();
-        auto injector =
-            std::shared_ptr<platform::mvc::Injector>(std::shared_ptr<platform::mvc::Injector>(), &in);
-        in.map<platform::mvc::Injector>().toValue(injector);
         in.map<NtfDataStorageRecordAdded>().asSingleton();
         in.map<NtfDataStorageRecordRemoved>().asSingleton();
         in.map<NtfDataStorageRecordUpdate>().asSingleton();

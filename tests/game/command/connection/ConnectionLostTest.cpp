@@ -67,22 +67,24 @@ TEST_F(ConnectionLostTest, TheMaintenanceMessageHasNoWayOut) {
     const auto window = lose(NtfConnectionLost::TECH_STOP);
     ASSERT_TRUE(window);
     EXPECT_EQ(window->messageText(), "The server is undergoing maintenance.");
-    EXPECT_FALSE(window->button().visible());
-    EXPECT_FALSE(window->closeButton().visible());
-    window->button().click();
-    window->closeButton().click();
+    EXPECT_FALSE(window->canClose());
+    window->pressButton();
+    slideOut();
     EXPECT_TRUE(windows->windowActive(window));
     EXPECT_EQ(restarts, 0);
 }
 
 TEST_F(ConnectionLostTest, ALostConnectionAndAServerErrorRestartFromEitherButton) {
-    lose(NtfConnectionLost::SERVER_ERROR, [] { FAIL() << "the payload's action is not the server error's"; })
-        ->closeButton()
-        .click();
+    lose(NtfConnectionLost::SERVER_ERROR, [] {
+        FAIL() << "the payload's action is not the server error's";
+    })->pressButton();
+    EXPECT_EQ(restarts, 0) << "not before the window has slid out";
+    slideOut();
     EXPECT_EQ(restarts, 1);
     const auto lost = lose(NtfConnectionLost::CONNECTION_LOST);
     EXPECT_EQ(lost->btnText(), "PLAY");
-    lost->button().click();
+    lost->pressButton();
+    slideOut();
     EXPECT_EQ(restarts, 2);
     EXPECT_TRUE(windows->windowsStack().empty());
 }
@@ -93,7 +95,8 @@ TEST_F(ConnectionLostTest, ADownloadRequestRunsItsAction) {
     const auto window = lose(
         NtfConnectionLost::NEED_DOWNLOAD, [&] { ++downloads; }, 3.0 * 1048576);
     ASSERT_TRUE(window);
-    window->button().click();
+    window->pressButton();
+    slideOut();
     EXPECT_EQ(downloads, 1);
     EXPECT_EQ(restarts, 0);
 }
