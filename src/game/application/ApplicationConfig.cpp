@@ -44,10 +44,16 @@
 #include "game/view/ApplicationView.h"
 #include "game/view/FaderEffector.h"
 #include "game/view/FaderEffectorView.h"
+#include "game/view/map/MapScreenMediator.h"
+#include "game/view/map/MapScreenView.h"
+#include "game/view/playerRoom/PlayerRoomScreenMediator.h"
+#include "game/view/playerRoom/PlayerRoomScreenView.h"
 #include "game/view/preloader/PreloaderScreenMediator.h"
 #include "game/view/preloader/PreloaderScreenView.h"
 #include "game/view/preloader/WaitingSplashMediator.h"
 #include "game/view/preloader/WaitingSplashView.h"
+#include "game/view/screen/UILayerMediator.h"
+#include "game/view/screen/UILayerView.h"
 #include "game/view/utils/LoadCircleMediator.h"
 #include "game/view/utils/LoadCircleView.h"
 #include "game/view/windows/AnimatedWindowMediator.h"
@@ -175,6 +181,9 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<WindowsLayerView>().toMediator<WindowsLayerMediator>();
     _mediatorMap->map<LoadCircleView>().toMediator<LoadCircleMediator>();
     _mediatorMap->map<AnimatedWindowView>().toMediator<AnimatedWindowMediator>();
+    _mediatorMap->map<UILayerView>().toMediator<UILayerMediator>();
+    _mediatorMap->map<MapScreenView>().toMediator<MapScreenMediator>();
+    _mediatorMap->map<PlayerRoomScreenView>().toMediator<PlayerRoomScreenMediator>();
 }
 
 // The root of the game's drawing, on the stage before the starter can ask for a screen;

@@ -9,6 +9,10 @@ namespace game {
 // The headless script's `waitlocation NAME [MS]`: waits until the current screen shows
 // the location of that name ("preload", "map", ...), 10000 ms unless given; the script
 // fails when it does not in time, or when no location has that name.
+// `changelocation NAME` asks the current screen for that location as the game's own
+// buttons do: the splash comes up, then the change is asked; the script goes on once it
+// has been asked, and fails when the change is refused (the map before the common
+// project file is in) or no location has that name.
 void addLocationScriptVerb(platform::display::ScriptPlayer& player);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "game/utils/trigger/Trigger.h"
 #include "platform/mvc/Injector.h"
 
 namespace game {
@@ -26,8 +27,12 @@ public:
 
     static constexpr double SPLASH_SECONDS = 1.0;
 
+    // True while a fade runs; the screens take no touches meanwhile.
+    static Trigger& fadeTrigger() { return _fadeTrigger; }
+
 private:
     static inline std::weak_ptr<FaderEffectorView> _current;
+    static inline Trigger _fadeTrigger;
 
     std::shared_ptr<FaderEffectorView> _view;
 };
