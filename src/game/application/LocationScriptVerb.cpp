@@ -4,6 +4,7 @@
 #include <optional>
 #include <sstream>
 
+#include "game/APIDataBase/ServerAPI.h"
 #include "game/DisplayCore.h"
 #include "game/GameRoot.h"
 #include "game/model/screens/CurrentScreen.h"
@@ -57,24 +58,36 @@ void addLocationScriptVerb(platform::display::ScriptPlayer& player) {
         const LocationType& wanted = locationNamed(command);
         const auto screen = currentScreen();
         if (!screen) ScriptPlayer::fail(command, "no game is running");
+        const std::string what = "changelocation " + command.args[0];
         // None until the splash is up and the change asked; then empty, or why it was refused.
         const auto outcome = std::make_shared<std::optional<std::string>>();
-        FaderEffector::showSplash([screen, &wanted, outcome] {
-            try {
-                screen->changeLocation(wanted);
-                *outcome = "";
-            } catch (const std::exception& e) {
-                *outcome = e.what();
+        const auto ask = [screen, &wanted, outcome] {
+            FaderEffector::showSplash([screen, &wanted, outcome] {
+                try {
+                    screen->changeLocation(wanted);
+                    *outcome = "";
+                } catch (const std::exception& e) {
+                    *outcome = e.what();
+                }
+            });
+        };
+        // The game's buttons are there once the player is in, when the start's own
+        // splash has gone up.
+        const ScriptPlayer::Step ready = player.waitUntil(
+            command, [] { return ServerAPI::playerReady(); }, ScriptPlayer::DEFAULT_WAITFOR_TIMEOUT_MS,
+            what + ": the player is not ready");
+        // Timed from the moment the splash is asked for.
+        const auto asked = std::make_shared<ScriptPlayer::Step>();
+        return ScriptPlayer::Step([=, &player] {
+            if (!*asked) {
+                if (!ready()) return false;
+                *asked = player.waitUntil(
+                    command, [outcome] { return outcome->has_value(); },
+                    ScriptPlayer::DEFAULT_WAITFOR_TIMEOUT_MS, what + ": the splash did not come up");
+                ask();
             }
-        });
-        const std::string name = command.args[0];
-        ScriptPlayer::Step asked = player.waitUntil(
-            command, [outcome] { return outcome->has_value(); }, ScriptPlayer::DEFAULT_WAITFOR_TIMEOUT_MS,
-            "changelocation " + name + ": the splash did not come up");
-        return ScriptPlayer::Step([asked, outcome, command, name] {
-            if (!asked()) return false;
-            if (!(*outcome)->empty())
-                ScriptPlayer::fail(command, "changelocation " + name + ": " + **outcome);
+            if (!(*asked)()) return false;
+            if (!(*outcome)->empty()) ScriptPlayer::fail(command, what + ": " + **outcome);
             return true;
         });
     });
