@@ -1,6 +1,7 @@
 #include "game/view/room/AnimatedDropItem.h"
 
 #include "game/GameRoot.h"
+#include "game/model/ScreenSize.h"
 #include "game/model/assets/download/Assets.h"
 #include "game/model/assets/download/ImageResourceItem.h"
 #include "game/model/assets/download/ResourceParam.h"
@@ -76,8 +77,10 @@ void AnimatedDropItem::pictureArrived(const std::shared_ptr<ResourceItem>& item)
     _target = {within(_start.x + offset(), w, viewPort.width),
                within(_start.y + offset(), h, viewPort.height)};
 
+    const double grown = 1.2 * viewPort.width / ScreenSize::BASE_SCREEN_WIDTH;
     auto entrance = std::make_shared<platform::display::Tween>(_picture, ENTRANCE_SECONDS, "easeIn");
     entrance->animate("alpha", 1).animate("x", _target.x).animate("y", _target.y);
+    entrance->animate("scaleX", grown).animate("scaleY", grown);
     entrance->setOnComplete(_liveness.guard([this] {
         if (_leaving) return;
         _waiting =

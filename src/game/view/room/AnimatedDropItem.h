@@ -21,7 +21,8 @@ class NtfRemoveFromSceneDropItem;
 class ResourceItem;
 
 // A flying reward pickup: the picture of a reward that pops out of the middle of the
-// view port to a random spot near it, waits there for `life` milliseconds and goes,
+// view port to a random spot near it, growing, waits there for `life` milliseconds and
+// shrinks away,
 // announcing its going with NtfRemoveFromSceneDropItem. It only shows a reward: the
 // sender credits it. Its picture is fetched once its dependencies are injected.
 class AnimatedDropItem : public platform::display::Sprite {
