@@ -15,7 +15,7 @@
 
 namespace game {
 
-AnimatedDropItem::AnimatedDropItem(std::string kind, double life)
+AnimatedDropItem::AnimatedDropItem(const std::string& kind, double life)
     : _imageSrc(pictureUrl(kind)), _life(life), _container(std::make_shared<platform::display::Sprite>()) {
     setName("drop_item");
     addChild(_container);

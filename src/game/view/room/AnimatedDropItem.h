@@ -36,7 +36,7 @@ public:
     static constexpr double LEAVE_SECONDS = 0.7;
 
     // `kind` is one of the four kinds, or else the picture's address.
-    AnimatedDropItem(std::string kind, double life);
+    AnimatedDropItem(const std::string& kind, double life);
     ~AnimatedDropItem() override;
 
     void inject(platform::mvc::Injector& in);

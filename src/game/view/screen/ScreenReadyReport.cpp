@@ -7,7 +7,7 @@
 namespace game {
 
 void ScreenReadyReport::report(BaseScreen& screen, const std::shared_ptr<CurrentScreen>& currentScreen,
-                               std::function<void()> then) {
+                               const std::function<void()>& then) {
     const ScreenQueue::Item item = screen.item();
     _shown = currentScreen->showScreen().add(
         [this, item, currentScreen, then](const ScreenQueue::Item& shownItem) {

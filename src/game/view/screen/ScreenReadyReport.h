@@ -18,7 +18,7 @@ class CurrentScreen;
 class ScreenReadyReport {
 public:
     void report(BaseScreen& screen, const std::shared_ptr<CurrentScreen>& currentScreen,
-                std::function<void()> then = {});
+                const std::function<void()>& then = {});
     void cancel();
 
 private:
