@@ -27,6 +27,7 @@
 #include "game/model/assets/download/task/TaskFactoryPlatform.h"
 #include "game/model/assets/download/task/TaskFactoryWeb.h"
 #include "game/model/assets/keyframeData/keyframeClip/KeyframeClipItemFactory.h"
+#include "game/model/assets/keyframeData/keyframeClip/KeyframeViewParts.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/dataStorage/DataStorage.h"
 #include "game/model/gifts/GiftsController.h"
@@ -44,6 +45,7 @@
 #include "game/view/ApplicationView.h"
 #include "game/view/FaderEffector.h"
 #include "game/view/FaderEffectorView.h"
+#include "game/view/LayoutType.h"
 #include "game/view/map/MapScreenMediator.h"
 #include "game/view/map/MapScreenView.h"
 #include "game/view/playerRoom/PlayerRoomScreenMediator.h"
@@ -56,6 +58,7 @@
 #include "game/view/screen/UILayerView.h"
 #include "game/view/utils/LoadCircleMediator.h"
 #include "game/view/utils/LoadCircleView.h"
+#include "game/view/utils/RadialMask.h"
 #include "game/view/windows/AnimatedWindowMediator.h"
 #include "game/view/windows/AnimatedWindowView.h"
 #include "game/view/windows/WindowsLayerMediator.h"
@@ -102,6 +105,15 @@ platform::mvc::Injector& ApplicationConfig::injector() const {
     return _actorInjector->injector();
 }
 
+std::shared_ptr<KeyframeViewParts> ApplicationConfig::keyframeViewParts() {
+    return std::make_shared<KeyframeViewParts>(
+        [](const std::string& kind, int gap) { return LayoutType::parse(kind).createLayout(gap); },
+        [] { return std::make_shared<RadialMask>(); },
+        [](platform::display::FragmentFilter& filter) {
+            if (auto* mask = dynamic_cast<RadialMask*>(&filter)) mask->dispose();
+        });
+}
+
 // The order is observable: eager singletons are created and services register inside
 // their mapping calls, and see only what was mapped before them.
 void ApplicationConfig::configure() {
@@ -133,6 +145,7 @@ void ApplicationConfig::mapServices() {
     in.map<SpecialOffers>().asSingleton();
     in.map<Assets>().toSingleton<AssetsImpl>();
     in.map<IKeyframeClipItemFactory>().toSingleton<KeyframeClipItemFactory>();
+    in.map<KeyframeViewParts>().toValue(keyframeViewParts());
     in.map<ITaskFactory>(TaskType::INTERNAL.name()).toType<TaskFactoryInternal>();
     in.map<ITaskFactory>(TaskType::INTERNAL_STORE.name()).toType<TaskFactoryInternalStore>();
     in.map<ITaskFactory>(TaskType::WEB.name()).toType<TaskFactoryWeb>();

@@ -125,6 +125,8 @@ class DisplayList;
 
 namespace game {
 
+class KeyframeViewParts;
+
 // The central configuration of the context, applied right after the platform's: the
 // notifications that several features share, the services, the commands and the
 // mediators of the frame and of most features, and last the starter, whose registration
@@ -171,6 +173,9 @@ public:
 
     void inject(platform::mvc::Injector& in);
     void configure();
+
+    // The view's list layouts and radial mask, as the keyframe layer's items take them.
+    static std::shared_ptr<KeyframeViewParts> keyframeViewParts();
 
 private:
     platform::mvc::Injector& injector() const;

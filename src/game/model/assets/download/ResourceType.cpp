@@ -7,6 +7,7 @@
 #include "game/model/assets/download/RequestJsonResourceItem.h"
 #include "game/model/assets/download/RequestResourceItem.h"
 #include "game/model/assets/download/ResourceItem.h"
+#include "game/model/assets/download/resources/KeyframeResourceItem.h"
 #include "game/model/assets/download/resources/KeyframeZipResourceItem.h"
 #include "game/model/assets/download/resources/UIResourceItem.h"
 #include "game/model/assets/download/resources/VectorAnimZipResourceItem.h"
@@ -33,7 +34,8 @@ const ResourceType ResourceType::VECTOR_ANIM_ZIP{
     "zip", "VectorAnimZipResourceItem", &create<VectorAnimZipResourceItem>, &isA<VectorAnimZipResourceItem>};
 const ResourceType ResourceType::KEYFRAME_ZIP{
     "zip", "KeyframeZipResourceItem", &create<KeyframeZipResourceItem>, &isA<KeyframeZipResourceItem>};
-const ResourceType ResourceType::KEYFRAME_LIBRARY{"keyframe_library", "KeyframeResourceItem"};
+const ResourceType ResourceType::KEYFRAME_LIBRARY{"keyframe_library", "KeyframeResourceItem",
+                                                  &create<KeyframeResourceItem>, &isA<KeyframeResourceItem>};
 const ResourceType ResourceType::UI_LIBRARY{"ui_library", "UIResourceItem", &create<UIResourceItem>,
                                             &isA<UIResourceItem>};
 const ResourceType ResourceType::IMAGE{"image", "ImageResourceItem", &create<ImageResourceItem>,

@@ -9,13 +9,22 @@
 #include "game/model/assets/keyframeData/TextLibraryChild.h"
 #include "game/model/assets/keyframeData/keyframeClip/KeyframeClip.h"
 #include "game/model/assets/keyframeData/keyframeClip/KeyframeClipItemType.h"
+#include "game/model/assets/keyframeData/keyframeClip/KeyframeViewParts.h"
 #include "game/model/assets/keyframeData/keyframeClip/UIItems/UIButton.h"
 #include "game/model/assets/keyframeData/keyframeClip/UIItems/UIContainer.h"
+#include "game/model/assets/keyframeData/keyframeClip/UIItems/UIDialogPanel.h"
+#include "game/model/assets/keyframeData/keyframeClip/UIItems/UIFoldingPanel.h"
 #include "game/model/assets/keyframeData/keyframeClip/UIItems/UIIcon.h"
 #include "game/model/assets/keyframeData/keyframeClip/UIItems/UIImage.h"
 #include "game/model/assets/keyframeData/keyframeClip/UIItems/UILabel.h"
+#include "game/model/assets/keyframeData/keyframeClip/UIItems/UIListBox.h"
 #include "game/model/assets/keyframeData/keyframeClip/UIItems/UIMouseEventButton.h"
+#include "game/model/assets/keyframeData/keyframeClip/UIItems/UIPanel.h"
+#include "game/model/assets/keyframeData/keyframeClip/UIItems/UIProgressBar.h"
+#include "game/model/assets/keyframeData/keyframeClip/UIItems/UIRadialProgressBar.h"
+#include "game/model/assets/keyframeData/keyframeClip/UIItems/UIScalablePanel.h"
 #include "game/model/assets/keyframeData/keyframeClip/UIItems/UIScaleGrid.h"
+#include "game/model/assets/keyframeData/keyframeClip/UIItems/UIScrollArea.h"
 #include "game/model/assets/keyframeData/keyframeClip/UIItems/UIStaticImage.h"
 #include "game/model/assets/keyframeData/keyframeClip/UIItems/UITextField.h"
 #include "platform/anim/TimelineMovie.h"
@@ -107,6 +116,11 @@ void KeyframeClipItemFactory::inject(platform::mvc::Injector& in) {
     in.fill(_injector);
 }
 
+std::shared_ptr<const KeyframeViewParts> KeyframeClipItemFactory::viewParts() const {
+    if (!_injector) throw platform::core::Error("KeyframeClipItemFactory: not injected, no view parts");
+    return _injector->getInstance<KeyframeViewParts>();
+}
+
 std::shared_ptr<UIItem> KeyframeClipItemFactory::createItem(KeyframeClip& owner,
                                                             const KeyframeClipItemType& itemType,
                                                             const std::shared_ptr<KeyframeElement>& data,
@@ -121,11 +135,6 @@ std::shared_ptr<UIItem> KeyframeClipItemFactory::createItem(KeyframeClip& owner,
     }
     if (itemType == Kind::SCALE_GRID) return makeScaleGrid(*data, container, indexToInsert);
 
-    // The panels, lists and progress bars are made by their own layer.
-    const bool made = itemType == Kind::BUTTON || itemType == Kind::MOUSE_EVENT_BUTTON ||
-                      itemType == Kind::LABEL || itemType == Kind::ICON || itemType == Kind::IMAGE ||
-                      itemType == Kind::STATIC_IMAGE || itemType == Kind::UI_CONTAINER;
-    if (!made) return nullptr;
     const std::string name = data->name().value_or("");
     const auto child = locate(container, name, data->index());
     if (!child) {
@@ -153,6 +162,17 @@ std::shared_ptr<UIItem> KeyframeClipItemFactory::createItem(KeyframeClip& owner,
     if (itemType == Kind::LABEL) return std::make_shared<keyframeData::UILabel>(clip);
     if (itemType == Kind::UI_CONTAINER)
         return std::make_shared<keyframeData::UIContainer>(clip, data, &owner);
+    if (itemType == Kind::PANEL) return std::make_shared<keyframeData::UIPanel>(clip, owner, data);
+    if (itemType == Kind::SCALABLE_PANEL)
+        return std::make_shared<keyframeData::UIScalablePanel>(clip, owner, data);
+    if (itemType == Kind::FOLDING_PANEL) return std::make_shared<keyframeData::UIFoldingPanel>(clip, data);
+    if (itemType == Kind::DIALOG_PANEL)
+        return std::make_shared<keyframeData::UIDialogPanel>(clip, owner, data);
+    if (itemType == Kind::SCROLL_AREA) return std::make_shared<keyframeData::UIScrollArea>(clip);
+    if (itemType == Kind::LISTBOX) return std::make_shared<keyframeData::UIListBox>(clip, data, *viewParts());
+    if (itemType == Kind::PROGRESS_BAR) return std::make_shared<keyframeData::UIProgressBar>(clip, data);
+    if (itemType == Kind::RADIAL_PROGRESS_BAR)
+        return std::make_shared<keyframeData::UIRadialProgressBar>(clip, viewParts());
     const auto mapped = owner.getElement(clip.get());
     auto image = keyframeData::UIImage::create(clip, mapped ? mapped : data);
     if (_injector) _injector->injectInto(image);

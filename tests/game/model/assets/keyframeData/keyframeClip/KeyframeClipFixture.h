@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "game/application/ApplicationConfig.h"
 #include "game/model/assets/download/LoaderFixture.h"
 #include "game/model/assets/keyframeData/KeyframeXMLLibrary.h"
 #include "game/model/assets/keyframeData/keyframeClip/KeyframeClip.h"
 #include "game/model/assets/keyframeData/keyframeClip/KeyframeClipItemFactory.h"
+#include "game/model/assets/keyframeData/keyframeClip/KeyframeViewParts.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Texture.h"
@@ -56,11 +58,18 @@ inline std::string libraryItem(const std::string& className, const std::string& 
            "</libraryItem>";
 }
 
-// The real loader and environment (scale factor 1) with the game's item factory.
+// A "property" child of an element.
+inline std::string property(const std::string& name, const std::string& value) {
+    return "<property name=\"" + name + "\">" + value + "</property>";
+}
+
+// The real loader and environment (scale factor 1) with the game's item factory and the
+// view's parts as the game maps them.
 struct KeyframeClipFixture : loadertest::LoaderFixture {
     void SetUp() override {
         LoaderFixture::SetUp();
         in.map<game::IKeyframeClipItemFactory>().toSingleton<game::KeyframeClipItemFactory>();
+        in.map<game::KeyframeViewParts>().toValue(game::ApplicationConfig::keyframeViewParts());
     }
 
     std::shared_ptr<game::KeyframeXMLLibrary> describe(const std::string& items) {
