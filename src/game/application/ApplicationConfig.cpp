@@ -43,6 +43,8 @@
 #include "game/utils/extensions/actor/ActorInjector.h"
 #include "game/view/ApplicationMediator.h"
 #include "game/view/ApplicationView.h"
+#include "game/view/EffectRemoveLayer.h"
+#include "game/view/EffectsLayer.h"
 #include "game/view/FaderEffector.h"
 #include "game/view/FaderEffectorView.h"
 #include "game/view/LayoutType.h"
@@ -81,7 +83,7 @@ namespace {
 using RemovedOnRestart =
     TypeList<Atlases, CurrentScreen, LocalizationController, ScreenSize, UIFactory, WindowsList,
              GiftsController, SpecialOffers, Assets, IKeyframeClipItemFactory, AssetEnvironmentRoot,
-             SocialController, ServerAPI>;
+             SocialController, EffectsLayer, EffectRemoveLayer, ServerAPI>;
 
 // What error reports say of this run; it holds nothing of its own, so one serves every start.
 const ServerReportContext& reportContext() {
@@ -153,6 +155,9 @@ void ApplicationConfig::mapServices() {
 
     in.map<AssetEnvironmentRoot>().asEagerSingleton();
     in.map<SocialController>().asEagerSingleton();
+    // The two layers exist from the start: the application view and the play room add them.
+    in.map<EffectsLayer>().asEagerSingleton();
+    in.map<EffectRemoveLayer>().asEagerSingleton();
 
     const auto web = in.getInstance<platform::runtime::WebClient>();
     in.map<platform::native::ZipDownloader>().toValue(std::make_shared<platform::native::ZipDownloader>(

@@ -11,6 +11,7 @@
 #include "game/notify/NtfScreenResized.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/ApplicationView.h"
+#include "game/view/EffectsLayer.h"
 #include "game/view/FaderEffector.h"
 #include "game/view/preloader/WaitingSplashView.h"
 #include "game/view/room/AnimatedDropItem.h"
@@ -29,7 +30,7 @@ using platform::display::TouchPhase;
 void ApplicationMediator::inject(platform::mvc::Injector& in) {
     in.fill(_view, _currentScreen, _screenSize, _ntfApplicationScreenChanged, _ntfScreenResized,
             _ntfGenerateDropItem, _ntfRemoveFromSceneDropItem, _ntfRequestToDisposeShowMeHow, _injector,
-            _displayList);
+            _displayList, _effectsLayer);
     _windowsList = _currentScreen->windowsList();
 }
 
@@ -50,7 +51,8 @@ void ApplicationMediator::initialize() {
     });
     _fading = FaderEffector::fadeTrigger().triggerSignal().add([this](ITrigger*) { updateTouchLock(); });
     updateTouchLock();
-    // The effects layer comes next, above the windows: flying pickups go on top of it.
+    // Above the windows; flying pickups go on top of it.
+    _view->addChild(_effectsLayer);
 
     _screenChanged =
         _view->screenChangedSignal().add([this](const std::shared_ptr<IApplicationScreen>& screen) {
@@ -143,6 +145,7 @@ void ApplicationMediator::destroy() {
     _removeDrop.reset();
     _resized.reset();
     if (_windowsLayer) _view->removeChild(_windowsLayer);
+    if (_effectsLayer && _effectsLayer->parent() == _view.get()) _view->removeChild(_effectsLayer);
     _windowsLayer.reset();
     // The screen size holds the display list, which holds the view.
     _view->setScreenSize(nullptr);

@@ -17,6 +17,7 @@ namespace game {
 class AnimatedDropItem;
 class ApplicationView;
 class CurrentScreen;
+class EffectsLayer;
 class NtfApplicationScreenChanged;
 class NtfGenerateDropItem;
 class NtfRemoveFromSceneDropItem;
@@ -27,14 +28,13 @@ class WaitingSplashView;
 class WindowsLayerView;
 class WindowsList;
 
-// Drives the application view. It stacks the windows layer above the screens and the
-// flying pickups on top; the current screen's queue signals build, show and drop the
-// screens, a shown screen is announced to the game, a resize resizes the stage and lays
-// the screen out again. While the windows list is working the screen darkens to 70 %
-// black under the windows; while it works or a fade runs the screen takes no touches.
-// A touch anywhere in the view ends a show-me-how guidance. The waiting splash stays on
-// the native overlay above the game until the player is ready (the server client's
-// first ready signal) or the view goes.
+// Drives the application view. It stacks the windows layer above the screens, the
+// effects layer above the windows and the flying pickups on top; the current screen's queue signals build,
+// show and drop the screens, a shown screen is announced to the game, a resize resizes the stage and lays the
+// screen out again. While the windows list is working the screen darkens to 70 % black under the windows;
+// while it works or a fade runs the screen takes no touches. A touch anywhere in the view ends a show-me-how
+// guidance. The waiting splash stays on the native overlay above the game until the player is ready (the
+// server client's first ready signal) or the view goes.
 class ApplicationMediator {
 public:
     static constexpr float DIM_ALPHA = 0.7f;
@@ -66,6 +66,7 @@ private:
     std::shared_ptr<NtfRemoveFromSceneDropItem> _ntfRemoveFromSceneDropItem;
     std::shared_ptr<NtfRequestToDisposeShowMeHow> _ntfRequestToDisposeShowMeHow;
     std::shared_ptr<WindowsLayerView> _windowsLayer;
+    std::shared_ptr<EffectsLayer> _effectsLayer;
     std::shared_ptr<platform::mvc::Injector> _injector;
     std::shared_ptr<platform::display::DisplayList> _displayList;
     std::shared_ptr<WaitingSplashView> _splash;

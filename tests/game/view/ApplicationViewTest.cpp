@@ -16,9 +16,11 @@
 #include "game/notify/NtfRemoveFromSceneDropItem.h"
 #include "game/notify/NtfRequestToDisposeShowMeHow.h"
 #include "game/notify/NtfScreenResized.h"
+#include "game/notify/NtfSendGlobalTutorPoint.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/ApplicationMediator.h"
 #include "game/view/ApplicationView.h"
+#include "game/view/EffectsLayer.h"
 #include "game/view/FaderEffector.h"
 #include "game/view/map/MapScreenMediator.h"
 #include "game/view/map/MapScreenView.h"
@@ -94,6 +96,8 @@ struct ApplicationViewTest : screenstest::ScreensFixture {
         in.getInstance<NtfRequestToDisposeShowMeHow>()->add([this] { ++showMeHowReleases; });
         TweenAnimationUtils::useJuggler(&displayList->juggler());
         in.map<ScreenSize>().asSingleton();
+        in.map<NtfSendGlobalTutorPoint>().asSingleton();
+        in.map<EffectsLayer>().asSingleton();
         in.getInstance<ScreenSize>()->register_();
         in.getInstance<NtfPreloaderStarted>()->add([this] { ++preloadsStarted; });
         in.getInstance<NtfApplicationScreenChanged>()->add(
@@ -112,6 +116,7 @@ struct ApplicationViewTest : screenstest::ScreensFixture {
     void TearDown() override {
         FaderEffector::fadeTrigger().setTriggerValue(false);
         mediators->release();
+        FaderEffector::resetClassState();
         TweenAnimationUtils::useJuggler(nullptr);
         ScreensFixture::TearDown();
     }
@@ -165,10 +170,11 @@ std::shared_ptr<ScreenQueueItemImpl> waitingItem(const LocationType& type) {
 TEST_F(ApplicationViewTest, ThePreloadLocationBecomesActiveOnceItsScreenIsOnTheStage) {
     displayList->stage().addChild(view);
     ASSERT_TRUE(mediators->isMediated(*view));
-    ASSERT_EQ(view->numChildren(), 2);
+    ASSERT_EQ(view->numChildren(), 3);
     EXPECT_EQ(view->getChildAt(0).get(), &view->activeScreenRoot());
     EXPECT_TRUE(std::dynamic_pointer_cast<WindowsLayerView>(view->getChildAt(1)))
         << "windows above the screens";
+    EXPECT_EQ(view->getChildAt(2), in.getInstance<EffectsLayer>()) << "the effects above the windows";
 
     int ready = 0;
     screen->registerOnLoadCallback([&] { ++ready; }, &LocationType::PRELOAD);
