@@ -48,10 +48,16 @@
 #include "game/view/FaderEffector.h"
 #include "game/view/FaderEffectorView.h"
 #include "game/view/LayoutType.h"
+#include "game/view/map/MapScreenMediator.h"
+#include "game/view/map/MapScreenView.h"
+#include "game/view/playerRoom/PlayerRoomScreenMediator.h"
+#include "game/view/playerRoom/PlayerRoomScreenView.h"
 #include "game/view/preloader/PreloaderScreenMediator.h"
 #include "game/view/preloader/PreloaderScreenView.h"
 #include "game/view/preloader/WaitingSplashMediator.h"
 #include "game/view/preloader/WaitingSplashView.h"
+#include "game/view/screen/UILayerMediator.h"
+#include "game/view/screen/UILayerView.h"
 #include "game/view/utils/LoadCircleMediator.h"
 #include "game/view/utils/LoadCircleView.h"
 #include "game/view/utils/RadialMask.h"
@@ -205,6 +211,9 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<InfoWindowView>().toMediator<InfoWindowMediator>();
     _mediatorMap->map<ConfirmWindowView>().toMediator<ConfirmWindowMediator>();
     _mediatorMap->map<BankWindowView>().toMediator<BankWindowMediator>();
+    _mediatorMap->map<UILayerView>().toMediator<UILayerMediator>();
+    _mediatorMap->map<MapScreenView>().toMediator<MapScreenMediator>();
+    _mediatorMap->map<PlayerRoomScreenView>().toMediator<PlayerRoomScreenMediator>();
 }
 
 // The root of the game's drawing, on the stage before the starter can ask for a screen;
