@@ -61,7 +61,7 @@ platform::display::DisplayList* GameRoot::displayList() {
     return _instance ? _instance->_runtime.stage.displayList() : nullptr;
 }
 
-platform::display::DisplayObjectContainer* GameRoot::viewRoot() {
+platform::display::NativeOverlay* GameRoot::viewRoot() {
     platform::display::DisplayList* list = displayList();
     return list ? &list->stage().nativeOverlay() : nullptr;
 }

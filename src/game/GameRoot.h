@@ -12,6 +12,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Geometry.h"
+#include "platform/display/NativeOverlay.h"
 
 namespace platform::anim {
 class KeyframeAnimLibrary;
@@ -48,8 +49,9 @@ public:
     static const std::vector<uint8_t>* getEmbededAsset(const std::string& name);
     // The running display list; null between a restart's teardown and the next start.
     static platform::display::DisplayList* displayList();
-    // The container of the native children; null while there is no display list.
-    static platform::display::DisplayObjectContainer* viewRoot();
+    // The container of the native children, with its pointer-input flag; null while there
+    // is no display list.
+    static platform::display::NativeOverlay* viewRoot();
     // The rectangle the display list covers, computed on each read.
     static platform::display::Rect viewPort();
     // Restarts the process where the platform can, else the game inside it.

@@ -141,10 +141,25 @@ std::vector<SplashMedia::Note> SplashMedia::enterGame() {
     return {{659.3, 0.12}, {880.0, 0.12}, {1318.5, 0.4}};
 }
 
+std::vector<SplashMedia::Note> SplashMedia::openWindows() {
+    return {{523.3, 0.08}, {784.0, 0.16}};
+}
+
+std::vector<SplashMedia::Note> SplashMedia::closeWindow() {
+    return {{784.0, 0.08}, {523.3, 0.16}};
+}
+
+std::vector<SplashMedia::Note> SplashMedia::click() {
+    return {{1046.5, 0.05}};
+}
+
 std::vector<OutputFile> SplashMedia::files(const std::filesystem::path& app) {
     return {{app / "preloader/logo.jpg", logoJpeg()},
             {app / "common/sounds/music_theme/MainTheme.mp3", mp3(synthesise(mainTheme()))},
-            {app / "common/sounds/sounds/EnterGame.mp3", mp3(synthesise(enterGame()))}};
+            {app / "common/sounds/sounds/EnterGame.mp3", mp3(synthesise(enterGame()))},
+            {app / "common/sounds/sounds/OpenWindows.mp3", mp3(synthesise(openWindows()))},
+            {app / "common/sounds/sounds/CloseWindow.mp3", mp3(synthesise(closeWindow()))},
+            {app / "common/sounds/sounds/Click.mp3", mp3(synthesise(click()))}};
 }
 
 }  // namespace content

@@ -8,9 +8,10 @@
 
 namespace content {
 
-// The waiting splash's own media, made here rather than kept as binaries: the logo
-// drawn with cairo and written as a JPEG, and two short tunes synthesised and encoded
-// as MP3 with LAME (the main theme, and the chime the play button comes in with).
+// The start's media, made here rather than kept as binaries: the logo drawn with cairo
+// and written as a JPEG, and short tunes synthesised and encoded as MP3 with LAME (the
+// main theme, the chime the play button comes in with, and the windows' open, close and
+// click tones).
 class SplashMedia {
 public:
     static constexpr int LOGO_WIDTH = 1334;
@@ -32,9 +33,13 @@ public:
 
     static std::vector<Note> mainTheme();
     static std::vector<Note> enterGame();
+    static std::vector<Note> openWindows();
+    static std::vector<Note> closeWindow();
+    static std::vector<Note> click();
 
     // The files under the application folder `app`: preloader/logo.jpg,
-    // common/sounds/music_theme/MainTheme.mp3 and common/sounds/sounds/EnterGame.mp3.
+    // common/sounds/music_theme/MainTheme.mp3, and EnterGame.mp3, OpenWindows.mp3,
+    // CloseWindow.mp3 and Click.mp3 in common/sounds/sounds/.
     static std::vector<OutputFile> files(const std::filesystem::path& app);
 };
 

@@ -46,20 +46,36 @@
 #include "game/utils/extensions/actor/ActorInjector.h"
 #include "game/view/ApplicationMediator.h"
 #include "game/view/ApplicationView.h"
+#include "game/view/EffectRemoveLayer.h"
+#include "game/view/EffectsLayer.h"
 #include "game/view/FaderEffector.h"
 #include "game/view/FaderEffectorView.h"
 #include "game/view/LayoutType.h"
+#include "game/view/map/MapScreenMediator.h"
+#include "game/view/map/MapScreenView.h"
+#include "game/view/playerRoom/PlayerRoomScreenMediator.h"
+#include "game/view/playerRoom/PlayerRoomScreenView.h"
 #include "game/view/preloader/PreloaderScreenMediator.h"
 #include "game/view/preloader/PreloaderScreenView.h"
 #include "game/view/preloader/WaitingSplashMediator.h"
 #include "game/view/preloader/WaitingSplashView.h"
+#include "game/view/screen/UILayerMediator.h"
+#include "game/view/screen/UILayerView.h"
 #include "game/view/utils/LoadCircleMediator.h"
 #include "game/view/utils/LoadCircleView.h"
 #include "game/view/utils/RadialMask.h"
 #include "game/view/windows/AnimatedWindowMediator.h"
 #include "game/view/windows/AnimatedWindowView.h"
+#include "game/view/windows/CheckConnectWindowMediator.h"
+#include "game/view/windows/CheckConnectWindowView.h"
+#include "game/view/windows/ConfirmWindowMediator.h"
+#include "game/view/windows/ConfirmWindowView.h"
+#include "game/view/windows/InfoWindowMediator.h"
+#include "game/view/windows/InfoWindowView.h"
 #include "game/view/windows/WindowsLayerMediator.h"
 #include "game/view/windows/WindowsLayerView.h"
+#include "game/view/windows/bank/BankWindowMediator.h"
+#include "game/view/windows/bank/BankWindowView.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
@@ -78,7 +94,7 @@ namespace {
 using RemovedOnRestart =
     TypeList<Atlases, CurrentScreen, LocalizationController, ScreenSize, UIFactory, WindowsList,
              GiftsController, SpecialOffers, Assets, IKeyframeClipItemFactory, AssetEnvironmentRoot,
-             SocialController, ServerAPI>;
+             SocialController, EffectsLayer, EffectRemoveLayer, ServerAPI>;
 
 // What error reports say of this run; it holds nothing of its own, so one serves every start.
 const ServerReportContext& reportContext() {
@@ -150,6 +166,9 @@ void ApplicationConfig::mapServices() {
 
     in.map<AssetEnvironmentRoot>().asEagerSingleton();
     in.map<SocialController>().asEagerSingleton();
+    // The two layers exist from the start: the application view and the play room add them.
+    in.map<EffectsLayer>().asEagerSingleton();
+    in.map<EffectRemoveLayer>().asEagerSingleton();
 
     const auto web = in.getInstance<platform::runtime::WebClient>();
     in.map<platform::native::ZipDownloader>().toValue(std::make_shared<platform::native::ZipDownloader>(
@@ -196,6 +215,13 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<WindowsLayerView>().toMediator<WindowsLayerMediator>();
     _mediatorMap->map<LoadCircleView>().toMediator<LoadCircleMediator>();
     _mediatorMap->map<AnimatedWindowView>().toMediator<AnimatedWindowMediator>();
+    _mediatorMap->map<CheckConnectWindowView>().toMediator<CheckConnectWindowMediator>();
+    _mediatorMap->map<InfoWindowView>().toMediator<InfoWindowMediator>();
+    _mediatorMap->map<ConfirmWindowView>().toMediator<ConfirmWindowMediator>();
+    _mediatorMap->map<BankWindowView>().toMediator<BankWindowMediator>();
+    _mediatorMap->map<UILayerView>().toMediator<UILayerMediator>();
+    _mediatorMap->map<MapScreenView>().toMediator<MapScreenMediator>();
+    _mediatorMap->map<PlayerRoomScreenView>().toMediator<PlayerRoomScreenMediator>();
 }
 
 // The root of the game's drawing, on the stage before the starter can ask for a screen;

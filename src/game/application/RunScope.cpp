@@ -5,6 +5,7 @@
 #include "game/APIDataBase/RequestBuilder.h"
 #include "game/APIDataBase/ServerAPI.h"
 #include "game/model/text/Formatter.h"
+#include "game/view/FaderEffector.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/RuntimeInfo.h"
 
@@ -62,6 +63,9 @@ RunScope::RunScope(Settings settings, const platform::core::Clock& clock) {
             RequestBuilder::resetClassState();
         };
         install(freshServerClient, freshServerClient);
+
+        // The fader's trigger, signals and splash flags, with their listeners.
+        install([] { FaderEffector::resetClassState(); }, [] { FaderEffector::resetClassState(); });
     } catch (...) {
         uninstall();
         throw;

@@ -12,14 +12,12 @@ namespace game {
 // preloader opens. The fader is a view: the view's own factory is mapped for the model.
 class GlobalFaderFactory {
 public:
-    // A new fader covering a stage of `width` × `height`.
-    using Make = std::function<std::shared_ptr<platform::display::DisplayObject>(float width, float height)>;
+    // A new fader; it covers the screen once its pack is in.
+    using Make = std::function<std::shared_ptr<platform::display::DisplayObject>()>;
 
     explicit GlobalFaderFactory(Make make) : _make(std::move(make)) {}
 
-    std::shared_ptr<platform::display::DisplayObject> createFader(float width, float height) const {
-        return _make(width, height);
-    }
+    std::shared_ptr<platform::display::DisplayObject> createFader() const { return _make(); }
 
 private:
     Make _make;

@@ -106,9 +106,7 @@ bool Starter::blocksPlay(const std::string& techJson, double nowMs) {
 void Starter::startPreloader() {
     Statistics::init();
     _currentScreen->changeLocation(LocationType::PRELOAD);
-    _displayList->stage().addChild(
-        _faders->createFader(static_cast<float>(_displayList->stage().stageWidth()),
-                             static_cast<float>(_displayList->stage().stageHeight())));
+    _displayList->stage().addChild(_faders->createFader());
 }
 
 }  // namespace game

@@ -24,6 +24,8 @@ public:
     // Fails when no clock was set.
     static platform::display::Juggler& juggler();
     static bool hasJuggler() { return _juggler != nullptr; }
+    // The clock, or null while none is set.
+    static platform::display::Juggler* currentJuggler() { return _juggler; }
 
     static TweenPtr moveTo(const DisplayObjectPtr& target, float x, float y, double duration = 0.3,
                            const std::string& transition = "easeOut");

@@ -2,6 +2,9 @@
 
 #include "game/model/ScreenSize.h"
 #include "game/model/screens/ScreenData.h"
+#include "game/view/map/MapScreenView.h"
+#include "game/view/map/PinPlacementView.h"
+#include "game/view/playerRoom/PlayerRoomScreenView.h"
 #include "game/view/preloader/PreloaderScreenView.h"
 #include "platform/core/Error.h"
 
@@ -17,17 +20,24 @@ std::shared_ptr<BaseScreen> make(const ApplicationView::Item& item) {
 }  // namespace
 
 ApplicationView::ApplicationView()
-    : _screenClassesMap{{&LocationType::PRELOAD, &make<PreloaderScreenView>}},
+    : _screenClassesMap{{&LocationType::PRELOAD, &make<PreloaderScreenView>},
+                        {&LocationType::MAP, &make<MapScreenView>},
+                        {&LocationType::PLAYER_ROOM, &make<PlayerRoomScreenView>}},
       _activeScreenRoot(std::make_shared<platform::display::Sprite>()) {
     setName("application");
     _activeScreenRoot->setName("screens");
     addChild(_activeScreenRoot);
 }
 
-void ApplicationView::addScreen(const Item& item, const ScreenData&, const Callback&) {
+void ApplicationView::addScreen(const Item& item, const ScreenData& data, const Callback& callBack) {
     const auto screen = screenFor(item);
-    // The screen shown leaves the display list here; it is disposed when the new one shows.
+    // The screen shown leaves the display list here, and the dimming with it; it is
+    // disposed when the new one shows.
     _activeScreenRoot->removeChildren();
+    if (const auto map = std::dynamic_pointer_cast<MapScreenView>(screen)) {
+        if (const auto clip = data.object<PinPlacementView>()) map->setPlacementClip(clip);
+        if (callBack) map->setCallBack(callBack);
+    }
     platform::display::DisplayObject& root = screen->screenViewRoot();
     root.setVisible(false);
     // Last: on the stage the screen's mediator starts, and may have it shown at once.

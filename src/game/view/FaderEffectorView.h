@@ -3,29 +3,21 @@
 #include <memory>
 
 #include "game/model/GlobalFaderFactory.h"
-#include "platform/display/Quad.h"
-#include "platform/display/Sprite.h"
-#include "platform/display/TextField.h"
+#include "game/view/utils/UIControlView.h"
 
 namespace game {
 
-// The global fader: a black curtain over the whole game with a message line, which takes
-// every touch while it is shown. Hidden when created.
-class FaderEffectorView : public platform::display::Sprite {
+// The global fader: the item "control" of the splash pack, loaded in the foreground,
+// its clip shared. It starts hidden; its mediator, FaderEffector, sets the clip up (the
+// black curtain, the message and fade texts, the splash screens) and runs the fades.
+class FaderEffectorView : public UIControlView {
 public:
+    static constexpr const char* PACK = "app:/common/x1/splash.zip";
+
     FaderEffectorView();
 
-    // Covers the stage of the given size.
-    void fit(float width, float height);
-    // What the starter makes its faders with: a new one, fitted to the stage.
+    // What the starter makes its faders with: a new, hidden one.
     static std::shared_ptr<GlobalFaderFactory> factory();
-    platform::display::TextField& message() { return *_message; }
-    platform::display::Quad& curtain() { return *_curtain; }
-    const std::shared_ptr<platform::display::Quad>& curtainPtr() const { return _curtain; }
-
-private:
-    std::shared_ptr<platform::display::Quad> _curtain;
-    std::shared_ptr<platform::display::TextField> _message;
 };
 
 }  // namespace game

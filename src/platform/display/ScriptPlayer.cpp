@@ -1,9 +1,13 @@
 #include "platform/display/ScriptPlayer.h"
 
 #include <algorithm>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -39,18 +43,46 @@ double nonNegative(const ScriptCommand& command, size_t index) {
     return value;
 }
 
-DisplayObject* findFrom(DisplayObjectContainer& root, const std::string& path) {
-    DisplayObject* current = &root;
-    std::istringstream parts(path);
-    std::string name;
-    while (std::getline(parts, name, '/')) {
-        if (name.empty()) continue;
-        DisplayObjectContainer* container = current->asContainer();
-        if (!container) return nullptr;
-        current = container->getChildByName(name);
-        if (!current) return nullptr;
+// The first object under `root` that the names match, breadth-first: shallower objects
+// before deeper ones, children in display order. A state is an object and how many names
+// it has matched; "**" either matches nothing more at this object or takes one more child
+// and stays, so one object is never looked at twice for the same name.
+DisplayObject* findFrom(DisplayObjectContainer& root, const std::vector<std::string>& names) {
+    if (names.empty()) return nullptr;
+    struct State {
+        DisplayObject* object;
+        size_t matched;
+    };
+    std::deque<State> queue;
+    std::set<std::pair<DisplayObject*, size_t>> seen;
+    // States of one object are taken before its children's, so "**" matching nothing is
+    // seen at the object's own depth.
+    std::function<DisplayObject*(DisplayObject*, size_t)> reach = [&](DisplayObject* object,
+                                                                      size_t matched) -> DisplayObject* {
+        if (!seen.insert({object, matched}).second) return nullptr;
+        if (matched == names.size()) return object == &root ? nullptr : object;
+        if (names[matched] == runtime::ANY_CHILDREN) {
+            if (DisplayObject* found = reach(object, matched + 1)) return found;
+        }
+        queue.push_back({object, matched});
+        return nullptr;
+    };
+    if (DisplayObject* found = reach(&root, 0)) return found;
+    while (!queue.empty()) {
+        const State state = queue.front();
+        queue.pop_front();
+        DisplayObjectContainer* container = state.object->asContainer();
+        if (!container) continue;
+        const std::string& name = names[state.matched];
+        const bool any = name == runtime::ANY_CHILD || name == runtime::ANY_CHILDREN;
+        const size_t next = name == runtime::ANY_CHILDREN ? state.matched : state.matched + 1;
+        for (int i = 0; i < container->numChildren(); ++i) {
+            DisplayObject* child = container->getChildAt(i).get();
+            if (!any && child->name() != name) continue;
+            if (DisplayObject* found = reach(child, next)) return found;
+        }
     }
-    return current == &root ? nullptr : current;
+    return nullptr;
 }
 
 // Touches are processed by the frame of the turn they are given in: a command that lifts
@@ -107,8 +139,9 @@ void ScriptPlayer::fail(const ScriptCommand& command, const std::string& what) {
 DisplayObject* ScriptPlayer::find(const std::string& path) const {
     DisplayList* list = _stage.displayList();
     if (!list) return nullptr;
-    if (DisplayObject* found = findFrom(list->stage(), path)) return found;
-    return findFrom(list->stage().nativeOverlay(), path);
+    const std::vector<std::string> names = runtime::scriptNamePath(path);
+    if (DisplayObject* found = findFrom(list->stage(), names)) return found;
+    return findFrom(list->stage().nativeOverlay(), names);
 }
 
 ScriptPlayer::Step ScriptPlayer::waitUntil(const ScriptCommand& command, std::function<bool()> condition,

@@ -54,7 +54,10 @@ public:
     void setOnFinished(std::function<void()> callback) { _onFinished = std::move(callback); }
 
     // For verbs: the object at a path of child names from the stage down ("core/menu/play"),
-    // first in the stage's tree, then in the native overlay; null when there is none.
+    // where "*" is any one child and "**" any run of children, none included
+    // ("**/window_check_connect/**/info_txt"). It is looked for breadth-first, first in the
+    // stage's tree, then in the native overlay, children in display order; the first match
+    // wins, null when there is none.
     DisplayObject* find(const std::string& path) const;
     // Input for the stage.
     void input(const runtime::InputEvent& event) { _stage.handleInput(event); }

@@ -1,5 +1,6 @@
 #include "platform/runtime/Script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -81,6 +82,17 @@ double scriptNumber(const ScriptCommand& command, size_t index) {
         throw std::invalid_argument("script line " + std::to_string(command.line) + ": '" + word +
                                     "' is not a number in '" + command.text + "'");
     return value;
+}
+
+std::vector<std::string> scriptNamePath(std::string_view path) {
+    std::vector<std::string> names;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t slash = std::min(path.find('/', start), path.size());
+        if (slash > start) names.emplace_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return names;
 }
 
 }  // namespace platform::runtime

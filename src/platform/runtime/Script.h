@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::runtime {
@@ -45,5 +46,12 @@ private:
 
 // Numbers in script words; throw std::invalid_argument naming the line.
 double scriptNumber(const ScriptCommand& command, size_t index);
+
+// The names of a name path ("core/menu/play"), empty names dropped. A name "*" stands for
+// any one child and "**" for any run of children, none included; any other name, also
+// one holding a "*" among other characters, is a child's name as written.
+std::vector<std::string> scriptNamePath(std::string_view path);
+inline constexpr std::string_view ANY_CHILD = "*";
+inline constexpr std::string_view ANY_CHILDREN = "**";
 
 }  // namespace platform::runtime

@@ -30,6 +30,8 @@
 #include "game/notify/NtfWriteProgressToStorage.h"
 #include "game/root/StartupFixture.h"
 #include "game/view/ApplicationView.h"
+#include "game/view/EffectRemoveLayer.h"
+#include "game/view/EffectsLayer.h"
 #include "game/view/FaderEffectorView.h"
 #include "game/view/windows/WindowsLayerView.h"
 #include "platform/display/DisplayList.h"
@@ -70,6 +72,8 @@ std::vector<std::string> removedOnRestart() {
             platform::mvc::typeName<IKeyframeClipItemFactory>(),
             platform::mvc::typeName<AssetEnvironmentRoot>(),
             platform::mvc::typeName<SocialController>(),
+            platform::mvc::typeName<EffectsLayer>(),
+            platform::mvc::typeName<EffectRemoveLayer>(),
             platform::mvc::typeName<ServerAPI>()};
 }
 
@@ -193,6 +197,21 @@ TEST(ApplicationConfig, TheConnectionLossCommandRunsInsideTheSharedNotifications
     ntf->dispatch(NtfConnectionLost::SERVER_ERROR, nullptr, std::nullopt);
     EXPECT_TRUE(heard);
     EXPECT_TRUE(game.context().initialized()) << "the command's window does not end the start";
+}
+
+// The two effect layers exist from the start; the effects layer lies above the windows.
+TEST(ApplicationConfig, TheEffectLayersAreMadeAtOnceAndTheEffectsLayerTopsTheApplicationView) {
+    StartedGame game;
+    platform::mvc::Injector& in = game.injector();
+    const auto view = in.getInstance<ApplicationView>();
+    const auto effects = in.getInstance<EffectsLayer>();
+    EXPECT_EQ(effects, in.getInstance<EffectsLayer>());
+    ASSERT_GT(view->numChildren(), 0);
+    EXPECT_EQ(view->getChildAt(view->numChildren() - 1), effects);
+    EXPECT_FALSE(effects->touchable());
+    const auto removal = in.getInstance<EffectRemoveLayer>();
+    EXPECT_EQ(removal, in.getInstance<EffectRemoveLayer>());
+    EXPECT_FALSE(removal->touchable());
 }
 
 // The configurations' restart handlers run before the context ends: the application's

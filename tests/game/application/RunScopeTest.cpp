@@ -8,6 +8,7 @@
 #include "game/application/Launcher.h"
 #include "game/application/RunScope.h"
 #include "game/model/text/Formatter.h"
+#include "game/view/FaderEffector.h"
 #include "platform/core/Clock.h"
 #include "platform/runtime/ApplicationFolders.h"
 #include "platform/runtime/LaunchParameters.h"
@@ -64,6 +65,7 @@ TEST(RunScope, InstallsTheRunsStateAndPutsBackWhatItFoundByAnErrorToo) {
     testsupport::TempDir folder;
     const ProcessState before;
     platform::core::VirtualClock clock;
+    int leftOver = 0;
     try {
         RunScope scope(RunScope::Settings{folder / "app",
                                           folder / "storage",
@@ -80,10 +82,13 @@ TEST(RunScope, InstallsTheRunsStateAndPutsBackWhatItFoundByAnErrorToo) {
         EXPECT_EQ(RuntimeInfo::instance().language(), "de");
         EXPECT_EQ(Formatter::clock(), &clock);
         scope.stores().open("kept")->set("key", platform::core::Value(7.0));
+        FaderEffector::fadeCompleteSignal().add([&] { ++leftOver; });
         throw std::runtime_error("the run fails");
     } catch (const std::runtime_error&) {
     }
     before.expectSame(ProcessState());
+    FaderEffector::fadeCompleteSignal().dispatch();
+    EXPECT_EQ(leftOver, 0) << "the fader's listeners went with the run";
     // The stores were flushed as the scope went.
     LocalStoreRegistry reopened(folder / "storage", clock);
     EXPECT_EQ(reopened.open("kept")->get("key").toNumber(), 7.0);

@@ -6,29 +6,74 @@
 
 #include "game/APIDataBase/ServerAPI.h"
 #include "game/model/ScreenSize.h"
+#include "game/model/assets/download/AssetUrl.h"
+#include "game/model/assets/download/ResourceItem.h"
+#include "game/model/assets/download/task/AssetTask.h"
 #include "game/model/screens/ScreensFixture.h"
 #include "game/model/screens/queue/ScreenQueueItemImpl.h"
+#include "game/notify/NtfGenerateDropItem.h"
 #include "game/notify/NtfPreloaderStarted.h"
+#include "game/notify/NtfRemoveFromSceneDropItem.h"
+#include "game/notify/NtfRequestToDisposeShowMeHow.h"
 #include "game/notify/NtfScreenResized.h"
+#include "game/notify/NtfSendGlobalTutorPoint.h"
+#include "game/utils/TweenAnimationUtils.h"
 #include "game/view/ApplicationMediator.h"
 #include "game/view/ApplicationView.h"
+#include "game/view/EffectsLayer.h"
+#include "game/view/FaderEffector.h"
+#include "game/view/map/MapScreenMediator.h"
+#include "game/view/map/MapScreenView.h"
+#include "game/view/map/PinPlacementView.h"
+#include "game/view/playerRoom/PlayerRoomScreenMediator.h"
+#include "game/view/playerRoom/PlayerRoomScreenView.h"
 #include "game/view/preloader/PreloaderScreenMediator.h"
 #include "game/view/preloader/PreloaderScreenView.h"
+#include "game/view/preloader/WaitingSplashView.h"
+#include "game/view/room/AnimatedDropItem.h"
+#include "game/view/screen/UILayerMediator.h"
+#include "game/view/screen/UILayerView.h"
+#include "game/view/utils/ViewPortRoot.h"
+#include "game/view/windows/InfoWindowView.h"
 #include "game/view/windows/WindowsLayerMediator.h"
 #include "game/view/windows/WindowsLayerView.h"
 #include "platform/core/Error.h"
 #include "platform/display/DisplayList.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StageViewTree.h"
+#include "platform/display/TouchEvent.h"
 #include "platform/mvc/MediatorMap.h"
+#include "platform/runtime/InputEvent.h"
 
 using namespace game;
 
 namespace {
 
+// A picture that is never delivered: pickups wait for it.
+class PendingTask final : public AssetTask {
+public:
+    explicit PendingTask(const AssetUrl& url) : AssetTask(url, ResourceType::IMAGE, false) {}
+    void register_() override {}
+};
+
+class PendingPictures final : public screenstest::FakeAssets {
+public:
+    std::shared_ptr<ResourceItem> getResourceItem(const std::shared_ptr<IResourceRefer>&,
+                                                  const ResourceParam& param) override {
+        const AssetUrl url(nullptr, "", param.url());
+        requested.push_back(param.url());
+        return std::make_shared<ResourceItem>(url, std::make_shared<PendingTask>(url));
+    }
+    std::vector<std::string> requested;
+};
+
 // The frame's services with a display list whose views get their mediators, as the
-// application configuration maps them.
+// application configuration maps them, in a started application of 1334 x 750.
 struct ApplicationViewTest : screenstest::ScreensFixture {
+    ApplicationViewTest() { assets = pictures; }
+
+    test::ViewPortRoot root{1334, 750};
+    std::shared_ptr<PendingPictures> pictures = std::make_shared<PendingPictures>();
     std::shared_ptr<platform::display::DisplayList> displayList =
         std::make_shared<platform::display::DisplayList>(1334, 750);
     std::unique_ptr<platform::display::StageViewTree> tree;
@@ -45,7 +90,14 @@ struct ApplicationViewTest : screenstest::ScreensFixture {
         in.map<ServerAPI>().toValue(std::make_shared<ServerAPI>());
         in.map<NtfScreenResized>().asSingleton();
         in.map<NtfPreloaderStarted>().asSingleton();
+        in.map<NtfGenerateDropItem>().asSingleton();
+        in.map<NtfRemoveFromSceneDropItem>().asSingleton();
+        in.map<NtfRequestToDisposeShowMeHow>().asSingleton();
+        in.getInstance<NtfRequestToDisposeShowMeHow>()->add([this] { ++showMeHowReleases; });
+        TweenAnimationUtils::useJuggler(&displayList->juggler());
         in.map<ScreenSize>().asSingleton();
+        in.map<NtfSendGlobalTutorPoint>().asSingleton();
+        in.map<EffectsLayer>().asSingleton();
         in.getInstance<ScreenSize>()->register_();
         in.getInstance<NtfPreloaderStarted>()->add([this] { ++preloadsStarted; });
         in.getInstance<NtfApplicationScreenChanged>()->add(
@@ -55,13 +107,46 @@ struct ApplicationViewTest : screenstest::ScreensFixture {
         mediators->map<ApplicationView>().toMediator<ApplicationMediator>();
         mediators->map<PreloaderScreenView>().toMediator<PreloaderScreenMediator>();
         mediators->map<WindowsLayerView>().toMediator<WindowsLayerMediator>();
+        mediators->map<UILayerView>().toMediator<UILayerMediator>();
+        mediators->map<MapScreenView>().toMediator<MapScreenMediator>();
+        mediators->map<PlayerRoomScreenView>().toMediator<PlayerRoomScreenMediator>();
         mediators->watch(*tree);
     }
 
     void TearDown() override {
+        FaderEffector::fadeTrigger().setTriggerValue(false);
         mediators->release();
+        FaderEffector::resetClassState();
+        TweenAnimationUtils::useJuggler(nullptr);
         ScreensFixture::TearDown();
     }
+
+    void advance(double seconds) {
+        for (; seconds > 1e-9; seconds -= 1.0 / 60) displayList->advanceTime(std::min(seconds, 1.0 / 60));
+    }
+    void tap(float x, float y) {
+        using Phase = platform::runtime::PointerEvent::Phase;
+        displayList->handleInput(platform::runtime::PointerEvent{Phase::Down, 0, x, y});
+        displayList->advanceTime(1.0 / 60);
+        displayList->handleInput(platform::runtime::PointerEvent{Phase::Up, 0, x, y});
+        displayList->advanceTime(1.0 / 60);
+    }
+    // The map shown, its town pack answered (empty: the test has no packs).
+    std::shared_ptr<MapScreenView> showMap(ScreenData placement = {}, CurrentScreen::Callback callBack = {}) {
+        screen->changeLocation(LocationType::MAP, {}, std::move(placement), std::move(callBack));
+        EXPECT_FALSE(assets->refers.empty()) << "the map asks for its town";
+        if (!assets->refers.empty()) assets->refers.back()->resourcesComplete({});
+        return std::dynamic_pointer_cast<MapScreenView>(view->activeScreen());
+    }
+    // The dimming image while it is in the screen layer, else null.
+    platform::display::DisplayObject* dimming() {
+        platform::display::Sprite& layer = view->activeScreenRoot();
+        for (int i = 0; i < layer.numChildren(); ++i)
+            if (layer.getChildAt(i)->name() == "dim") return layer.getChildAt(i).get();
+        return nullptr;
+    }
+
+    int showMeHowReleases = 0;
 
     std::shared_ptr<PreloaderScreenView> active() {
         return std::dynamic_pointer_cast<PreloaderScreenView>(view->activeScreen());
@@ -85,10 +170,11 @@ std::shared_ptr<ScreenQueueItemImpl> waitingItem(const LocationType& type) {
 TEST_F(ApplicationViewTest, ThePreloadLocationBecomesActiveOnceItsScreenIsOnTheStage) {
     displayList->stage().addChild(view);
     ASSERT_TRUE(mediators->isMediated(*view));
-    ASSERT_EQ(view->numChildren(), 2);
+    ASSERT_EQ(view->numChildren(), 3);
     EXPECT_EQ(view->getChildAt(0).get(), &view->activeScreenRoot());
     EXPECT_TRUE(std::dynamic_pointer_cast<WindowsLayerView>(view->getChildAt(1)))
         << "windows above the screens";
+    EXPECT_EQ(view->getChildAt(2), in.getInstance<EffectsLayer>()) << "the effects above the windows";
 
     int ready = 0;
     screen->registerOnLoadCallback([&] { ++ready; }, &LocationType::PRELOAD);
@@ -157,9 +243,8 @@ TEST_F(ApplicationViewTest, AScreenReadyOffTheStageReleasesItsItemWhenItGetsTher
 
 TEST_F(ApplicationViewTest, ALocationWithoutAScreenClassIsRefusedWithItsMessage) {
     for (const LocationType* type :
-         {&LocationType::INTERVIEW, &LocationType::MAP, &LocationType::FRIEND_MAP, &LocationType::PLAY_ROOM,
-          &LocationType::MINIGAME, &LocationType::LABORATORY, &LocationType::PLAYER_ROOM,
-          &LocationType::NOT_EXISTS}) {
+         {&LocationType::INTERVIEW, &LocationType::FRIEND_MAP, &LocationType::PLAY_ROOM,
+          &LocationType::MINIGAME, &LocationType::LABORATORY, &LocationType::NOT_EXISTS}) {
         SCOPED_TRACE(type->name());
         try {
             view->addScreen(waitingItem(*type), ScreenData(), {});
@@ -203,4 +288,169 @@ TEST_F(ApplicationViewTest, ADestroyedItemsScreenIsDisposedAndLetGoWhetherShownO
     ASSERT_TRUE(active());
     EXPECT_EQ(view->activeScreenRoot().numChildren(), 1);
     EXPECT_EQ(changed.size(), 1u);
+}
+
+TEST_F(ApplicationViewTest, AWindowOverTheMapDimsItAndTakesItsTouchesUntilTheLastWindowCloses) {
+    displayList->stage().addChild(view);
+    loadProject();
+    const auto map = showMap();
+    ASSERT_TRUE(map);
+    EXPECT_FALSE(windows->workingTrigger().triggerValue()) << "the map reported ready";
+    int mapTouches = 0;
+    map->addUI(std::make_shared<platform::display::Quad>(1334, 750));
+    map->addEventListener<platform::display::TouchEvent>(
+        platform::display::TouchEvent::TOUCH, [&](platform::display::TouchEvent&) { ++mapTouches; });
+    tap(667, 375);
+    ASSERT_GT(mapTouches, 0);
+
+    const auto info = std::make_shared<InfoWindowView>("soft");
+    windows->addWindow(info);
+    ASSERT_TRUE(windows->workingTrigger().triggerValue());
+    platform::display::DisplayObject* dim = dimming();
+    ASSERT_TRUE(dim);
+    EXPECT_EQ(view->activeScreenRoot().getChildIndex(dim), view->activeScreenRoot().numChildren() - 1)
+        << "over the screen, under the windows layer";
+    EXPECT_FLOAT_EQ(dim->alpha(), 0);
+    advance(0.075);
+    EXPECT_NEAR(dim->alpha(), 0.35, 0.01) << "linear";
+    advance(0.075);
+    EXPECT_NEAR(dim->alpha(), 0.7, 1e-4);
+    advance(0.5);
+    EXPECT_NEAR(dim->alpha(), 0.7, 1e-4) << "the tween ended itself";
+    EXPECT_FALSE(view->activeScreenRoot().touchable());
+    mapTouches = 0;
+    tap(667, 375);
+    EXPECT_EQ(mapTouches, 0) << "a tap on the map reaches nothing";
+
+    windows->removeWindow(info);
+    EXPECT_FALSE(windows->workingTrigger().triggerValue());
+    EXPECT_TRUE(view->activeScreenRoot().touchable());
+    ASSERT_EQ(dimming(), dim) << "still brightening";
+    advance(0.15);
+    EXPECT_NEAR(dim->alpha(), 0, 1e-4);
+    EXPECT_EQ(dimming(), nullptr) << "taken off at the end";
+    tap(667, 375);
+    EXPECT_GT(mapTouches, 0);
+}
+
+TEST_F(ApplicationViewTest, AFadeLocksTheScreenWithoutDimmingItAndOutlastsTheLastWindow) {
+    displayList->stage().addChild(view);
+    loadProject();
+    ASSERT_TRUE(showMap());
+    Trigger& fade = FaderEffector::fadeTrigger();
+    fade.setTriggerValue(true);
+    EXPECT_FALSE(view->activeScreenRoot().touchable());
+    EXPECT_EQ(dimming(), nullptr);
+    fade.setTriggerValue(false);
+    EXPECT_TRUE(view->activeScreenRoot().touchable());
+
+    const auto info = std::make_shared<InfoWindowView>("soft");
+    windows->addWindow(info);
+    fade.setTriggerValue(true);
+    windows->removeWindow(info);
+    EXPECT_FALSE(view->activeScreenRoot().touchable()) << "the fade still runs";
+    fade.setTriggerValue(false);
+    EXPECT_TRUE(view->activeScreenRoot().touchable());
+}
+
+TEST_F(ApplicationViewTest, ALocationChangeDropsTheDimmingWithTheOldScreenUntilTheTriggerTurnsAgain) {
+    displayList->stage().addChild(view);
+    loadProject();
+    ASSERT_TRUE(showMap());
+    const auto info = std::make_shared<InfoWindowView>("soft");
+    windows->addWindow(info);
+    advance(0.15);
+    ASSERT_TRUE(dimming());
+
+    screen->changeLocation(LocationType::PLAYER_ROOM);
+    ASSERT_TRUE(std::dynamic_pointer_cast<PlayerRoomScreenView>(view->activeScreen()))
+        << "the player room reports ready at once";
+    EXPECT_EQ(dimming(), nullptr) << "left with the map";
+    windows->closeAllWindows();
+    windows->setworkingTrigger(false);
+    ASSERT_FALSE(windows->workingTrigger().triggerValue());
+    EXPECT_EQ(dimming(), nullptr);
+    windows->addWindow(std::make_shared<InfoWindowView>("hard"));
+    ASSERT_TRUE(windows->workingTrigger().triggerValue());
+    EXPECT_TRUE(dimming()) << "false, then true again: dimmed";
+}
+
+TEST_F(ApplicationViewTest, AReusedQueueItemGetsAFreshScreen) {
+    const auto first = waitingItem(LocationType::PLAYER_ROOM);
+    const auto second = waitingItem(LocationType::PLAYER_ROOM);
+    view->addScreen(first, ScreenData(), {});
+    view->showScreen(first);
+    const std::weak_ptr<IApplicationScreen> firstScreen = view->activeScreen();
+    view->addScreen(second, ScreenData(), {});
+    view->showScreen(second);
+    EXPECT_TRUE(firstScreen.expired()) << "disposed and dropped when the next one showed";
+    view->addScreen(first, ScreenData(), {});
+    view->showScreen(first);
+    ASSERT_TRUE(view->activeScreen());
+    EXPECT_EQ(view->activeScreenRoot().numChildren(), 1);
+    EXPECT_EQ(view->activeScreen()->screenViewRoot().parent(), &view->activeScreenRoot());
+}
+
+TEST_F(ApplicationViewTest, TheMapTakesTheChangesPinAndRunsItsFunctionOnceReady) {
+    displayList->stage().addChild(view);
+    loadProject();
+    const auto pin = std::make_shared<PinPlacementView>("pier", nullptr);
+    int calls = 0;
+    const auto map = showMap(ScreenData(pin), [&] { ++calls; });
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->placementClip(), pin);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(screen->loaded());
+}
+
+TEST_F(ApplicationViewTest, ADropRequestAddsThatManyPickupsOnTopAndEachLeavesOnItsOwn) {
+    displayList->stage().addChild(view);
+    const int below = view->numChildren();
+    in.getInstance<NtfGenerateDropItem>()->dispatch("exp", 3, 500);
+    ASSERT_EQ(view->numChildren(), below + 3);
+    std::vector<std::shared_ptr<AnimatedDropItem>> pickups;
+    for (int i = below; i < view->numChildren(); ++i)
+        pickups.push_back(std::dynamic_pointer_cast<AnimatedDropItem>(view->getChildAt(i)));
+    for (const auto& pickup : pickups) {
+        ASSERT_TRUE(pickup);
+        EXPECT_EQ(pickup->life(), 500);
+    }
+    EXPECT_EQ(pictures->requested, std::vector<std::string>(3, "app:/common/items/drop_exp.png"));
+    in.getInstance<NtfRemoveFromSceneDropItem>()->dispatch(pickups[1]);
+    EXPECT_EQ(view->numChildren(), below + 2);
+    EXPECT_EQ(pickups[1]->parent(), nullptr);
+    EXPECT_EQ(AnimatedDropItem::pictureUrl("https://cdn/items/salt.png"), "https://cdn/items/salt.png");
+}
+
+TEST_F(ApplicationViewTest, TheSplashGoesOnTheFirstPlayerReadyOnly) {
+    displayList->stage().addChild(view);
+    platform::display::NativeOverlay& overlay = displayList->stage().nativeOverlay();
+    std::shared_ptr<WaitingSplashView> splash;
+    for (int i = 0; i < overlay.numChildren(); ++i)
+        if (auto found = std::dynamic_pointer_cast<WaitingSplashView>(overlay.getChildAt(i))) splash = found;
+    ASSERT_TRUE(splash);
+    ServerAPI::playerReadySignal().dispatch();
+    EXPECT_EQ(splash->numChildren(), 0) << "emptied";
+    splash->addChild(std::make_shared<platform::display::Quad>(10, 10));
+    ServerAPI::playerReadySignal().dispatch();
+    EXPECT_EQ(splash->numChildren(), 1) << "a second ready does nothing";
+}
+
+TEST_F(ApplicationViewTest, TouchesInTheViewEndAShowMeHowAndAResizeLaysTheScreenOutAgain) {
+    displayList->stage().addChild(view);
+    loadProject();
+    const auto map = showMap();
+    ASSERT_TRUE(map);
+    tap(10, 10);
+    EXPECT_EQ(showMeHowReleases, 0) << "the stage itself is not the view";
+    map->addUI(std::make_shared<platform::display::Quad>(1334, 750));
+    tap(10, 10);
+    EXPECT_EQ(showMeHowReleases, 2) << "began and ended";
+
+    in.getInstance<ScreenSize>()->resize(1000, 600);
+    EXPECT_EQ(displayList->stage().stageWidth(), 1000);
+    EXPECT_EQ(map->screenWidth(), 1000);
+    EXPECT_EQ(map->screenHeight(), 600);
+    EXPECT_FLOAT_EQ(map->contentOverlayClip().scaleX(), 1000.f / 1334);
+    EXPECT_FLOAT_EQ(map->contentOverlayClip().scaleY(), 600.f / 750);
 }

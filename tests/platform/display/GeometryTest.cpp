@@ -130,4 +130,11 @@ TEST(HitTest, OverlayIsHitBeforeTheStageTree) {
     EXPECT_EQ(stage.hitTestStage({10, 10}), splash.get());
     EXPECT_EQ(stage.hitTestStage({50, 50}), game.get());
     EXPECT_EQ(splash->stage(), &stage);
+
+    stage.nativeOverlay().setMouseEnabled(false);
+    EXPECT_EQ(stage.hitTestStage({10, 10}), game.get())
+        << "an overlay without pointer input is passed through";
+    EXPECT_TRUE(splash->visible());
+    stage.nativeOverlay().setMouseEnabled(true);
+    EXPECT_EQ(stage.hitTestStage({10, 10}), splash.get());
 }

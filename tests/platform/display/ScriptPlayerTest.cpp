@@ -9,6 +9,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/ScriptPlayer.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/runtime/EventLoop.h"
 
@@ -107,6 +108,49 @@ TEST_F(ScriptRun, WaitvisibleWaitsUntilTheObjectAndItsContainersAreShown) {
     EXPECT_TRUE(player.finished());
     EXPECT_FALSE(player.failure());
     EXPECT_GE(clock.monotonicMs() - start, 400) << "the button itself was hidden until then";
+}
+
+// Wildcard paths: "*" is one child, "**" any run of children; the shallowest match in the
+// stage's tree wins, children in display order, the overlay only when the tree has none.
+TEST_F(ScriptRun, NamePathsWithWildcardsFindTheFirstMatchBreadthFirst) {
+    const auto add = [](DisplayObjectContainer& parent, const std::string& name) {
+        auto child = std::make_shared<Sprite>();
+        child->setName(name);
+        parent.addChild(child);
+        return child;
+    };
+    Stage& root = stage.displayList()->stage();
+    auto a = add(root, "a");
+    auto panel = add(*a, "panel");
+    auto deep = add(*panel, "info_txt");
+    auto shallow = add(*a, "info_txt");
+    add(*add(root, "b"), "info_txt");
+    add(root.nativeOverlay(), "info_txt");
+    auto overlayOnly = add(root.nativeOverlay(), "only_overlay");
+    struct Case {
+        const char* path;
+        DisplayObject* expected;
+    };
+    const Case cases[] = {
+        {"**/info_txt", shallow.get()},  // the tree before the shallower one of the overlay
+        {"*/info_txt", shallow.get()},
+        {"a/**/info_txt", shallow.get()},  // "**" may match no child at all
+        {"a/**/**/info_txt", shallow.get()},
+        {"a/*/info_txt", deep.get()},
+        {"**/panel/**/info_txt", deep.get()},
+        {"**", menu.get()},
+        {"menu/*", play.get()},
+        {"**/only_overlay", overlayOnly.get()},
+        {"a/info_txt/*", nullptr},
+        {"nothing/**", nullptr},
+        {"**/nothing", nullptr},
+        {"a*/info_txt", nullptr},  // a "*" among other characters is part of a name
+    };
+    for (const Case& c : cases) EXPECT_EQ(player.find(c.path), c.expected) << c.path;
+
+    play_("waitvisible **/panel/info_txt 100\ntap */play\n");
+    EXPECT_FALSE(player.failure());
+    EXPECT_EQ(touches.front(), "began play 60,25");
 }
 
 TEST_F(ScriptRun, AQuitEndsTheScriptThere) {

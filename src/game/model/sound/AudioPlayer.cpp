@@ -8,6 +8,7 @@
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/ApplicationFolders.h"
+#include "platform/runtime/ContainedPath.h"
 
 namespace game {
 
@@ -27,6 +28,10 @@ void AudioPlayer::setVolume(double volume) {
     _device->setVolume(_volume);
 }
 
+void AudioPlayer::startPlayEffect(const std::string& url) {
+    startPlaySound(url);
+}
+
 void AudioPlayer::startPlaySound(const std::string& url) {
     _started.push_back(url);
     const std::string file = fileOf(url);
@@ -44,7 +49,18 @@ bool AudioPlayer::isMusicPlaying(const std::string& url) const {
 }
 
 std::string AudioPlayer::fileOf(const std::string& url) {
-    const auto path = platform::runtime::ApplicationFolders::current().resolve(url);
+    using platform::runtime::ApplicationFolders;
+    std::string_view relative = url;
+    for (const std::string_view scheme : {ApplicationFolders::APP_SCHEME, ApplicationFolders::STORAGE_SCHEME})
+        if (relative.substr(0, scheme.size()) == scheme) relative.remove_prefix(scheme.size());
+    if (const std::string refusal = platform::runtime::ContainedPath::refusal(relative); !refusal.empty()) {
+        platform::core::Log::warning("audio: " + url + " refused (" + refusal + "), nothing plays");
+        return {};
+    }
+    // An address without a scheme names a file of the storage folder.
+    const std::string address =
+        relative.size() == url.size() ? std::string(ApplicationFolders::STORAGE_SCHEME) + url : url;
+    const auto path = ApplicationFolders::current().resolve(address);
     std::error_code error;
     if (!path || !std::filesystem::is_regular_file(*path, error)) {
         platform::core::Log::warning("audio: no file for " + url + ", nothing plays");

@@ -29,7 +29,11 @@ public:
     double volume() const { return _volume; }
     void setVolume(double volume);
 
-    // Plays the sound file once as an effect.
+    // Plays the sound file once on the effects channel. An address without a scheme is a
+    // file of the storage folder. An address that climbs out of its folder ("..") or is
+    // absolute is refused with a log line, and nothing plays.
+    virtual void startPlayEffect(const std::string& url);
+    // Plays the sound file once as an effect, with the same rules.
     virtual void startPlaySound(const std::string& url);
     const std::vector<std::string>& startedSounds() const { return _started; }
 
@@ -38,7 +42,7 @@ public:
     bool isMusicPlaying(const std::string& url) const;
 
 private:
-    // The file of an address, or empty (logged) when there is none.
+    // The file of an address, or empty (logged) when it is refused or there is none.
     static std::string fileOf(const std::string& url);
 
     std::shared_ptr<platform::audio::AudioDevice> _device;

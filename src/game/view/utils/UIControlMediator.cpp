@@ -22,19 +22,6 @@ namespace game {
 
 using platform::core::Error;
 
-namespace {
-
-// The frame loop's juggler for counted values, when a start has set one.
-platform::display::Juggler* currentJuggler() {
-    try {
-        return &TweenAnimationUtils::juggler();
-    } catch (const platform::core::MessageError&) {
-        return nullptr;
-    }
-}
-
-}  // namespace
-
 UIControlMediator::UIControlMediator() = default;
 UIControlMediator::~UIControlMediator() = default;
 
@@ -51,7 +38,7 @@ void UIControlMediator::initialize() {
     _view = std::dynamic_pointer_cast<IUIControlView>(_mediatedView);
     if (!_view) throw Error("UIControlMediator: the mediated view is not a control view");
     _injector->injectInto(_view);
-    _binding = std::make_unique<UIBinding>(*this, currentJuggler());
+    _binding = std::make_unique<UIBinding>(*this, TweenAnimationUtils::currentJuggler());
     // A pack the loader holds completes in here.
     _assets->registerRefer(shared_from_this());
 }

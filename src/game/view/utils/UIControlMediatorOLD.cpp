@@ -13,19 +13,6 @@ namespace game {
 
 using platform::core::Error;
 
-namespace {
-
-// The frame loop's juggler for counted values, when a start has set one.
-platform::display::Juggler* currentJuggler() {
-    try {
-        return &TweenAnimationUtils::juggler();
-    } catch (const platform::core::MessageError&) {
-        return nullptr;
-    }
-}
-
-}  // namespace
-
 UIControlMediatorOLD::UIControlMediatorOLD(std::string keyframeLibraryPath, std::string clipName)
     : _keyframeLibraryPath(std::move(keyframeLibraryPath)), _clipName(std::move(clipName)) {}
 
@@ -43,7 +30,7 @@ std::shared_ptr<IUIControlViewOLD> UIControlMediatorOLD::view() const {
 
 UIBinding& UIControlMediatorOLD::binding() {
     // Not in the constructor: there the binding would read the handlers of this base only.
-    if (!_binding) _binding = std::make_unique<UIBinding>(*this, currentJuggler());
+    if (!_binding) _binding = std::make_unique<UIBinding>(*this, TweenAnimationUtils::currentJuggler());
     return *_binding;
 }
 

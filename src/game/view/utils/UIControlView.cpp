@@ -9,7 +9,10 @@ UIControlView::UIControlView(const std::string& packPath, std::string libraryIte
     : _windowName(windowNameFor(packPath, libraryItemName)),
       _resourceParam(packPath, ResourceType::UI_LIBRARY, packPath, loadInBackground, oneForAll),
       _libraryItemName(std::move(libraryItemName)),
-      _loadInBackground(loadInBackground) {}
+      _loadInBackground(loadInBackground) {
+    // Scripts and tutorials know a control by its window name.
+    setName(_windowName);
+}
 
 UIControlView::~UIControlView() {
     stopChecking();

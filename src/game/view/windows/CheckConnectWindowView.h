@@ -13,22 +13,31 @@ namespace game {
 // so the window cannot be dismissed.
 class CheckConnectWindowView : public BaseWindowView {
 public:
+    static constexpr const char* SOURCE = "app:/common/x1/window_check_connect.zip";
+
     explicit CheckConnectWindowView(std::function<void()> action = {});
 
-    const std::string& btnText() const { return _button->label(); }
-    void setBtnText(std::string text) { _button->setLabel(std::move(text)); }
+    const std::string& titleText() const { return _title; }
+    void setTitleText(std::string text);
+    const std::string& messageText() const { return _message; }
+    void setMessageText(std::string text);
+    const std::string& btnText() const { return _btnText; }
+    void setBtnText(std::string text);
     bool canClose() const { return _canClose; }
     void setCanClose(bool value);
 
-    WindowButton& button() { return *_button; }
-    WindowButton& closeButton() { return *_closeButton; }
+    // The button or the close button was pressed: closes the window, then runs the action.
+    void pressButton();
+
+    void setControlClip(std::shared_ptr<UIClip> clip) override;
 
 private:
-    void onButton();
+    void fill();
 
     std::function<void()> _action;
-    std::shared_ptr<WindowButton> _button;
-    std::shared_ptr<WindowButton> _closeButton;
+    std::string _title;
+    std::string _message;
+    std::string _btnText = "OK";
     bool _canClose = true;
 };
 

@@ -4,24 +4,44 @@
 
 namespace game {
 
-ConfirmWindowView::ConfirmWindowView()
-    : BaseWindowView("ConfirmWindow", std::make_shared<StandartWindowDisplayParams>()) {
-    _confirm = addButton("btn_confirm", "OK", 0, 2);
-    _cancel = addButton("btn_cancel", "X", 1, 2);
-    _close = addCloseButton();
-    _confirmX = _confirm->x();
-    // The callbacks are read when the button is pressed: callers set them after creation.
-    _confirm->onClick().add([this] { requestClose(_onConfirm); });
-    _cancel->onClick().add([this] { requestClose(_onCancel); });
-    _close->onClick().add([this] { requestClose(_onCancel); });
+ConfirmWindowView::ConfirmWindowView(std::string item)
+    : BaseWindowView(SOURCE, std::make_shared<StandartWindowDisplayParams>(true), false),
+      _item(std::move(item)) {}
+
+namespace {
+
+// A callback may drop the window's last holder: it runs from a copy.
+void run(const std::function<void()>& callback) {
+    if (const auto copy = callback) copy();
 }
 
-void ConfirmWindowView::setOnlyInfo(bool value) {
-    _onlyInfo = value;
-    _cancel->setVisible(!value);
-    _close->setVisible(!value);
-    // Alone, the OK button stands in the middle.
-    _confirm->setX(value ? (WIDTH - _confirm->width()) / 2 : _confirmX);
+}  // namespace
+
+void ConfirmWindowView::pressConfirm() {
+    requestClose({});
+    run(_onConfirm);
+}
+
+void ConfirmWindowView::pressCancel() {
+    requestClose({});
+    run(_onCancel);
+}
+
+void ConfirmWindowView::pressOk() {
+    requestClose({});
+    if (_onlyInfo) {
+        run(_onConfirm);
+        return;
+    }
+    _takeItem.dispatch(_item);
+    run(_onItem);
+}
+
+void ConfirmWindowView::dispose() {
+    _onConfirm = nullptr;
+    _onCancel = nullptr;
+    _onItem = nullptr;
+    BaseWindowView::dispose();
 }
 
 }  // namespace game

@@ -1,31 +1,36 @@
 #include "game/view/windows/InfoWindowView.h"
 
+#include "game/asset/uiElements/UITextField.h"
+#include "game/asset/xmlui/UIClip.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/view/windows/WindowDisplayParams.h"
 
 namespace game {
 
 InfoWindowView::InfoWindowView(std::string itemId, std::string key)
-    : BaseWindowView("InfoWindow", std::make_shared<StandartWindowDisplayParams>()),
+    : BaseWindowView(SOURCE, std::make_shared<StandartWindowDisplayParams>()),
       _itemId(std::move(itemId)),
-      _key(std::move(key)) {
-    setTitleText(_itemId);
-    platform::display::TextFormat format;
-    format.size = 34;
-    format.bold = true;
-    _count = addChild(std::make_shared<platform::display::TextField>(200, 50, "", format));
-    _count->setName("count");
-    _count->setPosition((WIDTH - 200) / 2, HEIGHT - 180);
-    _count->setVisible(false);
-    _ok = addButton("btn_ok", "OK", 0, 1);
-    _ok->onClick().add([this] { requestClose({}); });
-    if (!_key.empty()) LocalizationController::addLocalizationReady(messageField(), _key);
-}
+      _key(std::move(key)) {}
 
 void InfoWindowView::setItemCount(int count) {
     _itemCount = count;
-    _count->setVisible(count >= 0);
-    _count->setText(count >= 0 ? "x" + std::to_string(count) : "");
+    fill();
+}
+
+void InfoWindowView::setControlClip(std::shared_ptr<UIClip> clip) {
+    BaseWindowView::setControlClip(std::move(clip));
+    if (auto* title = clipChild<UITextField>("title_txt")) title->setText(_itemId);
+    if (auto* info = clipChild<UITextField>("info_txt"); info && !_key.empty())
+        LocalizationController::addLocalizationReady(
+            std::static_pointer_cast<UITextField>(info->sharedSelf()), _key);
+    fill();
+}
+
+void InfoWindowView::fill() {
+    auto* count = clipChild<UITextField>("count_txt");
+    if (!count) return;
+    count->setVisible(_itemCount >= 0);
+    count->setText(_itemCount >= 0 ? "x" + std::to_string(_itemCount) : "");
 }
 
 }  // namespace game

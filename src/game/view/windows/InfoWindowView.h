@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "game/view/windows/BaseWindowView.h"
@@ -10,21 +11,27 @@ namespace game {
 // key) and the count shown (-1: none). One OK button closes it.
 class InfoWindowView : public BaseWindowView {
 public:
+    static constexpr const char* SOURCE = "app:/common/x1/window_info.zip";
+
     explicit InfoWindowView(std::string itemId, std::string key = {});
 
     const std::string& itemId() const { return _itemId; }
     const std::string& key() const { return _key; }
+    const std::string& titleText() const { return _itemId; }
     int itemCount() const { return _itemCount; }
     void setItemCount(int count);
 
-    WindowButton& okButton() { return *_ok; }
+    // The OK button was pressed: closes the window.
+    void pressOk() { requestClose({}); }
+
+    void setControlClip(std::shared_ptr<UIClip> clip) override;
 
 private:
+    void fill();
+
     std::string _itemId;
     std::string _key;
     int _itemCount = -1;
-    std::shared_ptr<platform::display::TextField> _count;
-    std::shared_ptr<WindowButton> _ok;
 };
 
 }  // namespace game

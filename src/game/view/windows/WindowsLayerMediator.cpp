@@ -15,11 +15,10 @@ void WindowsLayerMediator::inject(platform::mvc::Injector& in) {
 
 void WindowsLayerMediator::initialize() {
     _added = _ntfWindowAdded->add([this](const std::shared_ptr<IWindow>& window, bool) {
-        if (window) _view->addChild(window->displayObject().shared_from_this());
+        if (window) _view->addWindow(window->displayObject());
     });
     _removed = _ntfWindowRemoved->add([this](const std::shared_ptr<IWindow>& window, bool) {
-        if (window && window->displayObject().parent() == _view.get())
-            _view->removeChild(&window->displayObject());
+        if (window) _view->removeWindow(window->displayObject());
     });
     _resized = _ntfScreenResized->add([this](const std::shared_ptr<ScreenSize>&) { resize(); });
     resize();

@@ -3,8 +3,6 @@
 #include "game/command/connection/ConnectionLost.h"
 #include "game/model/screens/ScreensFixture.h"
 #include "game/notify/NtfConnectionLost.h"
-#include "game/view/FaderEffector.h"
-#include "game/view/FaderEffectorView.h"
 #include "game/view/windows/CheckConnectWindowView.h"
 
 using namespace game;
@@ -17,7 +15,8 @@ struct ConnectionLostTest : ScreensFixture {
         ScreensFixture::SetUp();
         enter(LocationType::PRELOAD);
     }
-    std::shared_ptr<CheckConnectWindowView> lose(const std::string& reason, std::function<void()> action = {},
+    std::shared_ptr<CheckConnectWindowView> lose(const std::string& reason,
+                                                 const std::function<void()>& action = {},
                                                  std::optional<double> size = std::nullopt) {
         in.instantiate<ConnectionLost>()->execute(reason, action, size);
         return windows->getWindowByClass<CheckConnectWindowView>();
@@ -68,42 +67,38 @@ TEST_F(ConnectionLostTest, TheMaintenanceMessageHasNoWayOut) {
     const auto window = lose(NtfConnectionLost::TECH_STOP);
     ASSERT_TRUE(window);
     EXPECT_EQ(window->messageText(), "The server is undergoing maintenance.");
-    EXPECT_FALSE(window->button().visible());
-    EXPECT_FALSE(window->closeButton().visible());
-    window->button().click();
-    window->closeButton().click();
+    EXPECT_FALSE(window->canClose());
+    window->pressButton();
+    slideOut();
     EXPECT_TRUE(windows->windowActive(window));
     EXPECT_EQ(restarts, 0);
 }
 
 TEST_F(ConnectionLostTest, ALostConnectionAndAServerErrorRestartFromEitherButton) {
-    lose(NtfConnectionLost::SERVER_ERROR, [] { FAIL() << "the payload's action is not the server error's"; })
-        ->closeButton()
-        .click();
+    lose(NtfConnectionLost::SERVER_ERROR, [] {
+        FAIL() << "the payload's action is not the server error's";
+    })->pressButton();
+    EXPECT_EQ(restarts, 0) << "not before the window has slid out";
+    slideOut();
     EXPECT_EQ(restarts, 1);
     const auto lost = lose(NtfConnectionLost::CONNECTION_LOST);
     EXPECT_EQ(lost->btnText(), "PLAY");
-    lost->button().click();
+    lost->pressButton();
+    slideOut();
     EXPECT_EQ(restarts, 2);
     EXPECT_TRUE(windows->windowsStack().empty());
 }
 
-TEST_F(ConnectionLostTest, ADownloadRequestRunsItsActionAndTheFaderIsLiftedFirst) {
-    auto fader = std::make_shared<FaderEffectorView>();
-    fader->setVisible(true);
-    fader->message().setText("loading");
-    platform::mvc::ScopedValues scoped{{typeid(FaderEffectorView), fader}};
-    const auto effector = in.instantiateWith<FaderEffector>(&scoped);
-    effector->initialize();
+// The window comes once the fader is up; without a fader set up, at once.
+TEST_F(ConnectionLostTest, ADownloadRequestRunsItsAction) {
     int downloads = 0;
     const auto window = lose(
         NtfConnectionLost::NEED_DOWNLOAD, [&] { ++downloads; }, 3.0 * 1048576);
-    EXPECT_FALSE(fader->visible());
-    EXPECT_EQ(fader->message().text(), "");
-    window->button().click();
+    ASSERT_TRUE(window);
+    window->pressButton();
+    slideOut();
     EXPECT_EQ(downloads, 1);
     EXPECT_EQ(restarts, 0);
-    effector->destroy();
 }
 
 TEST_F(ConnectionLostTest, AnUnknownReasonShowsNothing) {

@@ -50,7 +50,7 @@ TEST_F(SelectAccountTest, CancellingKeepsTheDevicesProgressWithTheSameKey) {
     ASSERT_TRUE(window);
     Statistics::startCase(StatisticsEvent("level_up"));
     Statistics::endCase("level_up");
-    window->cancelButton().click();
+    window->pressCancel();
     const Value sent = lastSession();
     EXPECT_EQ(sent.get("confirm_key").toText(), "key-1");
     EXPECT_EQ(sent.get("confirm_choice").toText(), "mine");
@@ -62,7 +62,7 @@ TEST_F(SelectAccountTest, ConfirmingResetsEmptiesTheLogAndSetsTheTokenBeforeTheC
     const auto window = choose("sync-9");
     Statistics::startCase(StatisticsEvent("level_up"));
     Statistics::endCase("level_up");
-    window->confirmButton().click();
+    window->pressConfirm();
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(store()->get("statistic").get("actions").size(), 0u);
     EXPECT_EQ(store()->get(RequestBuilder::STORE_SYNCHRONIZATION_TOKEN).toText(), "sync-9");
@@ -74,6 +74,6 @@ TEST_F(SelectAccountTest, ConfirmingResetsEmptiesTheLogAndSetsTheTokenBeforeTheC
 
 TEST_F(SelectAccountTest, AChoiceWithoutATokenEmptiesIt) {
     RequestBuilder::synchronization_token("old");
-    choose("")->confirmButton().click();
+    choose("")->pressConfirm();
     EXPECT_EQ(store()->get(RequestBuilder::STORE_SYNCHRONIZATION_TOKEN).toText(), "");
 }

@@ -48,7 +48,6 @@ TEST_F(StorageWindowsTest, TheSpaceWindowCannotBeClosed) {
     EXPECT_EQ(window->titleText(), "ATTENTION");
     EXPECT_EQ(window->messageText(), "Need 50MB");
     EXPECT_FALSE(window->canClose());
-    EXPECT_FALSE(window->button().visible());
 }
 
 TEST_F(StorageWindowsTest, TheUserSessionRestartClosesEveryWindowAndRestartsOnConfirm) {
@@ -59,7 +58,7 @@ TEST_F(StorageWindowsTest, TheUserSessionRestartClosesEveryWindowAndRestartsOnCo
     ASSERT_TRUE(confirm);
     EXPECT_TRUE(confirm->onlyInfo());
     EXPECT_EQ(restarts, 0);
-    confirm->confirmButton().click();
+    confirm->pressOk();
     EXPECT_EQ(restarts, 1);
 }
 
@@ -74,6 +73,6 @@ TEST_F(StorageWindowsTest, TheDeferredPacksFlagIsStoredBeforeThePlayerAnswers) {
     in.instantiate<RequestDeferredAssets>()->execute();
     EXPECT_EQ(windows->windowsStack().size(), 1u);
     EXPECT_TRUE(store()->get("firstCaseFinished").asBoolean());
-    windows->getWindowByClass<ConfirmWindowView>()->confirmButton().click();
+    windows->getWindowByClass<ConfirmWindowView>()->pressOk();
     EXPECT_EQ(restarts, 1);
 }

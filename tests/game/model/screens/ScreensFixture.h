@@ -12,21 +12,32 @@
 #include "game/asset/common/AssetEnvironmentRoot.h"
 #include "game/model/EnvironmentAndroid.h"
 #include "game/model/Platform.h"
+#include "game/model/ScreenSize.h"
 #include "game/model/assets/download/Assets.h"
 #include "game/model/assets/download/RequestJsonResourceItem.h"
 #include "game/model/screens/CurrentScreen.h"
+#include "game/model/sound/AudioPlayer.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfApplicationScreenChanged.h"
+#include "game/notify/NtfConditionTargetCLicked.h"
+#include "game/notify/NtfDeactivateStep.h"
 #include "game/notify/NtfPreloaderCompleted.h"
+#include "game/notify/NtfSendGlobalTutorPoint.h"
 #include "game/notify/NtfShowMeHowHide.h"
+#include "game/notify/NtfShowMeQuestPanel.h"
+#include "game/notify/NtfShowTutorItem.h"
+#include "game/notify/NtfTutorPointerRequest.h"
+#include "game/notify/NtfTutorialStepRequest.h"
 #include "game/notify/NtfWindowAdded.h"
 #include "game/notify/NtfWindowRemoved.h"
+#include "game/utils/TweenAnimationUtils.h"
 #include "game/view/windows/BaseWindowMediator.h"
 #include "game/view/windows/BaseWindowView.h"
 #include "game/view/windows/WindowDisplayParams.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
+#include "platform/display/Juggler.h"
 #include "platform/mvc/Injector.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/LocalStore.h"
@@ -53,11 +64,16 @@ public:
     std::vector<std::shared_ptr<game::IResourceRefer>> refers;
 };
 
-// A window of the plain frame with the display parameters a test needs.
+// A window with the display parameters a test needs, named by its source and laid out
+// by fixed bounds (its pack never comes).
 class TestWindow : public game::BaseWindowView {
 public:
+    static constexpr float WIDTH = 760;
+    static constexpr float HEIGHT = 420;
+
     TestWindow(std::string name, std::shared_ptr<const game::IWindowDisplayParams> params)
         : BaseWindowView(std::move(name), std::move(params)) {}
+    platform::display::Rect displayBounds() const override { return {0, 0, WIDTH, HEIGHT}; }
 };
 
 class OtherWindow : public game::BaseWindowView {
@@ -75,6 +91,8 @@ struct ScreensFixture : ::testing::Test {
     std::shared_ptr<platform::runtime::EventLoop> loop =
         std::make_shared<platform::runtime::EventLoop>(clock);
     platform::mvc::Injector in;
+    platform::display::Juggler juggler;
+    std::shared_ptr<game::AudioPlayer> audio = std::make_shared<game::AudioPlayer>();
     std::shared_ptr<FakeAssets> assets = std::make_shared<FakeAssets>();
     testsupport::DeliveredItems delivered;
     std::shared_ptr<game::CurrentScreen> screen;
@@ -91,6 +109,8 @@ struct ScreensFixture : ::testing::Test {
         }));
         in.map<platform::core::Clock>().toValue(clock);
         in.map<platform::runtime::EventLoop>().toValue(loop);
+        in.map<platform::mvc::Injector>().toValue(
+            std::shared_ptr<platform::mvc::Injector>(std::shared_ptr<platform::mvc::Injector>(), &in));
         in.map<platform::core::Random>().toValue(std::make_shared<platform::core::Random>());
         in.map<game::Platform>().toValue(const_cast<game::Platform&>(game::Platform::ANDROID));
         in.map<game::Environment>().toSingleton<game::EnvironmentAndroid>();
@@ -116,14 +136,35 @@ struct ScreensFixture : ::testing::Test {
                 events.push_back("removed " + (w ? w->windowName() : std::string("none")) +
                                  (empty ? " empty" : ""));
             });
-        // As the mediator map gives each window on the stage its mediator.
+        // What window mediators take: the slides' juggler, the sounds, the tutorial notices.
+        game::TweenAnimationUtils::useJuggler(&juggler);
+        in.map<game::ScreenSize>().toValue(std::make_shared<game::ScreenSize>());
+        in.map<game::AudioPlayer>().toValue(audio);
+        in.map<game::NtfShowMeQuestPanel>().asSingleton();
+        in.map<game::NtfDeactivateStep>().asSingleton();
+        in.map<game::NtfSendGlobalTutorPoint>().asSingleton();
+        in.map<game::NtfConditionTargetCLicked>().asSingleton();
+        in.map<game::NtfTutorPointerRequest>().asSingleton();
+        in.map<game::NtfShowTutorItem>().asSingleton();
+        in.map<game::NtfTutorialStepRequest>().asSingleton();
+        // As the mediator map gives each window on the stage its mediator, and ends it
+        // when the window leaves.
         in.getInstance<game::NtfWindowAdded>()->add([this](const std::shared_ptr<game::IWindow>& w, bool) {
             const auto view = std::dynamic_pointer_cast<game::BaseWindowView>(w);
             if (!view || mediated.count(view.get())) return;
-            platform::mvc::ScopedValues scoped{{typeid(game::BaseWindowView), view}};
+            platform::mvc::ScopedValues scoped{
+                {typeid(game::BaseWindowView), view},
+                {typeid(platform::mvc::IView), std::static_pointer_cast<platform::mvc::IView>(view)}};
             auto mediator = in.instantiateWith<game::BaseWindowMediator>(&scoped);
-            mediator->initialize();
             mediated[view.get()] = mediator;
+            mediator->initialize();
+        });
+        in.getInstance<game::NtfWindowRemoved>()->add([this](const std::shared_ptr<game::IWindow>& w, bool) {
+            const auto found = mediated.find(dynamic_cast<game::BaseWindowView*>(w.get()));
+            if (found == mediated.end()) return;
+            const auto mediator = found->second;
+            mediated.erase(found);
+            mediator->destroy();
         });
         in.getInstance<game::NtfShowMeHowHide>()->add([this] { events.push_back("hide pointer"); });
         screen->addScreen().add([this](const game::ScreenQueue::Item& item, const game::ScreenData&,
@@ -132,9 +173,15 @@ struct ScreensFixture : ::testing::Test {
     }
 
     void TearDown() override {
+        for (const auto& [view, mediator] : mediated) mediator->destroy();
+        mediated.clear();
+        game::TweenAnimationUtils::useJuggler(nullptr);
         game::LocalizationController::resetClassState();
         registry.reset();
     }
+
+    // Lets every window's slide run to its end.
+    void slideOut() { juggler.advanceTime(1); }
 
     std::shared_ptr<platform::runtime::LocalStore> store() { return registry->open("rur3"); }
 

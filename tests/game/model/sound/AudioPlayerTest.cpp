@@ -8,6 +8,7 @@
 
 #include "game/model/sound/AudioPlayer.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/ApplicationFolders.h"
 #include "support/TempDir.h"
@@ -88,6 +89,42 @@ TEST(AudioPlayer, AFileOfTheApplicationFolderPlaysAndAMissingOneIsOnlyLogged) {
     EXPECT_TRUE(player.isMusicPlaying("app:/sounds/chime.mp3")) << "music that has no file leaves it playing";
     EXPECT_EQ(lines.size(), 2u);
     for (const std::string& line : lines) EXPECT_NE(line.find("nothing plays"), std::string::npos) << line;
+    platform::runtime::ApplicationFolders::install(
+        platform::runtime::ApplicationFolders(platform::runtime::ApplicationFolders::defaultApplication(),
+                                              platform::runtime::ApplicationFolders::defaultStorage()));
+}
+
+// Effects go to the null device of a headless run; addresses that climb out of their
+// folder or are absolute are refused with a line and never reach the device.
+TEST(AudioPlayer, EffectsPlayFromTheirFoldersAndEscapingAddressesAreRefused) {
+    testsupport::TempDir folder;
+    platform::runtime::ApplicationFolders::install(
+        platform::runtime::ApplicationFolders(folder.path() / "app", folder.path() / "storage"));
+    std::filesystem::create_directories(folder.path() / "app/sounds");
+    std::filesystem::create_directories(folder.path() / "storage/sounds");
+    std::ofstream(folder.path() / "app/sounds/chime.mp3") << "tune";
+    std::ofstream(folder.path() / "storage/sounds/bell.mp3") << "tune";
+    std::ofstream(folder.path() / "secret.mp3") << "tune";
+    std::vector<std::string> lines;
+    platform::core::Log::setSink(
+        [&](platform::core::LogLevel, const std::string& line) { lines.push_back(line); });
+
+    const auto device = std::make_shared<platform::audio::NullAudioDevice>();
+    AudioPlayer player(device);
+    player.startPlayEffect("app:/sounds/chime.mp3");
+    player.startPlayEffect("sounds/bell.mp3");  // no scheme: the storage folder
+    const std::string refused[] = {
+        "app:/../secret.mp3",         "app:/sounds/../../secret.mp3",          "../secret.mp3",
+        "app-storage:/../secret.mp3", (folder.path() / "secret.mp3").string(), "app://etc/passwd"};
+    for (const std::string& url : refused) player.startPlayEffect(url);
+    platform::core::Log::setSink({});
+
+    EXPECT_EQ(device->played(), (std::vector<std::string>{"app:/sounds/chime.mp3", "sounds/bell.mp3"}));
+    std::vector<std::string> refusals;
+    for (const std::string& line : lines)
+        if (line.find("refused") != std::string::npos) refusals.push_back(line);
+    EXPECT_EQ(refusals.size(), std::size(refused));
+    EXPECT_NE(lines.front().find("audio: play app:/sounds/chime.mp3"), std::string::npos) << lines.front();
     platform::runtime::ApplicationFolders::install(
         platform::runtime::ApplicationFolders(platform::runtime::ApplicationFolders::defaultApplication(),
                                               platform::runtime::ApplicationFolders::defaultStorage()));

@@ -109,17 +109,17 @@ TEST_F(WindowsListTest, CloseAllRemovesEveryOpenWindowAndLookupsFindTheLowest) {
 TEST_F(WindowsListTest, OpenWindowsAreCentredAndFollowTheirBoundsAndTheScreen) {
     const auto w = standard("w");
     windows->addWindow(w);
-    EXPECT_FLOAT_EQ(w->x(), (1334 - BaseWindowView::WIDTH) / 2);
-    EXPECT_FLOAT_EQ(w->y(), (750 - BaseWindowView::HEIGHT) / 2);
+    EXPECT_FLOAT_EQ(w->x(), (1334 - TestWindow::WIDTH) / 2);
+    EXPECT_FLOAT_EQ(w->y(), (750 - TestWindow::HEIGHT) / 2);
     windows->resize(Size(2400, 1080), ScreenScale(1334, 750, 2400, 1080));
     const float s = 2400.0f / 1334.0f;
     EXPECT_FLOAT_EQ(w->scaleX(), s);
     EXPECT_FLOAT_EQ(w->scaleY(), s);
-    EXPECT_FLOAT_EQ(w->x(), (2400 - BaseWindowView::WIDTH * s) / 2);
-    EXPECT_FLOAT_EQ(w->y(), (1080 - BaseWindowView::HEIGHT * s) / 2);
+    EXPECT_FLOAT_EQ(w->x(), (2400 - TestWindow::WIDTH * s) / 2);
+    EXPECT_FLOAT_EQ(w->y(), (1080 - TestWindow::HEIGHT * s) / 2);
     w->setPosition(0, 0);
     w->displayBoundsChanged().dispatch(w.get());
-    EXPECT_FLOAT_EQ(w->x(), (2400 - BaseWindowView::WIDTH * s) / 2);
+    EXPECT_FLOAT_EQ(w->x(), (2400 - TestWindow::WIDTH * s) / 2);
 }
 
 TEST_F(WindowsListTest, TheWorkingTriggerIsForcedOnDuringAChange) {

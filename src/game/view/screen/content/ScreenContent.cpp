@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "game/GameRoot.h"
 #include "game/utils/TweenAnimationUtils.h"
+#include "game/view/screen/content/SnapshotImage.h"
 #include "game/view/utils/ScaleType.h"
+#include "platform/display/BlurFilter.h"
 
 namespace game {
 
@@ -81,8 +84,31 @@ platform::controls::LayoutBoundsResult ScreenContent::layoutContent(
     return result;
 }
 
+void ScreenContent::addSubstrate(const std::shared_ptr<platform::display::DisplayObject>& background) {
+    const platform::display::Rect viewPort = GameRoot::viewPort();
+    if (_substrate) {
+        setBackgroundSkin(nullptr);
+        _substrate->dispose();
+    }
+    _substrate = std::make_shared<SnapshotImage>(background, viewPort.width, viewPort.height);
+    auto blur = std::make_shared<platform::display::BlurFilter>(SUBSTRATE_BLUR_X, SUBSTRATE_BLUR_Y,
+                                                                SUBSTRATE_RESOLUTION);
+    // The picture never changes: blurred once.
+    blur->cache();
+    _substrate->setFilter(std::move(blur));
+    _substrate->setX(0);
+    _substrate->setY(0);
+    setBackgroundSkin(_substrate);
+}
+
 void ScreenContent::dispose() {
     _content->removeFromParent();
+    if (_substrate) {
+        _substrate->setFilter(nullptr);
+        setBackgroundSkin(nullptr);
+        _substrate->dispose();
+        _substrate.reset();
+    }
     _contentReady.removeAll();
     ScrollContainer::dispose();
 }

@@ -9,6 +9,7 @@
 namespace game {
 
 class ScaleType;
+class SnapshotImage;
 
 // A scrolling container that holds a location's artwork in a content root, scales the
 // root to the container by its scale type (capped at 1) whenever a clip is added or
@@ -18,6 +19,9 @@ class ScaleType;
 class ScreenContent : public platform::controls::ScrollContainer, public IScreenContent {
 public:
     static constexpr const char* APPLY_SCALE = "applyScale";
+    static constexpr float SUBSTRATE_BLUR_X = 10;
+    static constexpr float SUBSTRATE_BLUR_Y = 5;
+    static constexpr float SUBSTRATE_RESOLUTION = 0.5f;
 
     // With `toScroll`, both directions always scroll and the edges are not elastic.
     explicit ScreenContent(bool toScroll = true);
@@ -43,7 +47,14 @@ public:
     int maxHorizontalScroll() { return static_cast<int>(maxHorizontalScrollPosition()); }
     int maxVerticalScroll() { return static_cast<int>(maxVerticalScrollPosition()); }
 
-    // Removes the root and the ready signal's listeners, then disposes the container.
+    // A blurred picture of `background` behind everything: drawn once, the size of the
+    // view port, into a texture that is blurred at half resolution.
+    void addSubstrate(const std::shared_ptr<platform::display::DisplayObject>& background);
+    // None without a substrate.
+    const std::shared_ptr<SnapshotImage>& substrate() const { return _substrate; }
+
+    // Removes the root, the substrate with its texture and the ready signal's listeners,
+    // then disposes the container.
     void dispose() override;
 
 protected:
@@ -58,6 +69,7 @@ private:
     std::shared_ptr<platform::display::Sprite> _content;
     const ScaleType* _scaleType;
     ContentReadySignal _contentReady;
+    std::shared_ptr<SnapshotImage> _substrate;
 };
 
 }  // namespace game

@@ -5,11 +5,7 @@
 namespace game {
 
 BankWindowView::BankWindowView(std::string currency)
-    : BaseWindowView("BankWindow", std::make_shared<StandartWindowDisplayParams>()),
-      _currency(std::move(currency)) {
-    setTitleText(_currency);
-    _closeButton = addCloseButton();
-    _closeButton->onClick().add([this] { requestClose({}); });
-}
+    : BaseWindowView(SOURCE, std::make_shared<StandartWindowDisplayParams>()),
+      _currency(std::move(currency)) {}
 
 }  // namespace game

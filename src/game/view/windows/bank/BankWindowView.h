@@ -6,18 +6,19 @@
 
 namespace game {
 
-// The bank window of one currency ("hard" or "soft"), titled by it; its close button
-// closes it.
+// The bank window of one currency ("hard" or "soft"); its close button closes it.
 class BankWindowView : public BaseWindowView {
 public:
+    static constexpr const char* SOURCE = "app:/common/x1/window_bank.zip";
+
     explicit BankWindowView(std::string currency);
 
     const std::string& currency() const { return _currency; }
-    WindowButton& closeButton() { return *_closeButton; }
+    // The close button was pressed.
+    void pressClose() { requestClose({}); }
 
 private:
     std::string _currency;
-    std::shared_ptr<WindowButton> _closeButton;
 };
 
 }  // namespace game

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "game/application/ApplicationConfig.h"
+#include "game/model/Environment.h"
 #include "game/model/assets/download/LoaderFixture.h"
 #include "game/model/assets/keyframeData/KeyframeXMLLibrary.h"
 #include "game/model/assets/keyframeData/keyframeClip/KeyframeClip.h"
 #include "game/model/assets/keyframeData/keyframeClip/KeyframeClipItemFactory.h"
 #include "game/model/assets/keyframeData/keyframeClip/KeyframeViewParts.h"
 #include "platform/display/Image.h"
+#include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Texture.h"
 
@@ -35,6 +37,25 @@ inline std::shared_ptr<platform::display::Image> picture(const std::string& name
                                                          int size = 10) {
     return named(std::make_shared<platform::display::Image>(white(size, size)), name, x, y);
 }
+
+// A plain box of the size, named and placed.
+inline std::shared_ptr<platform::display::Quad> box(const std::string& name, float x, float width,
+                                                    float height = 10) {
+    return named(std::make_shared<platform::display::Quad>(width, height), name, x);
+}
+
+// An environment whose only platform key is the scale factor.
+class ScaledEnvironment : public game::Environment {
+public:
+    explicit ScaledEnvironment(double scaleFactor) : game::Environment(keys(scaleFactor)) {}
+
+private:
+    static platform::core::Value keys(double scaleFactor) {
+        auto keys = platform::core::Value::object();
+        keys.set(SYSTEM_SCALE_FACTOR, scaleFactor);
+        return keys;
+    }
+};
 
 inline std::shared_ptr<platform::display::Sprite> sprite(
     const std::string& name, std::vector<std::shared_ptr<platform::display::DisplayObject>> children = {},

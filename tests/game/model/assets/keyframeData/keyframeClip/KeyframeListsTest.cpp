@@ -39,22 +39,6 @@ using platform::display::Quad;
 
 namespace {
 
-std::shared_ptr<Quad> box(const std::string& name, float x, float width, float height) {
-    return named(std::make_shared<Quad>(width, height), name, x);
-}
-
-class ScaledEnvironment : public Environment {
-public:
-    explicit ScaledEnvironment(double scaleFactor) : Environment(keys(scaleFactor)) {}
-
-private:
-    static platform::core::Value keys(double scaleFactor) {
-        auto keys = platform::core::Value::object();
-        keys.set(SYSTEM_SCALE_FACTOR, scaleFactor);
-        return keys;
-    }
-};
-
 // A collection that notes when it is let go, and what the list showed then.
 class NotedCollection : public AbstractCollection {
 public:

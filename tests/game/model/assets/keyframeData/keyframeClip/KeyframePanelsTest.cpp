@@ -29,23 +29,6 @@ using platform::display::Quad;
 
 namespace {
 
-std::shared_ptr<Quad> box(const std::string& name, float x, float width, float height = 10) {
-    return named(std::make_shared<Quad>(width, height), name, x);
-}
-
-// An environment whose only platform key is the scale factor.
-class ScaledEnvironment : public Environment {
-public:
-    explicit ScaledEnvironment(double scaleFactor) : Environment(keys(scaleFactor)) {}
-
-private:
-    static platform::core::Value keys(double scaleFactor) {
-        auto keys = platform::core::Value::object();
-        keys.set(SYSTEM_SCALE_FACTOR, scaleFactor);
-        return keys;
-    }
-};
-
 struct KeyframePanelsTest : KeyframeClipFixture {
     platform::display::Juggler juggler;
 

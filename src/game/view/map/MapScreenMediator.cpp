@@ -1,0 +1,59 @@
+#include "game/view/map/MapScreenMediator.h"
+
+#include "game/model/assets/download/Assets.h"
+#include "game/model/assets/download/ResourceParam.h"
+#include "game/model/assets/download/ResourceType.h"
+#include "game/model/assets/download/resources/KeyframeZipResourceItem.h"
+#include "game/model/assets/keyframeData/KeyframeLibrary.h"
+#include "game/model/screens/CurrentScreen.h"
+#include "game/view/map/MapScreenView.h"
+#include "game/view/screen/content/ScreenContent.h"
+#include "game/view/utils/ScaleType.h"
+#include "platform/anim/TimelineMovie.h"
+#include "platform/core/Log.h"
+
+namespace game {
+
+void MapScreenMediator::inject(platform::mvc::Injector& in) {
+    in.fill(_view, _currentScreen, _assets);
+}
+
+void MapScreenMediator::initialize() {
+    _registered = true;
+    _assets->registerRefer(shared_from_this());
+}
+
+void MapScreenMediator::resourceList(std::vector<ResourceParam>& list) {
+    list.emplace_back(TOWN_URL, ResourceType::KEYFRAME_ZIP, std::string(TOWN_ALIAS));
+}
+
+void MapScreenMediator::resourcesComplete(const Items& dictionary) {
+    const auto found = dictionary.find(TOWN_ALIAS);
+    const auto town = found == dictionary.end()
+                          ? nullptr
+                          : std::dynamic_pointer_cast<KeyframeZipResourceItem>(found->second);
+    if (town && town->library()) {
+        try {
+            auto content = std::make_shared<ScreenContent>();
+            content->setName("town");
+            content->setScaleType(ScaleType::MAX_BY_SCREEN);
+            _view->addContent(content);
+            content->addClip(town->library()->createMovie(TOWN_MOVIE));
+        } catch (const std::exception& e) {
+            platform::core::Log::error(std::string("MapScreenMediator: no town map: ") + e.what());
+        }
+    } else {
+        platform::core::Log::error(std::string("MapScreenMediator: no town map: ") + TOWN_URL +
+                                   " did not load");
+    }
+    const std::shared_ptr<MapScreenView> view = _view;
+    _ready.report(*_view, _currentScreen, [view] { view->runCallBack(); });
+}
+
+void MapScreenMediator::destroy() {
+    _ready.cancel();
+    if (_registered) _assets->removeRefer(shared_from_this());
+    _registered = false;
+}
+
+}  // namespace game

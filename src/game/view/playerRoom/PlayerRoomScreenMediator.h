@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "game/view/screen/ScreenReadyReport.h"
+#include "platform/mvc/Injector.h"
+
+namespace game {
+
+class CurrentScreen;
+class PlayerRoomScreenView;
+
+// Starts the player's apartment screen, which has nothing to load yet: it is reported
+// ready at once.
+class PlayerRoomScreenMediator {
+public:
+    void inject(platform::mvc::Injector& in);
+    void initialize();
+    void destroy();
+
+private:
+    std::shared_ptr<PlayerRoomScreenView> _view;
+    std::shared_ptr<CurrentScreen> _currentScreen;
+    ScreenReadyReport _ready;
+};
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#!/bin/sh
+# The map and the player's room asked for by name against a fresh loopback dev server.
+#   screens-with-devserver.sh DEVSERVER KESTROVA ASSETS WORK SCRIPT
+# The run must end with status 0 and its screenshot of the map must not be an all-black
+# frame: the fader has gone up over the map. The black frame to compare with is the
+# first frame of a start, which shows before the display list comes up.
+set -u
+devserver=$1 kestrova=$2 assets=$3 work=$4 script=$5
+
+rm -rf "$work" && mkdir -p "$work" || exit 1
+. "$(dirname "$0")/devserver.sh"
+start_devserver "$devserver" "$work" --assets "$assets"
+
+cd "$work" || exit 1
+"$kestrova" --headless --storage-dir "$work/storage" --script "$script" --server "fb_production=$url" \
+    --server "ru_production=$url" --data-root "$url/quennet/assets_production/" --error-url "$url" >out 2>err
+status=$?
+if [ "$status" != 0 ]; then
+    echo "kestrova exited with $status, not 0" >&2
+    cat out err >&2
+    exit 1
+fi
+[ -s map.png ] || { echo "no screenshot map.png" >&2; exit 1; }
+"$kestrova" --headless --storage-dir "$work/black-storage" --frames 1 --screenshot black.png \
+    --server "fb_production=http://127.0.0.1:1" --server "ru_production=http://127.0.0.1:1" \
+    --error-url "http://127.0.0.1:1" >black.out 2>black.err || { echo "no black frame" >&2; exit 1; }
+if cmp -s black.png map.png; then
+    echo "the map's screenshot is an all-black frame" >&2
+    exit 1
+fi
+exit 0
