@@ -100,8 +100,6 @@ struct ProfileFixture : screenstest::ScreensFixture {
         platform::core::Random random(7);
         game::DataTableType::setUp(static_cast<double>(clock.nowMs()), random);
         game::Statistics::init();
-        auto self = std::shared_ptr<platform::mvc::Injector>(std::shared_ptr<platform::mvc::Injector>(), &in);
-        in.map<platform::mvc::Injector>().toValue(self);
         in.map<platform::display::DisplayList>().toValue(displayList);
         mapNotifications();
         registering = in.postInjection().add([](const platform::mvc::InjectionEvent& event) {
