@@ -85,8 +85,10 @@ void Statistics::clearAllTasks() {
     State& s = state();
     dropOpenCases(s);
     statistic().set(ACTIONS, Value::list());
+    // Case ids keep counting: the server takes an id it already holds as processed, so ids
+    // starting again at 0 would have it drop the new cases unseen.
+    statistic().set(EVENT_ID, s.currentEventId);
     store().markChanged(STORE_KEY);
-    s.currentEventId = 0;
 }
 
 Statistics::Case::Case(const StatisticsEvent& event) : _type(event.type()) {
