@@ -242,7 +242,7 @@ TEST_F(WindowBaseTest, ATutorialPointerFindsADirectChildOfTheClipByWindowNameAnd
         EXPECT_EQ(placement, "top");
         shown.push_back(item.get());
     });
-    const auto request = [&](std::vector<std::string> names) {
+    const auto request = [&](const std::vector<std::string>& names) {
         platform::core::Value list = platform::core::Value::list();
         for (const std::string& name : names) list.push(name);
         in.getInstance<NtfTutorPointerRequest>()->dispatch(list, "window_chest");
