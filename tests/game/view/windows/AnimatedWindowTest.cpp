@@ -102,12 +102,14 @@ TEST_F(AnimatedWindowTest, TwoHoldersOfOnePackShareItAndEachPlaysItsOwnCopy) {
     EXPECT_GT(first->movie()->scaleY(), 0);
     EXPECT_LT(second->movie()->scaleY(), 0) << "\"bottom\" is upside down";
 
-    // A holder added once the pack has converted gets its copy at once.
+    // A holder added once the pack has converted gets its copy from the loaded pack.
     int lateCalls = 0;
     const auto late = holder(lateCalls);
     display.stage().addChild(late);
-    EXPECT_NE(late->movie(), nullptr);
+    ASSERT_TRUE(until([&] { return late->movie() != nullptr; }));
     EXPECT_EQ(lateCalls, 1);
+    EXPECT_EQ(std::static_pointer_cast<platform::anim::VectorAnimClip>(late->movie())->timeline(),
+              std::static_pointer_cast<platform::anim::VectorAnimClip>(first->movie())->timeline());
 
     // Nothing runs again while the holders stay, nor once they leave.
     settle();

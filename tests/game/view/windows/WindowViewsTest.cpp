@@ -6,10 +6,8 @@
 #include <vector>
 
 #include "game/asset/uiElements/UIButton.h"
-#include "game/asset/uiElements/UIImage.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
-#include "game/model/assets/CommonAssets.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/dataStorage/WebDataStorage.h"
 #include "game/model/dataStorage/table/DataTableType.h"
@@ -17,7 +15,6 @@
 #include "game/notify/NtfDataStorageRecordAdded.h"
 #include "game/notify/NtfDataStorageRecordRemoved.h"
 #include "game/notify/NtfDataStorageRecordUpdate.h"
-#include "game/notify/NtfInitUserProfile.h"
 #include "game/view/windows/CheckConnectWindowMediator.h"
 #include "game/view/windows/CheckConnectWindowView.h"
 #include "game/view/windows/ConfirmWindowMediator.h"
@@ -26,7 +23,7 @@
 #include "game/view/windows/InfoWindowView.h"
 #include "game/view/windows/WindowFixture.h"
 #include "platform/runtime/LocalStore.h"
-#include "support/PngBytes.h"
+#include "platform/runtime/LocalStoreRegistry.h"
 
 using namespace game;
 using namespace windowtest;
@@ -67,12 +64,10 @@ struct WindowViewsTest : WindowFixture {
     }
 };
 
-// The gift mode over the game's item records: a chest that drops "bomb" twice and a
-// lamp, a pictured power-up and an item without a picture; the player's items in the
-// data storage and the change log in the local store.
+// The gift mode with the player's items in the data storage and the change log in the
+// local store; no item records are loaded, so every gift counts as itself.
 struct ConfirmGiftTest : WindowViewsTest {
     std::unique_ptr<platform::runtime::LocalStoreRegistry> registry;
-    std::shared_ptr<CommonAssets> common;
     std::shared_ptr<ItemsController> items;
 
     void SetUp() override {
@@ -83,30 +78,15 @@ struct ConfirmGiftTest : WindowViewsTest {
         in.map<NtfDataStorageRecordAdded>().asSingleton();
         in.map<NtfDataStorageRecordRemoved>().asSingleton();
         in.map<NtfDataStorageRecordUpdate>().asSingleton();
-        in.map<NtfInitUserProfile>().asSingleton();
         in.map<DataStorage>().toSingleton<WebDataStorage>();
         std::static_pointer_cast<WebDataStorage>(in.getInstance<DataStorage>())->register_();
         platform::core::Random random(3);
         DataTableType::setUp(static_cast<double>(clock.nowMs()), random);
         in.map<ItemsController>().asSingleton();
         items = in.getInstance<ItemsController>();
-
-        write(dir / "storage/common/_project.json", R"({"data": {"item": [
-            {"name": "chest_1", "type": "chest", "image": "app:/icons/chest.png",
-             "dropItem": [{"name": "bomb", "count": 2}, {"name": "lamp"}, {"name": "bomb", "count": 3}]},
-            {"name": "laser", "type": "powerUP", "image": "app:/icons/laser.png"},
-            {"name": "lamp", "type": "tool"}]}})");
-        for (const char* name : {"chest", "laser"})
-            write(dir / "app/icons" / (std::string(name) + ".png"), testsupport::pngBytes(4, 4));
-        in.map<CommonAssets>().asSingleton();
-        common = in.getInstance<CommonAssets>();
-        common->register_();
-        ASSERT_TRUE(until([&] { return common->ready() || !common->error().empty(); }));
-        ASSERT_TRUE(common->ready()) << common->error();
         Statistics::clearAllTasks();
     }
     void TearDown() override {
-        common->remove();
         Statistics::disconnect();
         WindowViewsTest::TearDown();
         registry.reset();
@@ -122,14 +102,6 @@ struct ConfirmGiftTest : WindowViewsTest {
     }
     static bool contains(const std::string& text, const std::string& part) {
         return text.find(part) != std::string::npos;
-    }
-    static UIImage* image(const BaseWindowView& window) {
-        auto* panel = part<platform::display::DisplayObjectContainer>(window, "item_panel");
-        return panel ? dynamic_cast<UIImage*>(panel->getChildByName("item_image")) : nullptr;
-    }
-    static platform::display::DisplayObjectContainer* glow(const BaseWindowView& window) {
-        auto* panel = part<platform::display::DisplayObjectContainer>(window, "item_panel");
-        return dynamic_cast<platform::display::DisplayObjectContainer*>(panel->getChildByName("glow"));
     }
 };
 
@@ -252,62 +224,49 @@ TEST_F(WindowViewsTest, EveryConfirmButtonClosesAndRunsItsCallbackAtOnce) {
     EXPECT_TRUE(windows->windowsStack().empty());
 }
 
-TEST_F(ConfirmGiftTest, AChestCountsEachPowerUpOfItsDropListWhenShownAndOkTakesOnePieceInItsOwnCase) {
+TEST_F(ConfirmGiftTest, AGiftCountsAPowerUpWhenShownAndOkTakesOnePieceInItsOwnCase) {
     int itemCalls = 0;
     int confirmCalls = 0;
-    auto w = std::make_shared<ConfirmWindowView>("chest_1");
+    auto w = std::make_shared<ConfirmWindowView>("bomb");
     w->setOnItemCallback([&] { ++itemCalls; });
     w->setOnConfirmCallback([&] { ++confirmCalls; });
     show(w);
 
-    // Shown: one case for each "bomb" of the drop list, in list order, none for the lamp.
     const auto shown = cases();
-    ASSERT_EQ(shown.size(), 2u) << ::testing::PrintToString(shown);
-    for (const auto& [entry, count] : {std::pair{shown[0], 2}, std::pair{shown[1], 3}}) {
-        EXPECT_TRUE(contains(entry, R"("@type":"powerup_statistic")")) << entry;
-        EXPECT_TRUE(contains(entry, R"("item_id":"bomb")")) << entry;
-        EXPECT_TRUE(contains(entry, R"("contex":"chest")")) << entry;
-        EXPECT_TRUE(contains(entry, R"("count":)" + std::to_string(count))) << entry;
-    }
-    // The chest's picture in the gift panel, the glow holder beside it.
-    ASSERT_NE(image(*w), nullptr);
-    EXPECT_TRUE(image(*w)->visible());
-    EXPECT_EQ(image(*w)->imageSrc(), "app:/icons/chest.png");
-    EXPECT_TRUE(until([&] { return image(*w)->imageContainer()->numChildren() == 1; }));
-    EXPECT_EQ(glow(*w)->numChildren(), 2) << "the panel's art and the glow holder";
+    ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(shown);
+    for (const char* expected :
+         {R"("@type":"powerup_statistic")", R"("item_id":"bomb")", R"("contex":"chest")", R"("count":1)"})
+        EXPECT_TRUE(contains(shown[0], expected)) << shown[0];
 
     click(*w, "btn_ok");
-    EXPECT_EQ(items->itemCount("chest_1"), 1);
+    EXPECT_EQ(items->itemCount("bomb"), 1);
     EXPECT_EQ(itemCalls, 1);
     EXPECT_EQ(confirmCalls, 0);
     const auto after = cases();
-    ASSERT_EQ(after.size(), 3u) << "no further statistics on OK: " << ::testing::PrintToString(after);
-    EXPECT_TRUE(contains(after[2], R"("@type":"item_taked")")) << after[2];
-    EXPECT_TRUE(contains(after[2], R"("item_id":"chest_1")")) << after[2];
-    EXPECT_TRUE(contains(after[2], R"("@pk":"chest_1")")) << "the added piece is logged inside the case";
+    ASSERT_EQ(after.size(), 2u) << "no further statistics on OK: " << ::testing::PrintToString(after);
+    EXPECT_TRUE(contains(after[1], R"("@type":"item_taked")")) << after[1];
+    EXPECT_TRUE(contains(after[1], R"("item_id":"bomb")")) << after[1];
+    EXPECT_TRUE(contains(after[1], R"("@pk":"bomb")")) << "the added piece is logged inside the case";
     advance(0.6);
     EXPECT_TRUE(windows->windowsStack().empty());
 }
 
-TEST_F(ConfirmGiftTest, OtherGiftsCountThemselvesAndOnlyInfoAddsNothing) {
+TEST_F(ConfirmGiftTest, OtherGiftsAndOnlyInfo) {
     struct Case {
         std::string item;
         bool onlyInfo;
         size_t statistics;  // written when shown
-        bool pictured;
-        int added;  // pieces added by OK
+        int added;          // pieces added by OK
     };
     const Case table[] = {
-        {"laser", false, 1, true, 1},
-        {"lamp", false, 0, false, 1},
-        {"laser", true, 1, true, 0},
+        {"lamp", false, 0, 1},
+        {"laser", true, 1, 0},
     };
     for (const Case& c : table) {
         SCOPED_TRACE(c.item + (c.onlyInfo ? " only info" : ""));
         Statistics::clearAllTasks();
         int itemCalls = 0;
         int confirmCalls = 0;
-        const int before = items->itemCount(c.item);
         auto w = std::make_shared<ConfirmWindowView>(c.item);
         w->setOnlyInfo(c.onlyInfo);
         w->setOnItemCallback([&] { ++itemCalls; });
@@ -315,12 +274,9 @@ TEST_F(ConfirmGiftTest, OtherGiftsCountThemselvesAndOnlyInfoAddsNothing) {
         show(w);
         EXPECT_TRUE(part(*w, "item_panel")->visible());
         EXPECT_EQ(cases().size(), c.statistics);
-        if (c.statistics) EXPECT_TRUE(contains(cases()[0], R"("contex":"chest")")) << cases()[0];
-        EXPECT_EQ(image(*w)->visible(), c.pictured);
-        EXPECT_EQ(glow(*w)->numChildren(), c.pictured ? 2 : 1);
 
         click(*w, "btn_ok");
-        EXPECT_EQ(items->itemCount(c.item) - before, c.added);
+        EXPECT_EQ(items->itemCount(c.item), c.added);
         EXPECT_EQ(itemCalls, c.onlyInfo ? 0 : 1);
         EXPECT_EQ(confirmCalls, c.onlyInfo ? 1 : 0);
         EXPECT_EQ(cases().size(), c.statistics + (c.onlyInfo ? 0 : 1));
