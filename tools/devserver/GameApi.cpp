@@ -394,6 +394,11 @@ ApiAnswer GameApi::applyChanges(const ApiCall& call, const Fault* fault, int64_t
     for (const json& entry : cases) {
         if (!entry.is_object() || !entry.contains("id"))
             throw BadRequest("every case is an object with an id");
+        // A case sent again (its answer was lost) is processed already: taken, not applied twice.
+        if (_store.hasCase(account, keyText(entry["id"]))) {
+            processed.push_back(entry["id"]);
+            continue;
+        }
         _store.storeCase(account, keyText(entry["id"]), entry.dump(), nowMs);
         applyActions(account, entry.value("actions", json::array()));
         processed.push_back(entry["id"]);

@@ -254,6 +254,12 @@ void ServerStore::storeCase(int64_t accountId, const std::string& caseId, const 
         .run();
 }
 
+bool ServerStore::hasCase(int64_t accountId, const std::string& caseId) {
+    auto query = _db.prepare("SELECT 1 FROM cases WHERE account_id = ? AND case_id = ?");
+    query.bind(1, accountId).bind(2, caseId);
+    return query.step();
+}
+
 json ServerStore::cases(int64_t accountId) {
     auto query = _db.prepare("SELECT body FROM cases WHERE account_id = ? ORDER BY seq");
     query.bind(1, accountId);

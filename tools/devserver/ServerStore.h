@@ -70,6 +70,7 @@ public:
     std::optional<Confirmation> takeConfirmation(const std::string& keyHash);
 
     void storeCase(int64_t accountId, const std::string& caseId, const std::string& json, int64_t nowMs);
+    bool hasCase(int64_t accountId, const std::string& caseId);
     nlohmann::json cases(int64_t accountId);
     void saveColumn(int64_t accountId, const std::string& table, const std::string& pk,
                     const std::string& column, const nlohmann::json& value);

@@ -16,6 +16,8 @@
 #include "game/command/storage/ResetStorage.h"
 #include "game/command/storage/RestartUserSession.h"
 #include "game/command/storage/WriteProgressToStorage.h"
+#include "game/command/user/ChangeLevel.h"
+#include "game/command/user/InitUserProfile.h"
 #include "game/model/ScreenSize.h"
 #include "game/model/Starter.h"
 #include "game/model/assets/UIFactory.h"
@@ -39,6 +41,7 @@
 #include "game/model/specialOffer/SpecialOffers.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/model/windows/WindowsList.h"
+#include "game/notify/NtfLevelUpWindowRequest.h"
 #include "game/notify/NtfWriteProgressToStorage.h"
 #include "game/utils/extensions/actor/ActorInjector.h"
 #include "game/view/ApplicationMediator.h"
@@ -194,6 +197,11 @@ void ApplicationConfig::mapCommands() {
     _commandMap->map<NtfResourceCheckStarted, CheckResources>();
     // The common assets are made once, when the first pack check of the start has ended.
     _commandMap->mapOnce<NtfPreloaderCompleted, InitCommonAssets>();
+    _commandMap->map<NtfUserExperienceChanged, ChangeLevel>();
+    // The player state starts once a context, when the common data is built.
+    _commandMap->mapOnce<NtfInitUserProfile, InitUserProfile>();
+    // The level change's hand-over to the level-up window.
+    injector().map<NtfLevelUpWindowRequest>().asSingleton();
 }
 
 void ApplicationConfig::mapMediators() {

@@ -34,6 +34,8 @@ LocalStore::LocalStore(std::string name, fs::path file, const core::Clock& clock
 
 LocalStore::~LocalStore() {
     try {
+        // A clean end loses nothing, a hold notwithstanding.
+        _holds = 0;
         flush();
     } catch (const std::exception& e) {
         report(LogLevel::Error, std::string("last flush failed: ") + e.what());
@@ -99,6 +101,10 @@ bool LocalStore::hasPendingChanges() const {
 }
 
 bool LocalStore::flush() {
+    if (_holds > 0) {
+        _flushAsked = true;
+        return false;
+    }
     if (!_db) {
         if (!connect(false)) {
             report(LogLevel::Error,
@@ -109,6 +115,17 @@ bool LocalStore::flush() {
         return writeChanges(true);
     }
     return writeChanges(false);
+}
+
+void LocalStore::holdFlushes() {
+    ++_holds;
+}
+
+bool LocalStore::releaseFlushes() {
+    if (_holds == 0 || --_holds > 0 || !_flushAsked) return false;
+    _flushAsked = false;
+    flush();
+    return true;
 }
 
 void LocalStore::report(LogLevel level, const std::string& message) const {

@@ -75,6 +75,13 @@ public:
     // disk. A failure is logged and loses nothing: the changes stay in memory and go
     // with the next flush.
     bool flush();
+    // While a hold lasts, a flush asked for writes nothing and gives false; the end of the
+    // last hold does it, so that the changes made under a hold reach disk together, in one
+    // transaction. Holds nest.
+    void holdFlushes();
+    // Ends one hold; the last one does the flush asked meanwhile. Gives whether it flushed.
+    bool releaseFlushes();
+    bool flushesHeld() const { return _holds > 0; }
     // Whether a flush would have something to write (or to check).
     bool hasPendingChanges() const;
     // Number of flushes that committed a write, for diagnostics and tests.
@@ -133,6 +140,8 @@ private:
     std::map<std::string, std::set<std::string>> _watchedMembers;
     std::string _buffer;
     uint64_t _commits = 0;
+    int _holds = 0;
+    bool _flushAsked = false;
 };
 
 }  // namespace platform::runtime

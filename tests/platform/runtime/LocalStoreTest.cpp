@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <memory>
 
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
@@ -87,6 +88,34 @@ TEST_F(LocalStoreTest, OpenersShareOneLiveMapAndNothingReachesDiskBeforeAFlush) 
     EXPECT_EQ(onDisk().size(), 2u);
     EXPECT_TRUE(onDisk()["loaded"].get("pack").toBoolean());
     EXPECT_NE(registry.open("other"), a);
+}
+
+TEST_F(LocalStoreTest, FlushesAskedUnderAHoldAreDoneOnceByTheEndOfTheLastHold) {
+    auto registry = std::make_unique<LocalStoreRegistry>(folder, clock);
+    auto store = registry->open("rur3");
+    store->holdFlushes();
+    store->holdFlushes();
+    store->set("row", 1);
+    EXPECT_FALSE(store->flush()) << "a held flush puts nothing on disk";
+    store->set("log", 1);
+    store->flush();
+    EXPECT_FALSE(store->releaseFlushes()) << "an inner hold ends without writing";
+    EXPECT_TRUE(onDisk().empty());
+    const uint64_t commits = store->commitCount();
+    EXPECT_TRUE(store->releaseFlushes());
+    EXPECT_EQ(store->commitCount(), commits + 1);
+    EXPECT_EQ(onDisk().size(), 2u);
+    // A hold with no flush asked ends without one; a release without a hold does nothing.
+    store->holdFlushes();
+    store->set("row", 2);
+    EXPECT_FALSE(store->releaseFlushes());
+    EXPECT_FALSE(store->releaseFlushes());
+    EXPECT_EQ(onDisk()["row"].toNumber(), 1);
+    // A clean exit writes what a hold kept.
+    store->holdFlushes();
+    store.reset();
+    registry.reset();
+    EXPECT_EQ(onDisk()["row"].toNumber(), 2);
 }
 
 TEST_F(LocalStoreTest, EveryKindSurvivesAFreshProcess) {

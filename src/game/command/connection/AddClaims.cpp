@@ -17,10 +17,16 @@ using platform::core::Value;
 
 void AddClaims::execute(const Value& claims) {
     if (_currentScreen->locationType() != LocationType::MAP) {
-        const std::shared_ptr<CurrentScreen> screen = _currentScreen;
-        const std::shared_ptr<ItemsController> items = _items;
-        screen->registerOnLoadCallback([claims, screen, items] { grant(claims, screen, items); },
-                                       &LocationType::MAP);
+        // Held weakly: the current screen keeps the callback, which must not keep it.
+        const std::weak_ptr<CurrentScreen> screen = _currentScreen;
+        const std::weak_ptr<ItemsController> items = _items;
+        _currentScreen->registerOnLoadCallback(
+            [claims, screen, items] {
+                const auto currentScreen = screen.lock();
+                const auto itemsController = items.lock();
+                if (currentScreen && itemsController) grant(claims, currentScreen, itemsController);
+            },
+            &LocationType::MAP);
         return;
     }
     grant(claims, _currentScreen, _items);

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "game/APIDataBase/ErrorReportSender.h"
@@ -23,6 +24,8 @@ namespace {
 struct State {
     std::vector<std::unique_ptr<StatisticObjectCompact>> stack;  // innermost last
     std::shared_ptr<platform::runtime::LocalStore> store;
+    // The store whose flushes wait while an outermost case is open.
+    std::shared_ptr<platform::runtime::LocalStore> held;
     uint32_t currentEventId = 0;
     ChangeLogUploader* uploader = nullptr;
     ErrorReportSender* reports = nullptr;
@@ -32,6 +35,12 @@ struct State {
 State& state() {
     static State s;
     return s;
+}
+
+// The open cases are dropped: the flushes they held go now.
+void dropOpenCases(State& s) {
+    s.stack.clear();
+    if (const auto held = std::exchange(s.held, nullptr)) held->releaseFlushes();
 }
 
 }  // namespace
@@ -64,7 +73,7 @@ Value Statistics::statistic() {
 
 void Statistics::init() {
     State& s = state();
-    s.stack.clear();
+    dropOpenCases(s);
     s.store.reset();
     const Value stat = statistic();
     const Value stored = stat.get(EVENT_ID);
@@ -74,10 +83,12 @@ void Statistics::init() {
 
 void Statistics::clearAllTasks() {
     State& s = state();
-    s.stack.clear();
+    dropOpenCases(s);
     statistic().set(ACTIONS, Value::list());
+    // Case ids keep counting: the server takes an id it already holds as processed, so ids
+    // starting again at 0 would have it drop the new cases unseen.
+    statistic().set(EVENT_ID, s.currentEventId);
     store().markChanged(STORE_KEY);
-    s.currentEventId = 0;
 }
 
 Statistics::Case::Case(const StatisticsEvent& event) : _type(event.type()) {
@@ -99,6 +110,10 @@ void Statistics::startCase(const StatisticsEvent& event) {
         s.stack.push_back(std::make_unique<StatisticObjectCompact>(s.currentEventId, event));
         return;
     }
+    // Rows written inside the case reach disk with the case that logs them: any flush of the
+    // store asked meanwhile is held, and the end of the case does it.
+    store().holdFlushes();
+    s.held = s.store;
     s.stack.push_back(std::make_unique<StatisticObject>(s.currentEventId, event));
     ++s.currentEventId;
     statistic().set(EVENT_ID, s.currentEventId);
@@ -127,7 +142,8 @@ void Statistics::endCase(const std::string& type) {
     Value::List& pending = stat.get(ACTIONS).asList();
     pending.push_back(closed->toEntry());
     store().markChanged(STORE_KEY);
-    store().flush();
+    const auto held = std::exchange(s.held, nullptr);
+    if (!held || !held->releaseFlushes()) store().flush();
     std::erase_if(pending, [](const Value& entry) { return !entry.isObject() || !entry.has("context"); });
     store().markChanged(STORE_KEY);
     if (s.uploader) s.uploader->applyChanges();
@@ -162,7 +178,7 @@ void Statistics::connect(ChangeLogUploader* uploader, ErrorReportSender* reports
 
 void Statistics::disconnect() {
     State& s = state();
-    s.stack.clear();
+    dropOpenCases(s);
     s.store.reset();
     s.uploader = nullptr;
     s.reports = nullptr;

@@ -1,40 +1,329 @@
 #include "game/model/inventory/ItemsController.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "game/GlobalConst.h"
+#include "game/asset/common/AssetWithCountChanceAndWeight.h"
+#include "game/asset/common/inventory/InventoryAsset.h"
+#include "game/asset/common/inventory/InventoryCategoryAsset.h"
+#include "game/asset/common/inventory/InventoryCategoryAssetList.h"
+#include "game/asset/common/inventory/InventoryItemAsset.h"
+#include "game/asset/common/inventory/ItemKinds.h"
+#include "game/asset/common/inventory/ItemUseType.h"
+#include "game/asset/common/settings/PlayerProfileAsset.h"
+#include "game/model/assets/CommonAssets.h"
+#include "game/model/data/Statistics.h"
+#include "game/model/data/StatisticsEventType.h"
 #include "game/model/dataStorage/DataSource.h"
 #include "game/model/dataStorage/DataStorage.h"
 #include "game/model/dataStorage/table/DataTableType.h"
-#include "game/model/dataStorage/table/TableRecord.h"
+#include "game/model/dataStorage/table/InventoryTableRecord.h"
+#include "game/model/dataStorage/table/PuzzleTableRecord.h"
+#include "game/model/profile/UserHardCurrencyValue.h"
+#include "game/model/profile/UserLevel.h"
+#include "game/model/profile/UserSoftCurrencyValue.h"
+#include "game/model/puzzles/Puzzles.h"
+#include "game/notify/NtfApplyItemEffect.h"
+#include "game/notify/NtfGenerateDropItem.h"
+#include "game/notify/NtfInventoryItemAssetAdded.h"
+#include "game/notify/NtfInventoryItemAssetRemoved.h"
+#include "game/notify/NtfStandartBuyItem.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/ValueObject.h"
+#include "platform/runtime/LocalStore.h"
+#include "platform/runtime/LocalStoreRegistry.h"
 
 namespace game {
 
+using platform::core::Value;
+
 namespace {
 
-class ItemSource final : public DataSource {
+class RowSource final : public DataSource {
 public:
-    explicit ItemSource(std::string id) : _id(std::move(id)) {}
-    const DataTableType& dataStorageTable() const override { return DataTableType::INVENTORY; }
-    std::vector<platform::core::Value> dataStorageLocation() const override { return {_id}; }
+    RowSource(const DataTableType& table, std::vector<Value> location)
+        : _table(table), _location(std::move(location)) {}
+    const DataTableType& dataStorageTable() const override { return _table; }
+    std::vector<Value> dataStorageLocation() const override { return _location; }
 
 private:
-    std::string _id;
+    const DataTableType& _table;
+    std::vector<Value> _location;
 };
+
+Value itemArgs(const char* key, const std::string& id) {
+    Value args = Value::object();
+    args.set(key, id);
+    return args;
+}
+
+constexpr double MS_PER_MINUTE = 60000;
 
 }  // namespace
 
 void ItemsController::inject(platform::mvc::Injector& in) {
-    in.fill(_dataStorage);
+    in.fill(_dataStorage, _commonAssets, _playerProfile, _userLevel, _soft, _hard, _clock, _added, _removed,
+            _applyEffect, _generateDrop, _buyItem);
+    if (in.hasMapping<Puzzles>()) in.fill(_puzzles);
 }
 
-void ItemsController::addItem(const std::string& id, int count, bool) {
-    if (id.empty() || count <= 0) return;
-    const auto record = _dataStorage->getRecord(ItemSource(id));
-    if (!record->isExists()) record->createRecord();
-    record->setInt("amount", record->getInt("amount") + count);
+void ItemsController::register_() {
+    _store = platform::runtime::LocalStoreRegistry::current().open(GlobalConst::STORE_NAME);
+    if (!_store->has(ITEM_KEY)) {
+        _store->set(ITEM_KEY, Value::object());
+        for (const auto& entry : _playerProfile->startItems())
+            if (entry->id()) putRow(*entry->id(), entry->count(), Value(false));
+        flush();
+    }
+    _dataStorage->getTable(DataTableType::INVENTORY);
 }
 
-int ItemsController::itemCount(const std::string& id) const {
-    const auto record = _dataStorage->getRecord(ItemSource(id));
-    return record->isExists() ? record->getInt("amount") : 0;
+Value ItemsController::rows() const {
+    Value table = _store->getTracked(ITEM_KEY);
+    if (!table.isObject()) {
+        // Something replaced the table by another kind of value: rows go into a new one.
+        if (!table.isUndefined())
+            platform::core::Log::error("items: the stored \"item\" was no table and is replaced; it held " +
+                                       table.toJson());
+        table = Value::object();
+        _store->set(ITEM_KEY, table);
+    }
+    return table;
+}
+
+Value ItemsController::row(const std::string& id) const {
+    const Value* found = rows().asObject().find(id);
+    return found && found->isObject() ? *found : Value();
+}
+
+std::shared_ptr<InventoryTableRecord> ItemsController::record(const std::string& id) const {
+    return std::static_pointer_cast<InventoryTableRecord>(
+        _dataStorage->getRecord(RowSource(DataTableType::INVENTORY, {Value(id)})));
+}
+
+void ItemsController::putRow(const std::string& id, int32_t amount, const Value& locked) {
+    Value entry = Value::object();
+    entry.set("amount", amount);
+    if (!locked.isUndefined()) entry.set("locked", locked);
+    rows().set(id, entry);
+    _store->markChanged(ITEM_KEY, id);
+}
+
+void ItemsController::setDirect(const std::string& id, const std::string& column, const Value& value) {
+    row(id).set(column, value);
+    _store->markChanged(ITEM_KEY, id);
+}
+
+int32_t ItemsController::amountOf(const Value& row) {
+    const Value amount = row.get("amount");
+    return amount.isNumber() ? amount.toInt32() : 0;
+}
+
+// Held while a change-log case is open: the case's end writes its rows with it.
+void ItemsController::flush() {
+    _store->flush();
+}
+
+std::shared_ptr<InventoryItemAsset> ItemsController::getItemAsset(const std::string& id) const {
+    return _commonAssets->getItemAsset(id);
+}
+
+std::vector<std::shared_ptr<InventoryItemAsset>> ItemsController::getItemAssetsByType(
+    const std::string& type) const {
+    return _commonAssets->getItemAssetsByType(type);
+}
+
+int32_t ItemsController::getItemCount(const std::string& id) {
+    if (id == SOFT) return _soft->softCurrencyValue();
+    if (id == HARD) return _hard->hardCurrencyValue();
+    const Value found = row(id);
+    if (!found.isObject()) {
+        putRow(id, 0, Value());
+        return 0;
+    }
+    return amountOf(found);
+}
+
+void ItemsController::addItem(const std::string& id, int32_t count, bool hideAnimation) {
+    if (count < 0) {
+        platform::core::Log::error("items: a negative add of " + id + " is refused");
+        return;
+    }
+    const auto item = getItemAsset(id);
+    if (!item || item->unlockLevel() > _userLevel->level()) return;
+    if (id == SOFT || id == HARD) {
+        if (id == SOFT)
+            _soft->appendSoftCurrencyValue(count);
+        else
+            _hard->appendHardCurrencyValue(count);
+        _added->dispatch(item, count);
+        return;
+    }
+    const Value existing = row(id);
+    if (!existing.isObject()) {
+        putRow(id, count, Value(item->locked()));
+    } else {
+        const int64_t sum = static_cast<int64_t>(amountOf(existing)) + count;
+        const auto amount = static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
+        // Cut through the record, so that the log and the server's copy hold the limit too.
+        if (amount > item->limit() && item->useType() != ItemUseType::AUTO) {
+            record(id)->setAmount(item->limit());
+            return;
+        }
+        record(id)->setAmount(amount);
+    }
+    if (item->type() != "chest" && !item->hideInDrop() && !hideAnimation) animateDrop(item);
+    if (item->timer() != 0) {
+        const Statistics::Case started(
+            StatisticsEvent(StatisticsEventType::ITEM_TIMER_STARTED, itemArgs("item_id", id)));
+        record(id)->setTimer(static_cast<double>(_clock->nowMs()) + item->timer() * MS_PER_MINUTE);
+    }
+    flush();
+    _added->dispatch(item, count);
+    if (item->useType() == ItemUseType::AUTO) useItem(id, count);
+    checkPuzzleUnlock();
+}
+
+bool ItemsController::removeItem(const std::string& id, int32_t count) {
+    if (count < 0) {
+        platform::core::Log::error("items: a negative removal of " + id + " is refused");
+        return false;
+    }
+    if (id == SOFT) {
+        if (_soft->softCurrencyValue() < count) return false;
+        _soft->spendSoftCurrencyValue(count);
+        return true;
+    }
+    if (id == HARD) {
+        if (_hard->hardCurrencyValue() < count) return false;
+        _hard->spendHardCurrencyValue(count);
+        return true;
+    }
+    const auto item = getItemAsset(id);
+    if (!item) return false;
+    bool removed = false;
+    const Value existing = row(id);
+    if (existing.isObject()) {
+        const int32_t amount = amountOf(existing);
+        if (amount < count) {
+            _buyItem->dispatch(item, "");
+        } else {
+            record(id)->setAmount(amount - count);
+            removed = true;
+        }
+    } else {
+        putRow(id, 0, Value(item->locked()));
+    }
+    _removed->dispatch(item);
+    flush();
+    return removed;
+}
+
+void ItemsController::useItem(const std::string& id, int32_t count) {
+    if (count < 0) return;
+    const auto item = getItemAsset(id);
+    if (!item) return;
+    const Statistics::Case used(StatisticsEvent(StatisticsEventType::ITEM_USED, itemArgs("item_id", id)));
+    if (!item->spendItemOnUse()) {
+        _applyEffect->dispatch(item);
+        return;
+    }
+    for (int32_t unit = 0; unit < count; ++unit)
+        if (removeItem(id, 1)) _applyEffect->dispatch(item);
+}
+
+void ItemsController::lockItem(const std::string& id, bool value) {
+    if (id.empty()) return;
+    if (!getItemAsset(id)) {
+        platform::core::trace(std::string(NO_ASSET) + " " + id);
+        return;
+    }
+    if (!row(id).isObject()) putRow(id, 0, Value());
+    if (row(id).get("locked").toBoolean() != value) record(id)->setLocked(value);
+    setDirect(id, "locked", Value(value));
+    flush();
+}
+
+bool ItemsController::isLocked(const std::string& id) {
+    const auto item = getItemAsset(id);
+    return item ? isLockedByAsset(item) : false;
+}
+
+bool ItemsController::isLockedByAsset(const std::shared_ptr<InventoryItemAsset>& item) {
+    if (!item || !item->id()) return false;
+    const std::string& id = *item->id();
+    bool changed = false;
+    if (!row(id).isObject()) {
+        putRow(id, 0, Value());
+        changed = true;
+    }
+    if (row(id).get("locked").isNullish()) {
+        setDirect(id, "locked", Value(item->locked()));
+        changed = true;
+    }
+    if (changed) flush();
+    return row(id).get("locked").toBoolean();
+}
+
+double ItemsController::itemTimerRemain(const std::string& id) const {
+    const Value timer = row(id).get("timer");
+    return (timer.isNumber() ? timer.asNumber() : 0) - static_cast<double>(_clock->nowMs());
+}
+
+bool ItemsController::itemTimerReady(const std::string& id) {
+    const Value timer = row(id).get("timer");
+    if (!timer.isNumber() || timer.asNumber() == 0) return true;
+    if (static_cast<double>(_clock->nowMs()) < timer.asNumber()) return false;
+    const Statistics::Case completed(
+        StatisticsEvent(StatisticsEventType::ITEM_TIMER_COMPLETED, itemArgs("item_id", id)));
+    record(id)->setTimer(0);
+    return true;
+}
+
+std::string ItemsController::getItemCategory(const std::shared_ptr<InventoryItemAsset>& item) const {
+    if (!item || !item->id()) return "none";
+    const std::string& id = *item->id();
+    if (id.find("craft_") != std::string::npos) return "trade";
+    if (const auto inventory = _commonAssets->inventoryAsset())
+        for (const auto& entry : inventory->inventoryCategoryList()->list()) {
+            const auto category = std::dynamic_pointer_cast<InventoryCategoryAsset>(entry);
+            if (!category || !category->id()) continue;
+            for (const auto& listed : category->items())
+                if (listed && listed->id() == id) return *category->id();
+        }
+    return "none";
+}
+
+void ItemsController::animateDrop(const std::shared_ptr<InventoryItemAsset>& item) {
+    _generateDrop->dispatch(item->imgSource(), 1, 500);
+}
+
+std::vector<std::string> ItemsController::itemsAll() const {
+    std::vector<std::string> ids;
+    for (const auto& [id, value] : rows().asObject()) ids.push_back(id);
+    return ids;
+}
+
+// Every puzzle with a piece held is unlocked, each in its own case, also when it is
+// unlocked already.
+void ItemsController::checkPuzzleUnlock() {
+    if (!_puzzles) return;
+    for (const auto& puzzle : _puzzles->puzzles()) {
+        const auto& asset = puzzle->asset();
+        if (!asset || !asset->id()) continue;
+        const auto& pieces = asset->pieces();
+        if (std::none_of(pieces.begin(), pieces.end(),
+                         [this](const std::string& piece) { return amountOf(row(piece)) > 0; }))
+            continue;
+        const Statistics::Case unlocked(
+            StatisticsEvent(StatisticsEventType::PUZZLE_UNLOCKED, itemArgs("puzzle_id", *asset->id())));
+        const auto puzzleRecord = std::static_pointer_cast<PuzzleTableRecord>(_dataStorage->getRecord(
+            RowSource(DataTableType::PUZZLE, {Value(asset->startCase()), Value(*asset->id())})));
+        if (!puzzleRecord->isExists()) puzzleRecord->createRecord();
+        if (puzzleRecord->locked()) puzzleRecord->setLocked(false);
+    }
 }
 
 }  // namespace game

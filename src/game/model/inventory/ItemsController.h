@@ -1,29 +1,108 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/utils/extensions/actor/IService.h"
+#include "platform/core/Value.h"
 #include "platform/mvc/Injector.h"
+
+namespace platform::core {
+class Clock;
+}
+namespace platform::runtime {
+class LocalStore;
+}
 
 namespace game {
 
+class CommonAssets;
 class DataStorage;
+class InventoryItemAsset;
+class InventoryTableRecord;
+class NtfApplyItemEffect;
+class NtfGenerateDropItem;
+class NtfInventoryItemAssetAdded;
+class NtfInventoryItemAssetRemoved;
+class NtfStandartBuyItem;
+class PlayerProfileAsset;
+class Puzzles;
+class UserHardCurrencyValue;
+class UserLevel;
+class UserSoftCurrencyValue;
 
-// The player's items: the count of each item in the table "item". Counts change through
-// the item's record, so a change made inside an open change-log case is logged in it.
+// The one owner of the player's items: counts, lock flags and cooldowns, in the record
+// table "item" of the local store "rur3". "soft" and "hard" are the profile's currencies.
+//
+// A row changes in one of two ways: through its record, which logs the change in the
+// change-log case open at that moment, or straight in the store's row, which logs
+// nothing (rows the controller makes itself, the start items, lock flags it fills in).
 class ItemsController : public IService {
 public:
+    static constexpr const char* SOFT = "soft";
+    static constexpr const char* HARD = "hard";
+    static constexpr const char* ITEM_KEY = "item";
+    static constexpr const char* NO_ASSET = "НЕ НАЙДЕН АССЕТ ПРЕДМЕТА";
+
     void inject(platform::mvc::Injector& in);
-    void register_() override {}
+    // On a store without items, seeds the start items of the profile section.
+    void register_() override;
     void remove() override {}
 
-    // Adds `count` of the item `id`; a count of 0 or less changes nothing.
-    void addItem(const std::string& id, int count = 1, bool hideAnimation = false);
-    int itemCount(const std::string& id) const;
+    std::shared_ptr<InventoryItemAsset> getItemAsset(const std::string& id) const;
+    std::vector<std::shared_ptr<InventoryItemAsset>> getItemAssetsByType(const std::string& type) const;
+
+    int32_t getItemCount(const std::string& id);
+    // Nothing for an item without configuration, above the player's level, or a negative
+    // count. Past the limit (not for "auto" items, nor on the first add) the amount is cut
+    // to the limit and nothing more happens.
+    void addItem(const std::string& id, int32_t count = 1, bool hideAnimation = false);
+    // False, and nothing taken, for too few (with a buy offer when the item has a row), an
+    // unknown item or a negative count.
+    bool removeItem(const std::string& id, int32_t count = 1);
+    // Inside the case "item_used": each unit taken applies its effect once; an item not
+    // spent on use applies once whatever the count.
+    void useItem(const std::string& id, int32_t count = 1);
+    void lockItem(const std::string& id, bool value);
+    bool isLocked(const std::string& id);
+    bool isLockedByAsset(const std::shared_ptr<InventoryItemAsset>& item);
+    // The cooldown's end minus now, in ms (negative once it has passed).
+    double itemTimerRemain(const std::string& id) const;
+    // True when no cooldown runs; an expired one is cleared, in the case "item_timer_completed".
+    bool itemTimerReady(const std::string& id);
+    // "trade" for crafting items, else the first inventory category that lists the item,
+    // else "none".
+    std::string getItemCategory(const std::shared_ptr<InventoryItemAsset>& item) const;
+    void animateDrop(const std::shared_ptr<InventoryItemAsset>& item);
+    std::vector<std::string> itemsAll() const;
 
 private:
+    platform::core::Value rows() const;
+    platform::core::Value row(const std::string& id) const;
+    std::shared_ptr<InventoryTableRecord> record(const std::string& id) const;
+    // A row written straight into the store (not logged).
+    void putRow(const std::string& id, int32_t amount, const platform::core::Value& locked);
+    void setDirect(const std::string& id, const std::string& column, const platform::core::Value& value);
+    static int32_t amountOf(const platform::core::Value& row);
+    void flush();
+    void checkPuzzleUnlock();
+
     std::shared_ptr<DataStorage> _dataStorage;
+    std::shared_ptr<CommonAssets> _commonAssets;
+    std::shared_ptr<PlayerProfileAsset> _playerProfile;
+    std::shared_ptr<UserLevel> _userLevel;
+    std::shared_ptr<UserSoftCurrencyValue> _soft;
+    std::shared_ptr<UserHardCurrencyValue> _hard;
+    std::shared_ptr<platform::core::Clock> _clock;
+    std::shared_ptr<NtfInventoryItemAssetAdded> _added;
+    std::shared_ptr<NtfInventoryItemAssetRemoved> _removed;
+    std::shared_ptr<NtfApplyItemEffect> _applyEffect;
+    std::shared_ptr<NtfGenerateDropItem> _generateDrop;
+    std::shared_ptr<NtfStandartBuyItem> _buyItem;
+    std::shared_ptr<Puzzles> _puzzles;
+    std::shared_ptr<platform::runtime::LocalStore> _store;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/model/dataStorage/DataStorage.h"
 #include "game/model/dataStorage/table/UserProfileTableRecord.h"
 #include "game/model/profile/ProfileRecordSource.h"
+#include "platform/core/Log.h"
 
 namespace game {
 
@@ -27,6 +28,15 @@ void ProfileCurrencyValue::add(int32_t delta) {
     const int32_t value = balance() + delta;
     ((*record()).*_fields.write)(value);
     _propertyChanged.dispatch(this, _fields.property, platform::core::Value(value));
+}
+
+void ProfileCurrencyValue::spend(int32_t value) {
+    if (value < 0) {
+        platform::core::Log::error(std::string("profile: a spend of ") + std::to_string(value) + " " +
+                                   _fields.property + " is refused");
+        return;
+    }
+    add(-value);
 }
 
 }  // namespace game

@@ -38,6 +38,8 @@ protected:
     int32_t balance() const;
     // Writes balance + delta, then announces the property with the new balance.
     void add(int32_t delta);
+    // As `add` of -value; a negative value would add, and is refused.
+    void spend(int32_t value);
 
 private:
     std::shared_ptr<UserProfileTableRecord> record() const;

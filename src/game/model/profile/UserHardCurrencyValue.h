@@ -10,9 +10,10 @@ public:
     UserHardCurrencyValue();
 
     int32_t hardCurrencyValue() const { return balance(); }
-    // Each writes balance +/- value, then announces "hardCurrencyValue" with the new balance.
+    // Each writes balance +/- value (a negative spend is refused), then announces "hardCurrencyValue" with
+    // the new balance.
     void appendHardCurrencyValue(int32_t value) { add(value); }
-    void spendHardCurrencyValue(int32_t value) { add(-value); }
+    void spendHardCurrencyValue(int32_t value) { spend(value); }
 };
 
 }  // namespace game

@@ -10,9 +10,10 @@ public:
     UserSoftCurrencyValue();
 
     int32_t softCurrencyValue() const { return balance(); }
-    // Each writes balance +/- value, then announces "softCurrencyValue" with the new balance.
+    // Each writes balance +/- value (a negative spend is refused), then announces "softCurrencyValue" with
+    // the new balance.
     void appendSoftCurrencyValue(int32_t value) { add(value); }
-    void spendSoftCurrencyValue(int32_t value) { add(-value); }
+    void spendSoftCurrencyValue(int32_t value) { spend(value); }
 };
 
 }  // namespace game

@@ -74,6 +74,8 @@ void BaseWindowMediator::showWindow() {
     _window->showWindow();
 }
 
+// The sound is held by value: closing may end this mediator before it plays.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void BaseWindowMediator::closeWindow(std::optional<std::string> closeSound, std::function<void()> then) {
     // The slide-out under way takes the window off the list once.
     if (_window->closing()) return;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "../../model/profile/ProfileFixture.h"
 #include "game/command/connection/AddClaims.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/dataStorage/WebDataStorage.h"
 #include "game/model/dataStorage/table/DataTableType.h"
 #include "game/model/inventory/ItemsController.h"
-#include "game/model/screens/ScreensFixture.h"
 #include "game/notify/NtfDataStorageRecordAdded.h"
 #include "game/notify/NtfDataStorageRecordRemoved.h"
 #include "game/notify/NtfDataStorageRecordUpdate.h"
@@ -17,26 +17,11 @@ using platform::core::Value;
 
 namespace {
 
-struct AddClaimsTest : ScreensFixture {
-    std::shared_ptr<ItemsController> items;
-
+struct AddClaimsTest : profiletest::ProfileFixture {
     void SetUp() override {
-        ScreensFixture::SetUp();
-        in.map<NtfDataStorageRecordAdded>().asSingleton();
-        in.map<NtfDataStorageRecordRemoved>().asSingleton();
-        in.map<NtfDataStorageRecordUpdate>().asSingleton();
-        in.map<DataStorage>().toSingleton<WebDataStorage>();
-        in.map<ItemsController>().asSingleton();
-        std::static_pointer_cast<WebDataStorage>(in.getInstance<DataStorage>())->register_();
-        items = in.getInstance<ItemsController>();
-        platform::core::Random random(3);
-        DataTableType::setUp(static_cast<double>(clock.nowMs()), random);
-        Statistics::init();
-        loadProject();
-    }
-    void TearDown() override {
-        Statistics::disconnect();
-        ScreensFixture::TearDown();
+        ProfileFixture::SetUp();
+        start();
+        clearCases();
     }
 
     void claim(const std::string& json) { in.instantiate<AddClaims>()->execute(Value::fromJson(json)); }
@@ -59,17 +44,17 @@ struct AddClaimsTest : ScreensFixture {
 
 TEST_F(AddClaimsTest, OnTheMapEachClaimIsChargedInItsOwnCaseWithItsOwnWindow) {
     enter(LocationType::MAP);
-    claim(R"([{"@pk": 7, "item_id": "magnifier", "amount": 2}, {"@pk": 8, "item_id": "lamp", "amount": 1}])");
-    EXPECT_EQ(items->itemCount("magnifier"), 2);
-    EXPECT_EQ(items->itemCount("lamp"), 1);
+    claim(R"([{"@pk": 7, "item_id": "salt", "amount": 2}, {"@pk": 8, "item_id": "lamp", "amount": 1}])");
+    EXPECT_EQ(items()->getItemCount("salt"), 3);
+    EXPECT_EQ(items()->getItemCount("lamp"), 5);
     const auto cases = pendingCases();
     ASSERT_EQ(cases.size(), 2u);
     EXPECT_NE(cases[0].find(R"("claim_id":"7","@type":"claim_charge")"), std::string::npos) << cases[0];
     EXPECT_NE(cases[0].find(R"({"@type":"claim","@pk":"7","charged":true})"), std::string::npos) << cases[0];
-    EXPECT_NE(cases[0].find(R"("@type":"item","@pk":"magnifier")"), std::string::npos) << cases[0];
+    EXPECT_NE(cases[0].find(R"({"@type":"item","@pk":"salt","amount":3})"), std::string::npos) << cases[0];
     const auto shown = infoWindows();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0]->itemId(), "magnifier");
+    EXPECT_EQ(shown[0]->itemId(), "salt");
     EXPECT_EQ(shown[0]->key(), "claim_added");
     EXPECT_EQ(shown[0]->itemCount(), 2);
     EXPECT_EQ(shown[1]->itemCount(), 1);
@@ -78,10 +63,10 @@ TEST_F(AddClaimsTest, OnTheMapEachClaimIsChargedInItsOwnCaseWithItsOwnWindow) {
 TEST_F(AddClaimsTest, AClaimReceivedInARoomIsGrantedWhenTheMapLoads) {
     enter(LocationType::PLAY_ROOM, Value("kitchen"));
     claim(R"([{"@pk": 7, "item_id": "magnifier", "amount": 2}])");
-    EXPECT_EQ(items->itemCount("magnifier"), 0);
+    EXPECT_EQ(items()->getItemCount("magnifier"), 0);
     EXPECT_TRUE(infoWindows().empty());
     enter(LocationType::MAP);
-    EXPECT_EQ(items->itemCount("magnifier"), 2);
+    EXPECT_EQ(items()->getItemCount("magnifier"), 2);
     ASSERT_EQ(infoWindows().size(), 1u);
     EXPECT_TRUE(windows->windowActive(infoWindows().front()));
 }
@@ -92,18 +77,18 @@ TEST_F(AddClaimsTest, AClaimListedAgainIsGrantedOnce) {
     claim(list);
     // Listed again before the server has processed the case.
     claim(list);
-    EXPECT_EQ(items->itemCount("magnifier"), 2);
+    EXPECT_EQ(items()->getItemCount("magnifier"), 2);
     // The server has processed the case, which leaves the log; a late answer lists it again.
     Statistics::clearAllTasks();
     claim(list);
-    EXPECT_EQ(items->itemCount("magnifier"), 2);
+    EXPECT_EQ(items()->getItemCount("magnifier"), 2);
     // A new process remembers it too.
     {
         platform::runtime::LocalStoreRegistry fresh(dir / "storage", clock);
         EXPECT_EQ(fresh.open("rur3")->get("chargedClaims").toJson(), R"(["7"])");
     }
     claim(R"([{"@pk": 9, "item_id": "magnifier", "amount": 1}])");
-    EXPECT_EQ(items->itemCount("magnifier"), 3);
+    EXPECT_EQ(items()->getItemCount("magnifier"), 3);
     EXPECT_EQ(infoWindows().size(), 2u);
 }
 
@@ -113,7 +98,7 @@ TEST_F(AddClaimsTest, AGrantThatFailsStillClosesItsCase) {
         [](const std::shared_ptr<TableRecord>&, const std::string&, const Value&) {
             throw platform::core::MessageError("the inventory is full");
         });
-    EXPECT_THROW(claim(R"([{"@pk": 9, "item_id": "magnifier", "amount": 2}])"), platform::core::MessageError);
+    EXPECT_THROW(claim(R"([{"@pk": 9, "item_id": "salt", "amount": 2}])"), platform::core::MessageError);
     EXPECT_FALSE(Statistics::hasOpenCase());
     failing.reset();
 

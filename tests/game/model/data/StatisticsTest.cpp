@@ -128,14 +128,16 @@ TEST_F(StatisticsTest, IdsCountUpAcrossRunsAndStartAgainAfterClearing) {
     EXPECT_EQ(pending().at(3).get("id").asText(), "3");
     EXPECT_EQ(pending().at(3).get("context").toJson(), R"({"@type":"level_up","level":4})");
 
+    // Cleared, the log goes on from the next id: a server that holds ids 0 to 3 would take a
+    // new case "0" as one it has processed already.
     Statistics::clearAllTasks();
     EXPECT_EQ(pending().size(), 0u);
-    EXPECT_EQ(Statistics::currentEventId(), 0u);
-    EXPECT_EQ(registry->open("rur3")->get("statistic").get("eventId").toNumber(), 4)
-        << "kept until the next case";
+    EXPECT_EQ(Statistics::currentEventId(), 4u);
     Statistics::startCase(StatisticsEvent("level_up"));
     Statistics::endCase("level_up");
-    EXPECT_EQ(pending().at(0).get("id").asText(), "0");
+    EXPECT_EQ(pending().at(0).get("id").asText(), "4");
+    restart();
+    EXPECT_EQ(Statistics::currentEventId(), 5u);
 }
 
 TEST_F(StatisticsTest, UnbalancedClosesReportAndChangeNothing) {

@@ -22,6 +22,7 @@ struct WindowsListTest : ScreensFixture {
     }
     std::vector<std::string> names(const std::vector<WindowsList::Window>& list) {
         std::vector<std::string> out;
+        out.reserve(list.size());
         for (const auto& w : list) out.push_back(w->windowName());
         return out;
     }

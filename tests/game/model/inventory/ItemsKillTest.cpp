@@ -1,0 +1,195 @@
+// A process killed at any moment leaves rows and the change log that agree: a child runs
+// the real profile, items and level change over the real store (first start, adds past
+// limits, auto chests, uses, removes, locks, claims, level-ups that pay rows) and is
+// killed at random moments. After each kill the store opens, and every row column that
+// a stored case wrote holds the value of the last stored case that wrote it: no row
+// reached the disk without the case that logs it, nor a case without its rows. The
+// stored cases then go to the dev server twice; it takes each once.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+#include <string>
+
+#include "../profile/ProfileFixture.h"
+#include "game/command/connection/AddClaims.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "tools/devserver/DevServerFixture.h"
+
+using namespace game;
+using platform::core::Value;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct World : profiletest::ProfileFixture {
+    void TestBody() override {}
+};
+
+// One step of a player's play, all of it inside one case, as the game's features make
+// their changes: a record written outside any case is stored but not logged, so the
+// log could not speak for it.
+void playStep(World& world, platform::core::Random& random, int64_t step) {
+    const auto items = world.items();
+    auto inCase = [&](auto change) {
+        Value args = Value::object();
+        args.set("step", static_cast<double>(step));
+        const Statistics::Case open(StatisticsEvent("kill_step", args));
+        change();
+    };
+    switch (random.range(0, 7)) {
+        case 0:
+            inCase([&] { items->addItem("lamp", random.range(1, 4)); });  // often past the limit
+            break;
+        case 1:
+            inCase([&] { items->addItem("chest_auto", random.range(1, 3)); });
+            break;
+        case 2:
+            inCase([&] {
+                items->addItem("magnifier", random.range(1, 3));
+                items->useItem("magnifier", random.range(1, 3));
+            });
+            break;
+        case 3:
+            inCase([&] {
+                items->removeItem("lamp", 1);
+                items->removeItem("soft", random.range(1, 50));
+            });
+            break;
+        case 4:
+            inCase([&] { items->lockItem("sealed", random.range(0, 2) == 1); });
+            break;
+        case 5: {
+            Value claim = Value::object();
+            claim.set("@pk", "c" + std::to_string(step));
+            claim.set("item_id", "salt");
+            claim.set("amount", 1);
+            world.in.instantiate<AddClaims>()->execute(Value::list({claim}));
+            break;
+        }
+        default:
+            inCase([&] { world.experience()->appendExperience(random.range(0, 120)); });
+            break;
+    }
+    // The flushes asked outside any case go on the next turn.
+    world.loop->turn();
+}
+
+[[noreturn]] void playForever(const fs::path& folder, uint64_t seed, int reportFd) {
+    platform::core::Log::setLevel(platform::core::LogLevel::Off);
+    World world;
+    world.storageFolder = folder;
+    world.SetUp();
+    world.start();
+    // The child's own test folder is not needed: the store is the shared one.
+    fs::remove_all(world.dir.path());
+    platform::core::Random random(seed);
+    for (int64_t step = 1;; ++step) {
+        playStep(world, random, step);
+        if (write(reportFd, &step, sizeof step) != sizeof step) _exit(4);
+    }
+}
+
+// Each stored action in log order, nested cases in the place where they closed.
+void collect(const Value& entry, std::map<std::string, Value>& last) {
+    for (const Value& action : entry.get("actions").asList()) {
+        if (action.has("context")) {
+            collect(action, last);
+            continue;
+        }
+        for (const auto& [column, value] : action.asObject())
+            if (column[0] != '@')
+                last[action.get("@type").toText() + "/" + action.get("@pk").toText() + "/" + column] = value;
+    }
+}
+
+std::string text(const Value& value) {
+    return value.isNumber() || value.isDate() ? Value::numberToText(value.toNumber()) : value.toJson();
+}
+
+struct ItemsKillTest : DevServerFixture {
+    testsupport::TempDir dir;
+    // The dev server starts after the kills: the children are forked from a process
+    // without its threads.
+    void SetUp() override {}
+};
+
+}  // namespace
+
+TEST_F(ItemsKillTest, RowsAndTheChangeLogAgreeAfterEveryKillAndTheServerTakesEachCaseOnce) {
+    const fs::path folder = dir / "storage";
+    platform::core::Random random(20270215);
+    int64_t reported = 0;
+    size_t checkedColumns = 0;
+    for (int round = 0; round < 200; ++round) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            close(fds[0]);
+            playForever(folder, static_cast<uint64_t>(round) + 1, fds[1]);
+        }
+        close(fds[1]);
+        fcntl(fds[0], F_SETFL, O_NONBLOCK);
+        usleep(static_cast<useconds_t>(random.range(0, 5) == 0 ? random.range(0, 20000)
+                                                               : random.range(20000, 120000)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself with " << WEXITSTATUS(status);
+        int64_t n;
+        while (::read(fds[0], &n, sizeof n) == sizeof n) reported += 1;
+        close(fds[0]);
+
+        platform::core::VirtualClock clock;
+        platform::runtime::LocalStoreRegistry registry(folder, clock);
+        const auto store = registry.open("rur3");
+        for (const auto& entry : fs::directory_iterator(folder))
+            ASSERT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+        std::map<std::string, Value> last;
+        const Value pending = store->get("statistic").get("actions");
+        if (pending.isList())
+            for (const Value& entry : pending.asList()) collect(entry, last);
+        for (const auto& [key, logged] : last) {
+            const size_t slash = key.find('/');
+            const size_t second = key.find('/', slash + 1);
+            const std::string table = key.substr(0, slash);
+            if (!store->has(table)) continue;  // not a record table ("claim")
+            const Value stored =
+                store->get(table).get(key.substr(slash + 1, second - slash - 1)).get(key.substr(second + 1));
+            ASSERT_EQ(text(stored), text(logged)) << key << " after kill " << round;
+            ++checkedColumns;
+        }
+    }
+    EXPECT_GT(reported, 400) << "the children should have played between the kills";
+    EXPECT_GT(checkedColumns, 1000u);
+
+    // The stored cases, then the same again (their answer lost), then one of them changed.
+    server.start();
+    const Session session = login();
+    Value pending;
+    {
+        platform::core::VirtualClock clock;
+        platform::runtime::LocalStoreRegistry registry(folder, clock);
+        pending = registry.open("rur3")->get("statistic").get("actions").deepCopy();
+    }
+    ASSERT_GT(pending.size(), 10u);
+    const json cases = json::parse(pending.toJson());
+    for (int send = 0; send < 2; ++send) {
+        const Answer answer = postJson("/api/storage.applyChanges", cases, auth(session));
+        ASSERT_EQ(answer.status, 200) << answer.text;
+        EXPECT_EQ(answer.body["data"]["processed"].size(), cases.size());
+    }
+    const json progress = get("/control/progress?identifier=" + session.identifier).body;
+    json changed = json::array({cases.back()});
+    changed[0]["actions"] = json::array({{{"@type", "profile"}, {"@pk", "me"}, {"level", 999}}});
+    EXPECT_EQ(postJson("/api/storage.applyChanges", changed, auth(session)).body["data"]["processed"].size(),
+              1u);
+    EXPECT_EQ(get("/control/cases?identifier=" + session.identifier).body.size(), cases.size());
+    EXPECT_EQ(get("/control/progress?identifier=" + session.identifier).body, progress);
+}
