@@ -239,7 +239,7 @@ TEST_F(ConfirmGiftTest, AGiftCountsAPowerUpWhenShownAndOkTakesOnePieceInItsOwnCa
         EXPECT_TRUE(contains(shown[0], expected)) << shown[0];
 
     click(*w, "btn_ok");
-    EXPECT_EQ(items->itemCount("bomb"), 1);
+    EXPECT_EQ(items->getItemCount("bomb"), 1);
     EXPECT_EQ(itemCalls, 1);
     EXPECT_EQ(confirmCalls, 0);
     const auto after = cases();
@@ -276,7 +276,7 @@ TEST_F(ConfirmGiftTest, OtherGiftsAndOnlyInfo) {
         EXPECT_EQ(cases().size(), c.statistics);
 
         click(*w, "btn_ok");
-        EXPECT_EQ(items->itemCount(c.item), c.added);
+        EXPECT_EQ(items->getItemCount(c.item), c.added);
         EXPECT_EQ(itemCalls, c.onlyInfo ? 0 : 1);
         EXPECT_EQ(confirmCalls, c.onlyInfo ? 1 : 0);
         EXPECT_EQ(cases().size(), c.statistics + (c.onlyInfo ? 0 : 1));
