@@ -8,6 +8,7 @@
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
+#include "game/model/assets/CommonAssets.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/dataStorage/WebDataStorage.h"
 #include "game/model/dataStorage/table/DataTableType.h"
@@ -82,6 +83,7 @@ struct ConfirmGiftTest : WindowViewsTest {
         std::static_pointer_cast<WebDataStorage>(in.getInstance<DataStorage>())->register_();
         platform::core::Random random(3);
         DataTableType::setUp(static_cast<double>(clock.nowMs()), random);
+        in.map<CommonAssets>().asSingleton();
         in.map<ItemsController>().asSingleton();
         items = in.getInstance<ItemsController>();
         Statistics::clearAllTasks();
