@@ -6,6 +6,7 @@
 #include "game/asset/common/DropAssetList.h"
 #include "game/asset/common/inventory/ItemKinds.h"
 #include "game/asset/uiElements/UIButton.h"
+#include "game/asset/uiElements/UIImage.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/model/assets/CommonAssets.h"
@@ -111,10 +112,13 @@ void ConfirmWindowMediator::fillGiftPanel() {
             std::static_pointer_cast<UITextField>(text->sharedSelf()), "items/" + item + "/description");
     const auto records = commonAssets();
     const auto asset = records ? records->getItemAsset(item) : nullptr;
-    auto* image = panel ? panel->getChildByName("item_image") : nullptr;
+    auto* image = panel ? dynamic_cast<UIImage*>(panel->getChildByName("item_image")) : nullptr;
     auto* glow = panel ? dynamic_cast<DisplayObjectContainer*>(panel->getChildByName("glow")) : nullptr;
     const bool pictured = asset && !asset->imgSource().empty();
-    if (image) image->setVisible(pictured);
+    if (image) {
+        image->setVisible(pictured);
+        image->setImageSrc(pictured ? asset->imgSource() : std::string());
+    }
     if (pictured && glow) {
         const float width = glow->width();
         const float height = glow->height();
