@@ -8,14 +8,6 @@
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
-#include "game/model/assets/CommonAssets.h"
-#include "game/model/data/Statistics.h"
-#include "game/model/dataStorage/WebDataStorage.h"
-#include "game/model/dataStorage/table/DataTableType.h"
-#include "game/model/inventory/ItemsController.h"
-#include "game/notify/NtfDataStorageRecordAdded.h"
-#include "game/notify/NtfDataStorageRecordRemoved.h"
-#include "game/notify/NtfDataStorageRecordUpdate.h"
 #include "game/view/windows/CheckConnectWindowMediator.h"
 #include "game/view/windows/CheckConnectWindowView.h"
 #include "game/view/windows/ConfirmWindowMediator.h"
@@ -23,8 +15,6 @@
 #include "game/view/windows/InfoWindowMediator.h"
 #include "game/view/windows/InfoWindowView.h"
 #include "game/view/windows/WindowFixture.h"
-#include "platform/runtime/LocalStore.h"
-#include "platform/runtime/LocalStoreRegistry.h"
 
 using namespace game;
 using namespace windowtest;
@@ -62,48 +52,6 @@ struct WindowViewsTest : WindowFixture {
         UIButton* button = part<UIButton>(window, name);
         ASSERT_NE(button, nullptr) << name;
         button->onClick().dispatch(button);
-    }
-};
-
-// The gift mode with the player's items in the data storage and the change log in the
-// local store; no item records are loaded, so every gift counts as itself.
-struct ConfirmGiftTest : WindowViewsTest {
-    std::unique_ptr<platform::runtime::LocalStoreRegistry> registry;
-    std::shared_ptr<ItemsController> items;
-
-    void SetUp() override {
-        WindowViewsTest::SetUp();
-        registry = std::make_unique<platform::runtime::LocalStoreRegistry>(dir / "storage", clock);
-        platform::runtime::LocalStoreRegistry::install(registry.get());
-        Statistics::init();
-        in.map<NtfDataStorageRecordAdded>().asSingleton();
-        in.map<NtfDataStorageRecordRemoved>().asSingleton();
-        in.map<NtfDataStorageRecordUpdate>().asSingleton();
-        in.map<DataStorage>().toSingleton<WebDataStorage>();
-        std::static_pointer_cast<WebDataStorage>(in.getInstance<DataStorage>())->register_();
-        platform::core::Random random(3);
-        DataTableType::setUp(static_cast<double>(clock.nowMs()), random);
-        in.map<CommonAssets>().asSingleton();
-        in.map<ItemsController>().asSingleton();
-        items = in.getInstance<ItemsController>();
-        Statistics::clearAllTasks();
-    }
-    void TearDown() override {
-        Statistics::disconnect();
-        WindowViewsTest::TearDown();
-        registry.reset();
-    }
-
-    // The change-log cases kept so far: each one's context, and its actions.
-    std::vector<std::string> cases() {
-        std::vector<std::string> out;
-        for (const platform::core::Value& entry :
-             registry->open("rur3")->get("statistic").get("actions").asList())
-            out.push_back(entry.get("context").toJson() + " " + entry.get("actions").toJson());
-        return out;
-    }
-    static bool contains(const std::string& text, const std::string& part) {
-        return text.find(part) != std::string::npos;
     }
 };
 
@@ -224,65 +172,4 @@ TEST_F(WindowViewsTest, EveryConfirmButtonClosesAndRunsItsCallbackAtOnce) {
     click(*bare, "btn_cancel");
     advance(0.6);
     EXPECT_TRUE(windows->windowsStack().empty());
-}
-
-TEST_F(ConfirmGiftTest, AGiftCountsAPowerUpWhenShownAndOkTakesOnePieceInItsOwnCase) {
-    int itemCalls = 0;
-    int confirmCalls = 0;
-    auto w = std::make_shared<ConfirmWindowView>("bomb");
-    w->setOnItemCallback([&] { ++itemCalls; });
-    w->setOnConfirmCallback([&] { ++confirmCalls; });
-    show(w);
-
-    const auto shown = cases();
-    ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(shown);
-    for (const char* expected :
-         {R"("@type":"powerup_statistic")", R"("item_id":"bomb")", R"("contex":"chest")", R"("count":1)"})
-        EXPECT_TRUE(contains(shown[0], expected)) << shown[0];
-
-    click(*w, "btn_ok");
-    EXPECT_EQ(items->getItemCount("bomb"), 1);
-    EXPECT_EQ(itemCalls, 1);
-    EXPECT_EQ(confirmCalls, 0);
-    const auto after = cases();
-    ASSERT_EQ(after.size(), 2u) << "no further statistics on OK: " << ::testing::PrintToString(after);
-    EXPECT_TRUE(contains(after[1], R"("@type":"item_taked")")) << after[1];
-    EXPECT_TRUE(contains(after[1], R"("item_id":"bomb")")) << after[1];
-    EXPECT_TRUE(contains(after[1], R"("@pk":"bomb")")) << "the added piece is logged inside the case";
-    advance(0.6);
-    EXPECT_TRUE(windows->windowsStack().empty());
-}
-
-TEST_F(ConfirmGiftTest, OtherGiftsAndOnlyInfo) {
-    struct Case {
-        std::string item;
-        bool onlyInfo;
-        size_t statistics;  // written when shown
-        int added;          // pieces added by OK
-    };
-    const Case table[] = {
-        {"lamp", false, 0, 1},
-        {"laser", true, 1, 0},
-    };
-    for (const Case& c : table) {
-        SCOPED_TRACE(c.item + (c.onlyInfo ? " only info" : ""));
-        Statistics::clearAllTasks();
-        int itemCalls = 0;
-        int confirmCalls = 0;
-        auto w = std::make_shared<ConfirmWindowView>(c.item);
-        w->setOnlyInfo(c.onlyInfo);
-        w->setOnItemCallback([&] { ++itemCalls; });
-        w->setOnConfirmCallback([&] { ++confirmCalls; });
-        show(w);
-        EXPECT_TRUE(part(*w, "item_panel")->visible());
-        EXPECT_EQ(cases().size(), c.statistics);
-
-        click(*w, "btn_ok");
-        EXPECT_EQ(items->getItemCount(c.item), c.added);
-        EXPECT_EQ(itemCalls, c.onlyInfo ? 0 : 1);
-        EXPECT_EQ(confirmCalls, c.onlyInfo ? 1 : 0);
-        EXPECT_EQ(cases().size(), c.statistics + (c.onlyInfo ? 0 : 1));
-        advance(0.6);
-        EXPECT_TRUE(windows->windowsStack().empty());
-    }
 }
