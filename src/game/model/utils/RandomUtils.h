@@ -29,8 +29,18 @@ public:
     // The buff power raises chances only.
     std::vector<Entry> getDrop(const DropAssetList& list, double buffPower,
                                const Filter& filter = nullptr) const {
-        std::vector<Entry> picks = getRandomItems(list.getAllItemWithChance(filter), buffPower);
-        auto weighted = list.getAllItemWithWeight(filter);
+        // One pass over the list: the chance rolls come in list order, the weighted pick after.
+        std::vector<Entry> picks;
+        std::vector<Entry> weighted;
+        picks.reserve(list.size() + 1);
+        weighted.reserve(list.size());
+        list.enumerate([&](const IAssetStorage::Record& record, size_t) {
+            auto entry = std::dynamic_pointer_cast<AssetWithCountChanceAndWeight>(record);
+            if (!entry || (entry->chance() <= 0 && entry->weight() <= 0) || (filter && !filter(entry)))
+                return;
+            if (entry->chance() > 0 && randomizeDrop(entry->chance(), buffPower)) picks.push_back(entry);
+            if (entry->weight() > 0) weighted.push_back(std::move(entry));
+        });
         if (!weighted.empty()) picks.push_back(getRandomItemWithWeight(std::move(weighted)));
         return picks;
     }
