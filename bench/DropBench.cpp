@@ -60,3 +60,5 @@ void BM_SearchListStackChange(benchmark::State& state) {
 BENCHMARK(BM_SearchListStackChange);
 
 }  // namespace
+
+BENCHMARK_MAIN();
