@@ -57,7 +57,8 @@ struct Announced {
         });
 };
 
-int source1, source2;
+int source1;
+int source2;
 
 }  // namespace
 
