@@ -1,8 +1,8 @@
 #!/bin/sh
 # A claim of 5 "salt" queued on a fresh loopback dev server for the account that a fresh
-# start makes is granted on the map: the run ends with status 0 (the notice showed and its
-# OK button was there), the game's change log reached the server with the claim charged,
-# and the screenshot after OK differs from the one with the notice.
+# start makes is granted on the map: the run ends with status 0 (the notice with its count
+# showed and its OK button was there), and the screenshot after OK differs from the one
+# with the notice (the notice and the dimming have gone).
 #   claim-with-devserver.sh DEVSERVER KESTROVA CURL ASSETS WORK SCRIPT
 set -u
 devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 script=$6
