@@ -41,6 +41,7 @@
 #include "game/model/sound/AudioController.h"
 #include "game/model/sound/AudioPlayer.h"
 #include "game/model/specialOffer/SpecialOffers.h"
+#include "game/model/stat/StatList.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfLevelUpWindowRequest.h"
@@ -95,7 +96,7 @@ namespace {
 // class lets its remove() run; the asset loader is remembered as AssetsImpl, so removing
 // Assets leaves it registered until the context ends.
 using RemovedOnRestart =
-    TypeList<Atlases, CurrentScreen, LocalizationController, ScreenSize, UIFactory, WindowsList,
+    TypeList<Atlases, CurrentScreen, LocalizationController, ScreenSize, StatList, UIFactory, WindowsList,
              GiftsController, SpecialOffers, Assets, IKeyframeClipItemFactory, AssetEnvironmentRoot,
              SocialController, Buffs, EffectsLayer, EffectRemoveLayer, ServerAPI>;
 
@@ -155,6 +156,7 @@ void ApplicationConfig::mapServices() {
     in.map<CurrentScreen>().asSingleton();
     in.map<LocalizationController>().asSingleton();
     in.map<ScreenSize>().asSingleton();
+    in.map<StatList>().asSingleton();
     in.map<UIFactory>().asSingleton();
     in.map<WindowsList>().asSingleton();
     in.map<GiftsController>().asSingleton();
