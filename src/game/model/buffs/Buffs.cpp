@@ -47,8 +47,10 @@ void Buffs::inject(platform::mvc::Injector& in) {
             _ntfBuffRequest);
 }
 
+// A player already let in (online, or offline after a failed login) is not announced
+// again: the buffs load at once.
 void Buffs::register_() {
-    if (ServerAPI::playerReady()) {
+    if (ServerAPI::playerReady() || ServerAPI::offline()) {
         loadStoredBuffs();
         return;
     }

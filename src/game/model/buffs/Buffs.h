@@ -45,8 +45,7 @@ public:
     ~Buffs() override;
 
     void inject(platform::mvc::Injector& in);
-    // Waits for the player to be ready (loads at once when the player is), then loads
-    // the stored buffs.
+    // Waits for the player to be ready (or playing offline), then loads the stored buffs.
     void register_() override;
     // Stops hearing requests and the tick, and empties the list; the records stay.
     void remove() override;
