@@ -48,8 +48,8 @@ void playStep(World& world, platform::core::Random& random, int64_t step) {
         const Statistics::Case open(StatisticsEvent("kill_step", args));
         change();
     };
-    const auto buffName = [&] { return BUFF_NAMES[random.range(0, std::size(BUFF_NAMES))]; };
-    switch (random.range(0, 13)) {
+    const auto buffName = [&] { return BUFF_NAMES[random.range(0, std::size(BUFF_NAMES) - 1)]; };
+    switch (random.range(0, 12)) {
         case 0:
             inCase([&] { items->addItem("lamp", random.range(1, 4)); });  // often past the limit
             break;
