@@ -160,15 +160,15 @@ void Buffs::removeBuff(const std::string& name, double startTime) {
 }
 
 // The record is still there while the end is announced: listeners read its "parent".
+// It goes inside the case that logs its deletion, so that the store never holds the one
+// without the other.
 void Buffs::destroyBuff(const std::shared_ptr<Buff>& buff) {
     buff->setActivated(false);
-    {
-        const Statistics::Case removed(
-            StatisticsEvent(StatisticsEventType::BUFF_REMOVED, buffArgs(buff->name())));
-        const std::string key = buff->recordKey();
-        Statistics::addAction(StatisticsAction(DataTableType::BUFF.name(), key, "buff_id", Value(key),
-                                               StatisticsAction::DELETE));
-    }
+    const Statistics::Case removed(
+        StatisticsEvent(StatisticsEventType::BUFF_REMOVED, buffArgs(buff->name())));
+    const std::string key = buff->recordKey();
+    Statistics::addAction(
+        StatisticsAction(DataTableType::BUFF.name(), key, "buff_id", Value(key), StatisticsAction::DELETE));
     _buffs.erase(std::remove(_buffs.begin(), _buffs.end(), buff), _buffs.end());
     _ntfBuffRemoved->dispatch(buff);
     buff->removeRecord();
