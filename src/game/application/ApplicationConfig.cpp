@@ -5,6 +5,7 @@
 #include "game/APIDataBase/ServerReportContext.h"
 #include "game/GameRoot.h"
 #include "game/asset/common/AssetEnvironmentRoot.h"
+#include "game/command/ResetEnergy.h"
 #include "game/command/connection/AddClaims.h"
 #include "game/command/connection/ConnectionLost.h"
 #include "game/command/connection/SelectAccount.h"
@@ -31,6 +32,7 @@
 #include "game/model/assets/download/task/TaskFactoryWeb.h"
 #include "game/model/assets/keyframeData/keyframeClip/KeyframeClipItemFactory.h"
 #include "game/model/assets/keyframeData/keyframeClip/KeyframeViewParts.h"
+#include "game/model/buffs/Buffs.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/dataStorage/DataStorage.h"
 #include "game/model/gifts/GiftsController.h"
@@ -68,6 +70,7 @@
 #include "game/view/utils/RadialMask.h"
 #include "game/view/windows/AnimatedWindowMediator.h"
 #include "game/view/windows/AnimatedWindowView.h"
+#include "game/view/windows/BuffConfirmWindows.h"
 #include "game/view/windows/CheckConnectWindowMediator.h"
 #include "game/view/windows/CheckConnectWindowView.h"
 #include "game/view/windows/ConfirmWindowMediator.h"
@@ -104,7 +107,7 @@ namespace {
 using RemovedOnRestart =
     TypeList<Atlases, CurrentScreen, LocalizationController, ScreenSize, StatList, UIFactory, WindowsList,
              GiftsController, SpecialOffers, Assets, IKeyframeClipItemFactory, AssetEnvironmentRoot,
-             SocialController, EffectsLayer, EffectRemoveLayer, ServerAPI>;
+             SocialController, Buffs, EffectsLayer, EffectRemoveLayer, ServerAPI>;
 
 // What error reports say of this run; it holds nothing of its own, so one serves every start.
 const ServerReportContext& reportContext() {
@@ -177,6 +180,9 @@ void ApplicationConfig::mapServices() {
 
     in.map<AssetEnvironmentRoot>().asEagerSingleton();
     in.map<SocialController>().asEagerSingleton();
+    // The buffs ask their questions through the confirm window.
+    in.map<BuffWindows>().toValue(std::make_shared<BuffConfirmWindows>(in));
+    in.map<Buffs>().asSingleton();
     // The two layers exist from the start: the application view and the play room add them.
     in.map<EffectsLayer>().asEagerSingleton();
     in.map<EffectRemoveLayer>().asEagerSingleton();
@@ -209,6 +215,7 @@ void ApplicationConfig::mapCommands() {
     // The common assets are made once, when the first pack check of the start has ended.
     _commandMap->mapOnce<NtfPreloaderCompleted, InitCommonAssets>();
     _commandMap->map<NtfUserExperienceChanged, ChangeLevel>();
+    _commandMap->map<NtfUserLevelChanged, ResetEnergy>();
     // The player state starts once a context, when the common data is built.
     _commandMap->mapOnce<NtfInitUserProfile, InitUserProfile>();
     // The level change's hand-over to the level-up window.

@@ -18,6 +18,7 @@
 #include "game/model/assets/atlas/Atlases.h"
 #include "game/model/assets/download/Assets.h"
 #include "game/model/assets/keyframeData/keyframeClip/KeyframeClipItemFactory.h"
+#include "game/model/buffs/Buffs.h"
 #include "game/model/gifts/GiftsController.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/social/SocialController.h"
@@ -74,6 +75,7 @@ std::vector<std::string> removedOnRestart() {
             platform::mvc::typeName<IKeyframeClipItemFactory>(),
             platform::mvc::typeName<AssetEnvironmentRoot>(),
             platform::mvc::typeName<SocialController>(),
+            platform::mvc::typeName<Buffs>(),
             platform::mvc::typeName<EffectsLayer>(),
             platform::mvc::typeName<EffectRemoveLayer>(),
             platform::mvc::typeName<ServerAPI>()};

@@ -7,6 +7,8 @@
 #include "game/model/dataStorage/table/UserProfileTableRecord.h"
 #include "game/model/profile/UserExpirience.h"
 #include "game/model/profile/UserHardCurrencyValue.h"
+#include "game/model/profile/UserHealth.h"
+#include "game/model/profile/UserHealthRecoveryTimer.h"
 #include "game/model/profile/UserLevel.h"
 #include "game/model/profile/UserSoftCurrencyValue.h"
 #include "game/model/time/AppTimer.h"
@@ -26,9 +28,11 @@ const DataTableType& Profile::dataStorageTable() const {
 // The energy components come second (health) and sixth (its recovery timer) in this list.
 void Profile::receiveComponentsList(std::vector<ComponentInfo>& list) {
     list.push_back(ComponentInfo::of<UserLevel>());
+    list.push_back(ComponentInfo::of<UserHealth>());
     list.push_back(ComponentInfo::of<UserExpirience>());
     list.push_back(ComponentInfo::of<UserSoftCurrencyValue>());
     list.push_back(ComponentInfo::of<UserHardCurrencyValue>());
+    list.push_back(ComponentInfo::of<UserHealthRecoveryTimer>());
     list.push_back(ComponentInfo::of<AppTimer>());
 }
 

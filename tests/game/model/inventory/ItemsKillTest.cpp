@@ -1,7 +1,8 @@
 // A process killed at any moment leaves rows and the change log that agree: a child runs
 // the real profile, items and level change over the real store (first start, adds past
-// limits, auto chests, uses, removes, locks, claims, level-ups that pay rows) and is
-// killed at random moments. After each kill the store opens, and every row column that
+// limits, auto chests, uses, removes, locks, claims, level-ups that pay rows, energy spent
+// and regenerated over whole periods, buffs added, displaced and expired) and is killed
+// at random moments. After each kill the store opens, and every row column that
 // a stored case wrote holds the value of the last stored case that wrote it: no row
 // reached the disk without the case that logs it, nor a case without its rows. The
 // stored cases then go to the dev server twice; it takes each once.
@@ -11,10 +12,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <iterator>
 #include <map>
+#include <set>
 #include <string>
 
-#include "../profile/ProfileFixture.h"
+#include "../profile/EnergyFixture.h"
 #include "game/command/connection/AddClaims.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -26,9 +29,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct World : profiletest::ProfileFixture {
+struct World : profiletest::EnergyFixture {
     void TestBody() override {}
 };
+
+// The buffs a step may ask for: classes of one, of two and of three.
+const char* const BUFF_NAMES[] = {"coin_a",   "coin_b",    "coin_c", "lonely_a", "elixir_5",
+                                  "elixir_8", "elixir_12", "max_10", "snack",    "short_a"};
 
 // One step of a player's play, all of it inside one case, as the game's features make
 // their changes: a record written outside any case is stored but not logged, so the
@@ -41,7 +48,8 @@ void playStep(World& world, platform::core::Random& random, int64_t step) {
         const Statistics::Case open(StatisticsEvent("kill_step", args));
         change();
     };
-    switch (random.range(0, 7)) {
+    const auto buffName = [&] { return BUFF_NAMES[random.range(0, std::size(BUFF_NAMES) - 1)]; };
+    switch (random.range(0, 12)) {
         case 0:
             inCase([&] { items->addItem("lamp", random.range(1, 4)); });  // often past the limit
             break;
@@ -71,6 +79,29 @@ void playStep(World& world, platform::core::Random& random, int64_t step) {
             world.in.instantiate<AddClaims>()->execute(Value::list({claim}));
             break;
         }
+        case 7:
+            inCase([&] { world.health()->spendHealth(random.range(1, 12)); });
+            break;
+        case 8:
+            // One or two whole periods: each point comes in its own cases.
+            world.frame(180000.0 * random.range(1, 3) + 20);
+            break;
+        case 9:
+            inCase([&] { world.buffs()->addNewBuff(buffName()); });
+            break;
+        case 10: {
+            const std::string name = buffName();
+            if (!world.buffs()->exceedLimit(name)) break;
+            world.buffs()->openConfirmWindow(name, [&] { world.buffs()->addNewBuff(name); });
+            const auto question = std::move(world.buffWindows->questions.back());
+            world.buffWindows->questions.clear();
+            if (question.onConfirm) question.onConfirm();
+            break;
+        }
+        case 11:
+            // Past the short buffs' hours: the tick ends them.
+            world.clock.advance(3600000.0 * random.range(0, 2) + 5000);
+            break;
         default:
             inCase([&] { world.experience()->appendExperience(random.range(0, 120)); });
             break;
@@ -83,8 +114,10 @@ void playStep(World& world, platform::core::Random& random, int64_t step) {
     platform::core::Log::setLevel(platform::core::LogLevel::Off);
     World world;
     world.storageFolder = folder;
+    world.configure(80, 5, 180);
     world.SetUp();
     world.start();
+    world.ready();
     // The child's own test folder is not needed: the store is the shared one.
     fs::remove_all(world.dir.path());
     platform::core::Random random(seed);
@@ -94,13 +127,21 @@ void playStep(World& world, platform::core::Random& random, int64_t step) {
     }
 }
 
-// Each stored action in log order, nested cases in the place where they closed.
-void collect(const Value& entry, std::map<std::string, Value>& last) {
+// Each stored action in log order, nested cases in the place where they closed; a
+// deleted row forgets its columns.
+void collect(const Value& entry, std::map<std::string, Value>& last, std::set<std::string>& deleted) {
     for (const Value& action : entry.get("actions").asList()) {
         if (action.has("context")) {
-            collect(action, last);
+            collect(action, last, deleted);
             continue;
         }
+        const std::string row = action.get("@type").toText() + "/" + action.get("@pk").toText();
+        if (action.get("@method").toText() == "delete") {
+            std::erase_if(last, [&](const auto& logged) { return logged.first.rfind(row + "/", 0) == 0; });
+            deleted.insert(row);
+            continue;
+        }
+        deleted.erase(row);
         for (const auto& [column, value] : action.asObject())
             if (column[0] != '@')
                 last[action.get("@type").toText() + "/" + action.get("@pk").toText() + "/" + column] = value;
@@ -152,9 +193,15 @@ TEST_F(ItemsKillTest, RowsAndTheChangeLogAgreeAfterEveryKillAndTheServerTakesEac
         for (const auto& entry : fs::directory_iterator(folder))
             ASSERT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
         std::map<std::string, Value> last;
+        std::set<std::string> deleted;
         const Value pending = store->get("statistic").get("actions");
         if (pending.isList())
-            for (const Value& entry : pending.asList()) collect(entry, last);
+            for (const Value& entry : pending.asList()) collect(entry, last, deleted);
+        for (const std::string& row : deleted) {
+            const size_t slash = row.find('/');
+            ASSERT_FALSE(store->get(row.substr(0, slash)).has(row.substr(slash + 1)))
+                << row << " is logged as deleted after kill " << round;
+        }
         for (const auto& [key, logged] : last) {
             const size_t slash = key.find('/');
             const size_t second = key.find('/', slash + 1);

@@ -9,9 +9,12 @@
 #include "../dataStorage/DataStorageFixture.h"
 #include "../screens/ScreensFixture.h"
 #include "game/asset/common/inventory/InventoryItemAsset.h"
+#include "game/command/ResetEnergy.h"
 #include "game/command/user/ChangeLevel.h"
 #include "game/command/user/InitUserProfile.h"
 #include "game/model/assets/CommonAssets.h"
+#include "game/model/buffs/BuffWindows.h"
+#include "game/model/buffs/Buffs.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/dataStorage/WebDataStorage.h"
 #include "game/model/dataStorage/table/DataTableType.h"
@@ -20,12 +23,17 @@
 #include "game/model/profile/Profile.h"
 #include "game/model/profile/UserExpirience.h"
 #include "game/model/profile/UserHardCurrencyValue.h"
+#include "game/model/profile/UserHealth.h"
+#include "game/model/profile/UserHealthRecoveryTimer.h"
 #include "game/model/profile/UserLevel.h"
 #include "game/model/profile/UserSoftCurrencyValue.h"
 #include "game/model/time/GameTimerImp.h"
 #include "game/notify/NtfAppTimerComplete.h"
 #include "game/notify/NtfAppTimerStarted.h"
 #include "game/notify/NtfApplyItemEffect.h"
+#include "game/notify/NtfBuffAdded.h"
+#include "game/notify/NtfBuffRemoved.h"
+#include "game/notify/NtfBuffRequest.h"
 #include "game/notify/NtfDataStorageRecordAdded.h"
 #include "game/notify/NtfDataStorageRecordRemoved.h"
 #include "game/notify/NtfDataStorageRecordUpdate.h"
@@ -38,11 +46,42 @@
 #include "game/notify/NtfStandartBuyItem.h"
 #include "game/notify/NtfUserExperienceChanged.h"
 #include "game/notify/NtfUserLevelChanged.h"
+#include "game/notify/NtfUserProfileHealthChanged.h"
+#include "game/notify/NtfUserProfileHealthMaxChanged.h"
 #include "game/utils/extensions/actor/IService.h"
 #include "platform/display/DisplayList.h"
 #include "platform/mvc/CommandMap.h"
 
 namespace profiletest {
+
+// The buffs' windows as the player would see them: each question and gift is kept, open
+// until the test answers it.
+struct FakeBuffWindows final : game::BuffWindows {
+    struct Question {
+        std::string title;
+        std::string message;
+        std::function<void()> onConfirm;
+    };
+    struct Gift {
+        std::string item;
+        std::function<void()> onTaken;
+    };
+    std::vector<Question> questions;
+    std::vector<Gift> gifts;
+
+    void openQuestion(const std::string& title, const std::string& message,
+                      std::function<void()> onConfirm) override {
+        questions.push_back({title, message, std::move(onConfirm)});
+    }
+    void openGift(const std::string& item, std::function<void()> onTaken) override {
+        gifts.push_back({item, std::move(onTaken)});
+    }
+    bool giftOpen(const std::string& item) const override {
+        for (const Gift& gift : gifts)
+            if (gift.item == item) return true;
+        return false;
+    }
+};
 
 // The common project data of these tests: a few items of each kind, four level rows
 // (level 4's without experience, level 5's missing) and the start values.
@@ -83,6 +122,7 @@ inline const char* const PROJECT = R"({"data": {
 struct ProfileWiring {
     std::unique_ptr<platform::mvc::CommandMap> commands;
     platform::mvc::ScopedConnection registering;
+    std::shared_ptr<FakeBuffWindows> buffWindows = std::make_shared<FakeBuffWindows>();
 
     void wire(platform::mvc::Injector& in, const platform::core::Clock& clock) {
         platform::core::Random random(7);
@@ -94,8 +134,11 @@ struct ProfileWiring {
         });
         in.map<game::DataStorage>().toSingleton<game::WebDataStorage>();
         in.getInstance<game::DataStorage>();
+        in.map<game::BuffWindows>().toValue(buffWindows);
+        in.map<game::Buffs>().asSingleton();
         commands = std::make_unique<platform::mvc::CommandMap>(in);
         commands->map<game::NtfUserExperienceChanged, game::ChangeLevel>();
+        commands->map<game::NtfUserLevelChanged, game::ResetEnergy>();
         commands->mapOnce<game::NtfInitUserProfile, game::InitUserProfile>();
     }
     void unwire() {
@@ -120,6 +163,11 @@ struct ProfileWiring {
         in.map<game::NtfAppTimerStarted>().asSingleton();
         in.map<game::NtfAppTimerComplete>().asSingleton();
         in.map<game::NtfLevelUpWindowRequest>().asSingleton();
+        in.map<game::NtfBuffAdded>().asSingleton();
+        in.map<game::NtfBuffRemoved>().asSingleton();
+        in.map<game::NtfBuffRequest>().asSingleton();
+        in.map<game::NtfUserProfileHealthChanged>().asSingleton();
+        in.map<game::NtfUserProfileHealthMaxChanged>().asSingleton();
     }
 };
 
@@ -129,6 +177,7 @@ struct ProfileFixture : screenstest::ScreensFixture {
     std::shared_ptr<platform::display::DisplayList> displayList =
         std::make_shared<platform::display::DisplayList>(1334, 750);
     ProfileWiring wiring;
+    std::shared_ptr<FakeBuffWindows>& buffWindows = wiring.buffWindows;
     std::vector<std::string> heard;
     std::vector<platform::mvc::ScopedConnection> listening;
     std::string project = PROJECT;
@@ -202,6 +251,11 @@ struct ProfileFixture : screenstest::ScreensFixture {
     std::shared_ptr<game::UserHardCurrencyValue> hard() {
         return in.getInstance<game::UserHardCurrencyValue>();
     }
+    std::shared_ptr<game::UserHealth> health() { return in.getInstance<game::UserHealth>(); }
+    std::shared_ptr<game::UserHealthRecoveryTimer> recovery() {
+        return in.getInstance<game::UserHealthRecoveryTimer>();
+    }
+    std::shared_ptr<game::Buffs> buffs() { return in.getInstance<game::Buffs>(); }
     std::shared_ptr<game::UserProfileTableRecord> profileRecord() {
         return in.getInstance<game::UserProfileTableRecord>();
     }

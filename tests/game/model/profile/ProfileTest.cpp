@@ -80,8 +80,12 @@ TEST_F(ProfileTest, ALaterStartKeepsTheStoredValuesWhateverTheSectionSays) {
     EXPECT_EQ(hard()->hardCurrencyValue(), 0);
     EXPECT_EQ(row("lamp"), "");
     EXPECT_EQ(row("salt"), R"({"amount":2})");
-    EXPECT_EQ(pendingCases(), std::vector<std::string>{"profile_init: profile me last_online=" +
-                                                       std::to_string(clock.nowMs())});
+    // The energy, missing, takes the section's; its recovery starts.
+    EXPECT_EQ(pendingCases(), std::vector<std::string>{
+                                  "profile_init: profile me last_online=" + std::to_string(clock.nowMs()) +
+                                  "; profile me health=60; [timer_start_changed: profile me "
+                                  "health_timer_start=" +
+                                  std::to_string(clock.nowMs()) + "]"});
 }
 
 TEST_F(ProfileTest, ThresholdsFollowTheTableByNameAndGrowPastIt) {
@@ -148,8 +152,11 @@ TEST_F(ProfileTest, ReachingTheThresholdRaisesTheLevelPaysTheRowAndQueuesTheWind
     // The gain itself came outside any case; the rise is one case.
     EXPECT_EQ(pendingCases(),
               std::vector<std::string>{
-                  "level_up: profile me experience=0; profile me level=3; profile me "
-                  "soft_currency=520; profile me hard_currency=22; item lamp amount=5; profile me "
+                  "level_up: profile me experience=0; profile me level=3; [timer_start_changed: profile me "
+                  "health_timer_start=" +
+                  std::to_string(clock.nowMs()) +
+                  "]; profile me health=80; profile me soft_currency=520; profile me hard_currency=22; item "
+                  "lamp amount=5; profile me "
                   "soft_currency=521"});
     EXPECT_EQ(store()->get("statistic").get("actions").at(0).get("context").get("level").toNumber(), 3);
 }
@@ -171,7 +178,7 @@ TEST_F(ProfileTest, AGainOverSeveralThresholdsRisesOnceForEachInItsOwnCase) {
     ASSERT_EQ(cases.size(), 3u);
     for (const auto& line : cases) EXPECT_EQ(line.substr(0, 9), "level_up:") << line;
     // Level 4's row asks no experience and pays nothing: its soft and hard money are 0.
-    EXPECT_EQ(cases[2], "level_up: profile me level=5");
+    EXPECT_EQ(cases[2], "level_up: profile me level=5; [timer_start_changed:]; profile me health=100");
     auto heardNow = takeHeard();
     EXPECT_EQ(std::count(heardNow.begin(), heardNow.end(), "window"), 3);
 
@@ -181,7 +188,8 @@ TEST_F(ProfileTest, AGainOverSeveralThresholdsRisesOnceForEachInItsOwnCase) {
     EXPECT_EQ(level()->level(), 6);
     EXPECT_EQ(experience()->experience(), 150);
     EXPECT_EQ(soft()->softCurrencyValue(), softBefore);
-    EXPECT_EQ(pendingCases().back(), "level_up: profile me level=6");
+    EXPECT_EQ(pendingCases().back(),
+              "level_up: profile me level=6; [timer_start_changed:]; profile me health=110");
 }
 
 TEST_F(ProfileTest, RisesInARoomQueueTheirWindowsForTheMap) {
