@@ -44,7 +44,9 @@ public:
 private:
     class Request;
 
-    void arrived(const RequestJsonResourceItem* item);
+    // The answer for the item, with `data` its payload held apart from it.
+    static Result resultOf(const RequestJsonResourceItem* item, Value data);
+    void arrived(std::shared_ptr<const RequestJsonResourceItem> item);
 
     std::shared_ptr<Assets> _assets;
     std::shared_ptr<Request> _request;
