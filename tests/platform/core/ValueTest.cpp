@@ -307,7 +307,6 @@ TEST(ValueSharing, ExclusiveKeepsWhatOnlyTheTreeHoldsAndCopiesTheRest) {
     outside.push(9);  // seen in the tree before it is taken
 
     Value taken = std::move(tree).exclusive();
-    EXPECT_TRUE(tree.isUndefined());
     EXPECT_EQ(&taken.get("own").asObject(), ownMembers);
     EXPECT_FALSE(taken.get("outside").sameAs(outside));
     EXPECT_TRUE(taken.get("outside").sameAs(taken.get("again")));

@@ -36,8 +36,9 @@ public:
 
     // Loads `address` ("common/_project.json", or a case's file).
     void load(const std::string& address, Done done);
-    // What a completed JSON request of a project file gives: its merged payload, copied, or
-    // the item's failure. No item (the file was not asked for) gives an empty payload.
+    // What a completed JSON request of a project file gives: its merged payload as the
+    // caller's own (what the item or anyone else still holds is copied), or the item's
+    // failure. No item (the file was not asked for) gives an empty payload.
     static Result resultOf(const RequestJsonResourceItem* item);
     void cancel();
 
