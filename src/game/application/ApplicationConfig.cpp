@@ -18,6 +18,7 @@
 #include "game/command/storage/WriteProgressToStorage.h"
 #include "game/command/user/ChangeLevel.h"
 #include "game/command/user/InitUserProfile.h"
+#include "game/command/user/OpenLevelUpWindow.h"
 #include "game/model/ScreenSize.h"
 #include "game/model/Starter.h"
 #include "game/model/assets/UIFactory.h"
@@ -39,6 +40,7 @@
 #include "game/model/sound/AudioController.h"
 #include "game/model/sound/AudioPlayer.h"
 #include "game/model/specialOffer/SpecialOffers.h"
+#include "game/model/stat/StatList.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfLevelUpWindowRequest.h"
@@ -76,6 +78,14 @@
 #include "game/view/windows/WindowsLayerView.h"
 #include "game/view/windows/bank/BankWindowMediator.h"
 #include "game/view/windows/bank/BankWindowView.h"
+#include "game/view/windows/levelup/LevelUpWindowMediator.h"
+#include "game/view/windows/levelup/LevelUpWindowView.h"
+#include "game/view/windows/levelup/LocationLevelUpItemMediator.h"
+#include "game/view/windows/levelup/LocationLevelUpItemView.h"
+#include "game/view/windows/levelup/LocationLevelUpModeMediator.h"
+#include "game/view/windows/levelup/LocationLevelUpModeView.h"
+#include "game/view/windows/levelup/LocationLevelUpWindowMediator.h"
+#include "game/view/windows/levelup/LocationLevelUpWindowView.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
@@ -92,7 +102,7 @@ namespace {
 // class lets its remove() run; the asset loader is remembered as AssetsImpl, so removing
 // Assets leaves it registered until the context ends.
 using RemovedOnRestart =
-    TypeList<Atlases, CurrentScreen, LocalizationController, ScreenSize, UIFactory, WindowsList,
+    TypeList<Atlases, CurrentScreen, LocalizationController, ScreenSize, StatList, UIFactory, WindowsList,
              GiftsController, SpecialOffers, Assets, IKeyframeClipItemFactory, AssetEnvironmentRoot,
              SocialController, EffectsLayer, EffectRemoveLayer, ServerAPI>;
 
@@ -152,6 +162,7 @@ void ApplicationConfig::mapServices() {
     in.map<CurrentScreen>().asSingleton();
     in.map<LocalizationController>().asSingleton();
     in.map<ScreenSize>().asSingleton();
+    in.map<StatList>().asSingleton();
     in.map<UIFactory>().asSingleton();
     in.map<WindowsList>().asSingleton();
     in.map<GiftsController>().asSingleton();
@@ -202,6 +213,7 @@ void ApplicationConfig::mapCommands() {
     _commandMap->mapOnce<NtfInitUserProfile, InitUserProfile>();
     // The level change's hand-over to the level-up window.
     injector().map<NtfLevelUpWindowRequest>().asSingleton();
+    _commandMap->map<NtfLevelUpWindowRequest, OpenLevelUpWindow>();
 }
 
 void ApplicationConfig::mapMediators() {
@@ -219,6 +231,10 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<InfoWindowView>().toMediator<InfoWindowMediator>();
     _mediatorMap->map<ConfirmWindowView>().toMediator<ConfirmWindowMediator>();
     _mediatorMap->map<BankWindowView>().toMediator<BankWindowMediator>();
+    _mediatorMap->map<LevelUpWindowView>().toMediator<LevelUpWindowMediator>();
+    _mediatorMap->map<LocationLevelUpWindowView>().toMediator<LocationLevelUpWindowMediator>();
+    _mediatorMap->map<LocationLevelUpItemView>().toMediator<LocationLevelUpItemMediator>();
+    _mediatorMap->map<LocationLevelUpModeView>().toMediator<LocationLevelUpModeMediator>();
     _mediatorMap->map<UILayerView>().toMediator<UILayerMediator>();
     _mediatorMap->map<MapScreenView>().toMediator<MapScreenMediator>();
     _mediatorMap->map<PlayerRoomScreenView>().toMediator<PlayerRoomScreenMediator>();
