@@ -383,6 +383,36 @@ Value Value::deepCopy() const {
     return deepCopyInto(copies);
 }
 
+Value Value::exclusive() && {
+    Value tree = std::move(*this);
+    std::unordered_map<const void*, Value> copies;
+    // The originals of copied parts, held until the walk ends so that no address is
+    // given to a new node while the copies still know it.
+    std::vector<Value> originals;
+    tree.ownParts(copies, originals);
+    return tree;
+}
+
+void Value::ownParts(std::unordered_map<const void*, Value>& copies, std::vector<Value>& originals) {
+    const void* id = identity();
+    if (!id) return;
+    if (const auto it = copies.find(id); it != copies.end()) {
+        *this = it->second;
+        return;
+    }
+    if (_node->handles.load(std::memory_order_relaxed) > 1) {
+        originals.push_back(*this);
+        *this = deepCopyInto(copies);
+        return;
+    }
+    // Held by this handle alone, which only this walk reaches: its parts are looked at.
+    if (isList()) {
+        for (Value& element : listOf()) element.ownParts(copies, originals);
+    } else if (isObject()) {
+        for (auto& entry : objectOf()._entries) entry.second.ownParts(copies, originals);
+    }
+}
+
 Value Value::deepCopyInto(std::unordered_map<const void*, Value>& copies) const {
     const void* id = identity();
     if (!id) return *this;
@@ -877,8 +907,9 @@ namespace {
 // their order, and a key given twice keeps its first place with its last value.
 struct JsonDocumentBuilder {
     explicit JsonDocumentBuilder(std::size_t textSize)
-        // About two bytes of nodes for each byte of JSON, in blocks of at most 64 KiB.
-        : arena(new Value::Arena(std::clamp<std::size_t>(textSize * 2, 256, 64 * 1024))) {}
+        // About two bytes of nodes for each byte of JSON, in blocks under 64 KiB: freeing a
+        // larger block makes the allocator sweep all its small free chunks each time.
+        : arena(new Value::Arena(std::clamp<std::size_t>(textSize * 2, 256, 60 * 1024))) {}
     ~JsonDocumentBuilder() { arena->release(); }
     JsonDocumentBuilder(const JsonDocumentBuilder&) = delete;
     JsonDocumentBuilder& operator=(const JsonDocumentBuilder&) = delete;

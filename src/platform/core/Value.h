@@ -138,6 +138,10 @@ public:
     // The same list, object or byte array (or both absent / both null).
     bool sameAs(const Value& other) const;
     Value deepCopy() const;
+    // The tree made as independent as `deepCopy` makes it, taking this handle: the lists,
+    // objects and byte arrays that no other handle reaches are kept as they are, the rest
+    // copied (parts shared within the tree stay shared).
+    Value exclusive() &&;
 
     // The one set of conversions.
     bool toBoolean() const;
@@ -203,6 +207,7 @@ private:
     void appendTextGuarded(std::string& out, const Clock* clock, std::vector<const void*>& open) const;
     void writeJson(std::string& out, std::vector<const void*>& open) const;
     Value deepCopyInto(std::unordered_map<const void*, Value>& copies) const;
+    void ownParts(std::unordered_map<const void*, Value>& copies, std::vector<Value>& originals);
     const void* identity() const;
     const std::string& textOf() const;
     List& listOf() const;

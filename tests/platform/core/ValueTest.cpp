@@ -291,6 +291,39 @@ TEST(ValueSharing, ListsAndObjectsAreSharedReferencesAndDeepCopyIsNot) {
     rootCopy.asList().clear();
 }
 
+// Taking a tree as its own: what only the tree holds is kept, what another handle also
+// reaches is copied, and a part met twice comes out as one part.
+TEST(ValueSharing, ExclusiveKeepsWhatOnlyTheTreeHoldsAndCopiesTheRest) {
+    Value outside = Value::list({1});
+    Value own = Value::object();
+    own.set("n", 2);
+    Value tree = Value::object();
+    tree.set("own", own);
+    tree.set("outside", outside);
+    tree.set("again", outside);
+    // Known by its members' address: a handle would make it shared.
+    const platform::core::ValueObject* ownMembers = &own.asObject();
+    own = Value();
+    outside.push(9);  // seen in the tree before it is taken
+
+    Value taken = std::move(tree).exclusive();
+    EXPECT_EQ(&taken.get("own").asObject(), ownMembers);
+    EXPECT_FALSE(taken.get("outside").sameAs(outside));
+    EXPECT_TRUE(taken.get("outside").sameAs(taken.get("again")));
+    outside.push(10);
+    EXPECT_EQ(taken.get("outside").toText(), "1,9");
+    EXPECT_EQ(taken.toJson(), R"({"own":{"n":2},"outside":[1,9],"again":[1,9]})");
+
+    // A root another handle holds is copied whole.
+    Value held = Value::list({Value::list({1})});
+    const Value other = held;
+    Value copy = std::move(held).exclusive();
+    EXPECT_FALSE(copy.sameAs(other));
+    EXPECT_FALSE(copy.at(0).sameAs(other.at(0)));
+    copy.at(0).push(2);
+    EXPECT_EQ(other.toJson(), "[[1]]");
+}
+
 std::string keyOf(int i) {
     return std::string("k").append(std::to_string(i));
 }

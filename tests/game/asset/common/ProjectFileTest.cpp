@@ -144,6 +144,53 @@ TEST_F(ProjectLoad, ADroppedLoaderNeverAnswers) {
     EXPECT_TRUE(released());
 }
 
+// Two loads of one file at once share its item; each payload is its taker's own.
+TEST_F(ProjectLoad, LoadsOfTheSameFileAtOnceEachGetAPayloadOfTheirOwn) {
+    file("common/_project.json", envelope(R"({"include": ["common/_shared"], "item": [{"name": "a"}]})"));
+    file("common/_shared.json", envelope(R"({"item": [{"name": "s"}], "settings": {"craftAdCount": 9}})"));
+    const auto assets = folder.injector().getInstance<Assets>();
+    std::vector<ProjectFileLoader::Result> answers;
+    const auto first = std::make_shared<ProjectFileLoader>(assets);
+    const auto second = std::make_shared<ProjectFileLoader>(assets);
+    for (const auto& loader : {first, second})
+        loader->load(ProjectFile::COMMON_FILE,
+                     [&](const ProjectFileLoader::Result& r) { answers.push_back(r); });
+    folder.turns(50);
+    ASSERT_EQ(answers.size(), 2u);
+    answers[0].payload.get("item").push(Value::object());
+    answers[0].payload.get("item").at(1).set("name", "changed");
+    answers[0].payload.get("settings").set("craftAdCount", 1);
+    EXPECT_EQ(answers[1].payload.toJson(),
+              R"({"item":[{"name":"a"},{"name":"s"}],"settings":{"craftAdCount":9}})");
+    EXPECT_TRUE(released());
+    EXPECT_EQ(folder.load(ProjectFile::COMMON_FILE).toJson(),
+              R"({"item":[{"name":"a"},{"name":"s"}],"settings":{"craftAdCount":9}})");
+}
+
+// The records keep what they read alive: the loader, the asset loader and the payload
+// may all be gone.
+TEST(ProjectRecords, RecordsOutliveTheLoaderAndTheFilesTheyWereReadFrom) {
+    testsupport::TempDir dir;
+    const std::string longName = "a lamp whose name is far longer than a short text";
+    fs::create_directories(dir / "common");
+    std::ofstream(dir / ProjectFile::COMMON_FILE, std::ios::binary)
+        << envelope(R"({"include": ["common/_more"], "item": [{"name": ")" + longName +
+                    R"(", "price": 5}], "settings": {"craftAdCount": 7}})");
+    std::ofstream(dir / "common/_more.json", std::ios::binary)
+        << envelope(R"({"item": [{"name": "rope", "price": 2}]})");
+    std::shared_ptr<CommonProjectAssets> common;
+    {
+        testsupport::ProjectFolder folder(dir.path());
+        common = std::make_shared<CommonProjectAssets>(folder.scope("common"),
+                                                       folder.load(ProjectFile::COMMON_FILE));
+    }
+    EXPECT_EQ(common->inventoryAsset()->inventoryItemList()->namesList(),
+              (std::vector<std::optional<std::string>>{longName, "rope"}));
+    EXPECT_EQ(common->inventoryAsset()->getItemAsset(longName)->price(), 5);
+    EXPECT_EQ(common->inventoryAsset()->getItemAsset("rope")->source().get("name").asText(), "rope");
+    EXPECT_EQ(common->projectSettingsAsset()->craftAdCount(), 7);
+}
+
 TEST(CommonProjectAssets, AnEmptyPayloadGivesEmptyListsAndDefaultSections) {
     const CommonProjectAssets common(scope(), Value::object());
     EXPECT_TRUE(common.caseAssetList()->empty());

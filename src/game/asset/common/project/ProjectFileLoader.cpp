@@ -11,7 +11,7 @@ using platform::core::Value;
 // The file asked of the asset loader under the alias "project".
 class ProjectFileLoader::Request : public IResourceRefer {
 public:
-    using Arrived = std::function<void(const RequestJsonResourceItem*)>;
+    using Arrived = std::function<void(std::shared_ptr<const RequestJsonResourceItem>)>;
 
     Request(std::string address, Arrived arrived)
         : _address(std::move(address)), _arrived(std::move(arrived)) {}
@@ -24,8 +24,9 @@ public:
         // Moved out first: the handler lets go of this request.
         const Arrived arrived = std::move(_arrived);
         if (!arrived) return;
-        arrived(it == dictionary.end() ? nullptr
-                                       : dynamic_cast<const RequestJsonResourceItem*>(it->second.get()));
+        arrived(it == dictionary.end()
+                    ? nullptr
+                    : std::dynamic_pointer_cast<const RequestJsonResourceItem>(it->second));
     }
 
 private:
@@ -46,28 +47,36 @@ void ProjectFileLoader::load(const std::string& address, Done done) {
         throw platform::core::Error("ProjectFileLoader must be held by a shared pointer");
     _done = std::move(done);
     const std::weak_ptr<ProjectFileLoader> weak = weak_from_this();
-    _request = std::make_shared<Request>(address, [weak](const RequestJsonResourceItem* item) {
-        if (const auto self = weak.lock()) self->arrived(item);
-    });
+    _request =
+        std::make_shared<Request>(address, [weak](std::shared_ptr<const RequestJsonResourceItem> item) {
+            if (const auto self = weak.lock()) self->arrived(std::move(item));
+        });
     _assets->registerRefer(_request);
 }
 
 ProjectFileLoader::Result ProjectFileLoader::resultOf(const RequestJsonResourceItem* item) {
+    return resultOf(item, item ? item->responce().get("data") : Value());
+}
+
+ProjectFileLoader::Result ProjectFileLoader::resultOf(const RequestJsonResourceItem* item, Value data) {
     Result result{Value::object(), ""};
     if (item && item->hasError()) {
         result.error = "Project file " + item->error();
-    } else if (item && item->responce().get("data").isObject()) {
-        // A copy: the item is shared with whoever else loads the file.
-        result.payload = item->responce().get("data").deepCopy();
+    } else if (data.isObject()) {
+        // The item is shared with whoever else loads the file: what it or anyone else
+        // still holds is copied.
+        result.payload = std::move(data).exclusive();
     }
     return result;
 }
 
-void ProjectFileLoader::arrived(const RequestJsonResourceItem* item) {
+void ProjectFileLoader::arrived(std::shared_ptr<const RequestJsonResourceItem> item) {
     if (!_request) return;
-    const Result result = resultOf(item);
-    // Let go only once read: the item goes with its last refer, its includes with it.
+    Value data = item ? item->responce().get("data") : Value();
+    // Let go before the payload is taken: the item goes with its last refer, its includes
+    // with it, and what they held then needs no copy.
     cancel();
+    const Result result = resultOf(item.get(), std::move(data));
     const Done done = std::move(_done);
     done(result);
 }

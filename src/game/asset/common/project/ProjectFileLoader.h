@@ -36,15 +36,18 @@ public:
 
     // Loads `address` ("common/_project.json", or a case's file).
     void load(const std::string& address, Done done);
-    // What a completed JSON request of a project file gives: its merged payload, copied, or
-    // the item's failure. No item (the file was not asked for) gives an empty payload.
+    // What a completed JSON request of a project file gives: its merged payload as the
+    // caller's own (what the item or anyone else still holds is copied), or the item's
+    // failure. No item (the file was not asked for) gives an empty payload.
     static Result resultOf(const RequestJsonResourceItem* item);
     void cancel();
 
 private:
     class Request;
 
-    void arrived(const RequestJsonResourceItem* item);
+    // The answer for the item, with `data` its payload held apart from it.
+    static Result resultOf(const RequestJsonResourceItem* item, Value data);
+    void arrived(std::shared_ptr<const RequestJsonResourceItem> item);
 
     std::shared_ptr<Assets> _assets;
     std::shared_ptr<Request> _request;

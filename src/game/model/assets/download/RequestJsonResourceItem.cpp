@@ -53,25 +53,30 @@ void RequestJsonResourceItem::taskCompleted(const AssetData& data) {
         _dynamicData = _responce;
         return complete();
     }
-    const auto& bytes = _dynamicData.asBytes();
-    Value parsed;
-    try {
-        // Sound UTF-8, as nearly every file is, is read where it lies.
-        std::string decoded;
-        parsed = Value::fromJson(platform::core::UnicodeText::view(
-            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), decoded));
-    } catch (const Error& e) {
-        return fail(url().url() + " is not JSON: " + e.message());
+    Value include;
+    {
+        const auto& bytes = _dynamicData.asBytes();
+        Value parsed;
+        try {
+            // Sound UTF-8, as nearly every file is, is read where it lies.
+            std::string decoded;
+            parsed = Value::fromJson(platform::core::UnicodeText::view(
+                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), decoded));
+        } catch (const Error& e) {
+            return fail(url().url() + " is not JSON: " + e.message());
+        }
+        if (!parsed.isObject())
+            return fail(url().url() + " must hold one object, not " + Value::kindName(parsed.kind()));
+        const Value payload = parsed.get("data");
+        if (!payload.isObject())
+            return fail(url().url() + " has no \"data\" object (it holds " + Value::kindName(payload.kind()) +
+                        ")");
+        include = payload.get(INCLUDE);
+        _responce = std::move(parsed);
     }
-    if (!parsed.isObject())
-        return fail(url().url() + " must hold one object, not " + Value::kindName(parsed.kind()));
-    const Value payload = parsed.get("data");
-    if (!payload.isObject())
-        return fail(url().url() + " has no \"data\" object (it holds " + Value::kindName(payload.kind()) +
-                    ")");
-    _responce = parsed;
+    // The item alone holds the document now: whoever its completion reaches may take it
+    // over once the item is gone.
     _dynamicData = _responce;
-    const Value include = payload.get(INCLUDE);
     if (!include.toBoolean()) return complete();
     if (!collectIncludes(include)) return;
     const auto assets = _assets.lock();
@@ -134,26 +139,32 @@ void RequestJsonResourceItem::merge(Value& data, const Value& included) {
 
 void RequestJsonResourceItem::resourcesComplete(const Items& dictionary) {
     if (completed() || removed()) return;
-    Value data = _responce.get("data");
-    for (const std::string& address : _includes) {
-        const auto found = dictionary.find(address);
-        if (found == dictionary.end()) continue;
-        const auto* include = dynamic_cast<const RequestJsonResourceItem*>(found->second.get());
-        if (!include) continue;
-        const auto& cycle = include->includeCycle();
-        if (std::find(cycle.begin(), cycle.end(), fullUrl()) != cycle.end()) {
-            // This file waits for itself through that one: it fails as that one did.
-            _cycle = cycle;
-            return fail(include->error());
+    {
+        Value data = _responce.get("data");
+        for (const std::string& address : _includes) {
+            const auto found = dictionary.find(address);
+            if (found == dictionary.end()) continue;
+            const auto* include = dynamic_cast<const RequestJsonResourceItem*>(found->second.get());
+            if (!include) continue;
+            const auto& cycle = include->includeCycle();
+            if (std::find(cycle.begin(), cycle.end(), fullUrl()) != cycle.end()) {
+                // This file waits for itself through that one: it fails as that one did.
+                _cycle = cycle;
+                return fail(include->error());
+            }
+            merge(data, include->responce().get("data"));
         }
-        merge(data, include->responce().get("data"));
     }
+    // Nothing but the item holds the merged payload as it completes.
     complete();
 }
 
 void RequestJsonResourceItem::dispose() {
     // Its include files go with their last refer.
     if (const auto assets = _assets.lock()) assets->removeRefer(asRefer());
+    // A removed item is never handed out again: its payload goes with it.
+    _responce = emptyEnvelope();
+    _dynamicData = _responce;
     ResourceItem::dispose();
 }
 
