@@ -6,6 +6,7 @@
 #include "game/model/dataStorage/table/UserMetricsTableRecord.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/profile/Profile.h"
+#include "game/model/social/FriendsController.h"
 #include "game/model/time/GameTimerImp.h"
 #include "game/notify/NtfProfilePrepeared.h"
 
@@ -33,6 +34,7 @@ void InitUserProfile::execute() {
     in.map<UserMetricsTableRecord>().toValue(metrics);
     timer->start();
     in.map<ItemsController>().asEagerSingleton();
+    if (!in.hasMapping<FriendsController>()) in.map<FriendsController>().asEagerSingleton();
     _prepared->dispatch(profile);
 }
 

@@ -1,6 +1,7 @@
 // A process killed at any moment leaves rows and the change log that agree: a child runs
 // the real profile, items and level change over the real store (first start, adds past
-// limits, auto chests, uses, removes, locks, claims, level-ups that pay rows) and is
+// limits, auto chests, uses, removes, locks, claims, level-ups that pay rows, login
+// rewards) and is
 // killed at random moments. After each kill the store opens, and every row column that
 // a stored case wrote holds the value of the last stored case that wrote it: no row
 // reached the disk without the case that logs it, nor a case without its rows. The
@@ -16,6 +17,7 @@
 
 #include "../profile/ProfileFixture.h"
 #include "game/command/connection/AddClaims.h"
+#include "game/model/MarathonController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "tools/devserver/DevServerFixture.h"
@@ -29,6 +31,18 @@ namespace {
 struct World : profiletest::ProfileFixture {
     void TestBody() override {}
 };
+
+// The login chain's four days; the player comes back as soon as the next one is due.
+const char* const LOGIN_CHAIN = R"("marathon": {"resumeCost": 5, "reward": [
+    {"day": "1", "item": [{"value": "soft", "count": 100}]}, {"day": "2", "item": [{"value": "salt", "count": 1}]},
+    {"day": "3", "item": [{"value": "lamp", "count": 2}]}, {"day": "4", "item": [{"value": "chest_auto", "count": 1}]}]},
+)";
+
+void collectLoginReward(World& world) {
+    const auto chain = world.in.getInstance<MarathonController>();
+    if (!chain->checkRewardTime()) world.clock.setNow(static_cast<int64_t>(chain->rewardDate()) + 1);
+    chain->collect();
+}
 
 // One step of a player's play, all of it inside one case, as the game's features make
 // their changes: a record written outside any case is stored but not logged, so the
@@ -75,6 +89,7 @@ void playStep(World& world, platform::core::Random& random, int64_t step) {
             inCase([&] { world.experience()->appendExperience(random.range(0, 120)); });
             break;
     }
+    if (step % 5 == 0) collectLoginReward(world);
     // The flushes asked outside any case go on the next turn.
     world.loop->turn();
 }
@@ -83,8 +98,10 @@ void playStep(World& world, platform::core::Random& random, int64_t step) {
     platform::core::Log::setLevel(platform::core::LogLevel::Off);
     World world;
     world.storageFolder = folder;
+    world.project.insert(world.project.find("{\"data\": {") + 10, LOGIN_CHAIN);
     world.SetUp();
     world.start();
+    world.in.map<MarathonController>().asSingleton();
     // The child's own test folder is not needed: the store is the shared one.
     fs::remove_all(world.dir.path());
     platform::core::Random random(seed);
