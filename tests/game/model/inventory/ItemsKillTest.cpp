@@ -196,6 +196,8 @@ TEST_F(ItemsKillTest, RowsAndTheChangeLogAgreeAfterEveryKillAndTheServerTakesEac
         pending = registry.open("rur3")->get("statistic").get("actions").deepCopy();
     }
     ASSERT_GT(pending.size(), 10u);
+    EXPECT_NE(pending.toJson().find("marathon_take_reward"), std::string::npos)
+        << "no login reward was collected";
     const json cases = json::parse(pending.toJson());
     for (int send = 0; send < 2; ++send) {
         const Answer answer = postJson("/api/storage.applyChanges", cases, auth(session));
