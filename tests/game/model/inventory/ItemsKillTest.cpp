@@ -89,7 +89,7 @@ void playStep(World& world, platform::core::Random& random, int64_t step) {
             inCase([&] { world.experience()->appendExperience(random.range(0, 120)); });
             break;
     }
-    if (step % 5 == 0) collectLoginReward(world);
+    if (step % 10 == 0) collectLoginReward(world);
     // The flushes asked outside any case go on the next turn.
     world.loop->turn();
 }
