@@ -20,7 +20,7 @@
 #include "game/model/EnvironmentAndroid.h"
 #include "game/model/Platform.h"
 #include "game/model/assets/UIFactory.h"
-#include "game/model/collections/ItemsCollection.h"
+#include "game/model/collections/FixedItemsCollection.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/utils/UIControlRenderer.h"
 #include "platform/core/Clock.h"
@@ -132,7 +132,7 @@ void BM_ListBoxScrollStep(benchmark::State& state) {
     std::vector<std::shared_ptr<int>> entries;
     entries.reserve(1000);
     for (int i = 0; i < 1000; ++i) entries.push_back(std::make_shared<int>(i));
-    box->setCollection(std::make_shared<game::ItemsCollection>(entries));
+    box->setCollection(std::make_shared<game::FixedItemsCollection>(entries));
     const auto& list = *box->baseList();
     // A screenful is the rows a view port between two row edges touches.
     box->baseList()->setVerticalScrollPosition(17);

@@ -40,6 +40,7 @@
 #include "game/model/sound/AudioController.h"
 #include "game/model/sound/AudioPlayer.h"
 #include "game/model/specialOffer/SpecialOffers.h"
+#include "game/model/stat/StatList.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfLevelUpWindowRequest.h"
@@ -93,8 +94,8 @@ namespace {
 // class lets its remove() run; the asset loader is remembered as AssetsImpl, so removing
 // Assets leaves it registered until the context ends.
 using RemovedOnRestart =
-    TypeList<Atlases, CurrentScreen, LocalizationController, MarathonController, ScreenSize, UIFactory,
-             WindowsList, GiftsController, SpecialOffers, Assets, IKeyframeClipItemFactory,
+    TypeList<Atlases, CurrentScreen, LocalizationController, MarathonController, ScreenSize, StatList,
+             UIFactory, WindowsList, GiftsController, SpecialOffers, Assets, IKeyframeClipItemFactory,
              AssetEnvironmentRoot, SocialController, EffectsLayer, EffectRemoveLayer, ServerAPI>;
 
 // What error reports say of this run; it holds nothing of its own, so one serves every start.
@@ -154,6 +155,7 @@ void ApplicationConfig::mapServices() {
     in.map<LocalizationController>().asSingleton();
     in.map<MarathonController>().asSingleton();
     in.map<ScreenSize>().asSingleton();
+    in.map<StatList>().asSingleton();
     in.map<UIFactory>().asSingleton();
     in.map<WindowsList>().asSingleton();
     in.map<GiftsController>().asSingleton();

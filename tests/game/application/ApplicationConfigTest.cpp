@@ -23,6 +23,7 @@
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/social/SocialController.h"
 #include "game/model/specialOffer/SpecialOffers.h"
+#include "game/model/stat/StatList.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfConnectionLost.h"
@@ -66,6 +67,7 @@ std::vector<std::string> removedOnRestart() {
             platform::mvc::typeName<LocalizationController>(),
             platform::mvc::typeName<MarathonController>(),
             platform::mvc::typeName<ScreenSize>(),
+            platform::mvc::typeName<StatList>(),
             platform::mvc::typeName<UIFactory>(),
             platform::mvc::typeName<WindowsList>(),
             platform::mvc::typeName<GiftsController>(),

@@ -6,7 +6,7 @@
 #include "game/asset/xmlui/UIElementInfo.h"
 #include "game/asset/xmlui/UILibraryElementAsset.h"
 #include "game/asset/xmlui/UIShape.h"
-#include "game/model/collections/AbstractCollection.h"
+#include "game/model/collections/ItemsCollection.h"
 #include "game/view/LayoutType.h"
 #include "platform/core/Error.h"
 
@@ -70,7 +70,7 @@ std::shared_ptr<DisplayObject> UIListBox::makeItemView() {
     return view;
 }
 
-void UIListBox::setCollection(std::shared_ptr<AbstractCollection> collection) {
+void UIListBox::setCollection(std::shared_ptr<ItemsCollection> collection) {
     if (collection == _collection) return;
     if (_collection) _collection->remove();
     _collection = std::move(collection);

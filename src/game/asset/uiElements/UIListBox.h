@@ -9,7 +9,7 @@
 
 namespace game {
 
-class AbstractCollection;
+class ItemsCollection;
 class ListType;
 
 // A pack element hosting a list control. Its item views come from the mediator's
@@ -28,9 +28,9 @@ public:
 
     void setCreateListItem(ItemFactory factory) { _createListItem = std::move(factory); }
 
-    const std::shared_ptr<AbstractCollection>& collection() const { return _collection; }
+    const std::shared_ptr<ItemsCollection>& collection() const { return _collection; }
     // Releases the collection written before (writing the same one again changes nothing).
-    void setCollection(std::shared_ptr<AbstractCollection> collection);
+    void setCollection(std::shared_ptr<ItemsCollection> collection);
     std::shared_ptr<platform::controls::ILayout> layout() const;
     void setLayout(std::shared_ptr<platform::controls::ILayout> layout);
 
@@ -61,7 +61,7 @@ private:
     const ListType* _listType = nullptr;
     ItemFactory _createListItem;
     int _gap = 0;
-    std::shared_ptr<AbstractCollection> _collection;
+    std::shared_ptr<ItemsCollection> _collection;
     platform::display::Rect _rectangle;
     std::vector<std::shared_ptr<platform::display::DisplayObject>> _rendererList;
 };

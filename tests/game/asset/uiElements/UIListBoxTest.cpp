@@ -11,7 +11,7 @@
 #include "game/asset/xmlui/UIElementRequest.h"
 #include "game/asset/xmlui/UIPackFixture.h"
 #include "game/model/assets/UIFactory.h"
-#include "game/model/collections/ItemsCollection.h"
+#include "game/model/collections/FixedItemsCollection.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "platform/controls/DefaultListItemRenderer.h"
 #include "platform/controls/LinearLayout.h"
@@ -58,7 +58,7 @@ json listPack(const std::vector<std::pair<std::string, std::string>>& listProper
 }
 
 // Counts how often the box releases it.
-class CountingCollection : public AbstractCollection {
+class CountingCollection : public FixedItemsCollection {
 public:
     void remove() override { ++removes; }
     int removes = 0;
@@ -224,17 +224,17 @@ TEST_F(UIListBoxTest, AListBoxWithoutAnItemFactoryFailsWhenTheListAsksForAView) 
     const auto box = build(listPack());
     auto& list = listBox(box);
     auto items =
-        std::make_shared<ItemsCollection>(std::vector<std::shared_ptr<int>>{std::make_shared<int>(1)});
+        std::make_shared<FixedItemsCollection>(std::vector<std::shared_ptr<int>>{std::make_shared<int>(1)});
     list.setCollection(items);
     EXPECT_THROW(list.baseList()->validate(), platform::core::Error);
 }
 
-TEST_F(UIListBoxTest, AnItemsCollectionShowsItsItemsChangesUntilReleased) {
+TEST_F(UIListBoxTest, AFixedItemsCollectionShowsItsItemsChangesUntilReleased) {
     const auto box = build(listPack());
     auto& list = listBox(box);
     giveViews(list);
     const auto entry = std::make_shared<Entry>();
-    auto items = std::make_shared<ItemsCollection>(std::vector<std::shared_ptr<Entry>>{entry});
+    auto items = std::make_shared<FixedItemsCollection>(std::vector<std::shared_ptr<Entry>>{entry});
     std::vector<pc::ListCollection::Change::Kind> changes;
     items->collection()->addEventListener(platform::display::Event::CHANGE, [&](platform::display::Event& e) {
         changes.push_back(std::any_cast<pc::ListCollection::Change>(e.data()).kind);

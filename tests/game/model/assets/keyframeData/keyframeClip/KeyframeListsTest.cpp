@@ -18,7 +18,7 @@
 #include "game/model/binding/BindingDeclarations.h"
 #include "game/model/binding/IBindingTarget.h"
 #include "game/model/binding/UIBinding.h"
-#include "game/model/collections/AbstractCollection.h"
+#include "game/model/collections/FixedItemsCollection.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/utils/error/NotImplementsError.h"
 #include "game/view/utils/RadialMask.h"
@@ -40,7 +40,7 @@ using platform::display::Quad;
 namespace {
 
 // A collection that notes when it is let go, and what the list showed then.
-class NotedCollection : public AbstractCollection {
+class NotedCollection : public FixedItemsCollection {
 public:
     explicit NotedCollection(std::function<void()> onRemove) : _onRemove(std::move(onRemove)) {}
     void remove() override { _onRemove(); }
@@ -354,7 +354,7 @@ TEST_F(KeyframeListsTest, AMediatorHearsTheFoldsAndMakesTheListViewsByTheItemsNa
     itemOf<kd::UIFoldingPanel>(*clip, "fold")->toggle();
     EXPECT_EQ(mediator.folds, std::vector<bool>{false});
     const auto list = itemOf<kd::UIListBox>(*clip, "list");
-    const auto collection = std::make_shared<AbstractCollection>();
+    const auto collection = std::make_shared<FixedItemsCollection>();
     collection->collection()->addItem(std::make_shared<Entry>(Entry{"one"}));
     list->setCollection(collection);
     list->list()->validate();

@@ -8,7 +8,7 @@
 #include "game/model/assets/keyframeData/keyframeClip/KeyframeClipItemType.h"
 #include "game/model/assets/keyframeData/keyframeClip/KeyframeViewParts.h"
 #include "game/model/assets/keyframeData/keyframeClip/UIItems/ListType.h"
-#include "game/model/collections/AbstractCollection.h"
+#include "game/model/collections/ItemsCollection.h"
 #include "platform/controls/List.h"
 #include "platform/core/Error.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -75,7 +75,7 @@ std::shared_ptr<DisplayObject> UIListBox::makeRenderer() {
     return renderer;
 }
 
-void UIListBox::setCollection(std::shared_ptr<AbstractCollection> collection) {
+void UIListBox::setCollection(std::shared_ptr<ItemsCollection> collection) {
     if (collection == _collection) return;
     if (_collection) _collection->remove();
     _collection = std::move(collection);

@@ -18,7 +18,7 @@ class DisplayObjectContainer;
 }  // namespace platform::display
 
 namespace game {
-class AbstractCollection;
+class ItemsCollection;
 class CompositionSprite;
 class KeyframeElement;
 class KeyframeViewParts;
@@ -46,9 +46,9 @@ public:
 
     const std::shared_ptr<platform::controls::List>& list() const { return _list; }
     void setCreateListItem(CreateListItem factory) { _createListItem = std::move(factory); }
-    const std::shared_ptr<AbstractCollection>& collection() const { return _collection; }
+    const std::shared_ptr<ItemsCollection>& collection() const { return _collection; }
     // The collection shown before is released first (writing the same one again changes nothing).
-    void setCollection(std::shared_ptr<AbstractCollection> collection);
+    void setCollection(std::shared_ptr<ItemsCollection> collection);
     int gap() const { return _gap; }
     const ListType& listType() const { return *_listType; }
     const platform::display::Rect& bounds() const { return _bounds; }
@@ -75,7 +75,7 @@ private:
     int _gap = 0;
     std::shared_ptr<platform::controls::List> _list;
     CreateListItem _createListItem;
-    std::shared_ptr<AbstractCollection> _collection;
+    std::shared_ptr<ItemsCollection> _collection;
     std::vector<std::shared_ptr<platform::display::DisplayObject>> _renderers;
 };
 
