@@ -153,13 +153,61 @@ std::vector<SplashMedia::Note> SplashMedia::click() {
     return {{1046.5, 0.05}};
 }
 
+std::vector<SplashMedia::Note> SplashMedia::levelUp() {
+    // A rising major arpeggio that holds its top.
+    return {{523.3, 0.1}, {659.3, 0.1}, {784.0, 0.1}, {1046.5, 0.5}};
+}
+
+std::vector<SplashMedia::Note> SplashMedia::locationLevelUp() {
+    return {{392.0, 0.1}, {523.3, 0.1}, {659.3, 0.35}};
+}
+
+std::vector<uint8_t> SplashMedia::dropEnergyPng() {
+    constexpr int SIZE = 64;
+    CairoSurface surface(SIZE, SIZE);
+    cairo_t* cr = cairo_create(surface.get());
+    cairo_set_source_rgba(cr, 0, 0, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_arc(cr, 32, 32, 29, 0, 2 * std::numbers::pi);
+    cairo_set_source_rgb(cr, 0.16, 0.5, 0.73);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 3);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_stroke(cr);
+    const double bolt[][2] = {{36, 8}, {18, 36}, {30, 36}, {26, 56}, {46, 26}, {34, 26}, {38, 8}};
+    cairo_move_to(cr, bolt[0][0], bolt[0][1]);
+    for (const auto& point : bolt) cairo_line_to(cr, point[0], point[1]);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 1, 0.86, 0.2);
+    cairo_fill(cr);
+    const cairo_status_t status = cairo_status(cr);
+    cairo_destroy(cr);
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw platform::core::Error(std::string("the energy picture cannot be drawn: ") +
+                                    cairo_status_to_string(status));
+    std::vector<uint8_t> png;
+    const auto write = [](void* closure, const unsigned char* data, unsigned int length) {
+        auto* bytes = static_cast<std::vector<uint8_t>*>(closure);
+        bytes->insert(bytes->end(), data, data + length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(surface.get(), write, &png) != CAIRO_STATUS_SUCCESS)
+        throw platform::core::Error("the energy picture cannot be written as PNG");
+    return png;
+}
+
 std::vector<OutputFile> SplashMedia::files(const std::filesystem::path& app) {
     return {{app / "preloader/logo.jpg", logoJpeg()},
             {app / "common/sounds/music_theme/MainTheme.mp3", mp3(synthesise(mainTheme()))},
             {app / "common/sounds/sounds/EnterGame.mp3", mp3(synthesise(enterGame()))},
             {app / "common/sounds/sounds/OpenWindows.mp3", mp3(synthesise(openWindows()))},
             {app / "common/sounds/sounds/CloseWindow.mp3", mp3(synthesise(closeWindow()))},
-            {app / "common/sounds/sounds/Click.mp3", mp3(synthesise(click()))}};
+            {app / "common/sounds/sounds/Click.mp3", mp3(synthesise(click()))},
+            {app / "common/sounds/sounds/LevelUp.mp3", mp3(synthesise(levelUp()))},
+            {app / "common/sounds/sounds/LocationLevelUp.mp3", mp3(synthesise(locationLevelUp()))},
+            {app / "common/items/drop_energy.png", dropEnergyPng()}};
 }
 
 }  // namespace content

@@ -26,6 +26,8 @@ public:
 
     // The logo as JPEG bytes.
     static std::vector<uint8_t> logoJpeg();
+    // The energy pickup's picture of the reward lists, a bolt on a round badge.
+    static std::vector<uint8_t> dropEnergyPng();
     // Mono samples of the notes, each shaped by a short attack and a decay.
     static std::vector<int16_t> synthesise(const std::vector<Note>& notes);
     // The samples as MP3 bytes. Fails with a core::Error when the encoder does.
@@ -36,6 +38,8 @@ public:
     static std::vector<Note> openWindows();
     static std::vector<Note> closeWindow();
     static std::vector<Note> click();
+    static std::vector<Note> levelUp();
+    static std::vector<Note> locationLevelUp();
 
     // The files under the application folder `app`: preloader/logo.jpg,
     // common/sounds/music_theme/MainTheme.mp3, and EnterGame.mp3, OpenWindows.mp3,

@@ -249,10 +249,14 @@ void ServerSession::startGameSession() {
     }
     ServerLink::state().playerReady = true;
     ServerAPI::playerReadySignal().dispatch();
-    if (_sessionStarted) return;
-    _sessionStarted = true;
-    _changes.getChanges();
-    requestOffers();
+    if (!_sessionStarted) {
+        _sessionStarted = true;
+        _changes.getChanges();
+        requestOffers();
+    }
+    // What the change log holds from before the session (the profile's start among it)
+    // goes now rather than with the next case.
+    _changes.applyChanges();
 }
 
 void ServerSession::requestOffers() {

@@ -18,6 +18,7 @@
 #include "game/command/storage/WriteProgressToStorage.h"
 #include "game/command/user/ChangeLevel.h"
 #include "game/command/user/InitUserProfile.h"
+#include "game/command/user/OpenLevelUpWindow.h"
 #include "game/model/MarathonController.h"
 #include "game/model/ScreenSize.h"
 #include "game/model/Starter.h"
@@ -78,6 +79,14 @@
 #include "game/view/windows/WindowsLayerView.h"
 #include "game/view/windows/bank/BankWindowMediator.h"
 #include "game/view/windows/bank/BankWindowView.h"
+#include "game/view/windows/levelup/LevelUpWindowMediator.h"
+#include "game/view/windows/levelup/LevelUpWindowView.h"
+#include "game/view/windows/levelup/LocationLevelUpItemMediator.h"
+#include "game/view/windows/levelup/LocationLevelUpItemView.h"
+#include "game/view/windows/levelup/LocationLevelUpModeMediator.h"
+#include "game/view/windows/levelup/LocationLevelUpModeView.h"
+#include "game/view/windows/levelup/LocationLevelUpWindowMediator.h"
+#include "game/view/windows/levelup/LocationLevelUpWindowView.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
@@ -206,6 +215,7 @@ void ApplicationConfig::mapCommands() {
     _commandMap->mapOnce<NtfInitUserProfile, InitUserProfile>();
     // The level change's hand-over to the level-up window.
     injector().map<NtfLevelUpWindowRequest>().asSingleton();
+    _commandMap->map<NtfLevelUpWindowRequest, OpenLevelUpWindow>();
 }
 
 void ApplicationConfig::mapMediators() {
@@ -223,6 +233,10 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<InfoWindowView>().toMediator<InfoWindowMediator>();
     _mediatorMap->map<ConfirmWindowView>().toMediator<ConfirmWindowMediator>();
     _mediatorMap->map<BankWindowView>().toMediator<BankWindowMediator>();
+    _mediatorMap->map<LevelUpWindowView>().toMediator<LevelUpWindowMediator>();
+    _mediatorMap->map<LocationLevelUpWindowView>().toMediator<LocationLevelUpWindowMediator>();
+    _mediatorMap->map<LocationLevelUpItemView>().toMediator<LocationLevelUpItemMediator>();
+    _mediatorMap->map<LocationLevelUpModeView>().toMediator<LocationLevelUpModeMediator>();
     _mediatorMap->map<UILayerView>().toMediator<UILayerMediator>();
     _mediatorMap->map<MapScreenView>().toMediator<MapScreenMediator>();
     _mediatorMap->map<PlayerRoomScreenView>().toMediator<PlayerRoomScreenMediator>();

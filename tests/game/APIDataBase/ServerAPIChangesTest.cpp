@@ -17,27 +17,34 @@ TEST_F(ServerAPIFixture, AnUploadAtATimeAndTheProcessedIdsLeaveTheLog) {
     EXPECT_TRUE(received("/api/storage.applyChanges").empty()) << "nothing goes before the player is ready";
 
     guestSession();
-    // The server takes its time and answers 3 as a number and "5" as text.
+    // The start of the session sends what the log held before it.
+    turnUntil([&] { return pendingIds().empty(); });
+    ASSERT_EQ(received("/api/storage.applyChanges").size(), 1u);
+    EXPECT_EQ(Value::fromJson(received("/api/storage.applyChanges")[0].body).size(), 4u);
+    EXPECT_EQ(server.cases(RequestBuilder::user_id()).size(), 4u);
+
+    // The server takes its time and answers 13 as a number and "15" as text.
     addFault("/api/storage.applyChanges", [](devserver::Fault& f) {
         f.delayMs = 150;
-        f.answer = nlohmann::json{{"data", {{"processed", {3, "5"}}}}};
+        f.answer = nlohmann::json{{"data", {{"processed", {13, "15"}}}}};
     });
+    storePendingCases({"11", "13", "14", "15"});
     api->applyChanges();
-    storePendingCases({"1", "3", "4", "5", "6"});  // a case closed while the upload is in flight
+    storePendingCases({"11", "13", "14", "15", "16"});  // a case closed while the upload is in flight
     api->applyChanges();
     api->applyChanges();
     turnUntil([&] { return pendingIds().size() == 3; });
     settle();
     const auto uploads = received("/api/storage.applyChanges");
-    ASSERT_EQ(uploads.size(), 1u) << "the lock keeps further uploads back";
-    EXPECT_EQ(Value::fromJson(uploads[0].body).size(), 4u);
-    EXPECT_EQ(pendingIds(), (std::vector<std::string>{"1", "4", "6"})) << "the rest stay in their order";
+    ASSERT_EQ(uploads.size(), 2u) << "the lock keeps further uploads back";
+    EXPECT_EQ(Value::fromJson(uploads[1].body).size(), 4u);
+    EXPECT_EQ(pendingIds(), (std::vector<std::string>{"11", "14", "16"})) << "the rest stay in their order";
 
     // The next upload takes what is left, and the server processes all of it.
     api->applyChanges();
     turnUntil([&] { return pendingIds().empty(); });
-    EXPECT_EQ(received("/api/storage.applyChanges").size(), 2u);
-    EXPECT_EQ(server.cases(RequestBuilder::user_id()).size(), 3u);
+    EXPECT_EQ(received("/api/storage.applyChanges").size(), 3u);
+    EXPECT_EQ(server.cases(RequestBuilder::user_id()).size(), 7u);
 }
 
 TEST_F(ServerAPIFixture, CasesClosedDuringAnUploadGoWithTheNextClose) {

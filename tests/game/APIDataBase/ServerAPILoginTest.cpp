@@ -73,11 +73,14 @@ TEST_F(ServerAPIFixture, AFirstStartAsAGuestRunsTheWholeRoadInOrder) {
     EXPECT_TRUE(journalHas("\"set_user_id\"", authKey));
     EXPECT_TRUE(journalHas("\"register_user\"", authKey));
 
-    // Once the player is ready, the next closed case takes the earlier one along; the
-    // server processes both and the log is empty.
-    closeCase("level_up");
+    // Once the player is ready, the case logged before the session goes at once; a case
+    // closed later goes in an upload of its own; the server keeps each once.
     turnUntil([&] { return pendingIds().empty(); });
     EXPECT_EQ(received("/api/storage.applyChanges").size(), 1u);
+    EXPECT_EQ(server.cases(RequestBuilder::user_id()).size(), 1u);
+    closeCase("level_up");
+    turnUntil([&] { return pendingIds().empty(); });
+    EXPECT_EQ(received("/api/storage.applyChanges").size(), 2u);
     EXPECT_EQ(server.cases(RequestBuilder::user_id()).size(), 2u);
 }
 
@@ -476,9 +479,12 @@ TEST_F(ServerAPIFixture, ADeploymentThatDoesNotKnowTheAccountGetsANewOneOnce) {
     }
     api->loginToServer();
     turnUntil([&] { return ServerAPI::playerReady(); });
+    // The earlier log goes as the session starts; a later case follows it.
+    turnUntil([&] { return pendingIds().empty(); });
+    EXPECT_EQ(other.cases(RequestBuilder::user_id()).size(), 2u) << "the earlier log went at the start";
     closeCase("level_up");
     turnUntil([&] { return pendingIds().empty(); });
-    EXPECT_EQ(other.cases(RequestBuilder::user_id()).size(), 3u) << "the earlier log went along";
+    EXPECT_EQ(other.cases(RequestBuilder::user_id()).size(), 3u);
     api.reset();
 }
 

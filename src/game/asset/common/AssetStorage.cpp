@@ -52,7 +52,7 @@ AssetStorage::Record AssetStorage::get(const std::string& name) const {
 }
 
 bool AssetStorage::exists(const std::string& name) const {
-    return _byName.count(name) != 0 || (_parent && _parent->exists(name));
+    return get(name) != nullptr;
 }
 
 AssetStorage::Record AssetStorage::getAt(size_t index) const {

@@ -4,7 +4,8 @@ namespace game {
 
 DropAssetList::DropAssetList(const std::shared_ptr<AssetEnvironment>& env, const Value& source,
                              const Location&)
-    : AssetStorage(env, source, "dropItem", kind<AssetWithCountChanceAndWeight>()) {}
+    : AssetStorage(env, source, "dropItem", kind<AssetWithCountChanceAndWeight>(), {}, nullptr, Value(),
+                   false) {}
 
 namespace {
 

@@ -10,7 +10,9 @@
 namespace game {
 
 // The entries under `dropItem`. The roll itself belongs to the items controller; the
-// list answers which entries take part in each of its two kinds of draw.
+// list answers which entries take part in each of its two kinds of draw. One item may be
+// listed more than once (a chest holding "bomb" twice): every entry is kept, in list
+// order, and a lookup by name finds the first.
 class DropAssetList : public AssetStorage {
 public:
     using Entry = std::shared_ptr<AssetWithCountChanceAndWeight>;

@@ -4,6 +4,7 @@
 #include "game/model/dataStorage/DataStorage.h"
 #include "game/model/dataStorage/table/DataTableType.h"
 #include "game/model/dataStorage/table/UserMetricsTableRecord.h"
+#include "game/model/inventory/Inventory.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/profile/Profile.h"
 #include "game/model/social/FriendsController.h"
@@ -35,6 +36,8 @@ void InitUserProfile::execute() {
     timer->start();
     in.map<ItemsController>().asEagerSingleton();
     if (!in.hasMapping<FriendsController>()) in.map<FriendsController>().asEagerSingleton();
+    // Made, and registered, the first time something asks for it.
+    in.map<Inventory>().asSingleton();
     _prepared->dispatch(profile);
 }
 

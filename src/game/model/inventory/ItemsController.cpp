@@ -1,10 +1,13 @@
 #include "game/model/inventory/ItemsController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
+#include "game/APIDataBase/ErrorReportSender.h"
 #include "game/GlobalConst.h"
 #include "game/asset/common/AssetWithCountChanceAndWeight.h"
+#include "game/asset/common/DropAssetList.h"
 #include "game/asset/common/inventory/InventoryAsset.h"
 #include "game/asset/common/inventory/InventoryCategoryAsset.h"
 #include "game/asset/common/inventory/InventoryCategoryAssetList.h"
@@ -20,10 +23,12 @@
 #include "game/model/dataStorage/table/DataTableType.h"
 #include "game/model/dataStorage/table/InventoryTableRecord.h"
 #include "game/model/dataStorage/table/PuzzleTableRecord.h"
+#include "game/model/inventory/DropBuffPower.h"
 #include "game/model/profile/UserHardCurrencyValue.h"
 #include "game/model/profile/UserLevel.h"
 #include "game/model/profile/UserSoftCurrencyValue.h"
 #include "game/model/puzzles/Puzzles.h"
+#include "game/model/utils/RandomUtils.h"
 #include "game/notify/NtfApplyItemEffect.h"
 #include "game/notify/NtfGenerateDropItem.h"
 #include "game/notify/NtfInventoryItemAssetAdded.h"
@@ -31,6 +36,7 @@
 #include "game/notify/NtfStandartBuyItem.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/ValueObject.h"
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/LocalStoreRegistry.h"
@@ -64,8 +70,9 @@ constexpr double MS_PER_MINUTE = 60000;
 }  // namespace
 
 void ItemsController::inject(platform::mvc::Injector& in) {
-    in.fill(_dataStorage, _commonAssets, _playerProfile, _userLevel, _soft, _hard, _clock, _added, _removed,
-            _applyEffect, _generateDrop, _buyItem);
+    _injector = &in;
+    in.fill(_dataStorage, _commonAssets, _playerProfile, _userLevel, _soft, _hard, _clock, _random, _added,
+            _removed, _applyEffect, _generateDrop, _buyItem);
     if (in.hasMapping<Puzzles>()) in.fill(_puzzles);
 }
 
@@ -324,6 +331,130 @@ void ItemsController::checkPuzzleUnlock() {
         if (!puzzleRecord->isExists()) puzzleRecord->createRecord();
         if (puzzleRecord->locked()) puzzleRecord->setLocked(false);
     }
+}
+
+void ItemsController::addDrop(const DropAssetList& list, int32_t buffPower, int32_t friendPower) {
+    const RandomUtils roller(*_random);
+    const auto picks = roller.getDrop(
+        list, buffPower, [this](const DropEntry& entry) { return !isLocked(entry->id().value_or("")); });
+    const int32_t extra = countItemDropPower();
+    for (const auto& pick : picks) {
+        const std::string id = pick->id().value_or("");
+        const int32_t count = pick->count() + extra + friendPower;
+        const auto chest = std::dynamic_pointer_cast<ChestItemAsset>(getItemAsset(id));
+        if (chest && chest->isGuaranteed())
+            addGuaranteed(chest, count);
+        else
+            addItem(id, count);
+    }
+}
+
+// A guaranteed chest whose contents cannot raise the total (currencies, locked items,
+// items above the level) would be given for ever: the repetitions stop at the cap, which
+// is reported as a fault of the data.
+void ItemsController::addGuaranteed(const std::shared_ptr<ChestItemAsset>& chest, int32_t count) {
+    const std::string& id = *chest->id();
+    if (!canAdd(chest, count)) {
+        platform::core::Log::warning("items: the guaranteed chest " + id +
+                                     " cannot be added and is not given");
+        return;
+    }
+    const int64_t before = inventoryTotal();
+    for (int repeat = 0; repeat < GUARANTEED_REPEATS; ++repeat) {
+        addItem(id, count);
+        if (inventoryTotal() > before) return;
+    }
+    const std::string message = "items: the guaranteed chest " + id + " was given " +
+                                std::to_string(GUARANTEED_REPEATS) + " times and the inventory did not grow";
+    platform::core::Log::error(message);
+    if (_injector->hasMapping<ErrorReportSender>())
+        _injector->getInstance<ErrorReportSender>()->sendReport(message);
+}
+
+// Whether an add of the item would take effect: it is configured, not above the level, the
+// count is positive and it would not be cut back to its limit.
+bool ItemsController::canAdd(const std::shared_ptr<InventoryItemAsset>& item, int32_t count) const {
+    if (!item || !item->id() || count <= 0 || item->unlockLevel() > _userLevel->level()) return false;
+    const Value existing = row(*item->id());
+    if (!existing.isObject() || item->useType() == ItemUseType::AUTO) return true;
+    return static_cast<int64_t>(amountOf(existing)) + count <= item->limit();
+}
+
+int32_t ItemsController::countItemDropPower() const {
+    if (!_injector->hasMapping<DropBuffPower>()) return 0;
+    return static_cast<int32_t>(
+        std::trunc(_injector->getInstance<DropBuffPower>()->getPower(DropBuffPower::COUNT_ITEM_DROP)));
+}
+
+int64_t ItemsController::inventoryTotal() const {
+    int64_t total = 0;
+    for (const auto& [id, entry] : rows().asObject()) {
+        if (id == SOFT || id == HARD) continue;
+        const Value amount = entry.get("amount");
+        if (amount.isNumber() && std::isfinite(amount.asNumber()))
+            total += static_cast<int64_t>(std::trunc(amount.asNumber()));
+    }
+    return total;
+}
+
+std::vector<std::shared_ptr<InventoryItemAsset>> ItemsController::getDropList(
+    const std::shared_ptr<DropAssetList>& skillLevelDrop, bool showChests) {
+    std::vector<std::shared_ptr<InventoryItemAsset>> list;
+    if (!skillLevelDrop) return list;
+    for (const auto& record : skillLevelDrop->list())
+        if (const auto entry = std::dynamic_pointer_cast<AssetWithCountChanceAndWeight>(record))
+            expandInto(entry, list, nullptr, nullptr, nullptr, showChests);
+    return list;
+}
+
+std::vector<std::shared_ptr<InventoryItemAsset>> ItemsController::getDisplayedAssetList(
+    const DropEntry& entry, std::vector<std::shared_ptr<InventoryItemAsset>> list, DisplayCounts* counts,
+    DisplayShares* chances, DisplayShares* weights, bool showChests) {
+    expandInto(entry, list, counts, chances, weights, showChests);
+    return list;
+}
+
+void ItemsController::expandInto(const DropEntry& entry,
+                                 std::vector<std::shared_ptr<InventoryItemAsset>>& list,
+                                 DisplayCounts* counts, DisplayShares* chances, DisplayShares* weights,
+                                 bool showChests) {
+    if (!entry || !entry->id()) return;
+    const std::string& id = *entry->id();
+    const auto item = getItemAsset(id);
+    if (!item) return;
+    if (const auto chest = std::dynamic_pointer_cast<ChestItemAsset>(item)) {
+        for (int32_t repeat = 0; repeat < entry->count(); ++repeat) {
+            if (!chest->imgSource().empty() && showChests) {
+                list.push_back(chest);
+            } else if (chest->useType() == ItemUseType::AUTO && chest->dropAssetList()) {
+                for (const auto& record : chest->dropAssetList()->list())
+                    if (const auto inner = std::dynamic_pointer_cast<AssetWithCountChanceAndWeight>(record))
+                        expandInto(inner, list, counts, chances, weights, showChests);
+            }
+        }
+        return;
+    }
+    if (item->imgSource().empty() || item->hideInDrop() || item->unlockLevel() > _userLevel->level() ||
+        isLockedByAsset(item))
+        return;
+    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+    if (counts) (*counts)[id] += entry->count();
+    if (chances) (*chances)[id] = entry->chance();
+    if (weights) (*weights)[id] = entry->weight();
+}
+
+std::shared_ptr<DropAssetList> ItemsController::getItemsInChestList(const std::string& chestId) const {
+    const auto chest = std::dynamic_pointer_cast<ChestItemAsset>(getItemAsset(chestId));
+    return chest ? chest->dropAssetList() : nullptr;
+}
+
+int32_t ItemsController::getItemsCountByNameInChest(const std::string& chestId,
+                                                    const std::string& itemId) const {
+    const auto list = getItemsInChestList(chestId);
+    if (!list) return 0;
+    for (const auto& entry : list->getAllItemWithChance())
+        if (entry->id() == itemId) return entry->count();
+    return 0;
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,15 +12,19 @@
 
 namespace platform::core {
 class Clock;
-}
+class Random;
+}  // namespace platform::core
 namespace platform::runtime {
 class LocalStore;
 }
 
 namespace game {
 
+class ChestItemAsset;
 class CommonAssets;
 class DataStorage;
+class DropAssetList;
+class ErrorReportSender;
 class InventoryItemAsset;
 class InventoryTableRecord;
 class NtfApplyItemEffect;
@@ -28,6 +33,7 @@ class NtfInventoryItemAssetAdded;
 class NtfInventoryItemAssetRemoved;
 class NtfStandartBuyItem;
 class PlayerProfileAsset;
+class AssetWithCountChanceAndWeight;
 class Puzzles;
 class UserHardCurrencyValue;
 class UserLevel;
@@ -78,7 +84,41 @@ public:
     void animateDrop(const std::shared_ptr<InventoryItemAsset>& item);
     std::vector<std::string> itemsAll() const;
 
+    // Drops. A guaranteed chest is given again until the inventory total has grown, at
+    // most GUARANTEED_REPEATS times, and not at all when the chest itself cannot be added.
+    static constexpr int GUARANTEED_REPEATS = 20;
+    using DropEntry = std::shared_ptr<AssetWithCountChanceAndWeight>;
+    using DisplayCounts = std::map<std::string, int32_t>;
+    using DisplayShares = std::map<std::string, double>;
+
+    // Rolls the list (locked items never drop) and adds each pick with its count plus the
+    // "count_item_drop" buff power and the friend power.
+    void addDrop(const DropAssetList& list, int32_t buffPower = 0, int32_t friendPower = 0);
+    // A skill level's drop list expanded for display, every entry into one list.
+    std::vector<std::shared_ptr<InventoryItemAsset>> getDropList(
+        const std::shared_ptr<DropAssetList>& skillLevelDrop, bool showChests = false);
+    // Expands one entry into `list`: a chest as itself (with an image and `showChests`) or,
+    // when it is "auto", as its contents; a plain item when it is shown at all (an image,
+    // not hidden in drops, not above the level, not locked), once, with its counts summed
+    // and its chance and weight (the last entry's) in the maps that are given.
+    std::vector<std::shared_ptr<InventoryItemAsset>> getDisplayedAssetList(
+        const DropEntry& entry, std::vector<std::shared_ptr<InventoryItemAsset>> list = {},
+        DisplayCounts* counts = nullptr, DisplayShares* chances = nullptr, DisplayShares* weights = nullptr,
+        bool showChests = false);
+    // The chest's drop list; none when the id is no chest.
+    std::shared_ptr<DropAssetList> getItemsInChestList(const std::string& chestId) const;
+    // The count of the chest's first entry of the item among those with a chance; 0 else.
+    int32_t getItemsCountByNameInChest(const std::string& chestId, const std::string& itemId) const;
+    // The whole amounts of all item rows, currencies never among them.
+    int64_t inventoryTotal() const;
+
 private:
+    void expandInto(const DropEntry& entry, std::vector<std::shared_ptr<InventoryItemAsset>>& list,
+                    DisplayCounts* counts, DisplayShares* chances, DisplayShares* weights, bool showChests);
+    bool canAdd(const std::shared_ptr<InventoryItemAsset>& item, int32_t count) const;
+    void addGuaranteed(const std::shared_ptr<ChestItemAsset>& chest, int32_t count);
+    int32_t countItemDropPower() const;
+
     platform::core::Value rows() const;
     platform::core::Value row(const std::string& id) const;
     std::shared_ptr<InventoryTableRecord> record(const std::string& id) const;
@@ -102,6 +142,8 @@ private:
     std::shared_ptr<NtfGenerateDropItem> _generateDrop;
     std::shared_ptr<NtfStandartBuyItem> _buyItem;
     std::shared_ptr<Puzzles> _puzzles;
+    std::shared_ptr<platform::core::Random> _random;
+    platform::mvc::Injector* _injector = nullptr;
     std::shared_ptr<platform::runtime::LocalStore> _store;
 };
 

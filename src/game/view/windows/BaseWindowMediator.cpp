@@ -4,7 +4,11 @@
 #include "game/model/assets/download/Assets.h"
 #include "game/model/sound/AudioPlayer.h"
 #include "game/model/tutorials/ITutorable.h"
+#include "game/model/tutorials/Tutorial.h"
+#include "game/model/tutorials/TutorialController.h"
+#include "game/model/tutorials/TutorialStep.h"
 #include "game/model/windows/WindowsList.h"
+#include "game/notify/NtfDeactivateStep.h"
 #include "game/notify/NtfShowMeQuestPanel.h"
 #include "game/notify/NtfShowTutorItem.h"
 #include "game/notify/NtfTutorPointerRequest.h"
@@ -19,7 +23,7 @@ namespace game {
 
 void BaseWindowMediator::inject(platform::mvc::Injector& in) {
     UIControlMediator::inject(in);
-    in.fill(_windowsList, _audioPlayer, _loop, _mediated);
+    in.fill(_windowsList, _audioPlayer, _injector, _loop, _mediated);
 }
 
 void BaseWindowMediator::initialize() {
@@ -104,6 +108,19 @@ void BaseWindowMediator::closeWindow(std::optional<std::string> closeSound, std:
     });
     // Without a slide the window has left already, and this mediator with it.
     audio->startPlayEffect(closeSound.value_or(CLOSE_SOUND));
+}
+
+std::shared_ptr<TutorialController> BaseWindowMediator::tutorialController() const {
+    return _injector->hasMapping<TutorialController>() ? _injector->getInstance<TutorialController>()
+                                                       : nullptr;
+}
+
+void BaseWindowMediator::deactivateTutorStepForUnlockScreen(const std::string& tutorId) {
+    const auto tutorials = tutorialController();
+    const auto tutorial = tutorials ? tutorials->getTutor(tutorId) : nullptr;
+    if (!tutorial || tutorial->completed() || !tutorial->started()) return;
+    const auto step = tutorial->tutorialStep();
+    if (step && !step->lockScreen()) _ntfDeactivateStep->dispatch();
 }
 
 void BaseWindowMediator::listenTutorPointer() {

@@ -22,6 +22,7 @@ namespace game {
 
 class AudioPlayer;
 class BaseWindowView;
+class TutorialController;
 class WindowsList;
 
 // The base of every window's mediator. It loads the window's pack through the control
@@ -58,6 +59,13 @@ public:
     // the windows' own to look through.
     virtual bool checkTutorItem(const std::string& name);
 
+    // The tutorial service, asked of the injector each time; none while it is not mapped.
+    std::shared_ptr<TutorialController> tutorialController() const;
+    // Ends the current step of the tutorial `tutorId` when the tutorial has started, has
+    // not completed and its step leaves the screen free (windows call it with the base
+    // tutorial when they open).
+    void deactivateTutorStepForUnlockScreen(const std::string& tutorId);
+
     bool blurIt = true;
 
 protected:
@@ -66,6 +74,7 @@ protected:
     const std::shared_ptr<BaseWindowView>& windowView() const { return _window; }
     const std::shared_ptr<AudioPlayer>& audioPlayer() const { return _audioPlayer; }
     const std::shared_ptr<WindowsList>& windowsList() const { return _windowsList; }
+    const std::shared_ptr<platform::mvc::Injector>& injector() const { return _injector; }
 
 private:
     void blurChanged();
@@ -75,6 +84,7 @@ private:
     bool _ended = false;
     std::shared_ptr<WindowsList> _windowsList;
     std::shared_ptr<AudioPlayer> _audioPlayer;
+    std::shared_ptr<platform::mvc::Injector> _injector;
     std::shared_ptr<platform::runtime::EventLoop> _loop;
     std::shared_ptr<TriggerOrEmitter> _blurTrigger = std::make_shared<TriggerOrEmitter>();
     std::shared_ptr<platform::display::BlurFilter> _blurFilter;

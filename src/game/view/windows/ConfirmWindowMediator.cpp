@@ -45,17 +45,17 @@ void show(const std::shared_ptr<UIClip>& clip, const char* name, bool visible) {
 
 void ConfirmWindowMediator::inject(platform::mvc::Injector& in) {
     BaseWindowMediator::inject(in);
-    in.fill(_view, _injector);
+    in.fill(_view);
 }
 
 std::shared_ptr<CommonAssets> ConfirmWindowMediator::commonAssets() const {
-    if (!_injector->hasMapping<CommonAssets>()) return nullptr;
-    const auto assets = _injector->getInstance<CommonAssets>();
+    if (!injector()->hasMapping<CommonAssets>()) return nullptr;
+    const auto assets = injector()->getInstance<CommonAssets>();
     return assets->ready() ? assets : nullptr;
 }
 
 std::shared_ptr<ItemsController> ConfirmWindowMediator::itemsController() const {
-    return _injector->hasMapping<ItemsController>() ? _injector->getInstance<ItemsController>() : nullptr;
+    return injector()->hasMapping<ItemsController>() ? injector()->getInstance<ItemsController>() : nullptr;
 }
 
 void ConfirmWindowMediator::initialize() {

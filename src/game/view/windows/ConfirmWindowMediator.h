@@ -43,7 +43,6 @@ private:
     std::shared_ptr<ItemsController> itemsController() const;
 
     std::shared_ptr<ConfirmWindowView> _view;
-    std::shared_ptr<platform::mvc::Injector> _injector;
     platform::mvc::ScopedConnection _takeItem;
 };
 

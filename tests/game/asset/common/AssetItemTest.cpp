@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/asset/common/AssetEnvironment.h"
 #include "game/asset/common/AssetItemWithCount.h"
@@ -144,4 +145,22 @@ TEST(DropAssetList, ChanceAndWeightSelections) {
     ASSERT_EQ(weight.size(), 1u);
     EXPECT_EQ(weight[0]->id(), "b");
     EXPECT_TRUE(drops.getAllItemWithChance([](const auto& e) { return e->id() != "c"; }).empty());
+}
+
+TEST(DropAssetList, AnItemListedTwiceKeepsBothEntriesInListOrder) {
+    DropAssetList drops(scope(), Value::fromJson(R"({"dropItem": [{"name": "bomb", "count": 2, "chance": 50},
+        {"name": "lamp", "weight": 1}, {"name": "bomb", "count": 3, "chance": 20, "weight": 4}]})"));
+    std::vector<std::string> listed;
+    for (const auto& record : drops.list())
+        listed.push_back(*record->id() + " " +
+                         std::to_string(std::dynamic_pointer_cast<AssetItemWithCount>(record)->count()));
+    EXPECT_EQ(listed, (std::vector<std::string>{"bomb 2", "lamp 1", "bomb 3"}));
+    const auto chance = drops.getAllItemWithChance();
+    ASSERT_EQ(chance.size(), 2u);
+    EXPECT_EQ(chance[0]->count(), 2);
+    EXPECT_EQ(chance[1]->count(), 3);
+    EXPECT_EQ(drops.getAllItemWithWeight().size(), 2u);
+    EXPECT_TRUE(drops.exists("bomb"));
+    EXPECT_TRUE(drops.exists("lamp"));
+    EXPECT_FALSE(drops.exists("salt"));
 }

@@ -129,7 +129,7 @@ TEST(MarathonAsset, ReadsDaysInFileOrderAndOneQuestGivenAlone) {
 TEST(UserLevelingAsset, LooksLevelsUpByNameAndGrowsPastTheTable) {
     const UserLevelingAsset levels(scope(), json(R"({"userLevel": [
         {"name": "2", "experience": 300}, {"name": "1", "experience": 100, "softMoney": 20, "rewardID": ["a", "b"]},
-        {"name": "3", "experience": 600}], "experienceAfterLastLevel": 250})"));
+        {"name": "3", "experience": 600, "hardMoney": 0}], "experienceAfterLastLevel": 250})"));
     EXPECT_EQ(levels.levelsCount(), 3);
     EXPECT_EQ(levels.getExperience(1), 100);
     EXPECT_EQ(levels.getExperience(3), 600);
@@ -137,6 +137,8 @@ TEST(UserLevelingAsset, LooksLevelsUpByNameAndGrowsPastTheTable) {
     EXPECT_EQ(levels.getLevelAsset(4), nullptr);
     EXPECT_EQ(levels.getLevelAsset(1)->softMoney(), 20);
     EXPECT_EQ(levels.getLevelAsset(1)->hardMoney(), 1);
+    // A written 0 is not the default: the level pays no hard currency.
+    EXPECT_EQ(levels.getLevelAsset(3)->hardMoney(), 0);
     EXPECT_EQ(levels.getLevelAsset(1)->rewardIdList(), Strings({"a", "b"}));
     EXPECT_EQ(levels.getExperienceForLevel(3), 600);
     EXPECT_EQ(levels.getExperienceForLevel(4), 250);

@@ -76,32 +76,19 @@ inline const char* const PROJECT = R"({"data": {
   "category": [{"name": "tools", "item": ["salt", "craft_glue"]}, {"name": "misc", "item": ["lamp", "salt"]}]
 }})";
 
-// The player state as the game wires it: the storage over the store "rur3", the common
-// data from PROJECT, the two commands on their notifications and the services registered
-// after their injection, as the actor extension does; `start()` is the profile start.
-struct ProfileFixture : screenstest::ScreensFixture {
-    std::shared_ptr<platform::display::DisplayList> displayList =
-        std::make_shared<platform::display::DisplayList>(1334, 750);
+// The player state as the game wires it into an injector: the storage over the store
+// "rur3" (the installed store registry), the change log, the notifications, the two commands
+// and the services registered after their injection, as the actor extension does. The
+// common data, once built, starts the profile.
+struct ProfileWiring {
     std::unique_ptr<platform::mvc::CommandMap> commands;
     platform::mvc::ScopedConnection registering;
-    std::vector<std::string> heard;
-    std::vector<platform::mvc::ScopedConnection> listening;
-    std::string project = PROJECT;
-    // Where the store lives when not in the test's own folder (a child process that
-    // shares its folder with the test).
-    std::filesystem::path storageFolder;
 
-    void SetUp() override {
-        ScreensFixture::SetUp();
-        if (!storageFolder.empty()) {
-            registry = std::make_unique<platform::runtime::LocalStoreRegistry>(storageFolder, clock);
-            platform::runtime::LocalStoreRegistry::install(registry.get());
-        }
+    void wire(platform::mvc::Injector& in, const platform::core::Clock& clock) {
         platform::core::Random random(7);
         game::DataTableType::setUp(static_cast<double>(clock.nowMs()), random);
         game::Statistics::init();
-        in.map<platform::display::DisplayList>().toValue(displayList);
-        mapNotifications();
+        mapNotifications(in);
         registering = in.postInjection().add([](const platform::mvc::InjectionEvent& event) {
             if (auto* service = dynamic_cast<game::IService*>(event.injectable)) service->register_();
         });
@@ -110,19 +97,14 @@ struct ProfileFixture : screenstest::ScreensFixture {
         commands = std::make_unique<platform::mvc::CommandMap>(in);
         commands->map<game::NtfUserExperienceChanged, game::ChangeLevel>();
         commands->mapOnce<game::NtfInitUserProfile, game::InitUserProfile>();
-        loadProject();
-        enter(game::LocationType::MAP);
     }
-
-    void TearDown() override {
+    void unwire() {
         commands.reset();
-        listening.clear();
         registering.reset();
         game::Statistics::disconnect();
-        ScreensFixture::TearDown();
     }
 
-    void mapNotifications() {
+    static void mapNotifications(platform::mvc::Injector& in) {
         in.map<game::NtfDataStorageRecordAdded>().asSingleton();
         in.map<game::NtfDataStorageRecordRemoved>().asSingleton();
         in.map<game::NtfDataStorageRecordUpdate>().asSingleton();
@@ -138,6 +120,38 @@ struct ProfileFixture : screenstest::ScreensFixture {
         in.map<game::NtfAppTimerStarted>().asSingleton();
         in.map<game::NtfAppTimerComplete>().asSingleton();
         in.map<game::NtfLevelUpWindowRequest>().asSingleton();
+    }
+};
+
+// The player state over the screens' services, with the common data from PROJECT;
+// `start()` is the profile start.
+struct ProfileFixture : screenstest::ScreensFixture {
+    std::shared_ptr<platform::display::DisplayList> displayList =
+        std::make_shared<platform::display::DisplayList>(1334, 750);
+    ProfileWiring wiring;
+    std::vector<std::string> heard;
+    std::vector<platform::mvc::ScopedConnection> listening;
+    std::string project = PROJECT;
+    // Where the store lives when not in the test's own folder (a child process that
+    // shares its folder with the test).
+    std::filesystem::path storageFolder;
+
+    void SetUp() override {
+        ScreensFixture::SetUp();
+        if (!storageFolder.empty()) {
+            registry = std::make_unique<platform::runtime::LocalStoreRegistry>(storageFolder, clock);
+            platform::runtime::LocalStoreRegistry::install(registry.get());
+        }
+        in.map<platform::display::DisplayList>().toValue(displayList);
+        wiring.wire(in, clock);
+        loadProject();
+        enter(game::LocationType::MAP);
+    }
+
+    void TearDown() override {
+        listening.clear();
+        wiring.unwire();
+        ScreensFixture::TearDown();
     }
 
     // The common data is built, which starts the profile.

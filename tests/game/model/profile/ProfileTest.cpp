@@ -170,8 +170,8 @@ TEST_F(ProfileTest, AGainOverSeveralThresholdsRisesOnceForEachInItsOwnCase) {
     const auto cases = pendingCases();
     ASSERT_EQ(cases.size(), 3u);
     for (const auto& line : cases) EXPECT_EQ(line.substr(0, 9), "level_up:") << line;
-    // Level 4's row asks no experience; its hard money of 0 reads as the default 1.
-    EXPECT_EQ(cases[2], "level_up: profile me level=5; profile me hard_currency=24");
+    // Level 4's row asks no experience and pays nothing: its soft and hard money are 0.
+    EXPECT_EQ(cases[2], "level_up: profile me level=5");
     auto heardNow = takeHeard();
     EXPECT_EQ(std::count(heardNow.begin(), heardNow.end(), "window"), 3);
 

@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "game/asset/xmlui/UIClip.h"
+#include "game/model/tutorials/Tutorial.h"
+#include "game/model/tutorials/TutorialController.h"
+#include "game/model/tutorials/TutorialStep.h"
+#include "game/notify/NtfDeactivateStep.h"
 #include "game/notify/NtfShowMeQuestPanel.h"
 #include "game/notify/NtfShowTutorItem.h"
 #include "game/notify/NtfTutorPointerRequest.h"
@@ -46,6 +50,42 @@ struct WindowBaseTest : WindowFixture {
     }
     static void clickClose(BaseWindowView& window) {
         dynamic_cast<controltest::TestButton*>(window.rootClip()->getChildByName("btn_close"))->click();
+    }
+};
+
+// A window that, as windows do when they open, ends the base tutorial's step that leaves
+// the screen free.
+class TutorWindow : public PackWindow {
+public:
+    using PackWindow::PackWindow;
+};
+class TutorWindowMediator : public PackWindowMediator {
+protected:
+    void completed() override {
+        PackWindowMediator::completed();
+        deactivateTutorStepForUnlockScreen("general_tutor");
+    }
+};
+
+// A tutorial service holding one tutorial with the given state.
+struct Step : TutorialStep {
+    bool locks = false;
+    bool lockScreen() const override { return locks; }
+};
+struct OneTutorial : Tutorial {
+    std::string tutorName;
+    bool isStarted = false;
+    bool isCompleted = false;
+    std::shared_ptr<TutorialStep> step;
+    const std::string& name() const override { return tutorName; }
+    bool started() const override { return isStarted; }
+    bool completed() const override { return isCompleted; }
+    std::shared_ptr<TutorialStep> tutorialStep() const override { return step; }
+};
+struct OneTutorialController : TutorialController {
+    std::shared_ptr<OneTutorial> tutorial;
+    std::shared_ptr<Tutorial> getTutor(const std::string& name) const override {
+        return tutorial->name() == name ? tutorial : nullptr;
     }
 };
 
@@ -252,4 +292,51 @@ TEST_F(WindowBaseTest, ATutorialPointerFindsADirectChildOfTheClipByWindowNameAnd
     EXPECT_EQ(shown[0], window->rootClip()->getChildByName("btn_close"));
     request({"window_chest#_out"});  // inside the button: not the base's to find
     EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(WindowBaseTest, AnOpeningWindowEndsOnlyAStartedBaseTutorialStepThatLeavesTheScreenFree) {
+    mediators->map<TutorWindow>().toMediator<TutorWindowMediator>();
+    const std::string source = installPack("common/x1/window_tutor.zip", windowPack());
+    int deactivated = 0;
+    in.getInstance<NtfDeactivateStep>()->add([&] { ++deactivated; });
+    struct Case {
+        const char* what;
+        bool mapped;
+        std::string name;
+        bool started, completed, step, locks;
+        int deactivations;
+    };
+    // The service is asked for each time: rows map it and take it away between windows.
+    const Case cases[] = {
+        {"no tutorial service", false, "general_tutor", true, false, true, false, 0},
+        {"a free step", true, "general_tutor", true, false, true, false, 1},
+        {"a step that locks the screen", true, "general_tutor", true, false, true, true, 0},
+        {"not started", true, "general_tutor", false, false, true, false, 0},
+        {"completed", true, "general_tutor", true, true, true, false, 0},
+        {"no current step", true, "general_tutor", true, false, false, false, 0},
+        {"another tutorial", true, "zoom_tutor", true, false, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (in.hasMapping<TutorialController>()) in.unmap<TutorialController>();
+        if (c.mapped) {
+            auto controller = std::make_shared<OneTutorialController>();
+            controller->tutorial = std::make_shared<OneTutorial>();
+            controller->tutorial->tutorName = c.name;
+            controller->tutorial->isStarted = c.started;
+            controller->tutorial->isCompleted = c.completed;
+            if (c.step) {
+                auto step = std::make_shared<Step>();
+                step->locks = c.locks;
+                controller->tutorial->step = step;
+            }
+            in.map<TutorialController>().toValue(std::static_pointer_cast<TutorialController>(controller));
+        }
+        deactivated = 0;
+        auto window = std::make_shared<TutorWindow>(source);
+        windows->addWindow(window);
+        ASSERT_TRUE(loaded(*window));
+        EXPECT_EQ(deactivated, c.deactivations);
+        windows->removeWindow(window);
+    }
 }

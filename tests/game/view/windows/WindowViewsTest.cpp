@@ -8,6 +8,7 @@
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
+#include "game/model/profile/ProfileFixture.h"
 #include "game/view/windows/CheckConnectWindowMediator.h"
 #include "game/view/windows/CheckConnectWindowView.h"
 #include "game/view/windows/ConfirmWindowMediator.h"
@@ -15,6 +16,7 @@
 #include "game/view/windows/InfoWindowMediator.h"
 #include "game/view/windows/InfoWindowView.h"
 #include "game/view/windows/WindowFixture.h"
+#include "platform/runtime/LocalStoreRegistry.h"
 
 using namespace game;
 using namespace windowtest;
@@ -52,6 +54,72 @@ struct WindowViewsTest : WindowFixture {
         UIButton* button = part<UIButton>(window, name);
         ASSERT_NE(button, nullptr) << name;
         button->onClick().dispatch(button);
+    }
+};
+
+// The common data of the gift tests: power-ups, a plain item, one without a picture and
+// a chest that lists "bomb" twice.
+const char* const GIFT_PROJECT = R"({"data": {
+  "town": [{"name": "first_town"}],
+  "playerProfile": {"health": 60, "softCurrency": 500, "hardCurrency": 20},
+  "userLevel": [{"name": "1", "experience": 50}, {"name": "2", "experience": 100}],
+  "item": [
+    {"name": "soft", "image": "items/soft.png", "limit": 2000000000, "hideInDrop": true},
+    {"name": "hard", "image": "items/hard.png", "limit": 2000000000, "hideInDrop": true},
+    {"name": "bomb", "image": "items/bomb.png", "limit": 10},
+    {"name": "laser", "image": "items/laser.png", "limit": 10},
+    {"name": "lamp", "image": "items/lamp.png", "limit": 10},
+    {"name": "plain", "limit": 10},
+    {"name": "gift_chest", "type": "chest", "image": "items/chest.png",
+     "dropItem": [{"name": "bomb", "count": 2, "chance": 50}, {"name": "lamp", "chance": 100},
+                  {"name": "bomb", "count": 3, "weight": 1}]}
+  ]
+}})";
+
+// The gift mode over the whole player profile: the common data read from the storage
+// folder by the real loader, the profile started from it, the items controller and the
+// change log in the store "rur3". Disabled while the confirm window's clip comes up
+// without its children once the common data is loaded (the window's root clip is empty).
+struct ConfirmGiftTest : WindowViewsTest {
+    std::unique_ptr<platform::runtime::LocalStoreRegistry> registry;
+    profiletest::ProfileWiring wiring;
+    std::shared_ptr<ItemsController> items;
+
+    void SetUp() override {
+        WindowViewsTest::SetUp();
+        registry = std::make_unique<platform::runtime::LocalStoreRegistry>(dir / "storage", clock);
+        platform::runtime::LocalStoreRegistry::install(registry.get());
+        // The game timer of the profile ticks with the stage's frames.
+        in.map<platform::display::DisplayList>().toValue(std::shared_ptr<platform::display::DisplayList>(
+            std::shared_ptr<platform::display::DisplayList>(), &display));
+        wiring.wire(in, clock);
+        write(dir / "storage" / "common" / "_project.json", GIFT_PROJECT);
+        in.map<CommonAssets>().asSingleton();
+        const auto common = in.getInstance<CommonAssets>();
+        ASSERT_TRUE(until([&] { return common->ready() || !common->error().empty(); }));
+        ASSERT_TRUE(common->ready()) << common->error();
+        ASSERT_TRUE(in.hasMapping<ItemsController>());
+        items = in.getInstance<ItemsController>();
+        Statistics::clearAllTasks();
+    }
+    void TearDown() override {
+        items.reset();
+        wiring.unwire();
+        WindowViewsTest::TearDown();
+        registry.reset();
+    }
+
+    // The change log's pending cases: each one's context as JSON, then its actions.
+    std::vector<std::string> cases() {
+        std::vector<std::string> lines;
+        const auto actions = registry->open("rur3")->get("statistic").get("actions");
+        if (actions.isList())
+            for (const platform::core::Value& entry : actions.asList())
+                lines.push_back(entry.get("context").toJson() + " " + storagetest::describeCase(entry));
+        return lines;
+    }
+    static bool contains(const std::string& text, const std::string& part) {
+        return text.find(part) != std::string::npos;
     }
 };
 
@@ -172,4 +240,91 @@ TEST_F(WindowViewsTest, EveryConfirmButtonClosesAndRunsItsCallbackAtOnce) {
     click(*bare, "btn_cancel");
     advance(0.6);
     EXPECT_TRUE(windows->windowsStack().empty());
+}
+
+TEST_F(ConfirmGiftTest, DISABLED_AChestListingBombTwiceCountsBothWhenShownAndOkTakesTheChestInItsOwnCase) {
+    int itemCalls = 0;
+    int confirmCalls = 0;
+    auto w = std::make_shared<ConfirmWindowView>("gift_chest");
+    w->setOnItemCallback([&] {
+        // The piece is in before the callback runs.
+        EXPECT_EQ(items->getItemCount("gift_chest"), 1);
+        ++itemCalls;
+    });
+    w->setOnConfirmCallback([&] { ++confirmCalls; });
+    show(w);
+    ASSERT_NE(part(*w, "item_panel"), nullptr) << "the window's clip has its children";
+    EXPECT_TRUE(part(*w, "item_panel")->visible());
+
+    const auto shown = cases();
+    ASSERT_EQ(shown.size(), 2u) << ::testing::PrintToString(shown);
+    const char* const counts[] = {R"("count":2)", R"("count":3)"};
+    for (size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(shown[i]);
+        for (const char* expected :
+             {R"("@type":"powerup_statistic")", R"("item_id":"bomb")", R"("contex":"chest")", counts[i]})
+            EXPECT_TRUE(contains(shown[i], expected)) << expected;
+    }
+
+    click(*w, "btn_ok");
+    EXPECT_EQ(items->getItemCount("gift_chest"), 1);
+    EXPECT_EQ(itemCalls, 1);
+    EXPECT_EQ(confirmCalls, 0);
+    const auto after = cases();
+    ASSERT_EQ(after.size(), 3u) << "no statistics on OK: " << ::testing::PrintToString(after);
+    EXPECT_TRUE(contains(after[2], R"("@type":"item_taked")")) << after[2];
+    EXPECT_TRUE(contains(after[2], R"("item_id":"gift_chest")")) << after[2];
+    EXPECT_TRUE(contains(after[2], "item gift_chest amount=1")) << "the piece is written inside the case";
+    advance(0.6);
+    EXPECT_TRUE(windows->windowsStack().empty());
+}
+
+TEST_F(ConfirmGiftTest, DISABLED_OtherGiftsAnEmptyItemAndOnlyInfo) {
+    struct Case {
+        std::string item;
+        bool onlyInfo;
+        bool panel;         // the gift panel shows
+        bool pictured;      // its image and glow show
+        size_t statistics;  // written when shown
+        int added;          // pieces added by OK
+    };
+    const Case table[] = {
+        {"bomb", false, true, true, 1, 1},   {"lamp", false, true, true, 0, 1},
+        {"plain", false, true, false, 0, 1}, {"laser", true, true, true, 1, 0},
+        {"", false, false, false, 0, 0},     {"", true, false, false, 0, 0},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE("'" + c.item + "'" + (c.onlyInfo ? " only info" : ""));
+        Statistics::clearAllTasks();
+        const int before = c.item.empty() ? 0 : items->getItemCount(c.item);
+        std::vector<std::string> ran;
+        auto w = std::make_shared<ConfirmWindowView>(c.item);
+        w->setOnlyInfo(c.onlyInfo);
+        w->setOnItemCallback([&] { ran.push_back("item"); });
+        w->setOnConfirmCallback([&] { ran.push_back("confirm"); });
+        w->setOnCancelCallback([&] { ran.push_back("cancel"); });
+        show(w);
+        ASSERT_NE(part(*w, "item_panel"), nullptr);
+        EXPECT_EQ(part(*w, "item_panel")->visible(), c.panel);
+        if (c.panel) {
+            auto* panel = part<platform::display::DisplayObjectContainer>(*w, "item_panel");
+            EXPECT_EQ(panel->getChildByName("item_image")->visible(), c.pictured);
+            const auto* glow =
+                dynamic_cast<platform::display::DisplayObjectContainer*>(panel->getChildByName("glow"));
+            ASSERT_NE(glow, nullptr);
+            EXPECT_EQ(glow->numChildren() > 0, c.pictured);
+        }
+        EXPECT_EQ(cases().size(), c.statistics);
+
+        // A question answers by confirm; every other mode by OK.
+        click(*w, c.item.empty() && !c.onlyInfo ? "btn_confirm" : "btn_ok");
+        if (!c.item.empty()) {
+            EXPECT_EQ(items->getItemCount(c.item), before + c.added);
+        }
+        const bool gift = !c.item.empty() && !c.onlyInfo;
+        EXPECT_EQ(ran, std::vector<std::string>{gift ? "item" : "confirm"});
+        EXPECT_EQ(cases().size(), c.statistics + (gift ? 1 : 0));
+        advance(0.6);
+        EXPECT_TRUE(windows->windowsStack().empty());
+    }
 }

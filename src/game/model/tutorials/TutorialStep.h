@@ -1,0 +1,13 @@
+#pragma once
+
+namespace game {
+
+// One step of a tutorial, as the views that host tutorial targets see it.
+class TutorialStep {
+public:
+    virtual ~TutorialStep() = default;
+    // Whether the step takes every touch of the screen while it is shown.
+    virtual bool lockScreen() const = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#!/bin/sh
+# A claim of 5 "salt" queued on a fresh loopback dev server for the account that a fresh
+# start makes is granted on the map: the run ends with status 0 (the notice with its count
+# showed and its OK button was there), and the screenshot after OK differs from the one
+# with the notice (the notice and the dimming have gone).
+#   claim-with-devserver.sh DEVSERVER KESTROVA CURL ASSETS WORK SCRIPT
+set -u
+devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 script=$6
+
+rm -rf "$work" && mkdir -p "$work" || exit 1
+. "$(dirname "$0")/devserver.sh"
+start_devserver "$devserver" "$work" --assets "$assets"
+
+cd "$work" || exit 1
+"$kestrova" --headless --storage-dir "$work/storage" --script "$script" --server "fb_production=$url" \
+    --server "ru_production=$url" --data-root "$url/quennet/assets_production/" --error-url "$url" >out 2>err &
+game=$!
+
+# The account comes with the login; the claim is queued for it at once.
+id=
+for _ in $(seq 600); do
+    id=$("$curl" -sf "$url/control/accounts" | sed -n 's/.*"identifier":"\([0-9]*\)".*/\1/p' | head -n 1)
+    [ -n "$id" ] && break
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+done
+if [ -z "$id" ]; then
+    wait "$game"
+    echo "the game made no account" >&2
+    cat out err >&2
+    exit 1
+fi
+"$curl" -sf -X POST -H 'Content-Type: application/json' \
+    -d '{"identifier":"'"$id"'","kind":"claim","entries":[{"item_id":"salt","amount":5}]}' \
+    "$url/control/entries" >/dev/null || { echo "the claim was not queued" >&2; kill "$game"; exit 1; }
+
+wait "$game"
+status=$?
+if [ "$status" != 0 ]; then
+    echo "kestrova exited with $status, not 0" >&2
+    cat out err >&2
+    exit 1
+fi
+[ -s claim.png ] && [ -s closed.png ] || { echo "a screenshot is missing" >&2; exit 1; }
+if cmp -s claim.png closed.png; then
+    echo "the notice did not close: both screenshots are the same" >&2
+    exit 1
+fi
+exit 0
