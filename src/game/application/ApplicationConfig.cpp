@@ -20,6 +20,7 @@
 #include "game/command/user/ChangeLevel.h"
 #include "game/command/user/InitUserProfile.h"
 #include "game/command/user/OpenLevelUpWindow.h"
+#include "game/model/MarathonController.h"
 #include "game/model/ScreenSize.h"
 #include "game/model/Starter.h"
 #include "game/model/assets/UIFactory.h"
@@ -105,9 +106,9 @@ namespace {
 // class lets its remove() run; the asset loader is remembered as AssetsImpl, so removing
 // Assets leaves it registered until the context ends.
 using RemovedOnRestart =
-    TypeList<Atlases, CurrentScreen, LocalizationController, ScreenSize, StatList, UIFactory, WindowsList,
-             GiftsController, SpecialOffers, Assets, IKeyframeClipItemFactory, AssetEnvironmentRoot,
-             SocialController, Buffs, EffectsLayer, EffectRemoveLayer, ServerAPI>;
+    TypeList<Atlases, CurrentScreen, LocalizationController, MarathonController, ScreenSize, StatList,
+             UIFactory, WindowsList, GiftsController, SpecialOffers, Assets, IKeyframeClipItemFactory,
+             AssetEnvironmentRoot, SocialController, Buffs, EffectsLayer, EffectRemoveLayer, ServerAPI>;
 
 // What error reports say of this run; it holds nothing of its own, so one serves every start.
 const ServerReportContext& reportContext() {
@@ -164,6 +165,7 @@ void ApplicationConfig::mapServices() {
     in.map<Atlases>().asSingleton();
     in.map<CurrentScreen>().asSingleton();
     in.map<LocalizationController>().asSingleton();
+    in.map<MarathonController>().asSingleton();
     in.map<ScreenSize>().asSingleton();
     in.map<StatList>().asSingleton();
     in.map<UIFactory>().asSingleton();

@@ -90,6 +90,7 @@ struct ServerAPIFixture : ProtocolFixture {
         auto& in = *injector;
         in.map<platform::mvc::Injector>().toValue(in);
         in.map<platform::runtime::EventLoop>().toValue(loop);
+        in.map<platform::core::Clock>().toValue(clock);
         in.map<platform::runtime::WebClient>().toValue(web);
         reports = std::make_shared<ErrorReportSender>(web, reportContext, server.url());
         in.map<ErrorReportSender>().toValue(reports);

@@ -11,6 +11,7 @@
 #include "game/KestrovaMobile.h"
 #include "game/application/ApplicationConfig.h"
 #include "game/asset/common/AssetEnvironmentRoot.h"
+#include "game/model/MarathonController.h"
 #include "game/model/ScreenSize.h"
 #include "game/model/Starter.h"
 #include "game/model/assets/CommonAssets.h"
@@ -65,6 +66,7 @@ std::vector<std::string> removedOnRestart() {
     return {platform::mvc::typeName<Atlases>(),
             platform::mvc::typeName<CurrentScreen>(),
             platform::mvc::typeName<LocalizationController>(),
+            platform::mvc::typeName<MarathonController>(),
             platform::mvc::typeName<ScreenSize>(),
             platform::mvc::typeName<StatList>(),
             platform::mvc::typeName<UIFactory>(),

@@ -7,6 +7,7 @@
 #include "game/model/inventory/Inventory.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/profile/Profile.h"
+#include "game/model/social/FriendsController.h"
 #include "game/model/time/GameTimerImp.h"
 #include "game/notify/NtfProfilePrepeared.h"
 
@@ -34,6 +35,7 @@ void InitUserProfile::execute() {
     in.map<UserMetricsTableRecord>().toValue(metrics);
     timer->start();
     in.map<ItemsController>().asEagerSingleton();
+    if (!in.hasMapping<FriendsController>()) in.map<FriendsController>().asEagerSingleton();
     // Made, and registered, the first time something asks for it.
     in.map<Inventory>().asSingleton();
     _prepared->dispatch(profile);

@@ -13,7 +13,7 @@ class NtfProfilePrepeared;
 
 // The player-state start-up, once a context: the game clock, the profile with its
 // components (made with its defaults on a first start), the metrics record, the clock
-// started, the items controller, and then NtfProfilePrepeared.
+// started, the items controller, the friends' bonuses, and then NtfProfilePrepeared.
 class InitUserProfile : public DataSource {
 public:
     void inject(platform::mvc::Injector& in);

@@ -1,8 +1,8 @@
 // A process killed at any moment leaves rows and the change log that agree: a child runs
 // the real profile, items and level change over the real store (first start, adds past
 // limits, auto chests, uses, removes, locks, claims, level-ups that pay rows, energy spent
-// and regenerated over whole periods, buffs added, displaced and expired) and is killed
-// at random moments. After each kill the store opens, and every row column that
+// and regenerated over whole periods, buffs added, displaced and expired, login rewards) and
+// is killed at random moments. After each kill the store opens, and every row column that
 // a stored case wrote holds the value of the last stored case that wrote it: no row
 // reached the disk without the case that logs it, nor a case without its rows. The
 // stored cases then go to the dev server twice; it takes each once.
@@ -19,6 +19,7 @@
 
 #include "../profile/EnergyFixture.h"
 #include "game/command/connection/AddClaims.h"
+#include "game/model/MarathonController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "tools/devserver/DevServerFixture.h"
@@ -36,6 +37,18 @@ struct World : profiletest::EnergyFixture {
 // The buffs a step may ask for: classes of one, of two and of three.
 const char* const BUFF_NAMES[] = {"coin_a",   "coin_b",    "coin_c", "lonely_a", "elixir_5",
                                   "elixir_8", "elixir_12", "max_10", "snack",    "short_a"};
+
+// The login chain's four days; the player comes back as soon as the next one is due.
+const char* const LOGIN_CHAIN = R"("marathon": {"resumeCost": 5, "reward": [
+    {"day": "1", "item": [{"value": "soft", "count": 100}]}, {"day": "2", "item": [{"value": "salt", "count": 1}]},
+    {"day": "3", "item": [{"value": "lamp", "count": 2}]}, {"day": "4", "item": [{"value": "chest_auto", "count": 1}]}]},
+)";
+
+void collectLoginReward(World& world) {
+    const auto chain = world.in.getInstance<MarathonController>();
+    if (!chain->checkRewardTime()) world.clock.setNow(static_cast<int64_t>(chain->rewardDate()) + 1);
+    chain->collect();
+}
 
 // One step of a player's play, all of it inside one case, as the game's features make
 // their changes: a record written outside any case is stored but not logged, so the
@@ -106,6 +119,7 @@ void playStep(World& world, platform::core::Random& random, int64_t step) {
             inCase([&] { world.experience()->appendExperience(random.range(0, 120)); });
             break;
     }
+    if (step % 10 == 0) collectLoginReward(world);
     // The flushes asked outside any case go on the next turn.
     world.loop->turn();
 }
@@ -115,8 +129,10 @@ void playStep(World& world, platform::core::Random& random, int64_t step) {
     World world;
     world.storageFolder = folder;
     world.configure(80, 5, 180);
+    world.project.insert(world.project.find("{\"data\": {") + 10, LOGIN_CHAIN);
     world.SetUp();
     world.start();
+    world.in.map<MarathonController>().asSingleton();
     world.ready();
     // The child's own test folder is not needed: the store is the shared one.
     fs::remove_all(world.dir.path());
@@ -227,6 +243,8 @@ TEST_F(ItemsKillTest, RowsAndTheChangeLogAgreeAfterEveryKillAndTheServerTakesEac
         pending = registry.open("rur3")->get("statistic").get("actions").deepCopy();
     }
     ASSERT_GT(pending.size(), 10u);
+    EXPECT_NE(pending.toJson().find("marathon_take_reward"), std::string::npos)
+        << "no login reward was collected";
     const json cases = json::parse(pending.toJson());
     for (int send = 0; send < 2; ++send) {
         const Answer answer = postJson("/api/storage.applyChanges", cases, auth(session));
