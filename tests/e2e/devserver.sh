@@ -17,3 +17,12 @@ start_devserver() {
     [ -n "$_port" ] || { echo "the dev server did not start: $(cat "$_work/devserver.err")" >&2; exit 1; }
     url=http://127.0.0.1:$_port
 }
+
+# Runs the game headless with every server address on the dev server (after start_devserver).
+#   run_game KESTROVA STORAGE SCRIPT [ARGS...]
+run_game() {
+    _kestrova=$1 _storage=$2 _script=$3
+    shift 3
+    "$_kestrova" --headless --storage-dir "$_storage" --script "$_script" --server "fb_production=$url" \
+        --server "ru_production=$url" --data-root "$url/quennet/assets_production/" --error-url "$url" "$@"
+}

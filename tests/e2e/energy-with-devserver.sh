@@ -10,8 +10,7 @@ rm -rf "$work" && mkdir -p "$work" || exit 1
 start_devserver "$devserver" "$work" --assets "$assets"
 
 cd "$work" || exit 1
-"$kestrova" --headless --storage-dir "$work/storage" --script "$script" --server "fb_production=$url" \
-    --server "ru_production=$url" --data-root "$url/quennet/assets_production/" --error-url "$url" >out 2>err ||
+run_game "$kestrova" "$work/storage" "$script" >out 2>err ||
     { echo "kestrova failed:" >&2; cat out err >&2; exit 1; }
 
 id=$("$curl" -sf "$url/control/accounts" | grep -o '"identifier":"[0-9]*"' | head -1 | grep -o '[0-9]*')

@@ -12,9 +12,8 @@ rm -rf "$work" && mkdir -p "$work" || exit 1
 . "$(dirname "$0")/devserver.sh"
 start_devserver "$devserver" "$work" --assets "$assets"
 
-"$kestrova" --headless --storage-dir "$work/storage" --script "$script" --server "fb_production=$url" \
-    --server "ru_production=$url" --data-root "$url/quennet/assets_production/" --error-url "$url" \
-    >"$work/out" 2>"$work/err" || { echo "the start failed:" >&2; cat "$work/err" >&2; exit 1; }
+run_game "$kestrova" "$work/storage" "$script" >"$work/out" 2>"$work/err" ||
+    { echo "the start failed:" >&2; cat "$work/err" >&2; exit 1; }
 
 "$curl" -sf "$url/control/reports" >"$work/reports" || { echo "the reports could not be read" >&2; exit 1; }
 failed=$(grep -c "Error load resource" "$work/reports")

@@ -12,9 +12,8 @@ rm -rf "$work" && mkdir -p "$work" || exit 1
 start_devserver "$devserver" "$work" --assets "$assets" --verbose
 
 start() {
-    "$kestrova" --headless --storage-dir "$work/storage" --script "$script" --server "fb_production=$url" \
-        --server "ru_production=$url" --data-root "$url/quennet/assets_production/" --error-url "$url" \
-        >"$work/out.$1" 2>"$work/err.$1" || { echo "start $1 failed:" >&2; cat "$work/err.$1" >&2; exit 1; }
+    run_game "$kestrova" "$work/storage" "$script" >"$work/out.$1" 2>"$work/err.$1" ||
+        { echo "start $1 failed:" >&2; cat "$work/err.$1" >&2; exit 1; }
 }
 fail() {
     echo "$1" >&2

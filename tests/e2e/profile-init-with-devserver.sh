@@ -14,9 +14,7 @@ else
     start_devserver "$devserver" "$work"
 fi
 
-(cd "$work" && "$kestrova" --headless --storage-dir "$work/storage" --script "$script" \
-    --server "fb_production=$url" --server "ru_production=$url" --data-root "$url/quennet/assets_production/" \
-    --error-url "$url" >out 2>err)
+(cd "$work" && run_game "$kestrova" "$work/storage" "$script" >out 2>err)
 status=$?
 if [ "$status" != 0 ]; then
     echo "kestrova exited with $status" >&2

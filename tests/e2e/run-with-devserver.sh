@@ -16,8 +16,7 @@ if [ "$maintenance" != none ]; then
         { echo "the maintenance window was not set" >&2; exit 1; }
 fi
 
-"$kestrova" --headless --storage-dir "$work/storage" --script "$script" --server "fb_production=$url" \
-    --server "ru_production=$url" --data-root "$url/quennet/assets_production/" --error-url "$url" >"$work/out" 2>"$work/err"
+run_game "$kestrova" "$work/storage" "$script" >"$work/out" 2>"$work/err"
 status=$?
 if [ "$status" != "$expected" ]; then
     echo "kestrova exited with $status, not $expected" >&2

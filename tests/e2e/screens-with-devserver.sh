@@ -12,8 +12,7 @@ rm -rf "$work" && mkdir -p "$work" || exit 1
 start_devserver "$devserver" "$work" --assets "$assets"
 
 cd "$work" || exit 1
-"$kestrova" --headless --storage-dir "$work/storage" --script "$script" --server "fb_production=$url" \
-    --server "ru_production=$url" --data-root "$url/quennet/assets_production/" --error-url "$url" >out 2>err
+run_game "$kestrova" "$work/storage" "$script" >out 2>err
 status=$?
 if [ "$status" != 0 ]; then
     echo "kestrova exited with $status, not 0" >&2

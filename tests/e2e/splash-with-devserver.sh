@@ -21,9 +21,7 @@ run() {
     name=$1 script=$2 expected=$3
     shift 3
     mkdir -p "$work/$name"
-    (cd "$work/$name" && "$kestrova" --headless --storage-dir "$work/$name/storage" --script "$script" \
-        --server "fb_production=$url" --server "ru_production=$url" --data-root "$url/quennet/assets_production/" \
-        --error-url "$url" "$@" >out 2>err)
+    (cd "$work/$name" && run_game "$kestrova" "$work/$name/storage" "$script" "$@" >out 2>err)
     status=$?
     if [ "$status" != "$expected" ]; then
         echo "$name: kestrova exited with $status, not $expected" >&2
