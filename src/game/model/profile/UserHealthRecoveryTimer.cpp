@@ -122,7 +122,9 @@ void UserHealthRecoveryTimer::catchUpAtStart() {
         profile->setHealthTimerStartTime(0);
         return;
     }
-    const auto period = static_cast<double>(recoveryTime() / 1000 * 1000);
+    // The stored start moves by whole seconds, as the catch-up counts them.
+    const int64_t wholeSeconds = recoveryTime() / 1000;
+    const auto period = static_cast<double>(wholeSeconds * 1000);
     profile->setHealthTimerStartTime(std::min(start + static_cast<double>(points) * period, now));
 }
 

@@ -25,9 +25,6 @@ using platform::core::Value;
 
 namespace {
 
-constexpr int64_t MINUTE = 60000;
-constexpr int64_t DAY = 24 * 60 * MINUTE;
-
 // vk-1 helps with energy at 15 %, vk-2 names no talent (money) at 20 %, vk-3 finds at
 // 30 %; vk-4 is a social friend the server does not know, vk-9 a player who is no social
 // friend.
