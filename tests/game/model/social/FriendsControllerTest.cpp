@@ -213,7 +213,7 @@ TEST_F(FriendsControllerTest, ABrokenOrHostileStoredValueIsLeftOutAndNeverTruste
         bool callable;
         int32_t priority;
     };
-    auto field = [](const char* name, Value value) {
+    auto field = [](const char* name, const Value& value) {
         return [name, value](Value& friends) { friends.get("vk-1").set(name, value); };
     };
     const std::vector<Row> rows = {
