@@ -65,6 +65,7 @@ struct ItemsDropTest : InventoryFixture {
     }
     static std::vector<std::string> ids(const std::vector<std::shared_ptr<InventoryItemAsset>>& list) {
         std::vector<std::string> out;
+        out.reserve(list.size());
         for (const auto& item : list) out.push_back(*item->id());
         return out;
     }
