@@ -35,10 +35,14 @@ constexpr const char* ANOMALIES = R"({"anomaly": [
 // records mapped as the game maps them.
 struct RoomProfileFixture : storagetest::DataStorageFixture {
     std::shared_ptr<game::WebDataStorage> storage;
+    // The rooms' own random source, apart from the one the storage draws from.
+    platform::core::Random draws{7};
 
     void SetUp() override {
         DataStorageFixture::SetUp();
         storage = startStorage();
+        injector->unmap<platform::core::Random>();
+        injector->map<platform::core::Random>().toValue(draws);
         injector->map<game::DataStorage>().toValue(std::static_pointer_cast<game::DataStorage>(storage));
         injector->map<game::ActorInjector>().asSingleton();
         injector->map<game::NtfPlaRoomProfileUnlock>().asSingleton();

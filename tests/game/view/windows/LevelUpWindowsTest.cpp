@@ -91,7 +91,6 @@ struct LevelUpWindowsTest : WindowFixture {
         platform::runtime::LocalStoreRegistry::install(registry.get());
         DataTableType::setUp(static_cast<double>(clock.nowMs()), random);
         Statistics::init();
-        in.map<platform::core::Random>().toValue(random);
         in.map<NtfDataStorageRecordAdded>().asSingleton();
         in.map<NtfDataStorageRecordRemoved>().asSingleton();
         in.map<NtfDataStorageRecordUpdate>().asSingleton();
