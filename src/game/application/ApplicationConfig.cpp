@@ -6,6 +6,7 @@
 #include "game/GameRoot.h"
 #include "game/asset/common/AssetEnvironmentRoot.h"
 #include "game/command/ResetEnergy.h"
+#include "game/command/ShowItemInfo.h"
 #include "game/command/connection/AddClaims.h"
 #include "game/command/connection/ConnectionLost.h"
 #include "game/command/connection/SelectAccount.h"
@@ -37,6 +38,7 @@
 #include "game/model/data/Statistics.h"
 #include "game/model/dataStorage/DataStorage.h"
 #include "game/model/gifts/GiftsController.h"
+#include "game/model/inventory/DropBuffPower.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/social/SocialController.h"
@@ -109,6 +111,14 @@ using RemovedOnRestart =
     TypeList<Atlases, CurrentScreen, LocalizationController, MarathonController, ScreenSize, StatList,
              UIFactory, WindowsList, GiftsController, SpecialOffers, Assets, IKeyframeClipItemFactory,
              AssetEnvironmentRoot, SocialController, Buffs, EffectsLayer, EffectRemoveLayer, ServerAPI>;
+
+// The drops read their buff powers from the buffs, made when first asked.
+class BuffsDropPower final : public platform::mvc::Provider<DropBuffPower> {
+public:
+    std::shared_ptr<DropBuffPower> apply(platform::mvc::Injector& in) override {
+        return in.hasMapping<Buffs>() ? in.getInstance<Buffs>() : nullptr;
+    }
+};
 
 // What error reports say of this run; it holds nothing of its own, so one serves every start.
 const ServerReportContext& reportContext() {
@@ -185,6 +195,7 @@ void ApplicationConfig::mapServices() {
     // The buffs ask their questions through the confirm window.
     in.map<BuffWindows>().toValue(std::make_shared<BuffConfirmWindows>(in));
     in.map<Buffs>().asSingleton();
+    in.map<DropBuffPower>().toProvider(std::make_shared<BuffsDropPower>());
     // The two layers exist from the start: the application view and the play room add them.
     in.map<EffectsLayer>().asEagerSingleton();
     in.map<EffectRemoveLayer>().asEagerSingleton();
@@ -205,6 +216,7 @@ void ApplicationConfig::mapServices() {
 void ApplicationConfig::mapCommands() {
     AwaitingCommands::mapSingletons(injector());
     _commandMap->map<NtfAddClaims, AddClaims>();
+    _commandMap->map<NtfShowItemInfo, ShowItemInfo>();
     _commandMap->map<NtfSelectAccount, SelectAccount>();
     _commandMap->map<NtfResetStorage, ResetStorage>();
     _commandMap->map<NtfConnectionLost, ConnectionLost>();
