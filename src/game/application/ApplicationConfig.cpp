@@ -58,6 +58,10 @@
 #include "game/view/FaderEffector.h"
 #include "game/view/FaderEffectorView.h"
 #include "game/view/LayoutType.h"
+#include "game/view/controlMenu/top/TopMenuMediator.h"
+#include "game/view/controlMenu/top/TopMenuView.h"
+#include "game/view/hint/HinterMediator.h"
+#include "game/view/hint/HinterView.h"
 #include "game/view/map/MapScreenMediator.h"
 #include "game/view/map/MapScreenView.h"
 #include "game/view/playerRoom/PlayerRoomScreenMediator.h"
@@ -92,6 +96,10 @@
 #include "game/view/windows/levelup/LocationLevelUpModeView.h"
 #include "game/view/windows/levelup/LocationLevelUpWindowMediator.h"
 #include "game/view/windows/levelup/LocationLevelUpWindowView.h"
+#include "game/view/windows/version/VersionEntryMediator.h"
+#include "game/view/windows/version/VersionEntryView.h"
+#include "game/view/windows/version/WindowVersionInfoMediator.h"
+#include "game/view/windows/version/WindowVersionInfoView.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
@@ -259,6 +267,11 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<UILayerView>().toMediator<UILayerMediator>();
     _mediatorMap->map<MapScreenView>().toMediator<MapScreenMediator>();
     _mediatorMap->map<PlayerRoomScreenView>().toMediator<PlayerRoomScreenMediator>();
+    _mediatorMap->map<TopMenuView>().toMediator<TopMenuMediator>();
+    _mediatorMap->map<HinterView>().toMediator<HinterMediator>();
+    _mediatorMap->map<WindowVersionInfoView>().toMediator<WindowVersionInfoMediator>();
+    _mediatorMap->map<CurrentVersionView>().toMediator<CurrentVersionMediator>();
+    _mediatorMap->map<PreviousVersionView>().toMediator<PreviousVersionMediator>();
 }
 
 // The root of the game's drawing, on the stage before the starter can ask for a screen;
