@@ -146,8 +146,14 @@ struct Value::BytesNode : Node {
 static_assert(sizeof(Value) == 16, "a Value is a kind and one word");
 
 // A bump allocator for the nodes of one document: it counts the nodes made in it that
-// are still alive (and one for its builder) and frees its blocks when none is left.
+// are still alive and frees its blocks when none is left and its builder is done.
+// The builder holds a share larger than any count of nodes and, when done, gives back
+// that share less the nodes it made: a node needs no count of its own while the
+// document is built, and nodes freed meanwhile (a build that fails) never bring the
+// count to nothing early.
 struct Value::Arena {
+    static constexpr std::size_t BUILDER_SHARE = std::size_t{1} << 62;
+
     explicit Arena(std::size_t size) : blockSize(size) {}
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;
@@ -166,18 +172,23 @@ struct Value::Arena {
         T* node = new (next) T(std::forward<Args>(args)...);
         next += size;
         node->arena = this;
-        live.fetch_add(1, std::memory_order_relaxed);
+        ++made;
         return node;
     }
-    void release() {
-        if (live.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
-    }
+    void release() { releaseShares(1); }
+    void builderDone() { releaseShares(BUILDER_SHARE - made); }
 
-    std::atomic<std::size_t> live{1};
+    std::atomic<std::size_t> live{BUILDER_SHARE};
+    std::size_t made = 0;  // read and written by the builder alone
     const std::size_t blockSize;
     std::vector<void*> blocks;
     char* next = nullptr;
     char* end = nullptr;
+
+private:
+    void releaseShares(std::size_t shares) {
+        if (live.fetch_sub(shares, std::memory_order_acq_rel) == shares) delete this;
+    }
 };
 
 void Value::release() {
@@ -910,7 +921,7 @@ struct JsonDocumentBuilder {
         // About two bytes of nodes for each byte of JSON, in blocks under 64 KiB: freeing a
         // larger block makes the allocator sweep all its small free chunks each time.
         : arena(new Value::Arena(std::clamp<std::size_t>(textSize * 2, 256, 60 * 1024))) {}
-    ~JsonDocumentBuilder() { arena->release(); }
+    ~JsonDocumentBuilder() { arena->builderDone(); }
     JsonDocumentBuilder(const JsonDocumentBuilder&) = delete;
     JsonDocumentBuilder& operator=(const JsonDocumentBuilder&) = delete;
 

@@ -13,6 +13,7 @@ std::size_t hashOf(std::string_view key) {
 }  // namespace
 
 std::ptrdiff_t ValueObject::indexOf(std::string_view key) const {
+    if ((_keyBits & keyBit(key)) == 0) return -1;
     if (!_slots.empty()) {
         const std::size_t mask = _slots.size() - 1;
         for (std::size_t slot = hashOf(key) & mask;; slot = (slot + 1) & mask) {
@@ -32,11 +33,6 @@ std::ptrdiff_t ValueObject::indexOf(std::string_view key) const {
     return -1;
 }
 
-const Value* ValueObject::find(std::string_view key) const {
-    const auto i = indexOf(key);
-    return i < 0 ? nullptr : &_entries[static_cast<std::size_t>(i)].second;
-}
-
 Value ValueObject::get(std::string_view key) const {
     const Value* v = find(key);
     return v ? *v : Value();
@@ -51,36 +47,45 @@ void ValueObject::set(std::string_view key, Value value) {
     appendNew(key, std::move(value));
 }
 
+void ValueObject::reserve(std::size_t count) {
+    _entries.reserve(count);
+    if (count >= INDEX_FROM && _slots.size() < count * 2) rebuildIndex(count);
+}
+
 void ValueObject::appendNew(std::string_view key, Value value) {
     _entries.emplace_back(std::string(key), std::move(value));
+    _keyBits |= keyBit(key);
     if (_slots.empty() ? _entries.size() >= INDEX_FROM : _entries.size() * 2 > _slots.size())
-        rebuildIndex();
+        rebuildIndex(_entries.size());
     else if (!_slots.empty())
-        addToIndex(_entries.size() - 1);
+        addToIndex(_entries.size() - 1, hashOf(key));
 }
 
 bool ValueObject::remove(std::string_view key) {
     const auto i = indexOf(key);
     if (i < 0) return false;
     _entries.erase(_entries.begin() + i);
-    if (!_slots.empty()) rebuildIndex();
+    _keyBits = 0;
+    for (const auto& entry : _entries) _keyBits |= keyBit(entry.first);
+    if (!_slots.empty()) rebuildIndex(_entries.size());
     return true;
 }
 
-void ValueObject::addToIndex(std::size_t entry) {
+void ValueObject::addToIndex(std::size_t entry, std::size_t hash) {
     const std::size_t mask = _slots.size() - 1;
-    std::size_t slot = hashOf(_entries[entry].first) & mask;
+    std::size_t slot = hash & mask;
     while (_slots[slot] != 0) slot = (slot + 1) & mask;
     _slots[slot] = static_cast<std::uint32_t>(entry + 1);
 }
 
-void ValueObject::rebuildIndex() {
+// An index for `forEntries` members (at least the entries held), none below INDEX_FROM.
+void ValueObject::rebuildIndex(std::size_t forEntries) {
     _slots.clear();
-    if (_entries.size() < INDEX_FROM) return;
+    if (forEntries < INDEX_FROM) return;
     std::size_t size = 32;
-    while (size < _entries.size() * 2) size *= 2;
+    while (size < forEntries * 2) size *= 2;
     _slots.assign(size, 0);
-    for (std::size_t i = 0; i < _entries.size(); ++i) addToIndex(i);
+    for (std::size_t i = 0; i < _entries.size(); ++i) addToIndex(i, hashOf(_entries[i].first));
 }
 
 }  // namespace platform::core

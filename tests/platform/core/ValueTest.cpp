@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/core/Error.h"
 #include "platform/core/Value.h"
@@ -364,6 +365,32 @@ TEST(ValueObjects, MembersKeepInsertionOrderAtAnySize) {
     }
 }
 
+// Keys alike in length and in their first and last bytes, the empty key among them,
+// are told apart in objects small and indexed, with room reserved ahead or not, and
+// after one of them goes.
+TEST(ValueObjects, KeysAlikeAtTheirEndsAreToldApart) {
+    std::vector<std::string> held = {"", "ab"};
+    for (int i = 0; i < 38; ++i) held.push_back("a" + std::to_string(100 + i) + "b");
+    const std::vector<std::string> missing = {"a99xb", "a999b", "a", "b", "ba", "a100", " "};
+    for (const std::size_t count : {1u, 2u, 6u, 11u, 12u, 40u})
+        for (const bool reserved : {false, true}) {
+            Value obj = Value::object();
+            if (reserved) obj.asObject().reserve(40);
+            for (std::size_t i = 0; i < count; ++i) obj.set(held[i], static_cast<int>(i));
+            const std::string where = std::to_string(count) + (reserved ? " reserved" : "");
+            for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(obj.get(held[i]).toInt32(), int(i)) << where;
+            for (std::size_t i = count; i < held.size(); ++i) EXPECT_FALSE(obj.has(held[i])) << where;
+            for (const auto& key : missing) EXPECT_FALSE(obj.has(key)) << where << " " << key;
+            EXPECT_TRUE(obj.asObject().remove(held[count - 1]));
+            EXPECT_FALSE(obj.has(held[count - 1])) << where;
+            for (std::size_t i = 0; i + 1 < count; ++i)
+                EXPECT_EQ(obj.get(held[i]).toInt32(), int(i)) << where;
+            obj.set(held[count - 1], "back");
+            EXPECT_EQ(obj.get(held[count - 1]).toText(), "back") << where;
+            EXPECT_EQ(obj.size(), count) << where;
+        }
+}
+
 TEST(ValueAccess, WrongKindFailsWithBothKindsNamed) {
     try {
         Value(3).asText();
@@ -514,6 +541,11 @@ TEST(ValueJson, NestingIsLimitedToAThousandLevels) {
         EXPECT_EQ(jsonError(nested(depth, '{', '}', "7")), "Bad JSON: nested deeper than 1000 levels")
             << depth;
     }
+    // Parts already made when the depth fails are freed (the sanitiser's leak check
+    // sees any that is not).
+    EXPECT_EQ(jsonError(R"(["a text longer than sixteen bytes", {"k": [1, "v"]}, )" +
+                        nested(1001, '[', ']', "7") + "]"),
+              "Bad JSON: nested deeper than 1000 levels");
 }
 
 // A key given twice keeps its first place and takes its last value, in objects small

@@ -13,16 +13,17 @@ using platform::core::Value;
 AssetItem::AssetItem(std::shared_ptr<AssetEnvironment> env, Value source, const Location& locationPrefix,
                      const Arguments&)
     : BaseAssetItem(std::move(env)), _source(std::move(source)) {
-    Value raw = getRawFirst("name");
-    _id = toFirst(raw);
+    Value rendered;
+    const Value* raw = &rawRead("name", nullptr, rendered);
+    _id = toFirst(*raw);
     if (!_id) {
-        raw = getRawFirst("id");
-        _id = toFirst(raw);
+        raw = &rawRead("id", nullptr, rendered);
+        _id = toFirst(*raw);
     }
     _location.reserve(locationPrefix.size() + 1);
     _location = locationPrefix;
     // A text id shares the source's string.
-    _location.push_back(!_id ? Value::null() : raw.isText() ? std::move(raw) : Value(*_id));
+    _location.push_back(!_id ? Value::null() : raw->isText() ? *raw : Value(*_id));
 }
 
 void AssetItem::destroy() {
@@ -64,33 +65,49 @@ const Value& memberOf(const Value& object, std::string_view key) {
 
 }  // namespace
 
-Value AssetItem::rawRead(std::string_view key, const Value* defaultValue) const {
+const Value* AssetItem::firstOf(std::string_view key, bool hasDefault) const {
     const Value& value = memberOf(_source, key);
-    if (isFalseLike(value)) return defaultValue ? *defaultValue : Value();
+    if (isFalseLike(value)) return nullptr;
     const Value* element = &value;
     if (value.isList()) {
         const auto& list = value.asList();
         element = list.empty() ? &NOTHING : &list.front();
     }
     if (element->isNullish()) {
-        if (!defaultValue)
+        if (!hasDefault)
             throw platform::core::Error(Formatter::format("Tag %s not found in %s", Value(key), _source));
-        return *defaultValue;
+        return nullptr;
     }
     if (element->isObject()) {
         const Value& inner = memberOf(*element, "value");
         if (!isFalseLike(inner)) element = &inner;
     }
-    if (element->isText() && element->asText().find('{') != std::string::npos)
-        return Value(render(element->asText()));
-    return *element;
+    return element;
+}
+
+namespace {
+
+bool holdsTemplate(const Value& value) {
+    return value.isText() && value.asText().find('{') != std::string::npos;
+}
+
+}  // namespace
+
+const Value& AssetItem::rawRead(std::string_view key, const Value* defaultValue, Value& rendered) const {
+    const Value* first = firstOf(key, defaultValue != nullptr);
+    if (!first) return defaultValue ? *defaultValue : NOTHING;
+    if (!holdsTemplate(*first)) return *first;
+    rendered = Value(render(first->asText()));
+    return rendered;
 }
 
 Value AssetItem::getRawFirst(std::string_view key) const {
-    return rawRead(key, nullptr);
+    Value rendered;
+    return rawRead(key, nullptr, rendered);
 }
 Value AssetItem::getRawFirst(std::string_view key, const Value& d) const {
-    return rawRead(key, &d);
+    Value rendered;
+    return rawRead(key, &d, rendered);
 }
 
 std::optional<std::string> AssetItem::toFirst(const Value& raw) const {
@@ -99,11 +116,31 @@ std::optional<std::string> AssetItem::toFirst(const Value& raw) const {
     return raw.toText();
 }
 
+std::string AssetItem::textOfFirst(const Value& first) const {
+    if (!first.isText()) return first.toText();
+    const std::string& text = first.asText();
+    return text.find('{') != std::string::npos ? render(text) : text;
+}
+
 std::optional<std::string> AssetItem::getFirst(std::string_view key) const {
-    return toFirst(getRawFirst(key));
+    const Value* first = firstOf(key, false);
+    if (!first) return std::nullopt;
+    return textOfFirst(*first);
 }
 std::optional<std::string> AssetItem::getFirst(std::string_view key, const Value& d) const {
-    return toFirst(getRawFirst(key, d));
+    const Value* first = firstOf(key, true);
+    if (!first) return toFirst(d);
+    return textOfFirst(*first);
+}
+std::optional<std::string> AssetItem::getFirst(std::string_view key, const char* d) const {
+    const Value* first = firstOf(key, true);
+    if (!first) return std::string(d ? d : "");
+    return textOfFirst(*first);
+}
+std::optional<std::string> AssetItem::getFirst(std::string_view key, const std::string& d) const {
+    const Value* first = firstOf(key, true);
+    if (!first) return d;
+    return textOfFirst(*first);
 }
 
 namespace {
@@ -122,22 +159,28 @@ bool toBool(const Value& raw) {
 }  // namespace
 
 double AssetItem::getFirstNum(std::string_view key) const {
-    return toNum(getRawFirst(key));
+    Value rendered;
+    return toNum(rawRead(key, nullptr, rendered));
 }
 double AssetItem::getFirstNum(std::string_view key, const Value& d) const {
-    return toNum(getRawFirst(key, d));
+    Value rendered;
+    return toNum(rawRead(key, &d, rendered));
 }
 int32_t AssetItem::getFirstInt(std::string_view key) const {
-    return toInt(getRawFirst(key));
+    Value rendered;
+    return toInt(rawRead(key, nullptr, rendered));
 }
 int32_t AssetItem::getFirstInt(std::string_view key, const Value& d) const {
-    return toInt(getRawFirst(key, d));
+    Value rendered;
+    return toInt(rawRead(key, &d, rendered));
 }
 bool AssetItem::getFirstBool(std::string_view key) const {
-    return toBool(getRawFirst(key));
+    Value rendered;
+    return toBool(rawRead(key, nullptr, rendered));
 }
 bool AssetItem::getFirstBool(std::string_view key, const Value& d) const {
-    return toBool(getRawFirst(key, d));
+    Value rendered;
+    return toBool(rawRead(key, &d, rendered));
 }
 
 std::vector<Value> AssetItem::getPropertyList(std::string_view key,

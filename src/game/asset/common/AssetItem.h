@@ -41,6 +41,9 @@ protected:
     Value getRawFirst(std::string_view key, const Value& defaultValue) const;
     std::optional<std::string> getFirst(std::string_view key) const;
     std::optional<std::string> getFirst(std::string_view key, const Value& defaultValue) const;
+    // A text default, given back as it stands without being made a value first.
+    std::optional<std::string> getFirst(std::string_view key, const char* defaultValue) const;
+    std::optional<std::string> getFirst(std::string_view key, const std::string& defaultValue) const;
     double getFirstNum(std::string_view key) const;
     double getFirstNum(std::string_view key, const Value& defaultValue) const;
     int32_t getFirstInt(std::string_view key) const;
@@ -61,9 +64,17 @@ public:
     static bool isFalseLike(const Value& value);
 
 private:
-    Value rawRead(std::string_view key, const Value* defaultValue) const;
+    // The value the readers read under the key, inside the source (no handle is copied),
+    // before a template in it is rendered; none when the key counts as missing, so that
+    // the default applies. A present but empty array fails unless there is a default.
+    const Value* firstOf(std::string_view key, bool hasDefault) const;
+    // What the readers read: the value found, the default, absent, or the template's
+    // rendering held in `rendered`.
+    const Value& rawRead(std::string_view key, const Value* defaultValue, Value& rendered) const;
     std::string render(const std::string& text) const;
     std::optional<std::string> toFirst(const Value& raw) const;
+    // The text of a value found by `firstOf`, rendered when it holds a template.
+    std::string textOfFirst(const Value& first) const;
     std::optional<std::string> attribute(std::string_view key, std::string_view attribute) const;
 
     Value _source;

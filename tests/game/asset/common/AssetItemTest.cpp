@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/asset/common/AssetEnvironment.h"
@@ -74,6 +75,24 @@ TEST(AssetItem, TypedReadersAndTheirDefaults) {
     EXPECT_EQ(r.getFirst("obj"), "lamp");
     EXPECT_EQ(r.getAttributeFrom("obj", "count"), "2");
     EXPECT_EQ(r.getAttributeFrom("arr", "count", "d"), "d");
+}
+
+// A text default is given back as it stands, whichever way it is given; a value found
+// wins over it and is rendered when it holds a template.
+TEST(AssetItem, TextDefaultsStandAsGiven) {
+    const TestRecord r = record(R"({"zero": 0, "empty": "", "e": [], "nulls": [null], "n": 5,
+                                    "obj": {"value": "lamp"}, "one": "{=$root}", "t": "text"})");
+    const std::string given = "{=$root}";
+    for (const char* key : {"absent", "zero", "empty", "e", "nulls"}) {
+        EXPECT_EQ(r.getFirst(key, "none"), "none") << key;
+        EXPECT_EQ(r.getFirst(key, given), "{=$root}") << key;
+        EXPECT_EQ(r.getFirst(key, ""), "") << key;
+    }
+    for (const auto& [key, expected] : std::vector<std::pair<const char*, const char*>>{
+             {"n", "5"}, {"obj", "lamp"}, {"one", "common"}, {"t", "text"}}) {
+        EXPECT_EQ(r.getFirst(key, "none"), expected) << key;
+        EXPECT_EQ(r.getFirst(key, given), expected) << key;
+    }
 }
 
 TEST(AssetItem, AnEmptyArrayWithoutDefaultFailsAndAMissingKeyDoesNot) {
