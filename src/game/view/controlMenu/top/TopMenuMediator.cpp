@@ -130,7 +130,7 @@ void TopMenuMediator::completed() {
         progressText->addShadow();
 
     _experienceChanged = _userExpirience->propertyChangedSignal().add(
-        _life.guard([this, labelItem](INotifyPropertyChanged*, const std::string& name, const Value& value) {
+        _life.guard([labelItem](INotifyPropertyChanged*, const std::string& name, const Value& value) {
             if (name == "percentExperience" && labelItem)
                 labelItem->setText(std::to_string(value.toInt32()) + "%");
         }));
