@@ -6,6 +6,8 @@
 #include "game/GameRoot.h"
 #include "game/asset/common/AssetEnvironmentRoot.h"
 #include "game/command/ResetEnergy.h"
+#include "game/command/collections/ShowCollectionProgress.h"
+#include "game/command/collections/TryCompleteCollection.h"
 #include "game/command/connection/AddClaims.h"
 #include "game/command/connection/ConnectionLost.h"
 #include "game/command/connection/SelectAccount.h"
@@ -82,6 +84,8 @@
 #include "game/view/windows/WindowsLayerView.h"
 #include "game/view/windows/bank/BankWindowMediator.h"
 #include "game/view/windows/bank/BankWindowView.h"
+#include "game/view/windows/collections/CollectionProgressMediator.h"
+#include "game/view/windows/collections/CollectionProgressView.h"
 #include "game/view/windows/levelup/LevelUpWindowMediator.h"
 #include "game/view/windows/levelup/LevelUpWindowView.h"
 #include "game/view/windows/levelup/LocationLevelUpItemMediator.h"
@@ -223,6 +227,8 @@ void ApplicationConfig::mapCommands() {
     // The level change's hand-over to the level-up window.
     injector().map<NtfLevelUpWindowRequest>().asSingleton();
     _commandMap->map<NtfLevelUpWindowRequest, OpenLevelUpWindow>();
+    _commandMap->map<NtfShowCollectionProgress, ShowCollectionProgress>();
+    _commandMap->map<NtfTryCompleteCollection, TryCompleteCollection>();
 }
 
 void ApplicationConfig::mapMediators() {
@@ -247,6 +253,7 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<UILayerView>().toMediator<UILayerMediator>();
     _mediatorMap->map<MapScreenView>().toMediator<MapScreenMediator>();
     _mediatorMap->map<PlayerRoomScreenView>().toMediator<PlayerRoomScreenMediator>();
+    _mediatorMap->map<CollectionProgressView>().toMediator<CollectionProgressMediator>();
 }
 
 // The root of the game's drawing, on the stage before the starter can ask for a screen;

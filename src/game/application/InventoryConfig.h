@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/application/FeatureConfig.h"
+#include "game/application/RestartListener.h"
 #include "game/application/TypeList.h"
 #include "game/notify/NtfAppTimerComplete.h"
 #include "game/notify/NtfAppTimerStarted.h"
@@ -8,7 +9,10 @@
 
 namespace game {
 
-// The inventory's wiring: the notifications of the laboratory's timers.
+class Collections;
+
+// The inventory's wiring: the notifications of the laboratory's timers and the
+// collections, which the restart request removes again.
 class InventoryConfig : public FeatureConfig {
 public:
     // Mapped as singletons, first.
@@ -18,7 +22,13 @@ public:
     // until those commands exist, so that senders and listeners already share one.
     using AwaitingCommands = TypeList<NtfApplyItemEffect>;
 
+    // The services, made on first request; removed on restart in this order.
+    using Services = TypeList<Collections>;
+
     void configure();
+
+private:
+    RestartListener _restart;
 };
 
 }  // namespace game
