@@ -80,6 +80,7 @@
 #include "game/view/windows/ConfirmWindowView.h"
 #include "game/view/windows/InfoWindowMediator.h"
 #include "game/view/windows/InfoWindowView.h"
+#include "game/view/windows/ItemsFindWindowViews.h"
 #include "game/view/windows/WindowsLayerMediator.h"
 #include "game/view/windows/WindowsLayerView.h"
 #include "game/view/windows/bank/BankWindowMediator.h"
@@ -188,6 +189,7 @@ void ApplicationConfig::mapServices() {
     in.map<SocialController>().asEagerSingleton();
     // The buffs ask their questions through the confirm window.
     in.map<BuffWindows>().toValue(std::make_shared<BuffConfirmWindows>(in));
+    in.map<ItemsFindWindows>().toValue(std::make_shared<ItemsFindWindowViews>(in));
     in.map<Buffs>().asSingleton();
     // The two layers exist from the start: the application view and the play room add them.
     in.map<EffectsLayer>().asEagerSingleton();

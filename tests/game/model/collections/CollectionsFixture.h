@@ -56,11 +56,12 @@ inline const char* const PROJECT = R"({"data": {
 }})";
 
 struct CollectionsFixture : profiletest::ProfileFixture {
+    const char* projectText = PROJECT;
     std::vector<std::string> notices;
     std::vector<std::vector<std::shared_ptr<game::InventoryItemIml>>> purchases;
 
     void SetUp() override {
-        project = PROJECT;
+        project = projectText;
         ProfileFixture::SetUp();
         in.map<game::NtfShowCollectionProgress>().asSingleton();
         in.map<game::NtfTryCompleteCollection>().asSingleton();
