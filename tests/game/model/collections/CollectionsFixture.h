@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../profile/ProfileFixture.h"
+#include "game/asset/common/collections/CollectionAsset.h"
 #include "game/command/collections/ShowCollectionProgress.h"
 #include "game/command/collections/TryCompleteCollection.h"
 #include "game/model/collections/Collection.h"
@@ -35,16 +36,16 @@ inline const char* const PROJECT = R"({"data": {
     {"name": "salt", "image": "items/salt.png", "limit": 10, "price": 50, "currency": "soft"},
     {"name": "tea", "image": "items/tea.png", "limit": 10, "price": 2, "currency": "hard"},
     {"name": "bomb", "image": "items/bomb.png", "limit": 99},
-    {"name": "shell_1", "image": "items/shell_1.png"},
-    {"name": "shell_2", "image": "items/shell_2.png"},
-    {"name": "shell_3", "image": "items/shell_3.png"},
-    {"name": "shell_4", "image": "items/shell_4.png"},
-    {"name": "shell_5", "image": "items/shell_5.png"},
-    {"name": "coin_1", "image": "items/coin_1.png"},
+    {"name": "shell_1", "image": "items/shell_1.png", "limit": 10},
+    {"name": "shell_2", "image": "items/shell_2.png", "limit": 10},
+    {"name": "shell_3", "image": "items/shell_3.png", "limit": 10},
+    {"name": "shell_4", "image": "items/shell_4.png", "limit": 10},
+    {"name": "shell_5", "image": "items/shell_5.png", "limit": 10},
+    {"name": "coin_1", "image": "items/coin_1.png", "limit": 10},
     {"name": "shells", "image": "items/shells.png", "limit": 99},
     {"name": "coins", "image": "items/coins.png", "limit": 99},
     {"name": "relics", "image": "items/relics.png", "limit": 99},
-    {"name": "relic_1", "image": "items/relic_1.png"}
+    {"name": "relic_1", "image": "items/relic_1.png", "limit": 10}
   ],
   "collection": [
     {"name": "shells", "itemID": ["shell_1", "shell_2", "shell_3", "shell_4", "shell_5"],
@@ -71,6 +72,7 @@ struct CollectionsFixture : profiletest::ProfileFixture {
         wiring.commands->map<game::NtfShowCollectionProgress, game::ShowCollectionProgress>();
         wiring.commands->map<game::NtfTryCompleteCollection, game::TryCompleteCollection>();
         start();
+        record();
         listening.push_back(in.getInstance<game::NtfShowCollectionProgress>()->add(
             [this](const std::shared_ptr<game::CollectionAsset>& collection,
                    const std::shared_ptr<game::InventoryItemAsset>& item) {

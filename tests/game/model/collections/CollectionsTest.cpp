@@ -24,7 +24,7 @@ struct CollectionsTest : CollectionsFixture {
         return out;
     }
     std::string collectionRow(const std::string& id) {
-        return store()->get("collection").get("case").get(id).toJson();
+        return store()->get("collection").get("case:" + id).toJson();
     }
 };
 
@@ -38,7 +38,7 @@ TEST_F(CollectionsTest, EveryCollectionGetsItsRecordUnderTheFixedCaseKey) {
     EXPECT_FALSE(collections()->isCollected("ghost"));
     EXPECT_EQ(collections()->getCollectionAsset("ghost"), nullptr);
     collections()->collectCollection("ghost");
-    EXPECT_EQ(store()->get("collection").get("case").asObject().size(), 3u);
+    EXPECT_EQ(store()->get("collection").asObject().size(), 3u);
 }
 
 TEST_F(CollectionsTest, AFindIsAnnouncedOncePerCollectionThatListsTheItem) {
@@ -71,9 +71,9 @@ TEST_F(CollectionsTest, AHandInTakesOneOfEachAndPaysInsideOneCase) {
     // The collection's own item comes without the drop animation; the soft money is no add.
     EXPECT_EQ(takeHeard(), (std::vector<std::string>{"removed coin_1", "removed shell_3", "added coins 1"}));
     EXPECT_EQ(caseArgs(),
-              std::vector<std::string>{R"({"@type":"collection_collected","collection_id":"coins"})"});
+              std::vector<std::string>{R"({"collection_id":"coins","@type":"collection_collected"})"});
     EXPECT_EQ(pendingCases(), std::vector<std::string>{
-                                  "collection_collected: collection case,coins collected=true; item coin_1 "
+                                  "collection_collected: collection case:coins collected=true; item coin_1 "
                                   "amount=0; item shell_3 amount=1; profile me soft_currency=" +
                                   std::to_string(soft + 40) + "; item coins amount=1"});
     EXPECT_EQ(audio->startedSounds().back(), TryCompleteCollection::SOUND);
@@ -134,7 +134,7 @@ TEST_F(CollectionsTest, APowerUpRewardIsCountedInsideTheHandIn) {
         if (action.has("context")) nested.push_back(action.get("context").toJson());
     EXPECT_EQ(nested,
               std::vector<std::string>{
-                  R"({"@type":"powerup_statistic","item_id":"bomb","contex":"collection","count":2})"});
+                  R"({"item_id":"bomb","contex":"collection","count":2,"@type":"powerup_statistic"})"});
 }
 
 TEST_F(CollectionsTest, TheProgressSlotsShowOwnedItemsInColourAndHideAStorysMissingOnes) {

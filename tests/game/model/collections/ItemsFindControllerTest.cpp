@@ -116,16 +116,22 @@ TEST_F(ItemsFindControllerTest, OnTheMapEveryWindowClosesBeforeThePointIsShown) 
 
 TEST_F(ItemsFindControllerTest, ElsewhereTheSplashComesDownAndTheMapOpensOnThePoint) {
     enter(LocationType::PLAYER_ROOM);
+    // The map screen runs the change's callback once it has opened.
+    ScreenQueue::Callback mapOpened;
+    listening.push_back(screen->addScreen().add(
+        [&mapOpened](const ScreenQueue::Item&, const ScreenData&, const ScreenQueue::Callback& callback) {
+            mapOpened = callback;
+        }));
     finder()->findItem(item("lens"));
     EXPECT_EQ(findWindows->opened, std::vector<std::string>{"splash"});
-    EXPECT_TRUE(pointed.empty());
     ASSERT_EQ(findWindows->splashes.size(), 1u);
+    EXPECT_FALSE(mapOpened) << "the location changes once the splash is down";
     findWindows->splashes.front()();
-    EXPECT_TRUE(pointed.empty()) << "not before the map has opened";
     ASSERT_TRUE(lastAnnounced && lastAnnounced->isSuspended());
-    lastAnnounced->suspender()->release();
-    screen->dispatchScreenReady();
-    EXPECT_EQ(screen->locationType(), LocationType::MAP);
+    EXPECT_EQ(screen->nextScreenType(), LocationType::MAP);
+    EXPECT_TRUE(pointed.empty()) << "not before the map has opened";
+    ASSERT_TRUE(mapOpened);
+    mapOpened();
     EXPECT_EQ(pointed, std::vector<std::string>{"stall_single"});
 }
 
