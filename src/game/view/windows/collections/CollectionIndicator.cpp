@@ -37,7 +37,8 @@ void CollectionIndicator::postConstruct() {
     _reader = std::make_unique<platform::runtime::AsyncFileReader>(*_loop);
     _decoder = std::make_unique<platform::display::AsyncImageDecoder>(_loop);
     const auto failed = _life.guard([](const std::string& message) {
-        platform::core::Log::error(std::string("collection indicator: ") + PICTURE + " does not load: " + message);
+        platform::core::Log::error(std::string("collection indicator: ") + PICTURE +
+                                   " does not load: " + message);
     });
     _reader->open(file.value_or(std::filesystem::path()),
                   {nullptr, _life.guard([this, failed](std::vector<uint8_t> bytes) {
@@ -57,7 +58,7 @@ void CollectionIndicator::pictureLoaded(const std::shared_ptr<Image>& image) {
     // Beneath the animation.
     addChildAt(_image, 0);
     _touches = _image->addScopedEventListener<TouchEvent>(TouchEvent::TOUCH,
-                                                           [this](TouchEvent& event) { onTouch(event); });
+                                                          [this](TouchEvent& event) { onTouch(event); });
 }
 
 void CollectionIndicator::onTouch(TouchEvent& event) {
