@@ -23,7 +23,8 @@ namespace collectionstest {
 
 // The player state with three collections: "shells" (a story collection of five items
 // with two activators and a power-up among its rewards), "coins" (shares "shell_3"), and
-// "relics" of the case part of the list, whose own item is "relics".
+// "relics" of the case part of the list, whose own item is "relics", and "masks", whose
+// activator has no configuration.
 inline const char* const PROJECT = R"({"data": {
   "town": [{"name": "first_town"}],
   "playerProfile": {"health": 60, "softCurrency": 500, "hardCurrency": 20,
@@ -45,14 +46,16 @@ inline const char* const PROJECT = R"({"data": {
     {"name": "shells", "image": "items/shells.png", "limit": 99},
     {"name": "coins", "image": "items/coins.png", "limit": 99},
     {"name": "relics", "image": "items/relics.png", "limit": 99},
-    {"name": "relic_1", "image": "items/relic_1.png", "limit": 10}
+    {"name": "relic_1", "image": "items/relic_1.png", "limit": 10},
+    {"name": "mask_1", "image": "items/mask_1.png", "limit": 10}
   ],
   "collection": [
     {"name": "shells", "itemID": ["shell_1", "shell_2", "shell_3", "shell_4", "shell_5"],
      "activator": [{"name": "salt", "count": 3}, {"name": "tea", "count": 2}],
      "rewardID": [{"name": "bomb", "count": 2}, {"name": "lamp"}], "collectionType": "story"},
     {"name": "coins", "itemID": ["coin_1", "shell_3"], "rewardSoftMoney": 40},
-    {"name": "relics", "itemID": "relic_1"}
+    {"name": "relics", "itemID": "relic_1"},
+    {"name": "masks", "itemID": ["mask_1"], "activator": {"name": "phantom"}}
   ]
 }})";
 

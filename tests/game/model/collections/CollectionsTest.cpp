@@ -33,12 +33,12 @@ struct CollectionsTest : CollectionsFixture {
 TEST_F(CollectionsTest, EveryCollectionGetsItsRecordUnderTheFixedCaseKey) {
     std::vector<std::string> ids;
     for (const auto& collection : collections()->collections()) ids.push_back(collection->id());
-    EXPECT_EQ(ids, (std::vector<std::string>{"shells", "coins", "relics"}));
+    EXPECT_EQ(ids, (std::vector<std::string>{"shells", "coins", "relics", "masks"}));
     for (const std::string& id : ids) EXPECT_EQ(collectionRow(id), R"({"collected":false})") << id;
     EXPECT_FALSE(collections()->isCollected("ghost"));
     EXPECT_EQ(collections()->getCollectionAsset("ghost"), nullptr);
     collections()->collectCollection("ghost");
-    EXPECT_EQ(store()->get("collection").asObject().size(), 3u);
+    EXPECT_EQ(store()->get("collection").asObject().size(), 4u);
 }
 
 TEST_F(CollectionsTest, AFindIsAnnouncedOncePerCollectionThatListsTheItem) {
@@ -109,6 +109,19 @@ TEST_F(CollectionsTest, ShortActivatorsGoToThePurchaseFlowUnitByUnitAndNothingIs
     EXPECT_EQ(items()->getItemCount("shell_1"), 1);
     EXPECT_EQ(items()->getItemCount("salt"), 1);
     EXPECT_FALSE(collections()->isCollected("shells"));
+    EXPECT_TRUE(takeNotices().empty());
+    EXPECT_TRUE(pendingCases().empty());
+}
+
+TEST_F(CollectionsTest, AnActivatorThatCannotBeBoughtStopsTheHandIn) {
+    give({"mask_1"});
+    takeNotices();
+    clearCases();
+    handIn("masks");
+    EXPECT_TRUE(purchases.empty());
+    EXPECT_EQ(items()->getItemCount("mask_1"), 1);
+    EXPECT_EQ(items()->getItemCount("masks"), 0);
+    EXPECT_FALSE(collections()->isCollected("masks"));
     EXPECT_TRUE(takeNotices().empty());
     EXPECT_TRUE(pendingCases().empty());
 }
