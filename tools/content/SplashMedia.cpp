@@ -163,6 +163,15 @@ std::vector<SplashMedia::Note> SplashMedia::locationLevelUp() {
     return {{392.0, 0.1}, {523.3, 0.1}, {659.3, 0.35}};
 }
 
+std::vector<SplashMedia::Note> SplashMedia::eat() {
+    // Two soft low gulps.
+    return {{196.0, 0.09}, {0, 0.05}, {174.6, 0.12}};
+}
+
+std::vector<SplashMedia::Note> SplashMedia::useItem() {
+    return {{880.0, 0.06}, {1174.7, 0.14}};
+}
+
 std::vector<SplashMedia::Note> SplashMedia::collection() {
     // Coins falling into place: a quick descending run that ends high.
     return {{1318.5, 0.06}, {1046.5, 0.06}, {784.0, 0.06}, {1568.0, 0.3}};
@@ -280,6 +289,8 @@ std::vector<OutputFile> SplashMedia::files(const std::filesystem::path& app) {
             {app / "common/sounds/sounds/Click.mp3", mp3(synthesise(click()))},
             {app / "common/sounds/sounds/LevelUp.mp3", mp3(synthesise(levelUp()))},
             {app / "common/sounds/sounds/LocationLevelUp.mp3", mp3(synthesise(locationLevelUp()))},
+            {app / "common/sounds/sounds/Eat.mp3", mp3(synthesise(eat()))},
+            {app / "common/sounds/sounds/UseItem.mp3", mp3(synthesise(useItem()))},
             {app / "common/sounds/sounds/Collection.mp3", mp3(synthesise(collection()))},
             {app / "common/items/drop_energy.png", dropEnergyPng()},
             {app / "common/items/unknow_item.png", unknownItemPng()}};

@@ -5,22 +5,17 @@
 #include "game/application/TypeList.h"
 #include "game/notify/NtfAppTimerComplete.h"
 #include "game/notify/NtfAppTimerStarted.h"
-#include "game/notify/NtfApplyItemEffect.h"
 
 namespace game {
 
 class Collections;
 
-// The inventory's wiring: the notifications of the laboratory's timers and the
-// collections, which the restart request removes again.
+// The inventory's wiring: the notifications of the laboratory's timers, what a used item
+// does, and the collections, which the restart request removes again.
 class InventoryConfig : public FeatureConfig {
 public:
     // Mapped as singletons, first.
     using Notifications = TypeList<NtfAppTimerStarted, NtfAppTimerComplete>;
-
-    // Notifications that their commands make shared instances; mapped as singletons here
-    // until those commands exist, so that senders and listeners already share one.
-    using AwaitingCommands = TypeList<NtfApplyItemEffect>;
 
     // The services, made on first request; removed on restart in this order.
     using Services = TypeList<Collections>;
