@@ -1,11 +1,12 @@
 #!/bin/sh
-# A claim of 5 "salt" queued on a fresh loopback dev server for the account that a fresh
-# start makes is granted on the map: the run ends with status 0 (the notice with its count
-# showed and its OK button was there), and the screenshot after OK differs from the one
-# with the notice (the notice and the dimming have gone).
-#   claim-with-devserver.sh DEVSERVER KESTROVA CURL ASSETS WORK SCRIPT
+# A claim (5 "salt" unless ITEM and AMOUNT are given) queued on a fresh loopback dev server
+# for the account that a fresh start makes is granted on the map: the run ends with status
+# 0 (the script's steps all passed). Without SHOTS=none the screenshot after OK must differ
+# from the one with the notice (the notice and the dimming have gone).
+#   claim-with-devserver.sh DEVSERVER KESTROVA CURL ASSETS WORK SCRIPT [ITEM AMOUNT [SHOTS]]
 set -u
 devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 script=$6
+item=${7:-salt} amount=${8:-5} shots=${9:-compare}
 
 rm -rf "$work" && mkdir -p "$work" || exit 1
 . "$(dirname "$0")/devserver.sh"
@@ -31,7 +32,7 @@ if [ -z "$id" ]; then
     exit 1
 fi
 "$curl" -sf -X POST -H 'Content-Type: application/json' \
-    -d '{"identifier":"'"$id"'","kind":"claim","entries":[{"item_id":"salt","amount":5}]}' \
+    -d '{"identifier":"'"$id"'","kind":"claim","entries":[{"item_id":"'"$item"'","amount":'"$amount"'}]}' \
     "$url/control/entries" >/dev/null || { echo "the claim was not queued" >&2; kill "$game"; exit 1; }
 
 wait "$game"
@@ -41,6 +42,7 @@ if [ "$status" != 0 ]; then
     cat out err >&2
     exit 1
 fi
+[ "$shots" = none ] && exit 0
 [ -s claim.png ] && [ -s closed.png ] || { echo "a screenshot is missing" >&2; exit 1; }
 if cmp -s claim.png closed.png; then
     echo "the notice did not close: both screenshots are the same" >&2

@@ -5,6 +5,7 @@
 #include <stb/stb_image_write.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -171,6 +172,78 @@ std::vector<SplashMedia::Note> SplashMedia::useItem() {
     return {{880.0, 0.06}, {1174.7, 0.14}};
 }
 
+std::vector<SplashMedia::Note> SplashMedia::collection() {
+    // Coins falling into place: a quick descending run that ends high.
+    return {{1318.5, 0.06}, {1046.5, 0.06}, {784.0, 0.06}, {1568.0, 0.3}};
+}
+
+namespace {
+
+// A transparent square picture drawn by `draw`, as PNG bytes.
+std::vector<uint8_t> drawPng(int size, const char* what, const std::function<void(cairo_t*)>& draw) {
+    CairoSurface surface(size, size);
+    cairo_t* cr = cairo_create(surface.get());
+    cairo_set_source_rgba(cr, 0, 0, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    draw(cr);
+    const cairo_status_t status = cairo_status(cr);
+    cairo_destroy(cr);
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw platform::core::Error(std::string("the ") + what +
+                                    " cannot be drawn: " + cairo_status_to_string(status));
+    std::vector<uint8_t> png;
+    const auto write = [](void* closure, const unsigned char* data, unsigned int length) {
+        auto* bytes = static_cast<std::vector<uint8_t>*>(closure);
+        bytes->insert(bytes->end(), data, data + length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(surface.get(), write, &png) != CAIRO_STATUS_SUCCESS)
+        throw platform::core::Error(std::string("the ") + what + " cannot be written as PNG");
+    return png;
+}
+
+}  // namespace
+
+std::vector<uint8_t> SplashMedia::unknownItemPng() {
+    return drawPng(128, "unknown item picture", [](cairo_t* cr) {
+        cairo_arc(cr, 64, 64, 58, 0, 2 * std::numbers::pi);
+        cairo_set_source_rgb(cr, 0.55, 0.55, 0.55);
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 4);
+        cairo_set_source_rgb(cr, 0.85, 0.85, 0.85);
+        cairo_stroke(cr);
+        // A question mark: a hook and a dot.
+        cairo_set_line_width(cr, 12);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_arc(cr, 64, 48, 18, std::numbers::pi, 2.4 * std::numbers::pi);
+        cairo_line_to(cr, 64, 78);
+        cairo_stroke(cr);
+        cairo_arc(cr, 64, 98, 7, 0, 2 * std::numbers::pi);
+        cairo_fill(cr);
+    });
+}
+
+std::vector<uint8_t> SplashMedia::collectionSidePng() {
+    return drawPng(128, "collection indicator picture", [](cairo_t* cr) {
+        cairo_arc(cr, 64, 64, 58, 0, 2 * std::numbers::pi);
+        cairo_set_source_rgb(cr, 0.1, 0.55, 0.45);
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 4);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_stroke(cr);
+        cairo_rectangle(cr, 32, 58, 64, 36);
+        cairo_set_source_rgb(cr, 0.6, 0.38, 0.18);
+        cairo_fill(cr);
+        for (const double x : {44.0, 64.0, 84.0}) {
+            cairo_arc(cr, x, 50, 11, 0, 2 * std::numbers::pi);
+            cairo_set_source_rgb(cr, 1, 0.82, 0.2);
+            cairo_fill(cr);
+        }
+    });
+}
+
 std::vector<uint8_t> SplashMedia::dropEnergyPng() {
     constexpr int SIZE = 64;
     CairoSurface surface(SIZE, SIZE);
@@ -218,7 +291,13 @@ std::vector<OutputFile> SplashMedia::files(const std::filesystem::path& app) {
             {app / "common/sounds/sounds/LocationLevelUp.mp3", mp3(synthesise(locationLevelUp()))},
             {app / "common/sounds/sounds/Eat.mp3", mp3(synthesise(eat()))},
             {app / "common/sounds/sounds/UseItem.mp3", mp3(synthesise(useItem()))},
-            {app / "common/items/drop_energy.png", dropEnergyPng()}};
+            {app / "common/sounds/sounds/Collection.mp3", mp3(synthesise(collection()))},
+            {app / "common/items/drop_energy.png", dropEnergyPng()},
+            {app / "common/items/unknow_item.png", unknownItemPng()}};
+}
+
+std::vector<OutputFile> SplashMedia::packFiles(const std::filesystem::path& packSources) {
+    return {{packSources / "common/task_icons/collection_side.png", collectionSidePng()}};
 }
 
 }  // namespace content

@@ -28,6 +28,10 @@ public:
     static std::vector<uint8_t> logoJpeg();
     // The energy pickup's picture of the reward lists, a bolt on a round badge.
     static std::vector<uint8_t> dropEnergyPng();
+    // The placeholder of an item not found yet: a grey badge with a question mark.
+    static std::vector<uint8_t> unknownItemPng();
+    // The collection indicator's picture of the HUD: a chest of coins on a green badge.
+    static std::vector<uint8_t> collectionSidePng();
     // Mono samples of the notes, each shaped by a short attack and a decay.
     static std::vector<int16_t> synthesise(const std::vector<Note>& notes);
     // The samples as MP3 bytes. Fails with a core::Error when the encoder does.
@@ -43,12 +47,16 @@ public:
     // An item's use: eating or drinking food, and any other item.
     static std::vector<Note> eat();
     static std::vector<Note> useItem();
+    static std::vector<Note> collection();
 
     // The files under the application folder `app`: preloader/logo.jpg,
     // common/sounds/music_theme/MainTheme.mp3, and EnterGame.mp3, OpenWindows.mp3,
-    // CloseWindow.mp3, Click.mp3, LevelUp.mp3, LocationLevelUp.mp3, Eat.mp3 and UseItem.mp3
-    // in common/sounds/sounds/, and common/items/drop_energy.png.
+    // CloseWindow.mp3, Click.mp3, LevelUp.mp3, LocationLevelUp.mp3, Eat.mp3, UseItem.mp3 and
+    // Collection.mp3 in common/sounds/sounds/, and the pictures of common/items/.
     static std::vector<OutputFile> files(const std::filesystem::path& app);
+    // The pictures that go into the storage pack "common.zip", under the pack's source
+    // folder `packSources`: common/task_icons/collection_side.png.
+    static std::vector<OutputFile> packFiles(const std::filesystem::path& packSources);
 };
 
 }  // namespace content

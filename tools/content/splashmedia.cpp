@@ -1,5 +1,6 @@
-// kestrova-splashmedia: makes the waiting splash's logo and the two tunes of the start.
-//   kestrova-splashmedia APP_FOLDER
+// kestrova-splashmedia: makes the waiting splash's logo, the tunes and tones and the drawn
+// pictures; with PACK_SOURCES also the pictures of the storage packs.
+//   kestrova-splashmedia APP_FOLDER [PACK_SOURCES]
 #include "SplashMedia.h"
 
 #include <iostream>
@@ -10,9 +11,13 @@
 
 namespace {
 
-int run(const char* folder) {
+int run(const char* folder, const char* packSources) {
     try {
-        content::writeFilesAtomically(content::SplashMedia::files(folder));
+        std::vector<content::OutputFile> files = content::SplashMedia::files(folder);
+        if (packSources)
+            for (content::OutputFile& file : content::SplashMedia::packFiles(packSources))
+                files.push_back(std::move(file));
+        content::writeFilesAtomically(files);
         return 0;
     } catch (const platform::core::Error& e) {
         std::cerr << "kestrova-splashmedia: " << e.message() << "\n";
@@ -25,11 +30,11 @@ int run(const char* folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: kestrova-splashmedia APP_FOLDER\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: kestrova-splashmedia APP_FOLDER [PACK_SOURCES]\n";
         return 2;
     }
-    const int status = run(argv[1]);
+    const int status = run(argv[1], argc == 3 ? argv[2] : nullptr);
     content::releaseDrawingCaches();
     return status;
 }

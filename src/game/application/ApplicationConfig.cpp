@@ -7,6 +7,8 @@
 #include "game/asset/common/AssetEnvironmentRoot.h"
 #include "game/command/ResetEnergy.h"
 #include "game/command/ShowItemInfo.h"
+#include "game/command/collections/ShowCollectionProgress.h"
+#include "game/command/collections/TryCompleteCollection.h"
 #include "game/command/connection/AddClaims.h"
 #include "game/command/connection/ConnectionLost.h"
 #include "game/command/connection/SelectAccount.h"
@@ -84,10 +86,13 @@
 #include "game/view/windows/ConfirmWindowView.h"
 #include "game/view/windows/InfoWindowMediator.h"
 #include "game/view/windows/InfoWindowView.h"
+#include "game/view/windows/ItemsFindWindowViews.h"
 #include "game/view/windows/WindowsLayerMediator.h"
 #include "game/view/windows/WindowsLayerView.h"
 #include "game/view/windows/bank/BankWindowMediator.h"
 #include "game/view/windows/bank/BankWindowView.h"
+#include "game/view/windows/collections/CollectionProgressMediator.h"
+#include "game/view/windows/collections/CollectionProgressView.h"
 #include "game/view/windows/levelup/LevelUpWindowMediator.h"
 #include "game/view/windows/levelup/LevelUpWindowView.h"
 #include "game/view/windows/levelup/LocationLevelUpItemMediator.h"
@@ -202,6 +207,7 @@ void ApplicationConfig::mapServices() {
     in.map<SocialController>().asEagerSingleton();
     // The buffs ask their questions through the confirm window.
     in.map<BuffWindows>().toValue(std::make_shared<BuffConfirmWindows>(in));
+    in.map<ItemsFindWindows>().toValue(std::make_shared<ItemsFindWindowViews>(in));
     in.map<Buffs>().asSingleton();
     in.map<DropBuffPower>().toProvider(std::make_shared<BuffsDropPower>());
     // The two layers exist from the start: the application view and the play room add them.
@@ -243,6 +249,8 @@ void ApplicationConfig::mapCommands() {
     // The level change's hand-over to the level-up window.
     injector().map<NtfLevelUpWindowRequest>().asSingleton();
     _commandMap->map<NtfLevelUpWindowRequest, OpenLevelUpWindow>();
+    _commandMap->map<NtfShowCollectionProgress, ShowCollectionProgress>();
+    _commandMap->map<NtfTryCompleteCollection, TryCompleteCollection>();
 }
 
 void ApplicationConfig::mapMediators() {
@@ -267,6 +275,7 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<UILayerView>().toMediator<UILayerMediator>();
     _mediatorMap->map<MapScreenView>().toMediator<MapScreenMediator>();
     _mediatorMap->map<PlayerRoomScreenView>().toMediator<PlayerRoomScreenMediator>();
+    _mediatorMap->map<CollectionProgressView>().toMediator<CollectionProgressMediator>();
     _mediatorMap->map<TopMenuView>().toMediator<TopMenuMediator>();
     _mediatorMap->map<HinterView>().toMediator<HinterMediator>();
     _mediatorMap->map<WindowVersionInfoView>().toMediator<WindowVersionInfoMediator>();

@@ -1,20 +1,29 @@
 #pragma once
 
 #include "game/application/FeatureConfig.h"
+#include "game/application/RestartListener.h"
 #include "game/application/TypeList.h"
 #include "game/notify/NtfAppTimerComplete.h"
 #include "game/notify/NtfAppTimerStarted.h"
 
 namespace game {
 
-// The inventory's wiring: the notifications of the laboratory's timers, and what a used
-// item does.
+class Collections;
+
+// The inventory's wiring: the notifications of the laboratory's timers, what a used item
+// does, and the collections, which the restart request removes again.
 class InventoryConfig : public FeatureConfig {
 public:
     // Mapped as singletons, first.
     using Notifications = TypeList<NtfAppTimerStarted, NtfAppTimerComplete>;
 
+    // The services, made on first request; removed on restart in this order.
+    using Services = TypeList<Collections>;
+
     void configure();
+
+private:
+    RestartListener _restart;
 };
 
 }  // namespace game

@@ -315,6 +315,17 @@ void ScriptPlayer::addStandardVerbs() {
         return waitUntil(command, shown, timeout, what.str());
     });
 
+    // Waits until no object answers to the path any more.
+    addVerb(verb("waitgone"), [this](const ScriptCommand& command) -> Step {
+        const std::string path = command.args[0];
+        const double timeout = command.args.size() > 1 ? nonNegative(command, 1) : DEFAULT_WAITFOR_TIMEOUT_MS;
+        const auto gone = [this, path] { return find(path) == nullptr; };
+        if (gone()) return nullptr;
+        std::ostringstream what;
+        what << "waitgone " << path << ": still on the stage after " << timeout << " ms";
+        return waitUntil(command, gone, timeout, what.str());
+    });
+
     addVerb(verb("screenshot"), [this](const ScriptCommand& command) -> Step {
         if (!_screenshot) fail(command, "this run takes no screenshots");
         _screenshot(command.args[0]);

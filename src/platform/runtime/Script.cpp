@@ -18,6 +18,7 @@ std::vector<Script::Verb> Script::standardVerbs() {
         {"wait", 1, 1},         // wait MS
         {"waitfor", 1, 2},      // waitfor NAME/PATH [TIMEOUT_MS]
         {"waitvisible", 1, 2},  // waitvisible NAME/PATH [TIMEOUT_MS]
+        {"waitgone", 1, 2},     // waitgone NAME/PATH [TIMEOUT_MS]
         {"screenshot", 1, 1},   // screenshot FILE
         {"quit", 0, 0},
     };

@@ -110,6 +110,19 @@ TEST_F(ScriptRun, WaitvisibleWaitsUntilTheObjectAndItsContainersAreShown) {
     EXPECT_GE(clock.monotonicMs() - start, 400) << "the button itself was hidden until then";
 }
 
+// waitgone waits until nothing answers to the path.
+TEST_F(ScriptRun, WaitgoneWaitsUntilTheObjectHasLeftTheStage) {
+    auto popUp = std::make_shared<Sprite>();
+    popUp->setName("pop_up");
+    stage.displayList()->stage().addChild(popUp);
+    loop.setTimeout([popUp] { popUp->removeFromParent(); }, 300);
+    const double start = clock.monotonicMs();
+    play_("waitgone pop_up 1000\n");
+    EXPECT_TRUE(player.finished());
+    EXPECT_FALSE(player.failure());
+    EXPECT_GE(clock.monotonicMs() - start, 300);
+}
+
 // Wildcard paths: "*" is one child, "**" any run of children; the shallowest match in the
 // stage's tree wins, children in display order, the overlay only when the tree has none.
 TEST_F(ScriptRun, NamePathsWithWildcardsFindTheFirstMatchBreadthFirst) {
@@ -173,6 +186,8 @@ TEST_F(ScriptRun, AFailingStepStopsTheRunNamingItsLine) {
         {"wait -5\n", "script line 1: '-5' must not be negative in 'wait -5'"},
         {"waitvisible menu/never 100\n",
          "script line 1: waitvisible menu/never: not visible after 100 ms in 'waitvisible menu/never 100'"},
+        {"waitgone menu 100\n",
+         "script line 1: waitgone menu: still on the stage after 100 ms in 'waitgone menu 100'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

@@ -1,6 +1,8 @@
 #include "game/command/user/InitUserProfile.h"
 
 #include "game/command/user/ChangeLevel.h"
+#include "game/model/ItemsFindController.h"
+#include "game/model/collections/Collections.h"
 #include "game/model/dataStorage/DataStorage.h"
 #include "game/model/dataStorage/table/DataTableType.h"
 #include "game/model/dataStorage/table/UserMetricsTableRecord.h"
@@ -35,9 +37,13 @@ void InitUserProfile::execute() {
     in.map<UserMetricsTableRecord>().toValue(metrics);
     timer->start();
     in.map<ItemsController>().asEagerSingleton();
+    // Made the first time a find button asks.
+    if (!in.hasMapping<ItemsFindController>()) in.map<ItemsFindController>().asSingleton();
     if (!in.hasMapping<FriendsController>()) in.map<FriendsController>().asEagerSingleton();
     // Made, and registered, the first time something asks for it.
     in.map<Inventory>().asSingleton();
+    // Collection finds are heard from the first item the player gets on.
+    if (in.hasMapping<Collections>()) in.getInstance<Collections>();
     _prepared->dispatch(profile);
 }
 

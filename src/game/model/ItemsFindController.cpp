@@ -1,0 +1,137 @@
+#include "game/model/ItemsFindController.h"
+
+#include "game/asset/common/AssetWithCountChanceAndWeight.h"
+#include "game/asset/common/DropAssetList.h"
+#include "game/asset/common/collections/CollectionAsset.h"
+#include "game/asset/common/inventory/InventoryItemAsset.h"
+#include "game/asset/common/inventory/ItemKinds.h"
+#include "game/asset/common/snetchen/SnetchenAsset.h"
+#include "game/asset/common/snetchen/SnetchenAssetList.h"
+#include "game/model/ItemsFindWindows.h"
+#include "game/model/assets/CommonAssets.h"
+#include "game/model/collections/Collection.h"
+#include "game/model/collections/Collections.h"
+#include "game/model/dataStorage/DataSource.h"
+#include "game/model/dataStorage/DataStorage.h"
+#include "game/model/dataStorage/table/DataTableType.h"
+#include "game/model/dataStorage/table/SnetchenTableRecord.h"
+#include "game/model/inventory/ItemsController.h"
+#include "game/model/screens/CurrentScreen.h"
+#include "game/model/windows/WindowsList.h"
+#include "game/notify/NtfShowMeHowElementUI.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+
+namespace game {
+
+namespace {
+
+// An exchange point's record of the table "snatchen".
+class ExchangePointRecord : public DataSource {
+public:
+    explicit ExchangePointRecord(std::string id) : _id(std::move(id)) {}
+    const DataTableType& dataStorageTable() const override { return DataTableType::SNETCHEN; }
+    std::vector<platform::core::Value> dataStorageLocation() const override { return {_id}; }
+
+private:
+    std::string _id;
+};
+
+}  // namespace
+
+void ItemsFindController::inject(platform::mvc::Injector& in) {
+    _injector = &in;
+    in.fill(_items, _commonAssets, _dataStorage, _currentScreen, _windowsList, _showMeHow, _random);
+}
+
+bool ItemsFindController::matches(const std::shared_ptr<InventoryItemAsset>& candidate,
+                                  const std::string& wantedId) {
+    if (!candidate) return false;
+    if (candidate->id() == wantedId) return true;
+    const auto blueprint = std::dynamic_pointer_cast<CraftBlueprintItemAsset>(candidate);
+    return blueprint && blueprint->resultItem() && blueprint->resultItem()->id() == wantedId;
+}
+
+std::vector<std::shared_ptr<SnetchenAsset>> ItemsFindController::exchangePoints(const std::string& id) {
+    std::vector<std::shared_ptr<SnetchenAsset>> found;
+    const auto list = _commonAssets->snetchenAssetList();
+    if (!list) return found;
+    for (const auto& record : list->list()) {
+        const auto point = std::dynamic_pointer_cast<SnetchenAsset>(record);
+        if (!point || !point->id() || !point->lootItems()) continue;
+        const auto row = std::static_pointer_cast<SnetchenTableRecord>(
+            _dataStorage->getRecord(ExchangePointRecord(*point->id())));
+        if (!row->isExists() || !row->active()) continue;
+        for (const auto& entry : point->lootItems()->list()) {
+            const auto drop = std::dynamic_pointer_cast<AssetWithCountChanceAndWeight>(entry);
+            if (!drop) continue;
+            for (const auto& shown : _items->getDisplayedAssetList(drop))
+                if (matches(shown, id)) {
+                    found.push_back(point);
+                    break;
+                }
+        }
+    }
+    return found;
+}
+
+bool ItemsFindController::fromCollections(const std::string& id) const {
+    if (!_injector->hasMapping<Collections>()) return false;
+    for (const auto& collection : _injector->getInstance<Collections>()->collections()) {
+        if (collection->id() == id) return true;
+        for (const auto& reward : collection->collectionAsset()->reward())
+            if (reward->id() == id) return true;
+    }
+    return false;
+}
+
+bool ItemsFindController::itemAvailableToFind(const std::shared_ptr<InventoryItemAsset>& item) {
+    if (!item || !item->id()) return false;
+    return !exchangePoints(*item->id()).empty() || fromCollections(*item->id());
+}
+
+void ItemsFindController::findItem(const std::shared_ptr<InventoryItemAsset>& item) {
+    if (!item || !item->id()) return;
+    const std::string& id = *item->id();
+    const auto windows =
+        _injector->hasMapping<ItemsFindWindows>() ? _injector->getInstance<ItemsFindWindows>() : nullptr;
+    if (const auto points = exchangePoints(id); !points.empty()) {
+        const auto chosen =
+            points[static_cast<size_t>(_random->range(0, static_cast<int64_t>(points.size()) - 1))];
+        if (_currentScreen->locationType() == LocationType::MAP) {
+            closeAllWindows();
+            _showMeHow->dispatch(chosen);
+            return;
+        }
+        const std::weak_ptr<CurrentScreen> screen = _currentScreen;
+        const std::weak_ptr<NtfShowMeHowElementUI> point = _showMeHow;
+        windows->showSplash([screen, point, chosen] {
+            const auto current = screen.lock();
+            if (!current) return;
+            current->changeLocation(LocationType::MAP, {}, {}, [point, chosen] {
+                if (const auto show = point.lock()) show->dispatch(chosen);
+            });
+        });
+        return;
+    }
+    if (fromCollections(id)) {
+        closeAllWindows();
+        windows->openCollections();
+        return;
+    }
+    windows->openNotFound(id);
+}
+
+void ItemsFindController::clearGuarantedItem() {
+    _guarantedItem.reset();
+    _guarantedItemPlace.reset();
+}
+
+// Windows that wait and may open here open as the stack empties and are closed in turn;
+// the bound keeps a window that keeps coming back from holding the loop.
+void ItemsFindController::closeAllWindows() {
+    for (int guard = 0; guard < 100 && _windowsList->topWindow(); ++guard)
+        _windowsList->removeWindow(_windowsList->topWindow());
+}
+
+}  // namespace game

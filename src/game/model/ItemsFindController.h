@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/utils/extensions/actor/IService.h"
+#include "platform/mvc/Injector.h"
+
+namespace platform::core {
+class Random;
+}
+
+namespace game {
+
+class CommonAssets;
+class Collections;
+class CurrentScreen;
+class DataStorage;
+class InventoryItemAsset;
+class ItemsController;
+class ItemsFindWindows;
+class NtfShowMeHowElementUI;
+class SnetchenAsset;
+class WindowsList;
+
+// Where a missing item can be had, and the way there. The sources are tried in a fixed
+// order: a room on the map that drops it, an active exchange point whose loot shows it, a
+// laboratory that researches it, a collection that gives it. The rooms and the
+// laboratories are read from the cases and the research services; until those exist
+// they have nothing to offer. A room found this way is also promised: the next result
+// of that room gives the item if its own drops did not.
+class ItemsFindController : public IService {
+public:
+    static constexpr const char* NOT_FOUND = "window_info/not_found_item/text";
+
+    void inject(platform::mvc::Injector& in);
+    void register_() override {}
+    void remove() override {}
+
+    // Whether some source has the item; nothing else happens.
+    bool itemAvailableToFind(const std::shared_ptr<InventoryItemAsset>& item);
+    // Takes the player to the first source that has the item, or says it cannot be found.
+    void findItem(const std::shared_ptr<InventoryItemAsset>& item);
+
+    const std::optional<std::string>& guarantedItem() const { return _guarantedItem; }
+    void setGuarantedItem(std::optional<std::string> id) { _guarantedItem = std::move(id); }
+    const std::optional<std::string>& guarantedItemPlace() const { return _guarantedItemPlace; }
+    void setGuarantedItemPlace(std::optional<std::string> room) { _guarantedItemPlace = std::move(room); }
+    void clearGuarantedItem();
+
+    // Whether a candidate stands for the wanted item: its id, or a blueprint that yields it.
+    static bool matches(const std::shared_ptr<InventoryItemAsset>& candidate, const std::string& wantedId);
+
+private:
+    // Active exchange points, each once per loot entry that shows the item.
+    std::vector<std::shared_ptr<SnetchenAsset>> exchangePoints(const std::string& id);
+    bool fromCollections(const std::string& id) const;
+    void goToExchangePoint(const std::shared_ptr<SnetchenAsset>& point);
+    void closeAllWindows();
+
+    std::shared_ptr<ItemsController> _items;
+    std::shared_ptr<CommonAssets> _commonAssets;
+    std::shared_ptr<DataStorage> _dataStorage;
+    std::shared_ptr<CurrentScreen> _currentScreen;
+    std::shared_ptr<WindowsList> _windowsList;
+    std::shared_ptr<NtfShowMeHowElementUI> _showMeHow;
+    std::shared_ptr<platform::core::Random> _random;
+    platform::mvc::Injector* _injector = nullptr;
+    std::optional<std::string> _guarantedItem;
+    std::optional<std::string> _guarantedItemPlace;
+};
+
+}  // namespace game

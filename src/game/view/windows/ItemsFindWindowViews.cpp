@@ -1,0 +1,24 @@
+#include "game/view/windows/ItemsFindWindowViews.h"
+
+#include "game/model/ItemsFindController.h"
+#include "game/model/windows/WindowsList.h"
+#include "game/view/FaderEffector.h"
+#include "game/view/windows/InfoWindowView.h"
+#include "game/view/windows/collections/CollectionWindowView.h"
+
+namespace game {
+
+void ItemsFindWindowViews::openCollections() {
+    _injector.getInstance<WindowsList>()->addWindow(std::make_shared<CollectionWindowView>());
+}
+
+void ItemsFindWindowViews::openNotFound(const std::string& itemId) {
+    _injector.getInstance<WindowsList>()->addWindow(
+        std::make_shared<InfoWindowView>(itemId, ItemsFindController::NOT_FOUND));
+}
+
+void ItemsFindWindowViews::showSplash(std::function<void()> then) {
+    FaderEffector::showSplash(std::move(then));
+}
+
+}  // namespace game
