@@ -66,9 +66,13 @@
 #include "game/view/preloader/WaitingSplashView.h"
 #include "game/view/screen/UILayerMediator.h"
 #include "game/view/screen/UILayerView.h"
+#include "game/view/screen/effects/FrozenLayerMediator.h"
+#include "game/view/screen/effects/FrozenLayerView.h"
 #include "game/view/utils/LoadCircleMediator.h"
 #include "game/view/utils/LoadCircleView.h"
 #include "game/view/utils/RadialMask.h"
+#include "game/view/video/VideoControlMediator.h"
+#include "game/view/video/VideoControlView.h"
 #include "game/view/windows/AnimatedWindowMediator.h"
 #include "game/view/windows/AnimatedWindowView.h"
 #include "game/view/windows/BuffConfirmWindows.h"
@@ -90,6 +94,8 @@
 #include "game/view/windows/levelup/LocationLevelUpModeView.h"
 #include "game/view/windows/levelup/LocationLevelUpWindowMediator.h"
 #include "game/view/windows/levelup/LocationLevelUpWindowView.h"
+#include "game/view/windows/waitingStore/WaitingStoreWindowMediator.h"
+#include "game/view/windows/waitingStore/WaitingStoreWindowView.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
@@ -181,6 +187,7 @@ void ApplicationConfig::mapServices() {
     in.map<ITaskFactory>(TaskType::PLATFORM.name()).toType<TaskFactoryPlatform>();
 
     in.map<AssetEnvironmentRoot>().asEagerSingleton();
+    in.map<WaitingWindowFactory>().toValue(WaitingStoreWindowView::factory());
     in.map<SocialController>().asEagerSingleton();
     // The buffs ask their questions through the confirm window.
     in.map<BuffWindows>().toValue(std::make_shared<BuffConfirmWindows>(in));
@@ -247,6 +254,9 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<UILayerView>().toMediator<UILayerMediator>();
     _mediatorMap->map<MapScreenView>().toMediator<MapScreenMediator>();
     _mediatorMap->map<PlayerRoomScreenView>().toMediator<PlayerRoomScreenMediator>();
+    _mediatorMap->map<WaitingStoreWindowView>().toMediator<WaitingStoreWindowMediator>();
+    _mediatorMap->map<VideoControlView>().toMediator<VideoControlMediator>();
+    _mediatorMap->map<FrozenLayerView>().toMediator<FrozenLayerMediator>();
 }
 
 // The root of the game's drawing, on the stage before the starter can ask for a screen;
