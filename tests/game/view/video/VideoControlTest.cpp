@@ -6,10 +6,12 @@
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/model/ScreenSize.h"
+#include "game/notify/NtfScreenResized.h"
 #include "game/view/utils/ControlFixture.h"
 #include "game/view/utils/ViewPortRoot.h"
 #include "game/view/video/VideoControlMediator.h"
 #include "game/view/video/VideoControlView.h"
+#include "platform/display/DisplayList.h"
 #include "platform/display/DropShadowFilter.h"
 #include "platform/runtime/ApplicationFolders.h"
 
@@ -33,6 +35,12 @@ struct VideoControlTest : controltest::ControlFixture {
     void SetUp() override {
         ControlFixture::SetUp();
         installPack("common/x1/control_video.zip", videoPack());
+        // A screen size that announces its changes, over the fixture's display list.
+        in.map<platform::display::DisplayList>().toValue(std::shared_ptr<platform::display::DisplayList>(
+            &display, [](platform::display::DisplayList*) {}));
+        if (!in.hasMapping<NtfScreenResized>()) in.map<NtfScreenResized>().asSingleton();
+        in.unmap<ScreenSize>();
+        in.map<ScreenSize>().asSingleton();
         mediators->map<VideoControlView>().toMediator<VideoControlMediator>();
     }
     void open(int width, int height) {

@@ -168,7 +168,7 @@ void FrozenLayerMediator::destroy() {
     _touchedFrost = false;
     if (_container) {
         _container->setPixelMask(nullptr);
-        _container->dispose();
+        _container->removeFromParent(true);
         _container.reset();
     }
     if (_view) _view->dispose();

@@ -8,11 +8,13 @@
 #include "game/model/ScreenSize.h"
 #include "game/notify/NtfFrostAnomalyMove.h"
 #include "game/notify/NtfPlayRoomAnomalyAnimate.h"
+#include "game/notify/NtfScreenResized.h"
 #include "game/view/screen/content/ScreenContent.h"
 #include "game/view/screen/effects/FrostMask.h"
 #include "game/view/screen/effects/FrozenLayerMediator.h"
 #include "game/view/screen/effects/FrozenLayerView.h"
 #include "game/view/utils/ControlFixture.h"
+#include "platform/display/DisplayList.h"
 #include "platform/display/PixelMaskContainer.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TouchEvent.h"
@@ -94,6 +96,12 @@ struct FrozenLayerTest : controltest::ControlFixture {
 
     void SetUp() override {
         ControlFixture::SetUp();
+        // A screen size that announces its changes, over the fixture's display list.
+        in.map<platform::display::DisplayList>().toValue(std::shared_ptr<platform::display::DisplayList>(
+            &display, [](platform::display::DisplayList*) {}));
+        if (!in.hasMapping<NtfScreenResized>()) in.map<NtfScreenResized>().asSingleton();
+        in.unmap<ScreenSize>();
+        in.map<ScreenSize>().asSingleton();
         in.getInstance<ScreenSize>()->resize(1334, 750);
         in.map<NtfFrostAnomalyMove>().asSingleton();
         in.map<NtfPlayRoomAnomalyAnimate>().asSingleton();
@@ -346,7 +354,7 @@ TEST_F(FrozenLayerTest, AWipedLayerShowsTheRoomUnderTheStrokeAndRedrawsOnlyWhenI
     EXPECT_EQ(container->maskRedraws(), redraws + 1);
     for (const int x : {440, 560, 680}) EXPECT_TRUE(near(pixelAt(p, x, 375), ROOM)) << x;
     for (const auto& [x, y] :
-         std::vector<std::array<int, 2>>{{560, 330}, {560, 420}, {300, 375}, {800, 375}, {5, 5}})
+         std::vector<std::array<int, 2>>{{560, 330}, {560, 420}, {300, 375}, {800, 375}, {200, 150}})
         EXPECT_TRUE(near(pixelAt(p, x, y), FROST)) << x << ", " << y;
 }
 

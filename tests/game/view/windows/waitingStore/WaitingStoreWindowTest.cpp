@@ -15,8 +15,8 @@
 #include "game/view/windows/WindowFixture.h"
 #include "game/view/windows/waitingStore/WaitingStoreWindowMediator.h"
 #include "game/view/windows/waitingStore/WaitingStoreWindowView.h"
-#include "platform/core/Random.h"
 #include "platform/display/Geometry.h"
+#include "platform/runtime/LocalStoreRegistry.h"
 #include "platform/runtime/RuntimeInfo.h"
 
 using namespace game;
@@ -34,17 +34,19 @@ controltest::json waitingPack() {
 struct WaitingStoreWindowTest : windowtest::WindowFixture {
     std::shared_ptr<SocialController> social;
     std::shared_ptr<LocalizationController> texts;
+    std::unique_ptr<platform::runtime::LocalStoreRegistry> stores;
 
     void SetUp() override {
         WindowFixture::SetUp();
         RuntimeInfo::instance().setVersionText(RuntimeInfo::ANDROID_VERSION);
+        stores = std::make_unique<platform::runtime::LocalStoreRegistry>(dir / "storage", clock);
+        platform::runtime::LocalStoreRegistry::install(stores.get());
         LocalizationController::resetClassState();
         LocalizationController::currentLanguage("en");
         const auto file = dir / "storage/localization/en/common.txt";
         std::filesystem::create_directories(file.parent_path());
         std::filesystem::copy_file(std::filesystem::path(KESTROVA_CONTENT_DIR) / "localization/en/common.txt",
                                    file);
-        in.map<platform::core::Random>().toValue(std::make_shared<platform::core::Random>());
         in.map<NtfReadyPlayOffline>().asSingleton();
         texts = std::make_shared<LocalizationController>();
         texts->inject(in);
@@ -63,6 +65,8 @@ struct WaitingStoreWindowTest : windowtest::WindowFixture {
         RuntimeInfo::instance().setVersionText(RuntimeInfo::ANDROID_VERSION);
         windows->closeAllWindows();
         LocalizationController::resetClassState();
+        social.reset();
+        texts.reset();
         WindowFixture::TearDown();
     }
 
@@ -74,7 +78,9 @@ struct WaitingStoreWindowTest : windowtest::WindowFixture {
         social->addWaitingWindow();
         const auto window = shown();
         EXPECT_NE(window, nullptr);
-        if (window) EXPECT_TRUE(loaded(*window));
+        if (window) {
+            EXPECT_TRUE(loaded(*window));
+        }
         return window;
     }
     void wait(double ms) {
