@@ -170,7 +170,9 @@ void ItemsController::addItem(const std::string& id, int32_t count, bool hideAni
     }
     const Value existing = row(id);
     if (!existing.isObject()) {
-        putRow(id, count, Value(item->locked()));
+        // A first copy is logged like any other add: the server learns of it from the log.
+        putRow(id, 0, Value(item->locked()));
+        record(id)->setAmount(count);
     } else {
         const int64_t sum = static_cast<int64_t>(amountOf(existing)) + count;
         const auto amount = static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));

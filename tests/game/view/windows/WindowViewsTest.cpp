@@ -8,7 +8,10 @@
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
+#include "game/model/assets/atlas/Atlases.h"
 #include "game/model/profile/ProfileFixture.h"
+#include "game/notify/NtfAtlasItemRemoved.h"
+#include "game/view/windows/AnimatedWindowView.h"
 #include "game/view/windows/CheckConnectWindowMediator.h"
 #include "game/view/windows/CheckConnectWindowView.h"
 #include "game/view/windows/ConfirmWindowMediator.h"
@@ -78,8 +81,7 @@ const char* const GIFT_PROJECT = R"({"data": {
 
 // The gift mode over the whole player profile: the common data read from the storage
 // folder by the real loader, the profile started from it, the items controller and the
-// change log in the store "rur3". Disabled while the confirm window's clip comes up
-// without its children once the common data is loaded (the window's root clip is empty).
+// change log in the store "rur3"; the gift's picture goes through the atlases.
 struct ConfirmGiftTest : WindowViewsTest {
     std::unique_ptr<platform::runtime::LocalStoreRegistry> registry;
     profiletest::ProfileWiring wiring;
@@ -93,6 +95,8 @@ struct ConfirmGiftTest : WindowViewsTest {
         in.map<platform::display::DisplayList>().toValue(std::shared_ptr<platform::display::DisplayList>(
             std::shared_ptr<platform::display::DisplayList>(), &display));
         wiring.wire(in, clock);
+        in.map<NtfAtlasItemRemoved>().asSingleton();
+        in.map<Atlases>().asSingleton();
         write(dir / "storage" / "common" / "_project.json", GIFT_PROJECT);
         in.map<CommonAssets>().asSingleton();
         const auto common = in.getInstance<CommonAssets>();
@@ -242,7 +246,7 @@ TEST_F(WindowViewsTest, EveryConfirmButtonClosesAndRunsItsCallbackAtOnce) {
     EXPECT_TRUE(windows->windowsStack().empty());
 }
 
-TEST_F(ConfirmGiftTest, DISABLED_AChestListingBombTwiceCountsBothWhenShownAndOkTakesTheChestInItsOwnCase) {
+TEST_F(ConfirmGiftTest, AChestListingBombTwiceCountsBothWhenShownAndOkTakesTheChestInItsOwnCase) {
     int itemCalls = 0;
     int confirmCalls = 0;
     auto w = std::make_shared<ConfirmWindowView>("gift_chest");
@@ -274,12 +278,13 @@ TEST_F(ConfirmGiftTest, DISABLED_AChestListingBombTwiceCountsBothWhenShownAndOkT
     ASSERT_EQ(after.size(), 3u) << "no statistics on OK: " << ::testing::PrintToString(after);
     EXPECT_TRUE(contains(after[2], R"("@type":"item_taked")")) << after[2];
     EXPECT_TRUE(contains(after[2], R"("item_id":"gift_chest")")) << after[2];
-    EXPECT_TRUE(contains(after[2], "item gift_chest amount=1")) << "the piece is written inside the case";
+    EXPECT_TRUE(contains(after[2], "item gift_chest amount=1"))
+        << "the piece is written inside the case: " << after[2];
     advance(0.6);
     EXPECT_TRUE(windows->windowsStack().empty());
 }
 
-TEST_F(ConfirmGiftTest, DISABLED_OtherGiftsAnEmptyItemAndOnlyInfo) {
+TEST_F(ConfirmGiftTest, OtherGiftsAnEmptyItemAndOnlyInfo) {
     struct Case {
         std::string item;
         bool onlyInfo;
@@ -312,7 +317,11 @@ TEST_F(ConfirmGiftTest, DISABLED_OtherGiftsAnEmptyItemAndOnlyInfo) {
             const auto* glow =
                 dynamic_cast<platform::display::DisplayObjectContainer*>(panel->getChildByName("glow"));
             ASSERT_NE(glow, nullptr);
-            EXPECT_EQ(glow->numChildren() > 0, c.pictured);
+            // The glow's movie holder comes over the pack's own glow picture.
+            bool holder = false;
+            for (int i = 0; i < glow->numChildren(); ++i)
+                holder = holder || dynamic_cast<AnimatedWindowView*>(glow->getChildAt(i).get()) != nullptr;
+            EXPECT_EQ(holder, c.pictured);
         }
         EXPECT_EQ(cases().size(), c.statistics);
 
