@@ -88,3 +88,4 @@ void BM_FrostIdleFrame(benchmark::State& state) {
 BENCHMARK(BM_FrostWipingMove)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrostRegrowthStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrostIdleFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_MAIN();

@@ -59,7 +59,7 @@ FrostMask::Step FrostMask::regrow() {
         const pd::Matrix place{
             snapshot.width / static_cast<float>(snapshot.picture.width()),   0,          0,
             snapshot.height / static_cast<float>(snapshot.picture.height()), snapshot.x, snapshot.y};
-        _picture.draw(snapshot.picture, place, 1, true);
+        _picture.draw(snapshot.picture, place, 1, false);
     }
     return Step::Grown;
 }
