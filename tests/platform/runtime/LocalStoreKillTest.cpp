@@ -2,11 +2,7 @@
 // loop and reports each committed flush through a pipe; the parent kills it at random
 // moments and checks that the store holds exactly the last reported flush or the one
 // after it (committed, not yet reported), whole, in every key.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -16,6 +12,7 @@
 #include "platform/core/ValueObject.h"
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/LocalStoreRegistry.h"
+#include "support/KilledChild.h"
 #include "support/TempDir.h"
 
 using namespace platform;
@@ -62,13 +59,6 @@ std::string padding(int64_t flush, int key) {
     }
 }
 
-// Reads every number the child has reported so far (non-blocking); gives the last.
-int64_t drain(int fd, int64_t last) {
-    int64_t n;
-    while (read(fd, &n, sizeof n) == sizeof n) last = n;
-    return last;
-}
-
 }  // namespace
 
 TEST(LocalStoreKill, AKilledWriterLeavesTheLastCommittedFlushWhole) {
@@ -78,26 +68,14 @@ TEST(LocalStoreKill, AKilledWriterLeavesTheLastCommittedFlushWhole) {
     int64_t reported = 0;
     int kills = 0;
     for (int round = 0; round < 30; ++round) {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            close(fds[0]);
-            flushForever(folder, fds[1]);
-        }
-        close(fds[1]);
-        fcntl(fds[0], F_SETFL, O_NONBLOCK);
         // Kill at a random moment: at once (while opening), or after some flushes.
-        usleep(static_cast<useconds_t>(random.range(0, 4) == 0 ? random.range(0, 2000)
-                                                               : random.range(2000, 60000)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself with " << WEXITSTATUS(status);
+        const useconds_t delay = static_cast<useconds_t>(random.range(0, 4) == 0 ? random.range(0, 2000)
+                                                                                 : random.range(2000, 60000));
+        const auto killed =
+            testsupport::killAfter(delay, [&](int reportFd) { flushForever(folder, reportFd); });
+        ASSERT_TRUE(killed.signalled) << "the child stopped by itself with " << killed.exitStatus;
         ++kills;
-        reported = drain(fds[0], reported);
-        close(fds[0]);
+        if (!killed.reports.empty()) reported = killed.reports.back();
 
         core::VirtualClock clock;
         runtime::LocalStoreRegistry registry(folder, clock);

@@ -34,9 +34,12 @@ TEST_F(ItemsControllerTest, AnAddPastTheLimitIsCutToTheLimitInTheRowAndTheLog) {
     EXPECT_EQ(items()->getItemCount("lamp"), 5);
     EXPECT_EQ(pendingCases(), std::vector<std::string>{"test: item lamp amount=5"});
     EXPECT_TRUE(takeHeard().empty()) << "a cut add announces nothing";
-    // The first add of an item is not cut.
-    items()->addItem("magnifier", 17);
+    // The first add of an item is not cut, and it is logged like any other add: the server
+    // learns of the item from the log.
+    clearCases();
+    inCase([&] { items()->addItem("magnifier", 17); });
     EXPECT_EQ(items()->getItemCount("magnifier"), 17);
+    EXPECT_EQ(pendingCases(), std::vector<std::string>{"test: item magnifier amount=17"});
     EXPECT_EQ(takeHeard(), (std::vector<std::string>{"drop items/magnifier.png 1", "added magnifier 17"}));
 }
 

@@ -6,10 +6,7 @@
 // a stored case wrote holds the value of the last stored case that wrote it: no row
 // reached the disk without the case that logs it, nor a case without its rows. The
 // stored cases then go to the dev server twice; it takes each once.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <iterator>
@@ -22,6 +19,7 @@
 #include "game/model/MarathonController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "support/KilledChild.h"
 #include "tools/devserver/DevServerFixture.h"
 
 using namespace game;
@@ -183,25 +181,12 @@ TEST_F(ItemsKillTest, RowsAndTheChangeLogAgreeAfterEveryKillAndTheServerTakesEac
     int64_t reported = 0;
     size_t checkedColumns = 0;
     for (int round = 0; round < 200; ++round) {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            close(fds[0]);
-            playForever(folder, static_cast<uint64_t>(round) + 1, fds[1]);
-        }
-        close(fds[1]);
-        fcntl(fds[0], F_SETFL, O_NONBLOCK);
-        usleep(static_cast<useconds_t>(random.range(0, 5) == 0 ? random.range(0, 20000)
-                                                               : random.range(20000, 120000)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself with " << WEXITSTATUS(status);
-        int64_t n;
-        while (::read(fds[0], &n, sizeof n) == sizeof n) reported += 1;
-        close(fds[0]);
+        const useconds_t delay = static_cast<useconds_t>(
+            random.range(0, 5) == 0 ? random.range(0, 20000) : random.range(20000, 120000));
+        const auto killed = testsupport::killAfter(
+            delay, [&](int reportFd) { playForever(folder, static_cast<uint64_t>(round) + 1, reportFd); });
+        ASSERT_TRUE(killed.signalled) << "the child stopped by itself with " << killed.exitStatus;
+        reported += static_cast<int64_t>(killed.reports.size());
 
         platform::core::VirtualClock clock;
         platform::runtime::LocalStoreRegistry registry(folder, clock);
