@@ -187,7 +187,6 @@ void ApplicationConfig::mapServices() {
     in.map<ITaskFactory>(TaskType::PLATFORM.name()).toType<TaskFactoryPlatform>();
 
     in.map<AssetEnvironmentRoot>().asEagerSingleton();
-    in.map<WaitingWindowFactory>().toValue(WaitingStoreWindowView::factory());
     in.map<SocialController>().asEagerSingleton();
     // The buffs ask their questions through the confirm window.
     in.map<BuffWindows>().toValue(std::make_shared<BuffConfirmWindows>(in));
