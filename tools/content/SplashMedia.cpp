@@ -162,6 +162,15 @@ std::vector<SplashMedia::Note> SplashMedia::locationLevelUp() {
     return {{392.0, 0.1}, {523.3, 0.1}, {659.3, 0.35}};
 }
 
+std::vector<SplashMedia::Note> SplashMedia::eat() {
+    // Two soft low gulps.
+    return {{196.0, 0.09}, {0, 0.05}, {174.6, 0.12}};
+}
+
+std::vector<SplashMedia::Note> SplashMedia::useItem() {
+    return {{880.0, 0.06}, {1174.7, 0.14}};
+}
+
 std::vector<uint8_t> SplashMedia::dropEnergyPng() {
     constexpr int SIZE = 64;
     CairoSurface surface(SIZE, SIZE);
@@ -207,6 +216,8 @@ std::vector<OutputFile> SplashMedia::files(const std::filesystem::path& app) {
             {app / "common/sounds/sounds/Click.mp3", mp3(synthesise(click()))},
             {app / "common/sounds/sounds/LevelUp.mp3", mp3(synthesise(levelUp()))},
             {app / "common/sounds/sounds/LocationLevelUp.mp3", mp3(synthesise(locationLevelUp()))},
+            {app / "common/sounds/sounds/Eat.mp3", mp3(synthesise(eat()))},
+            {app / "common/sounds/sounds/UseItem.mp3", mp3(synthesise(useItem()))},
             {app / "common/items/drop_energy.png", dropEnergyPng()}};
 }
 

@@ -10,8 +10,8 @@ namespace content {
 
 // The start's media, made here rather than kept as binaries: the logo drawn with cairo
 // and written as a JPEG, and short tunes synthesised and encoded as MP3 with LAME (the
-// main theme, the chime the play button comes in with, and the windows' open, close and
-// click tones).
+// main theme, the chime the play button comes in with, the windows' open, close and
+// click tones, and the tones of an item's use).
 class SplashMedia {
 public:
     static constexpr int LOGO_WIDTH = 1334;
@@ -40,10 +40,14 @@ public:
     static std::vector<Note> click();
     static std::vector<Note> levelUp();
     static std::vector<Note> locationLevelUp();
+    // An item's use: eating or drinking food, and any other item.
+    static std::vector<Note> eat();
+    static std::vector<Note> useItem();
 
     // The files under the application folder `app`: preloader/logo.jpg,
     // common/sounds/music_theme/MainTheme.mp3, and EnterGame.mp3, OpenWindows.mp3,
-    // CloseWindow.mp3 and Click.mp3 in common/sounds/sounds/.
+    // CloseWindow.mp3, Click.mp3, LevelUp.mp3, LocationLevelUp.mp3, Eat.mp3 and UseItem.mp3
+    // in common/sounds/sounds/, and common/items/drop_energy.png.
     static std::vector<OutputFile> files(const std::filesystem::path& app);
 };
 

@@ -6,6 +6,7 @@
 #include "game/GameRoot.h"
 #include "game/asset/common/AssetEnvironmentRoot.h"
 #include "game/command/ResetEnergy.h"
+#include "game/command/ShowItemInfo.h"
 #include "game/command/connection/AddClaims.h"
 #include "game/command/connection/ConnectionLost.h"
 #include "game/command/connection/SelectAccount.h"
@@ -37,6 +38,7 @@
 #include "game/model/data/Statistics.h"
 #include "game/model/dataStorage/DataStorage.h"
 #include "game/model/gifts/GiftsController.h"
+#include "game/model/inventory/DropBuffPower.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/social/SocialController.h"
@@ -56,6 +58,10 @@
 #include "game/view/FaderEffector.h"
 #include "game/view/FaderEffectorView.h"
 #include "game/view/LayoutType.h"
+#include "game/view/controlMenu/top/TopMenuMediator.h"
+#include "game/view/controlMenu/top/TopMenuView.h"
+#include "game/view/hint/HinterMediator.h"
+#include "game/view/hint/HinterView.h"
 #include "game/view/map/MapScreenMediator.h"
 #include "game/view/map/MapScreenView.h"
 #include "game/view/playerRoom/PlayerRoomScreenMediator.h"
@@ -94,6 +100,10 @@
 #include "game/view/windows/levelup/LocationLevelUpModeView.h"
 #include "game/view/windows/levelup/LocationLevelUpWindowMediator.h"
 #include "game/view/windows/levelup/LocationLevelUpWindowView.h"
+#include "game/view/windows/version/VersionEntryMediator.h"
+#include "game/view/windows/version/VersionEntryView.h"
+#include "game/view/windows/version/WindowVersionInfoMediator.h"
+#include "game/view/windows/version/WindowVersionInfoView.h"
 #include "game/view/windows/waitingStore/WaitingStoreWindowMediator.h"
 #include "game/view/windows/waitingStore/WaitingStoreWindowView.h"
 #include "platform/core/Clock.h"
@@ -115,6 +125,14 @@ using RemovedOnRestart =
     TypeList<Atlases, CurrentScreen, LocalizationController, MarathonController, ScreenSize, StatList,
              UIFactory, WindowsList, GiftsController, SpecialOffers, Assets, IKeyframeClipItemFactory,
              AssetEnvironmentRoot, SocialController, Buffs, EffectsLayer, EffectRemoveLayer, ServerAPI>;
+
+// The drops read their buff powers from the buffs, made when first asked.
+class BuffsDropPower final : public platform::mvc::Provider<DropBuffPower> {
+public:
+    std::shared_ptr<DropBuffPower> apply(platform::mvc::Injector& in) override {
+        return in.hasMapping<Buffs>() ? in.getInstance<Buffs>() : nullptr;
+    }
+};
 
 // What error reports say of this run; it holds nothing of its own, so one serves every start.
 const ServerReportContext& reportContext() {
@@ -191,6 +209,7 @@ void ApplicationConfig::mapServices() {
     // The buffs ask their questions through the confirm window.
     in.map<BuffWindows>().toValue(std::make_shared<BuffConfirmWindows>(in));
     in.map<Buffs>().asSingleton();
+    in.map<DropBuffPower>().toProvider(std::make_shared<BuffsDropPower>());
     // The two layers exist from the start: the application view and the play room add them.
     in.map<EffectsLayer>().asEagerSingleton();
     in.map<EffectRemoveLayer>().asEagerSingleton();
@@ -211,6 +230,7 @@ void ApplicationConfig::mapServices() {
 void ApplicationConfig::mapCommands() {
     AwaitingCommands::mapSingletons(injector());
     _commandMap->map<NtfAddClaims, AddClaims>();
+    _commandMap->map<NtfShowItemInfo, ShowItemInfo>();
     _commandMap->map<NtfSelectAccount, SelectAccount>();
     _commandMap->map<NtfResetStorage, ResetStorage>();
     _commandMap->map<NtfConnectionLost, ConnectionLost>();
@@ -256,6 +276,11 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<WaitingStoreWindowView>().toMediator<WaitingStoreWindowMediator>();
     _mediatorMap->map<VideoControlView>().toMediator<VideoControlMediator>();
     _mediatorMap->map<FrozenLayerView>().toMediator<FrozenLayerMediator>();
+    _mediatorMap->map<TopMenuView>().toMediator<TopMenuMediator>();
+    _mediatorMap->map<HinterView>().toMediator<HinterMediator>();
+    _mediatorMap->map<WindowVersionInfoView>().toMediator<WindowVersionInfoMediator>();
+    _mediatorMap->map<CurrentVersionView>().toMediator<CurrentVersionMediator>();
+    _mediatorMap->map<PreviousVersionView>().toMediator<PreviousVersionMediator>();
 }
 
 // The root of the game's drawing, on the stage before the starter can ask for a screen;

@@ -1,10 +1,14 @@
 #include "game/application/InventoryConfig.h"
 
+#include "game/command/buff/ApplyItemEffect.h"
+#include "game/notify/NtfApplyItemEffect.h"
+
 namespace game {
 
 void InventoryConfig::configure() {
     Notifications::mapSingletons(*_injector);
-    AwaitingCommands::mapSingletons(*_injector);
+    // Runs inside the use's dispatch, so that what it changes is logged in the use's case.
+    _commandMap->map<NtfApplyItemEffect, ApplyItemEffect>();
 }
 
 }  // namespace game

@@ -4,19 +4,15 @@
 #include "game/application/TypeList.h"
 #include "game/notify/NtfAppTimerComplete.h"
 #include "game/notify/NtfAppTimerStarted.h"
-#include "game/notify/NtfApplyItemEffect.h"
 
 namespace game {
 
-// The inventory's wiring: the notifications of the laboratory's timers.
+// The inventory's wiring: the notifications of the laboratory's timers, and what a used
+// item does.
 class InventoryConfig : public FeatureConfig {
 public:
     // Mapped as singletons, first.
     using Notifications = TypeList<NtfAppTimerStarted, NtfAppTimerComplete>;
-
-    // Notifications that their commands make shared instances; mapped as singletons here
-    // until those commands exist, so that senders and listeners already share one.
-    using AwaitingCommands = TypeList<NtfApplyItemEffect>;
 
     void configure();
 };

@@ -55,7 +55,8 @@
 
 namespace game {
 
-// The room's wiring: the notifications of play, of the room's view and of its tutorials.
+// The room's wiring: the notifications of play, of the room's view and of its tutorials, the
+// opened room and the play modes' factories.
 class RoomConfig : public FeatureConfig {
 public:
     // Mapped as singletons, first.

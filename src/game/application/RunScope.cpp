@@ -6,6 +6,7 @@
 #include "game/APIDataBase/ServerAPI.h"
 #include "game/model/text/Formatter.h"
 #include "game/view/FaderEffector.h"
+#include "game/view/hint/HinterView.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/RuntimeInfo.h"
 
@@ -66,6 +67,8 @@ RunScope::RunScope(Settings settings, const platform::core::Clock& clock) {
 
         // The fader's trigger, signals and splash flags, with their listeners.
         install([] { FaderEffector::resetClassState(); }, [] { FaderEffector::resetClassState(); });
+        // The hint bubbles' signal, with the open bubbles' listeners.
+        install([] { HinterView::resetClassState(); }, [] { HinterView::resetClassState(); });
     } catch (...) {
         uninstall();
         throw;

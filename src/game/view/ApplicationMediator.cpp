@@ -17,6 +17,7 @@
 #include "game/view/room/AnimatedDropItem.h"
 #include "game/view/utils/BlackBackImage.h"
 #include "game/view/windows/WindowsLayerView.h"
+#include "platform/core/Log.h"
 #include "platform/display/DisplayList.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
@@ -109,6 +110,7 @@ void ApplicationMediator::updateTouchLock() {
 }
 
 void ApplicationMediator::generateDropItems(const std::string& kind, uint32_t quantity, double life) {
+    platform::core::Log::info("pickups: " + std::to_string(quantity) + " of " + kind);
     for (uint32_t i = 0; i < quantity; ++i) {
         auto item = std::make_shared<AnimatedDropItem>(kind, life);
         _view->addChild(item);

@@ -21,6 +21,7 @@
 #include "game/model/assets/keyframeData/keyframeClip/KeyframeClipItemFactory.h"
 #include "game/model/buffs/Buffs.h"
 #include "game/model/gifts/GiftsController.h"
+#include "game/model/inventory/DropBuffPower.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/social/SocialController.h"
 #include "game/model/specialOffer/SpecialOffers.h"
@@ -108,6 +109,11 @@ TEST(ApplicationConfig, TheGameStartsWithItsServicesTheStarterAndTheSharedNotifi
         << "one factory makes the items of every keyframe clip";
     EXPECT_NE(std::dynamic_pointer_cast<KeyframeClipItemFactory>(in.getInstance<IKeyframeClipItemFactory>()),
               nullptr);
+    // The drops read the powers of the active buffs, whichever buffs are mapped.
+    in.unmap<Buffs>();
+    const auto buffs = std::make_shared<Buffs>();
+    in.map<Buffs>().toValue(buffs);
+    EXPECT_EQ(in.getInstance<DropBuffPower>(), std::static_pointer_cast<DropBuffPower>(buffs));
 }
 
 // No server answers: the start goes on offline, and after its first attempts nothing

@@ -223,13 +223,12 @@ TEST(ConfigurationNotifications, EveryNotificationSharedThroughACommandIsSharedA
     std::vector<std::string> awaiting = ApplicationConfig::AwaitingCommands::names();
     for (const auto& names :
          {CaseConfig::AwaitingCommands::names(), RoomConfig::AwaitingCommands::names(),
-          InventoryConfig::AwaitingCommands::names(), TutorialConfig::AwaitingCommands::names(),
-          ShowMeHowConfig::AwaitingCommands::names()})
+          TutorialConfig::AwaitingCommands::names(), ShowMeHowConfig::AwaitingCommands::names()})
         awaiting.insert(awaiting.end(), names.begin(), names.end());
     // Mapped to their commands now.
-    const std::vector<std::string> commanded =
-        qualified({"NtfWriteProgressToStorage", "NtfCaseSectionStatusChanged", "NtfInterviewEnd",
-                   "NtfPreloaderStarted", "NtfResourceCheckStarted", "NtfPreloaderCompleted"});
+    const std::vector<std::string> commanded = qualified(
+        {"NtfWriteProgressToStorage", "NtfCaseSectionStatusChanged", "NtfInterviewEnd", "NtfPreloaderStarted",
+         "NtfResourceCheckStarted", "NtfPreloaderCompleted", "NtfApplyItemEffect"});
     std::vector<std::string> shared = awaiting;
     shared.insert(shared.end(), commanded.begin(), commanded.end());
     std::sort(shared.begin(), shared.end());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@
 #include "game/view/windows/InfoWindowView.h"
 #include "game/view/windows/WindowsLayerMediator.h"
 #include "game/view/windows/WindowsLayerView.h"
+#include "game/view/windows/version/WindowVersionInfoView.h"
 #include "platform/core/Error.h"
 #include "platform/display/DisplayList.h"
 #include "platform/display/Stage.h"
@@ -453,4 +455,40 @@ TEST_F(ApplicationViewTest, TouchesInTheViewEndAShowMeHowAndAResizeLaysTheScreen
     EXPECT_EQ(map->screenHeight(), 600);
     EXPECT_FLOAT_EQ(map->contentOverlayClip().scaleX(), 1000.f / 1334);
     EXPECT_FLOAT_EQ(map->contentOverlayClip().scaleY(), 600.f / 750);
+}
+
+TEST_F(ApplicationViewTest, TheMapKeepsTheBuildVersionAndOpensTheVersionWindowOnlyAfterAnUpdate) {
+    struct Case {
+        const char* name;
+        std::optional<platform::core::Value> stored;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"an earlier version", platform::core::Value(std::string("1.1.50")), true},
+        {"this version", platform::core::Value(std::string("1.1.51")), false},
+        {"nothing stored", std::nullopt, false},
+        {"a number", platform::core::Value(151), false},
+    };
+    displayList->stage().addChild(view);
+    loadProject();
+    const auto versionWindows = [&] {
+        int count = 0;
+        for (const auto* list : {&windows->windowsStack(), &windows->windowQueue()})
+            for (const auto& window : *list)
+                count += std::dynamic_pointer_cast<WindowVersionInfoView>(window) != nullptr;
+        return count;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto store = registry->open("rur3");
+        if (c.stored)
+            store->set("version", *c.stored);
+        else
+            store->remove("version");
+        const int before = versionWindows();
+        ASSERT_TRUE(showMap());
+        EXPECT_EQ(store->get("version").toText(), "1.1.51");
+        EXPECT_EQ(versionWindows() - before, c.opens ? 1 : 0);
+        screen->changeLocation(LocationType::PLAYER_ROOM);
+    }
 }

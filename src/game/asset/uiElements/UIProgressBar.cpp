@@ -65,6 +65,28 @@ void UIProgressBar::setValue(double value) {
     update();
 }
 
+UIProgressBar::Value UIProgressBar::property(const std::string& key) const {
+    if (key == "value") return Value(_value);
+    if (key == "minimum") return Value(_minimum);
+    if (key == "maximum") return Value(_maximum);
+    return UIItemSprite::property(key);
+}
+
+bool UIProgressBar::hasProperty(const std::string& key) const {
+    return key == "value" || key == "minimum" || key == "maximum" || UIItemSprite::hasProperty(key);
+}
+
+void UIProgressBar::setProperty(const std::string& key, const Value& value) {
+    if (key == "value")
+        setValue(value.toNumber());
+    else if (key == "minimum")
+        setMinimum(value.toNumber());
+    else if (key == "maximum")
+        setMaximum(value.toNumber());
+    else
+        UIItemSprite::setProperty(key, value);
+}
+
 void UIProgressBar::setWidth(float) {
     update();
 }

@@ -50,6 +50,12 @@ public:
     double position() const;
     const UIProgressBarOrientation& orientation() const { return *_orientation; }
 
+    // "value", "minimum" and "maximum" are the bar's own, so that bindings can set them;
+    // any other key is the element record's.
+    Value property(const std::string& key) const override;
+    bool hasProperty(const std::string& key) const override;
+    void setProperty(const std::string& key, const Value& value) override;
+
     // One step each; the bar keeps its size.
     void setWidth(float value) override;
     void setHeight(float value) override;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/model/inventory/DropBuffPower.h"
 #include "game/utils/extensions/actor/IService.h"
 #include "platform/core/Liveness.h"
 #include "platform/mvc/Injector.h"
@@ -35,7 +36,8 @@ class NtfBuffRequest;
 // restart. Once the player is ready the stored ones come back and requests are heard;
 // a tick every second ends the buffs whose time is up. A class of buffs admits as many
 // at once as the definition named after the class says (one without such a definition).
-class Buffs : public IService {
+// The drops read their buff powers from here.
+class Buffs : public IService, public DropBuffPower {
 public:
     static constexpr double TICK_MS = 1000;
     static constexpr const char* LIMIT_TITLE = "window_confirm/buff_limit_title/title";
@@ -54,7 +56,7 @@ public:
     std::shared_ptr<BuffAsset> getBuffAsset(const std::string& name) const;
     std::shared_ptr<BuffAssetList> buffAssetList() const;
     // The summed power of the active buffs of the type; 0 for none.
-    double getPower(const std::string& type) const;
+    double getPower(const std::string& type) const override;
     bool exceedLimit(const std::string& name) const;
     std::vector<std::shared_ptr<Buff>> getSameBuffsForClass(const std::string& className) const;
     int32_t getMaxCountForClass(const std::string& className) const;

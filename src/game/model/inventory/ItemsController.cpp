@@ -384,8 +384,8 @@ bool ItemsController::canAdd(const std::shared_ptr<InventoryItemAsset>& item, in
 
 int32_t ItemsController::countItemDropPower() const {
     if (!_injector->hasMapping<DropBuffPower>()) return 0;
-    return static_cast<int32_t>(
-        std::trunc(_injector->getInstance<DropBuffPower>()->getPower(DropBuffPower::COUNT_ITEM_DROP)));
+    const auto powers = _injector->getInstance<DropBuffPower>();
+    return powers ? static_cast<int32_t>(std::trunc(powers->getPower(DropBuffPower::COUNT_ITEM_DROP))) : 0;
 }
 
 int64_t ItemsController::inventoryTotal() const {

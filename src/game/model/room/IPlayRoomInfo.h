@@ -11,7 +11,7 @@ class IPlayRoomItemInfo;
 class IPlayRoomInfo {
 public:
     virtual ~IPlayRoomInfo() = default;
-    // Every item object of the room's picture, placed or not, in the order of the room's data.
+    // Every item of the room's picture, placed or not, in the order of the room's picture.
     virtual std::vector<std::shared_ptr<IPlayRoomItemInfo>> allItems() const = 0;
 };
 

@@ -1,9 +1,13 @@
 #include "game/model/social/SocialController.h"
 
+#include <utility>
+
 #include "game/GlobalConst.h"
 #include "game/model/social/WaitingWindowFactory.h"
+#include "game/model/text/LocalizationController.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfAddInAppItem.h"
+#include "game/utils/Links.h"
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/LocalStoreRegistry.h"
 
@@ -18,6 +22,27 @@ std::string SocialController::getSocialNetwork() {
 void SocialController::inject(platform::mvc::Injector& in) {
     _injector = &in;
     in.fill(_addInAppItem);
+}
+
+void SocialController::setSocialAdapter(std::shared_ptr<SocialAdapter> adapter) {
+    _adapter = std::move(adapter);
+    if (!_adapter) return;
+    if (const std::function<void()> callback = std::exchange(_onProfileLoaded, nullptr)) callback();
+}
+
+bool SocialController::profileLoaded() const {
+    return isInited() && isConnected() && !_adapter->nameFull.empty();
+}
+
+std::string SocialController::userFullName() const {
+    if (profileLoaded()) return _adapter->nameFull;
+    if (const auto texts = LocalizationController::instance(); texts && texts->loaded())
+        return texts->getString(DEFAULT_NAME_KEY);
+    return DEFAULT_NAME_KEY;
+}
+
+std::string SocialController::userPhoto() const {
+    return profileLoaded() && !_adapter->photo.empty() ? _adapter->photo : Links::USER_DEFAULT_AVATAR;
 }
 
 void SocialController::reConnect(const std::function<void()>& callback) {

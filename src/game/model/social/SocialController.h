@@ -22,6 +22,8 @@ public:
     static constexpr const char* STORE_NETWORK = "newtwork";
     static constexpr const char* FB_MOBILE = "fb_mobile";
     static constexpr const char* VK_MOBILE = "vk_mobile";
+    // The name shown while no network profile is loaded: the heroine's.
+    static constexpr const char* DEFAULT_NAME_KEY = "characters/inspector_vera/name";
 
     // "fb_mobile", "vk_mobile", or empty when the player has none.
     static std::string getSocialNetwork();
@@ -33,8 +35,20 @@ public:
     // The network's adapter exists in this run.
     bool isInited() const { return _adapter != nullptr; }
     const std::shared_ptr<SocialAdapter>& socialAdapter() const { return _adapter; }
-    // The network's login hands over its adapter.
-    void setSocialAdapter(std::shared_ptr<SocialAdapter> adapter) { _adapter = std::move(adapter); }
+    // The network's login hands over its adapter; the profile-loaded callback then runs
+    // once and is emptied.
+    void setSocialAdapter(std::shared_ptr<SocialAdapter> adapter);
+
+    // The player's name and photo address from the network's profile when a network is
+    // connected and its profile is loaded; otherwise the heroine's localised name (the
+    // key itself while no texts are loaded) and the default picture.
+    std::string userFullName() const;
+    std::string userPhoto() const;
+    // Run once after the next login that hands over an adapter, then emptied.
+    const std::function<void()>& onProfileLoadedCallback() const { return _onProfileLoaded; }
+    void setOnProfileLoadedCallback(std::function<void()> callback) {
+        _onProfileLoaded = std::move(callback);
+    }
 
     // Starts the payment service without a social network.
     void initOnlyPayment() { _paymentStarted = true; }
@@ -56,11 +70,14 @@ public:
 
 private:
     std::shared_ptr<IWindow> shownWaitingWindow() const;
+    // Whether the loaded profile may be shown.
+    bool profileLoaded() const;
 
     // The context's injector, which outlives its services; the windows come from it when
     // they are needed.
     platform::mvc::Injector* _injector = nullptr;
     std::shared_ptr<NtfAddInAppItem> _addInAppItem;
+    std::function<void()> _onProfileLoaded;
     std::shared_ptr<SocialAdapter> _adapter;
     PaymentAdapter _payments;
     bool _paymentStarted = false;

@@ -1,25 +1,34 @@
 #include "game/view/map/MapScreenMediator.h"
 
+#include "game/GlobalConst.h"
 #include "game/model/assets/download/Assets.h"
 #include "game/model/assets/download/ResourceParam.h"
 #include "game/model/assets/download/ResourceType.h"
 #include "game/model/assets/download/resources/KeyframeZipResourceItem.h"
 #include "game/model/assets/keyframeData/KeyframeLibrary.h"
+#include "game/model/profile/UserLevel.h"
 #include "game/model/screens/CurrentScreen.h"
+#include "game/model/windows/WindowsList.h"
+#include "game/view/controlMenu/top/TopMenuView.h"
 #include "game/view/map/MapScreenView.h"
 #include "game/view/screen/content/ScreenContent.h"
 #include "game/view/utils/ScaleType.h"
+#include "game/view/windows/version/WindowVersionInfoView.h"
 #include "platform/anim/TimelineMovie.h"
 #include "platform/core/Log.h"
+#include "platform/runtime/LocalStore.h"
+#include "platform/runtime/LocalStoreRegistry.h"
 
 namespace game {
 
 void MapScreenMediator::inject(platform::mvc::Injector& in) {
-    in.fill(_view, _currentScreen, _assets);
+    _profileReady = in.hasMapping<UserLevel>();
+    in.fill(_view, _currentScreen, _assets, _windowsList);
 }
 
 void MapScreenMediator::initialize() {
     _registered = true;
+    addTopMenu(*_view, _profileReady);
     _assets->registerRefer(shared_from_this());
 }
 
@@ -46,8 +55,18 @@ void MapScreenMediator::resourcesComplete(const Items& dictionary) {
         platform::core::Log::error(std::string("MapScreenMediator: no town map: ") + TOWN_URL +
                                    " did not load");
     }
+    checkVersion();
     const std::shared_ptr<MapScreenView> view = _view;
     _ready.report(*_view, _currentScreen, [view] { view->runCallBack(); });
+}
+
+void MapScreenMediator::checkVersion() {
+    const auto store = platform::runtime::LocalStoreRegistry::current().open(GlobalConst::STORE_NAME);
+    const platform::core::Value stored = store->get(STORE_VERSION);
+    if (stored.isText() && stored.asText() == GlobalConst::BUILD_VERSION) return;
+    store->set(STORE_VERSION, GlobalConst::BUILD_VERSION);
+    store->flush();
+    if (stored.isText()) _windowsList->addWindow(std::make_shared<WindowVersionInfoView>());
 }
 
 void MapScreenMediator::destroy() {

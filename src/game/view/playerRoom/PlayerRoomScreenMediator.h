@@ -22,6 +22,7 @@ private:
     std::shared_ptr<PlayerRoomScreenView> _view;
     std::shared_ptr<CurrentScreen> _currentScreen;
     ScreenReadyReport _ready;
+    bool _profileReady = false;
 };
 
 }  // namespace game

@@ -12,6 +12,10 @@ InfoWindowView::InfoWindowView(std::string itemId, std::string key)
       _itemId(std::move(itemId)),
       _key(std::move(key)) {}
 
+std::string InfoWindowView::textKey(const std::string& itemId, const std::string& kind) {
+    return kind.empty() ? "items/" + itemId + "/description" : "window_info/" + kind + "/text";
+}
+
 void InfoWindowView::setItemCount(int count) {
     _itemCount = count;
     fill();
@@ -20,9 +24,9 @@ void InfoWindowView::setItemCount(int count) {
 void InfoWindowView::setControlClip(std::shared_ptr<UIClip> clip) {
     BaseWindowView::setControlClip(std::move(clip));
     if (auto* title = clipChild<UITextField>("title_txt")) title->setText(_itemId);
-    if (auto* info = clipChild<UITextField>("info_txt"); info && !_key.empty())
+    if (auto* info = clipChild<UITextField>("info_txt"))
         LocalizationController::addLocalizationReady(
-            std::static_pointer_cast<UITextField>(info->sharedSelf()), _key);
+            std::static_pointer_cast<UITextField>(info->sharedSelf()), textKey(_itemId, _key));
     fill();
 }
 

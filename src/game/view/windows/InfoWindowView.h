@@ -7,13 +7,17 @@
 
 namespace game {
 
-// The information window of an item: the item, a localised message (none for an empty
-// key) and the count shown (-1: none). One OK button closes it.
+// The information window of an item: the item, a localised message and the count shown
+// (-1: none). The message is the item's own description for the kind "", else the text of
+// "window_info/" + kind + "/text". One OK button closes it.
 class InfoWindowView : public BaseWindowView {
 public:
     static constexpr const char* SOURCE = "app:/common/x1/window_info.zip";
 
     explicit InfoWindowView(std::string itemId, std::string key = {});
+
+    // The text key of the message of an item's window of this kind.
+    static std::string textKey(const std::string& itemId, const std::string& kind);
 
     const std::string& itemId() const { return _itemId; }
     const std::string& key() const { return _key; }

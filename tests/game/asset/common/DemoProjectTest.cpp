@@ -51,6 +51,7 @@
 #include "game/model/assets/text/OldTxtLibrary.h"
 #include "game/model/cases/quest/tasks/QuestTaskType.h"
 #include "game/model/powerUPs/PowerUPType.h"
+#include "game/view/windows/InfoWindowView.h"
 #include "support/ProjectFolder.h"
 
 using namespace game;
@@ -244,6 +245,9 @@ TEST_F(DemoProject, EveryLanguageCarriesEveryKeyTheRecordsName) {
             keys.insert("subtitles/" + *track->id() + "/" + *line->message());
     for (const auto& point : all<SnetchenAsset>(*common->snetchenAssetList()))
         keys.insert("characters/" + *point->char_() + "/name");
+    // The info window's messages of the kinds the game opens it with; "" is the item's own.
+    for (const char* kind : {"claim_added", "limit", "limit_message"})
+        keys.insert(InfoWindowView::textKey("", kind));
     for (const auto& decor : all<DecorAsset>(*common->decorAssetList()))
         for (const auto& level : decor->upgrages())
             keys.insert("decor/" + *decor->id() + "/level_" + *level->id());

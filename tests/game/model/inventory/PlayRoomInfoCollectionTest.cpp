@@ -8,6 +8,7 @@
 #include "game/model/inventory/PlayRoomInfoCollection.h"
 #include "game/model/room/IPlayRoomInfo.h"
 #include "game/model/room/IPlayRoomItemInfo.h"
+#include "game/model/room/PlayRoomItemType.h"
 #include "game/utils/trigger/Suspended.h"
 #include "game/utils/trigger/SuspendedTrigger.h"
 #include "platform/core/Error.h"
@@ -20,13 +21,23 @@ namespace {
 
 class RoomItem : public IPlayRoomItemInfo {
 public:
-    explicit RoomItem(std::string itemName) : name(std::move(itemName)) {}
+    explicit RoomItem(std::string itemName) : label(std::move(itemName)) {}
 
+    std::string toString() const override { return label; }
+    const std::string& clipName() const override { return label; }
+    const PlayRoomItemType& type() const override { return PlayRoomItemType::ITEM; }
+    const std::string& dataName() const override { return label; }
+    const std::string& name() const override { return label; }
+    const std::string& id() const override { return label; }
+    const std::string& shortName() const override { return label; }
+    bool visible() const override { return true; }
+    void setVisible(bool) override {}
+    std::shared_ptr<TextItem> textTitle() const override { return nullptr; }
     bool inStack() const override { return _inStack; }
     SuspendedTrigger& suspendTrigger() override { return _trigger; }
     PropertyChangedSignal& propertyChangedSignal() override { return _changed; }
 
-    void setInStack(bool inStack) {
+    void setInStack(bool inStack) override {
         _inStack = inStack;
         _changed.dispatch(this, "inStack", platform::core::Value(inStack));
     }
@@ -36,7 +47,7 @@ public:
         _changed.dispatch(this, property, platform::core::Value(true));
     }
 
-    const std::string name;
+    const std::string label;
 
 private:
     bool _inStack = false;
@@ -80,7 +91,7 @@ struct PlayRoomInfoCollectionTest : ::testing::Test {
     std::string shown() const {
         std::string names;
         for (const pc::ListItem& entry : list->availableItems())
-            names += std::dynamic_pointer_cast<RoomItem>(entry.as<IPlayRoomItemInfo>())->name;
+            names += std::dynamic_pointer_cast<RoomItem>(entry.as<IPlayRoomItemInfo>())->label;
         return names;
     }
     std::vector<std::string> takeChanges() { return std::exchange(changes, {}); }

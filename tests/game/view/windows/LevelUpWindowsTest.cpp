@@ -19,6 +19,7 @@
 #include "game/model/data/Statistics.h"
 #include "game/model/dataStorage/WebDataStorage.h"
 #include "game/model/dataStorage/table/DataTableType.h"
+#include "game/model/dataStorage/table/RoomTableRecord.h"
 #include "game/model/dataStorage/table/UserProfileTableRecord.h"
 #include "game/model/profile/ProfileRecordSource.h"
 #include "game/model/profile/UserLevel.h"
@@ -27,8 +28,16 @@
 #include "game/notify/NtfDataStorageRecordAdded.h"
 #include "game/notify/NtfDataStorageRecordRemoved.h"
 #include "game/notify/NtfDataStorageRecordUpdate.h"
+#include "game/notify/NtfGameModeRequireAdded.h"
+#include "game/notify/NtfGameModeRequireRemoved.h"
+#include "game/notify/NtfGameModeRequireRequest.h"
 #include "game/notify/NtfGenerateDropItem.h"
 #include "game/notify/NtfLevelUpWindowRequest.h"
+#include "game/notify/NtfPlaRoomProfileUnlock.h"
+#include "game/notify/NtfPlayRoomComplete.h"
+#include "game/notify/NtfPlayRoomProfileRequest.h"
+#include "game/notify/NtfPlayRoomSkillLevelUp.h"
+#include "game/notify/NtfSetAnomalyInRoom.h"
 #include "game/notify/NtfUserLevelChanged.h"
 #include "game/view/windows/AnimatedWindowMediator.h"
 #include "game/view/windows/AnimatedWindowView.h"
@@ -41,6 +50,7 @@
 #include "game/view/windows/levelup/LocationLevelUpModeView.h"
 #include "game/view/windows/levelup/LocationLevelUpWindowMediator.h"
 #include "game/view/windows/levelup/LocationLevelUpWindowView.h"
+#include "platform/core/Random.h"
 #include "platform/display/Quad.h"
 #include "platform/mvc/CommandMap.h"
 #include "platform/runtime/LocalStoreRegistry.h"
@@ -72,8 +82,28 @@ struct LevelUpWindowsTest : WindowFixture {
     std::vector<platform::mvc::ScopedConnection> listening;
     std::shared_ptr<RoomAsset> room;
 
+    std::unique_ptr<platform::runtime::LocalStoreRegistry> registry;
+    platform::core::Random random{3};
+
     void SetUp() override {
         WindowFixture::SetUp();
+        registry = std::make_unique<platform::runtime::LocalStoreRegistry>(dir / "storage", clock);
+        platform::runtime::LocalStoreRegistry::install(registry.get());
+        DataTableType::setUp(static_cast<double>(clock.nowMs()), random);
+        Statistics::init();
+        in.map<NtfDataStorageRecordAdded>().asSingleton();
+        in.map<NtfDataStorageRecordRemoved>().asSingleton();
+        in.map<NtfDataStorageRecordUpdate>().asSingleton();
+        in.map<DataStorage>().toSingleton<WebDataStorage>();
+        std::static_pointer_cast<WebDataStorage>(in.getInstance<DataStorage>())->register_();
+        in.map<NtfPlaRoomProfileUnlock>().asSingleton();
+        in.map<NtfPlayRoomSkillLevelUp>().asSingleton();
+        in.map<NtfGameModeRequireRequest>().asSingleton();
+        in.map<NtfGameModeRequireAdded>().asSingleton();
+        in.map<NtfGameModeRequireRemoved>().asSingleton();
+        in.map<NtfPlayRoomProfileRequest>().asSingleton();
+        in.map<NtfSetAnomalyInRoom>().asSingleton();
+        in.map<NtfPlayRoomComplete>().asSingleton();
         in.map<NtfCloseRoom>().asSingleton();
         in.map<NtfGenerateDropItem>().asSingleton();
         mediators->map<AnimatedWindowView>().toMediator<AnimatedWindowMediator>();
@@ -88,11 +118,27 @@ struct LevelUpWindowsTest : WindowFixture {
                                                                               uint32_t count, double life) {
             heard.push_back("drop " + what + " " + std::to_string(count) + " " + std::to_string(int(life)));
         }));
-        room = std::make_shared<RoomAsset>(root, platform::core::Value::fromJson(ROOM));
+        room = std::make_shared<RoomAsset>(root, platform::core::Value::fromJson(ROOM),
+                                           RoomAsset::Location{platform::core::Value("case_1")});
     }
     void TearDown() override {
         listening.clear();
         WindowFixture::TearDown();
+        Statistics::disconnect();
+        platform::runtime::LocalStoreRegistry::install(nullptr);
+        registry.reset();
+    }
+
+    // The room's registered profile, at that skill level with those points.
+    std::shared_ptr<PlayRoomProfile> profileAt(int skillLevel, int skillPoints) {
+        auto profile = std::make_shared<PlayRoomProfile>(room);
+        in.injectInto(profile);
+        profile->register_();
+        auto record =
+            std::static_pointer_cast<RoomTableRecord>(in.getInstance<DataStorage>()->getRecord(*profile));
+        record->setSkill_level(skillLevel);
+        record->setSkill_points(skillPoints);
+        return profile;
     }
 
     void installAnimation(const std::string& name) {
@@ -107,8 +153,7 @@ struct LevelUpWindowsTest : WindowFixture {
     // The window on the stage (as the windows layer puts it there over a room), turned
     // until its animation is in and it is visible.
     std::shared_ptr<LocationLevelUpWindowView> open(int skillLevel, int skillPoints) {
-        auto window = std::make_shared<LocationLevelUpWindowView>(
-            std::make_shared<PlayRoomProfile>(room, skillLevel, skillPoints));
+        auto window = std::make_shared<LocationLevelUpWindowView>(profileAt(skillLevel, skillPoints));
         layer->addChild(window);
         EXPECT_TRUE(until([&] { return window->visible() && window->rootClip(); }));
         return window;
@@ -164,7 +209,7 @@ TEST_F(LevelUpWindowsTest, TheNewModesFillTheFirstSlotsCentredByTheirCount) {
         layer->removeChild(window.get());
         window->dispose();
     }
-    EXPECT_EQ(LocationLevelUpWindowMediator::newModes(PlayRoomProfile(room, 5, 0)).size(), 4u);
+    EXPECT_EQ(LocationLevelUpWindowMediator::newModes(*profileAt(5, 0)).size(), 4u);
     EXPECT_FLOAT_EQ(LocationLevelUpWindowMediator::slotShift(2), 105);
 }
 
@@ -239,22 +284,11 @@ constexpr const char* LEVELS = R"({"userLevel": [
 
 // The player's window over the real store's profile record and the level table.
 struct PlayerLevelUpWindowTest : LevelUpWindowsTest {
-    std::unique_ptr<platform::runtime::LocalStoreRegistry> registry;
     std::shared_ptr<UserProfileTableRecord> record;
 
     void SetUp() override {
         LevelUpWindowsTest::SetUp();
-        registry = std::make_unique<platform::runtime::LocalStoreRegistry>(dir / "storage", clock);
-        platform::runtime::LocalStoreRegistry::install(registry.get());
-        platform::core::Random random(3);
-        DataTableType::setUp(static_cast<double>(clock.nowMs()), random);
-        Statistics::init();
-        in.map<NtfDataStorageRecordAdded>().asSingleton();
-        in.map<NtfDataStorageRecordRemoved>().asSingleton();
-        in.map<NtfDataStorageRecordUpdate>().asSingleton();
         in.map<NtfUserLevelChanged>().asSingleton();
-        in.map<DataStorage>().toSingleton<WebDataStorage>();
-        std::static_pointer_cast<WebDataStorage>(in.getInstance<DataStorage>())->register_();
         in.map<UserLevelingAsset>().toValue(
             std::make_shared<UserLevelingAsset>(root, platform::core::Value::fromJson(LEVELS)));
         in.map<UserLevel>().asSingleton();
@@ -270,9 +304,6 @@ struct PlayerLevelUpWindowTest : LevelUpWindowsTest {
     void TearDown() override {
         record.reset();
         LevelUpWindowsTest::TearDown();
-        Statistics::disconnect();
-        platform::runtime::LocalStoreRegistry::install(nullptr);
-        registry.reset();
     }
 
     std::shared_ptr<LevelUpWindowView> openAt(int level) {

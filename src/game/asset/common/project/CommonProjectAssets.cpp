@@ -112,6 +112,7 @@ CommonProjectAssets::CommonProjectAssets(std::shared_ptr<AssetEnvironment> scope
 void CommonProjectAssets::registerLevelValues(platform::mvc::Injector& in) const {
     in.map<UserLevelingAsset>().toValue(_leveling);
     in.map<RoomSkillLevelAssetList>().toValue(_roomSkillLevels);
+    in.map<AnomalyAssetList>().toValue(_anomalies);
 }
 
 void CommonProjectAssets::registerValues(platform::mvc::Injector& in) const {

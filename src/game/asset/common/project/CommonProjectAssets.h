@@ -57,8 +57,8 @@ public:
                         const std::string& file = "common/_project.json");
 
     // Registers the records that services take from the container as values: the
-    // levels first (the cases service reads them when it is made), the sections and the
-    // stats once the cases service is there.
+    // levels and the anomalies first (the cases service and its rooms read them when it is made), the
+    // sections and the stats once the cases service is there.
     void registerLevelValues(platform::mvc::Injector& in) const;
     void registerValues(platform::mvc::Injector& in) const;
     // Merges a case's items and collections into the common lists: a name already known

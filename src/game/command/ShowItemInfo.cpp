@@ -1,0 +1,36 @@
+#include "game/command/ShowItemInfo.h"
+
+#include "game/asset/common/AssetItem.h"
+#include "game/asset/common/inventory/ItemKinds.h"
+#include "game/model/windows/WindowsList.h"
+#include "game/view/windows/InfoWindowView.h"
+#include "platform/core/Log.h"
+
+namespace game {
+
+void ShowItemInfo::execute(const std::shared_ptr<AssetItem>& asset, const std::string& kind) {
+    if (!asset || !asset->id()) {
+        platform::core::Log::warning("item info: an item without a name has no info window");
+        return;
+    }
+    const auto chest = std::dynamic_pointer_cast<ChestItemAsset>(asset);
+    if (!chest || kind == LIMIT_MESSAGE) {
+        openInfo(*asset->id(), kind);
+        return;
+    }
+    const auto& drops = chest->dropAssetList();
+    const auto entries = drops ? drops->list() : std::vector<IAssetStorage::Record>{};
+    if (entries.size() == 1 && entries.front() && entries.front()->id()) {
+        openInfo(*entries.front()->id(), "");
+        return;
+    }
+    // The chest window of the economy screens is not part of this game yet.
+    platform::core::Log::info("item info: no chest window, the contents of " + *asset->id() +
+                              " are not shown");
+}
+
+void ShowItemInfo::openInfo(const std::string& itemId, const std::string& kind) {
+    _windows->addWindow(std::make_shared<InfoWindowView>(itemId, kind));
+}
+
+}  // namespace game

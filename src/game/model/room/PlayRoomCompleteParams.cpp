@@ -1,0 +1,17 @@
+#include "game/model/room/PlayRoomCompleteParams.h"
+
+#include "game/model/room/PlayRoomProfile.h"
+#include "platform/core/Error.h"
+
+namespace game {
+
+PlayRoomCompleteParams::PlayRoomCompleteParams(std::shared_ptr<PlayRoomProfile> roomProfile, bool success,
+                                               int32_t score, int32_t time)
+    : _roomProfile(std::move(roomProfile)), _success(success), _score(score), _time(time) {
+    if (!_roomProfile) throw platform::core::Error("PlayRoomCompleteParams: no room profile");
+    _gameMode = &_roomProfile->gameMode();
+    _skillLevel = _roomProfile->skillLevel();
+    _skillPoints = _roomProfile->skillPoints();
+}
+
+}  // namespace game

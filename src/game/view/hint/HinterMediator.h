@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "game/view/utils/UIControlMediator.h"
+
+namespace game {
+
+class HinterView;
+
+// Lays a hint bubble out once its pack is in: at the UI scale, at the touch, the title
+// over the message inside a margin, the background behind both, kept on the screen.
+class HinterMediator : public UIControlMediator {
+public:
+    static constexpr float MARGIN = 30;
+    static constexpr float GAP = 5;
+    // In stage pixels.
+    static constexpr float SCREEN_MARGIN = 20;
+
+    void inject(platform::mvc::Injector& in);
+
+protected:
+    void completed() override;
+
+private:
+    std::shared_ptr<HinterView> _view;
+};
+
+}  // namespace game

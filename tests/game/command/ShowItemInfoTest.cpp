@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../model/inventory/InventoryFixture.h"
+#include "game/command/ShowItemInfo.h"
+#include "game/notify/NtfShowItemInfo.h"
+#include "game/view/windows/InfoWindowView.h"
+
+using namespace game;
+
+namespace {
+
+struct ShowItemInfoTest : inventorytest::InventoryFixture {
+    void SetUp() override {
+        InventoryFixture::SetUp();
+        in.map<NtfShowItemInfo>().asSingleton();
+        wiring.commands->map<NtfShowItemInfo, ShowItemInfo>();
+    }
+    // The info windows open or waiting, as "item kind".
+    std::vector<std::string> infoWindows() {
+        std::vector<std::string> out;
+        for (const auto* list : {&windows->windowsStack(), &windows->windowQueue()})
+            for (const auto& w : *list)
+                if (const auto info = std::dynamic_pointer_cast<InfoWindowView>(w))
+                    out.push_back(info->itemId() + " " + info->key());
+        return out;
+    }
+    void show(const std::string& id, const std::string& kind) {
+        in.getInstance<NtfShowItemInfo>()->dispatch(items()->getItemAsset(id), kind);
+    }
+};
+
+}  // namespace
+
+TEST_F(ShowItemInfoTest, EachAssetOpensTheWindowThatFitsIt) {
+    struct Case {
+        const char* asset;
+        const char* kind;
+        std::vector<std::string> opened;
+    };
+    const Case cases[] = {
+        {"lamp", "", {"lamp "}},
+        {"lamp", "limit", {"lamp limit"}},
+        // A chest of one entry shows that entry's item, with its own description.
+        {"chest_shut", "from_inv", {"salt "}},
+        {"chest_shut", "limit_message", {"chest_shut limit_message"}},
+        // A chest of several entries would open the chest window, which this game lacks.
+        {"chest_auto", "", {}},
+        {"chest_auto", "limit_message", {"chest_auto limit_message"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.asset) + " " + c.kind);
+        windows->closeAllWindows();
+        show(c.asset, c.kind);
+        EXPECT_EQ(infoWindows(), c.opened);
+    }
+}

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../model/profile/EnergyFixture.h"
+#include "game/asset/common/inventory/ItemKinds.h"
+#include "game/asset/common/inventory/PowerUPAsset.h"
+#include "game/command/buff/ApplyItemEffect.h"
+#include "game/model/localNotification/LocalNotifiController.h"
+#include "game/model/powerUPs/PowerUPs.h"
+#include "game/model/puzzles/Puzzles.h"
+#include "game/model/research/Researches.h"
+
+using namespace game;
+using namespace profiletest;
+
+namespace {
+
+// Food of four powers, an item with two buffs, a chest of rare finds, a blueprint, a puzzle
+// with its buff, a reminder buff and a power-up.
+const char* const PROJECT = R"({"data": {
+  "town": [{"name": "first_town"}],
+  "playerProfile": {"health": 60, "softCurrency": 500, "hardCurrency": 20},
+  "userLevel": [{"name": "1", "experience": 50}, {"name": "2", "experience": 100}],
+  "buff": [
+    {"name": "nibble", "type": "energy_recover", "power": 1, "duration": 1, "class": "nibble"},
+    {"name": "meal", "type": "energy_regen", "power": 10, "duration": 1, "class": "meal"},
+    {"name": "feast", "type": "energy_cost_reduction", "power": 25, "duration": 1, "class": "feast"},
+    {"name": "water", "type": "full_energy_recovery", "duration": 1, "class": "water"},
+    {"name": "lucky", "type": "rare_item_drop", "power": 900, "duration": 1, "class": "lucky"},
+    {"name": "coast_15", "type": "research_coast", "power": 15, "duration": 1, "class": "coast_15"},
+    {"name": "coast_33", "type": "research_coast", "power": 33, "duration": 1, "class": "coast_33"},
+    {"name": "coast_150", "type": "research_coast", "power": 150, "duration": 1, "class": "coast_150"},
+    {"name": "star", "type": "get_puzzle_piece", "duration": 1, "class": "star"},
+    {"name": "later_gift", "type": "reward_after_complete", "duration": 3, "completeReward": "salt",
+     "class": "later_gift"},
+    {"name": "vip_pass", "type": "vip", "duration": 1, "class": "vip_pass"}
+  ],
+  "item": [
+    {"name": "soft", "image": "items/soft.png", "limit": 2000000000, "hideInDrop": true},
+    {"name": "hard", "image": "items/hard.png", "limit": 2000000000, "hideInDrop": true},
+    {"name": "salt", "image": "items/salt.png", "limit": 1000},
+    {"name": "gem", "image": "items/gem.png", "limit": 1000},
+    {"name": "sealed", "image": "items/sealed.png", "locked": true, "limit": 1000},
+    {"name": "cracker", "image": "items/cracker.png", "limit": 50, "buff": ["nibble"]},
+    {"name": "soup", "image": "items/soup.png", "limit": 50, "buff": ["meal"]},
+    {"name": "cake", "image": "items/cake.png", "limit": 50, "buff": ["feast"]},
+    {"name": "flask", "image": "items/flask.png", "limit": 50, "buff": ["water"]},
+    {"name": "combo", "image": "items/combo.png", "limit": 50, "buff": ["vip_pass", "meal"]},
+    {"name": "ghost_food", "image": "items/ghost.png", "limit": 50, "buff": ["undefined_buff"]},
+    {"name": "chest_rare", "type": "chest", "image": "items/chest.png", "limit": 1000,
+     "dropItem": [{"name": "gem", "chance": 10}, {"name": "sealed", "chance": 100}]},
+    {"name": "chest_inner", "type": "chest", "image": "items/chest.png", "limit": 1000,
+     "dropItem": [{"name": "chest_gold", "chance": 100}]},
+    {"name": "chest_gold", "type": "chest", "image": "items/gold.png", "use": "auto", "guaranteed": true,
+     "dropItem": [{"name": "soft", "count": 10, "chance": 100}]},
+    {"name": "plan", "type": "blueprint", "image": "items/plan.png", "limit": 10,
+     "requiredItem": [{"name": "soft", "count": 100}, {"name": "salt", "count": 2}]},
+    {"name": "star", "type": "puzzle", "image": "items/star.png",
+     "piece": ["star_1", "star_2", "star_3"], "lockedPiece": "star_3"},
+    {"name": "star_1", "type": "puzzle_piece", "image": "items/star_1.png", "target": "star"},
+    {"name": "star_2", "type": "puzzle_piece", "image": "items/star_2.png", "target": "star"},
+    {"name": "star_3", "type": "puzzle_piece", "image": "items/star_3.png", "target": "star"},
+    {"name": "star_luck", "image": "items/luck.png", "limit": 10, "buff": ["star"]},
+    {"name": "gift_box", "image": "items/box.png", "limit": 10, "buff": ["later_gift"]},
+    {"name": "bomb", "type": "powerUP", "image": "items/bomb.png", "limit": 10}
+  ]
+}})";
+
+// Each sound played is heard in line with the item notifications.
+struct HeardAudio final : AudioPlayer {
+    std::vector<std::string>& heard;
+    explicit HeardAudio(std::vector<std::string>& into) : heard(into) {}
+    void startPlayEffect(const std::string& url) override { heard.push_back("sound " + url); }
+};
+
+struct FakeResearches final : Researches {
+    std::vector<std::string> started;
+    void startCraft(const std::shared_ptr<CraftBlueprintItemAsset>& blueprint) override {
+        started.push_back(*blueprint->id());
+    }
+};
+
+struct FakeNotifications final : LocalNotifiController {
+    std::vector<LocalNotification> scheduled;
+    void addNotifi(const LocalNotification& notification) override { scheduled.push_back(notification); }
+};
+
+struct FakePowerUPs final : PowerUPs {
+    struct Fired final : PowerUP {
+        int& count;
+        explicit Fired(int& into) : count(into) {}
+        void execute() override { ++count; }
+    };
+    int executed = 0;
+    std::shared_ptr<PowerUP> getPowerUP(const std::shared_ptr<PowerUPAsset>&) override {
+        return std::make_shared<Fired>(executed);
+    }
+};
+
+struct ApplyItemEffectTest : EnergyFixture {
+    void SetUp() override {
+        project = PROJECT;
+        EnergyFixture::SetUp();
+        in.unmap<AudioPlayer>();
+        in.map<AudioPlayer>().toValue(std::make_shared<HeardAudio>(heard));
+        wiring.commands->map<NtfApplyItemEffect, ApplyItemEffect>();
+        start();
+        ready();
+        record();
+        listening.push_back(in.getInstance<NtfBuffRequest>()->add(
+            [this](const std::string& name) { heard.push_back("request " + name); }));
+    }
+    // Held and then used: what the use is heard doing, without the add's own notices.
+    std::vector<std::string> use(const std::string& id) {
+        items()->addItem(id, 1, true);
+        takeHeard();
+        items()->useItem(id);
+        return takeHeard();
+    }
+    std::string drop(uint32_t count) { return "drop energy " + std::to_string(count); }
+    void endBuffs() {
+        for (const auto& buff : std::vector<std::shared_ptr<Buff>>(buffs()->buffs()))
+            buffs()->removeBuff(buff->name(), buff->startTime());
+    }
+};
+
+}  // namespace
+
+TEST_F(ApplyItemEffectTest, FoodPlaysTheEatingToneAndShowsEnergyPickupsByItsPower) {
+    struct Case {
+        const char* item;
+        const char* buff;
+        uint32_t pickups;
+    };
+    // "water" has no power: 0 counts as up to 10.
+    for (const Case& c : {Case{"cracker", "nibble", 1}, Case{"soup", "meal", 5}, Case{"cake", "feast", 15},
+                          Case{"flask", "water", 5}}) {
+        SCOPED_TRACE(c.item);
+        EXPECT_EQ(use(c.item), (std::vector<std::string>{"removed " + std::string(c.item),
+                                                         std::string("request ") + c.buff,
+                                                         std::string("sound ") + ApplyItemEffect::EAT_SOUND,
+                                                         drop(c.pickups), "effect " + std::string(c.item)}));
+    }
+    EXPECT_EQ(ApplyItemEffect::energyPickups(20), 10u);
+    EXPECT_EQ(ApplyItemEffect::energyPickups(20.5), 15u);
+}
+
+TEST_F(ApplyItemEffectTest, TwoBuffsActInTheirOrderAndOneWithoutEffectIsOnlyRequested) {
+    EXPECT_EQ(use("combo"), (std::vector<std::string>{"removed combo", "request vip_pass", "request meal",
+                                                      std::string("sound ") + ApplyItemEffect::EAT_SOUND,
+                                                      drop(5), "effect combo"}));
+    // A buff without a definition is asked for, adds nothing and does nothing here.
+    EXPECT_EQ(use("ghost_food"), (std::vector<std::string>{"removed ghost_food", "request undefined_buff",
+                                                           "effect ghost_food"}));
+}
+
+TEST_F(ApplyItemEffectTest, BeforeTheBuffsAreLoadedARequestHasNoEffectHere) {
+    ServerAPI::setPlayerReady(false);
+    buffs()->remove();
+    EXPECT_EQ(use("soup"), (std::vector<std::string>{"removed soup", "request meal", "effect soup"}));
+}
+
+TEST_F(ApplyItemEffectTest, AChestYieldsNoLockedItemAndTheRareDropBuffRaisesItsChances) {
+    constexpr int OPENED = 40;
+    for (int i = 0; i < OPENED; ++i) use("chest_rare");
+    const int32_t plain = items()->getItemCount("gem");
+    EXPECT_GT(plain, 0);
+    EXPECT_LT(plain, OPENED / 2) << "a chance of 10 %";
+    buffs()->addNewBuff("lucky");
+    for (int i = 0; i < OPENED; ++i) use("chest_rare");
+    EXPECT_EQ(items()->getItemCount("gem"), plain + OPENED) << "900 % more makes it certain";
+    EXPECT_EQ(items()->getItemCount("sealed"), 0);
+}
+
+TEST_F(ApplyItemEffectTest, AGuaranteedChestInsideAChestIsGivenOnce) {
+    const int32_t soft = items()->getItemCount("soft");
+    use("chest_inner");
+    EXPECT_EQ(items()->getItemCount("soft"), soft + 10);
+}
+
+TEST_F(ApplyItemEffectTest, ABlueprintTakesItsSoftCostLessTheResearchDiscount) {
+    const auto researches = std::make_shared<FakeResearches>();
+    in.map<Researches>().toValue(researches);
+    struct Case {
+        const char* buff;
+        int32_t taken;
+    };
+    for (const Case& c : {Case{"", 100}, Case{"coast_15", 85}, Case{"coast_33", 67}, Case{"coast_150", 0}}) {
+        SCOPED_TRACE(c.buff);
+        if (*c.buff) buffs()->addNewBuff(c.buff);
+        items()->addItem("salt", 2, true);
+        const int32_t soft = items()->getItemCount("soft");
+        const auto heardNow = use("plan");
+        EXPECT_EQ(heardNow.at(1), std::string("sound ") + ApplyItemEffect::USE_ITEM_SOUND);
+        EXPECT_EQ(items()->getItemCount("soft"), soft - c.taken);
+        EXPECT_EQ(items()->getItemCount("salt"), 0);
+        endBuffs();
+    }
+    EXPECT_EQ(researches->started, (std::vector<std::string>(4, "plan")));
+    // A negative discount never costs more than the count.
+    EXPECT_EQ(ApplyItemEffect::softCost(100, -50), 100);
+    EXPECT_EQ(ApplyItemEffect::softCost(10, 15), 8) << "the fraction is cut";
+}
+
+TEST_F(ApplyItemEffectTest, ABlueprintTakesNothingWhenAnIngredientIsShortOrNoLaboratoryIsThere) {
+    const auto researches = std::make_shared<FakeResearches>();
+    in.map<Researches>().toValue(researches);
+    items()->addItem("salt", 1, true);
+    const int32_t soft = items()->getItemCount("soft");
+    use("plan");
+    EXPECT_EQ(items()->getItemCount("soft"), soft);
+    EXPECT_EQ(items()->getItemCount("salt"), 1);
+    EXPECT_TRUE(researches->started.empty());
+
+    // Without a laboratory the research cannot start: the ingredients stay.
+    in.unmap<Researches>();
+    items()->addItem("salt", 1, true);
+    use("plan");
+    EXPECT_EQ(items()->getItemCount("soft"), soft);
+    EXPECT_EQ(items()->getItemCount("salt"), 2);
+}
+
+TEST_F(ApplyItemEffectTest, APuzzleBuffGivesAPieceOfItsPuzzleNotHeldNorLocked) {
+    // Without the puzzles only the tone plays.
+    EXPECT_EQ(use("star_luck").at(2), std::string("sound ") + ApplyItemEffect::USE_ITEM_SOUND);
+    const auto star = std::dynamic_pointer_cast<PuzzleItemAsset>(items()->getItemAsset("star"));
+    ASSERT_NE(star, nullptr);
+    in.map<Puzzles>().toValue(std::make_shared<Puzzles>(std::vector{std::make_shared<Puzzle>(star)}));
+    items()->addItem("star_1", 1, true);
+    use("star_luck");
+    EXPECT_EQ(items()->getItemCount("star_2"), 1) << "the one piece neither held nor locked";
+    // None is left: the locked piece is never given.
+    use("star_luck");
+    EXPECT_EQ(items()->getItemCount("star_2"), 1);
+    EXPECT_EQ(items()->getItemCount("star_3"), 0);
+}
+
+TEST_F(ApplyItemEffectTest, AReminderBuffSchedulesItsNotificationAndAPowerUpFires) {
+    const auto notifications = std::make_shared<FakeNotifications>();
+    const auto powerUPs = std::make_shared<FakePowerUPs>();
+    // Without them both are skipped.
+    use("gift_box");
+    use("bomb");
+    in.map<LocalNotifiController>().toValue(notifications);
+    in.map<PowerUPs>().toValue(powerUPs);
+    use("gift_box");
+    ASSERT_EQ(notifications->scheduled.size(), 1u);
+    EXPECT_EQ(notifications->scheduled[0].type, "reward_after_complete");
+    EXPECT_EQ(notifications->scheduled[0].date, static_cast<double>(clock.nowMs()) + 3 * 3600 * 1000);
+    use("bomb");
+    EXPECT_EQ(powerUPs->executed, 1);
+}
