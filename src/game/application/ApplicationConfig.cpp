@@ -74,9 +74,13 @@
 #include "game/view/preloader/WaitingSplashView.h"
 #include "game/view/screen/UILayerMediator.h"
 #include "game/view/screen/UILayerView.h"
+#include "game/view/screen/effects/FrozenLayerMediator.h"
+#include "game/view/screen/effects/FrozenLayerView.h"
 #include "game/view/utils/LoadCircleMediator.h"
 #include "game/view/utils/LoadCircleView.h"
 #include "game/view/utils/RadialMask.h"
+#include "game/view/video/VideoControlMediator.h"
+#include "game/view/video/VideoControlView.h"
 #include "game/view/windows/AnimatedWindowMediator.h"
 #include "game/view/windows/AnimatedWindowView.h"
 #include "game/view/windows/BuffConfirmWindows.h"
@@ -105,6 +109,8 @@
 #include "game/view/windows/version/VersionEntryView.h"
 #include "game/view/windows/version/WindowVersionInfoMediator.h"
 #include "game/view/windows/version/WindowVersionInfoView.h"
+#include "game/view/windows/waitingStore/WaitingStoreWindowMediator.h"
+#include "game/view/windows/waitingStore/WaitingStoreWindowView.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
@@ -276,6 +282,9 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<MapScreenView>().toMediator<MapScreenMediator>();
     _mediatorMap->map<PlayerRoomScreenView>().toMediator<PlayerRoomScreenMediator>();
     _mediatorMap->map<CollectionProgressView>().toMediator<CollectionProgressMediator>();
+    _mediatorMap->map<WaitingStoreWindowView>().toMediator<WaitingStoreWindowMediator>();
+    _mediatorMap->map<VideoControlView>().toMediator<VideoControlMediator>();
+    _mediatorMap->map<FrozenLayerView>().toMediator<FrozenLayerMediator>();
     _mediatorMap->map<TopMenuView>().toMediator<TopMenuMediator>();
     _mediatorMap->map<HinterView>().toMediator<HinterMediator>();
     _mediatorMap->map<WindowVersionInfoView>().toMediator<WindowVersionInfoMediator>();

@@ -22,6 +22,12 @@ void drawTexture(RenderContext& context, const render::GpuTexture& source, const
 void PixelMaskContainer::setPixelMask(std::shared_ptr<DisplayObject> mask) {
     if (mask.get() == this) throw std::invalid_argument("setPixelMask: a container cannot be its own mask");
     _pixelMask = std::move(mask);
+    _resultValid = false;
+}
+
+void PixelMaskContainer::setStill(bool value) {
+    _still = value;
+    _resultValid = false;
 }
 
 DisplayObject* PixelMaskContainer::hitTest(Point local) {
@@ -60,9 +66,20 @@ void PixelMaskContainer::render(RenderContext& context) {
         DisplayObjectContainer::render(context);
         return;
     }
+    const Rect onTargetArea{static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
+                            static_cast<float>(height)};
+    if (_still && _resultValid && _resultPainter == &painter && _resultLeft == left && _resultTop == top &&
+        _resultWidth == width && _resultHeight == height) {
+        RenderContext onTarget(painter);
+        drawTexture(onTarget, _content.get(painter, width, height), onTargetArea, context.alpha,
+                    context.blendMode);
+        ++context.objectsDrawn;
+        return;
+    }
     const Matrix shift{1, 0, 0, 1, static_cast<float>(-left), static_cast<float>(-top)};
     render::GpuTexture* const previous = painter.renderTarget();
     render::GpuTexture& content = _content.get(painter, width, height);
+    _resultValid = false;
     render::GpuTexture& mask = _mask.get(painter, width, height);
     RenderContext inner(painter);
     try {
@@ -82,16 +99,21 @@ void PixelMaskContainer::render(RenderContext& context) {
         throw;
     }
     painter.setRenderTarget(previous, false);
+    ++_maskRedraws;
+    _resultValid = true;
+    _resultPainter = &painter;
+    _resultLeft = left;
+    _resultTop = top;
+    _resultWidth = width;
+    _resultHeight = height;
     context.objectsDrawn += inner.objectsDrawn;
     RenderContext onTarget(painter);
-    drawTexture(onTarget, content,
-                Rect{static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
-                     static_cast<float>(height)},
-                context.alpha, context.blendMode);
+    drawTexture(onTarget, content, onTargetArea, context.alpha, context.blendMode);
     ++context.objectsDrawn;
 }
 
 void PixelMaskContainer::dispose() {
+    _resultValid = false;
     _content.release();
     _mask.release();
     DisplayObjectContainer::dispose();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/display/DisplayObjectContainer.h"
@@ -11,12 +12,19 @@ namespace platform::display {
 // it is: half-transparent mask pixels let half of the content through (unlike a
 // stencil mask, which is all or nothing). The mask lies in the container's space by its
 // own transform, and is drawn only as the mask (with its own filter), shown or hidden. Content and mask are
-// drawn again every frame, so either may move or animate. Without a mask the children
-// are drawn as in any container. Touches reach children only inside the mask's bounds.
+// drawn again every frame, so either may move or animate; a still container draws the
+// masked result again only after its mask has been set (the same mask again too), and
+// otherwise shows the result it made last. Without a mask the children are drawn as in
+// any container. Touches reach children only inside the mask's bounds.
 class PixelMaskContainer : public DisplayObjectContainer {
 public:
     const std::shared_ptr<DisplayObject>& pixelMask() const { return _pixelMask; }
     void setPixelMask(std::shared_ptr<DisplayObject> mask);
+
+    bool still() const { return _still; }
+    void setStill(bool value);
+    // How many times the masked result was drawn.
+    uint64_t maskRedraws() const { return _maskRedraws; }
 
     DisplayObject* hitTest(Point local) override;
     void render(RenderContext& context) override;
@@ -27,6 +35,12 @@ private:
     FilterTarget _content;
     FilterTarget _mask;
     bool _warnedSize = false;
+    bool _still = false;
+    // The result in _content is that of the mask last set, over this area, by this painter.
+    bool _resultValid = false;
+    int _resultLeft = 0, _resultTop = 0, _resultWidth = 0, _resultHeight = 0;
+    const render::Painter* _resultPainter = nullptr;
+    uint64_t _maskRedraws = 0;
 };
 
 }  // namespace platform::display

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "game/GlobalConst.h"
+#include "game/model/social/WaitingWindowFactory.h"
 #include "game/model/text/LocalizationController.h"
+#include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfAddInAppItem.h"
 #include "game/utils/Links.h"
 #include "platform/runtime/LocalStore.h"
@@ -18,6 +20,7 @@ std::string SocialController::getSocialNetwork() {
 }
 
 void SocialController::inject(platform::mvc::Injector& in) {
+    _injector = &in;
     in.fill(_addInAppItem);
 }
 
@@ -50,6 +53,26 @@ void SocialController::reConnect(const std::function<void()>& callback) {
 void SocialController::consumeItems(const platform::core::Value& list) {
     if (!list.isList()) return;
     for (const platform::core::Value& entry : list.asList()) _addInAppItem->dispatch(entry);
+}
+
+std::shared_ptr<IWindow> SocialController::shownWaitingWindow() const {
+    if (!_injector->hasMapping<WindowsList>() || !_injector->hasMapping<WaitingWindowFactory>())
+        return nullptr;
+    const std::string& name = _injector->getInstance<WaitingWindowFactory>()->windowName();
+    for (const auto& window : _injector->getInstance<WindowsList>()->windowsStack())
+        if (window->windowName() == name) return window;
+    return nullptr;
+}
+
+void SocialController::addWaitingWindow() {
+    if (!_paymentStarted || shownWaitingWindow()) return;
+    if (!_injector->hasMapping<WindowsList>() || !_injector->hasMapping<WaitingWindowFactory>()) return;
+    _injector->getInstance<WindowsList>()->addWindow(
+        _injector->getInstance<WaitingWindowFactory>()->createWindow());
+}
+
+void SocialController::removeWaitingWindow() {
+    if (const auto shown = shownWaitingWindow()) _injector->getInstance<WindowsList>()->removeWindow(shown);
 }
 
 }  // namespace game

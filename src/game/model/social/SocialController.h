@@ -11,6 +11,7 @@
 
 namespace game {
 
+class IWindow;
 class NtfAddInAppItem;
 
 // The social-network and payment hub: which network the player chose (kept in the local
@@ -61,10 +62,20 @@ public:
     void consumePurchse(const std::string& token) { _payments.consume(token); }
     PaymentAdapter& paymentAdapter() { return _payments; }
 
+    // While a finished purchase waits for the server: opens the waiting window when the
+    // payments have started and no waiting window is open yet; otherwise does nothing.
+    void addWaitingWindow();
+    // Takes an open waiting window off the windows list at once, without slide or sound.
+    void removeWaitingWindow();
+
 private:
+    std::shared_ptr<IWindow> shownWaitingWindow() const;
     // Whether the loaded profile may be shown.
     bool profileLoaded() const;
 
+    // The context's injector, which outlives its services; the windows come from it when
+    // they are needed.
+    platform::mvc::Injector* _injector = nullptr;
     std::shared_ptr<NtfAddInAppItem> _addInAppItem;
     std::function<void()> _onProfileLoaded;
     std::shared_ptr<SocialAdapter> _adapter;
