@@ -13,30 +13,7 @@ rm -rf "$work" && mkdir -p "$work" || exit 1
 start_devserver "$devserver" "$work" --assets "$assets"
 
 cd "$work" || exit 1
-"$kestrova" --headless --storage-dir "$work/storage" --script "$script" --server "fb_production=$url" \
-    --server "ru_production=$url" --data-root "$url/quennet/assets_production/" --error-url "$url" >out 2>err &
-game=$!
-
-# The account comes with the login; the claim is queued for it at once.
-id=
-for _ in $(seq 600); do
-    id=$("$curl" -sf "$url/control/accounts" | sed -n 's/.*"identifier":"\([0-9]*\)".*/\1/p' | head -n 1)
-    [ -n "$id" ] && break
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.1
-done
-if [ -z "$id" ]; then
-    wait "$game"
-    echo "the game made no account" >&2
-    cat out err >&2
-    exit 1
-fi
-"$curl" -sf -X POST -H 'Content-Type: application/json' \
-    -d '{"identifier":"'"$id"'","kind":"claim","entries":[{"item_id":"'"$item"'","amount":'"$amount"'}]}' \
-    "$url/control/entries" >/dev/null || { echo "the claim was not queued" >&2; kill "$game"; exit 1; }
-
-wait "$game"
-status=$?
+run_game_with_claim "$curl" "$kestrova" "$work/storage" "$script" "$item" "$amount"
 if [ "$status" != 0 ]; then
     echo "kestrova exited with $status, not 0" >&2
     cat out err >&2

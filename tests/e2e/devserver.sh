@@ -18,11 +18,47 @@ start_devserver() {
     url=http://127.0.0.1:$_port
 }
 
+# Replaces the shell with the game, headless, with every server address on the dev server
+# (after start_devserver): `(exec_game ...) &` gives the game's own process id.
+#   exec_game KESTROVA STORAGE SCRIPT [ARGS...]
+exec_game() {
+    _kestrova=$1 _storage=$2 _script=$3
+    shift 3
+    exec "$_kestrova" --headless --storage-dir "$_storage" --script "$_script" --server "fb_production=$url" \
+        --server "ru_production=$url" --data-root "$url/quennet/assets_production/" --error-url "$url" "$@"
+}
+
 # Runs the game headless with every server address on the dev server (after start_devserver).
 #   run_game KESTROVA STORAGE SCRIPT [ARGS...]
 run_game() {
-    _kestrova=$1 _storage=$2 _script=$3
-    shift 3
-    "$_kestrova" --headless --storage-dir "$_storage" --script "$_script" --server "fb_production=$url" \
-        --server "ru_production=$url" --data-root "$url/quennet/assets_production/" --error-url "$url" "$@"
+    (exec_game "$@")
+}
+
+# Runs the game in the background and queues a claim of AMOUNT of ITEM for the account its
+# login makes, then waits for the game's end. Its output goes to out and err in the current
+# folder; sets `id` (the account) and `status` (the game's exit status).
+#   run_game_with_claim CURL KESTROVA STORAGE SCRIPT ITEM AMOUNT
+run_game_with_claim() {
+    _curl=$1 _item=$5 _amount=$6
+    (exec_game "$2" "$3" "$4") >out 2>err &
+    _game=$!
+    # The account comes with the login; the claim is queued for it at once.
+    id=
+    for _ in $(seq 600); do
+        id=$("$_curl" -sf "$url/control/accounts" | sed -n 's/.*"identifier":"\([0-9]*\)".*/\1/p' | head -n 1)
+        [ -n "$id" ] && break
+        kill -0 "$_game" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [ -z "$id" ]; then
+        wait "$_game"
+        echo "the game made no account" >&2
+        cat out err >&2
+        exit 1
+    fi
+    "$_curl" -sf -X POST -H 'Content-Type: application/json' \
+        -d '{"identifier":"'"$id"'","kind":"claim","entries":[{"item_id":"'"$_item"'","amount":'"$_amount"'}]}' \
+        "$url/control/entries" >/dev/null || { echo "the claim was not queued" >&2; kill "$_game"; exit 1; }
+    wait "$_game"
+    status=$?
 }

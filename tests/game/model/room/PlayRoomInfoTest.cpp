@@ -136,11 +136,14 @@ TEST_F(PlayRoomInfoTest, ABrokenPackFailsNamingPackAndSymbolAndTellsItsRegistrar
     EXPECT_EQ(told, Strings{"room pack app:/rooms/broken.zip has no symbol Room_Interiere"});
     EXPECT_TRUE(completed.empty());
     EXPECT_EQ(info->container(), nullptr);
-    // The loader reports it.
-    const auto sent = reports(1);
-    EXPECT_NE(std::find_if(sent.begin(), sent.end(),
-                           [&](const std::string& body) { return body.find(told[0]) != std::string::npos; }),
-              sent.end());
+    // The loader reports it (the message and its stack trace arrive in either order).
+    ASSERT_FALSE(told.empty());
+    const auto holdsMessage = [&] {
+        const auto sent = reports();
+        return std::any_of(sent.begin(), sent.end(),
+                           [&](const std::string& body) { return body.find(told[0]) != std::string::npos; });
+    };
+    EXPECT_TRUE(testsupport::turnUntil(*loop, holdsMessage, std::chrono::milliseconds(10000)));
 }
 
 namespace {
