@@ -204,16 +204,25 @@ std::vector<uint8_t> drawPng(int size, const char* what, const std::function<voi
     return png;
 }
 
+// The round badge under a 128-pixel picture: a disc of the fill colour with a 4-pixel ring.
+void badge(cairo_t* cr, double r, double g, double b, double ring) {
+    cairo_arc(cr, 64, 64, 58, 0, 2 * std::numbers::pi);
+    cairo_set_source_rgb(cr, r, g, b);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 4);
+    cairo_set_source_rgb(cr, ring, ring, ring);
+    cairo_stroke(cr);
+}
+// A grey badge.
+void badge(cairo_t* cr, double grey, double ring) {
+    badge(cr, grey, grey, grey, ring);
+}
+
 }  // namespace
 
 std::vector<uint8_t> SplashMedia::unknownItemPng() {
     return drawPng(128, "unknown item picture", [](cairo_t* cr) {
-        cairo_arc(cr, 64, 64, 58, 0, 2 * std::numbers::pi);
-        cairo_set_source_rgb(cr, 0.55, 0.55, 0.55);
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, 4);
-        cairo_set_source_rgb(cr, 0.85, 0.85, 0.85);
-        cairo_stroke(cr);
+        badge(cr, 0.55, 0.85);
         // A question mark: a hook and a dot.
         cairo_set_line_width(cr, 12);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -227,12 +236,7 @@ std::vector<uint8_t> SplashMedia::unknownItemPng() {
 
 std::vector<uint8_t> SplashMedia::collectionSidePng() {
     return drawPng(128, "collection indicator picture", [](cairo_t* cr) {
-        cairo_arc(cr, 64, 64, 58, 0, 2 * std::numbers::pi);
-        cairo_set_source_rgb(cr, 0.1, 0.55, 0.45);
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, 4);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_stroke(cr);
+        badge(cr, 0.1, 0.55, 0.45, 1);
         cairo_rectangle(cr, 32, 58, 64, 36);
         cairo_set_source_rgb(cr, 0.6, 0.38, 0.18);
         cairo_fill(cr);
