@@ -3,7 +3,7 @@
 
 ARGS ?=
 HEADLESS_ARGS ?= --headless --frames 300
-# Build jobs; empty lets ninja choose (one more than the cores).
+# Build jobs; empty lets ninja choose, within the memory-bound pools of cmake/JobPools.cmake.
 JOBS ?=
 # The format check: "enforce" fails `make test` on a file that drifts from
 # .clang-format, "report" only lists such files.
