@@ -124,7 +124,8 @@ double readDecimal(std::string_view s) {
 // ---- construction and access -------------------------------------------------------
 
 struct Value::TextNode : Node {
-    explicit TextNode(std::string t) : text(std::move(t)) {}
+    explicit TextNode(std::string&& t) : text(std::move(t)) {}
+    explicit TextNode(std::string_view t) : text(t) {}
     std::string text;
 };
 struct Value::SharedTextNode : Node {
@@ -192,7 +193,11 @@ private:
 };
 
 void Value::release() {
-    if (_node->handles.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    // A count of one is this handle's alone: no other handle exists to copy it meanwhile,
+    // so the node goes without a read-modify-write.
+    if (_node->handles.load(std::memory_order_acquire) != 1 &&
+        _node->handles.fetch_sub(1, std::memory_order_acq_rel) != 1)
+        return;
     const auto destroyNode = [](auto* node) {
         if (Arena* arena = node->arena) {
             using NodeType = std::remove_pointer_t<decltype(node)>;
@@ -243,7 +248,7 @@ Value::Bytes& Value::bytesOf() const {
 }
 
 Value::Value(std::string_view text) : _kind(Kind::Text), _node(nullptr) {
-    if (!text.empty()) _node = new TextNode(std::string(text));
+    if (!text.empty()) _node = new TextNode(text);
 }
 
 Value::Value(std::string&& text) : _kind(Kind::Text), _node(nullptr) {
@@ -956,7 +961,7 @@ struct JsonDocumentBuilder {
             case Type::STRING: {
                 const std::string_view text = element.get_string().value_unsafe();
                 if (text.empty()) return Value(Kind::Text, nullptr);
-                return Value(Kind::Text, arena->make<Value::TextNode>(std::string(text)));
+                return Value(Kind::Text, arena->make<Value::TextNode>(text));
             }
             case Type::BOOL:
                 return Value(element.get_bool().value_unsafe());
