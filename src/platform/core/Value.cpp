@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/core/Error.h"
+#include "platform/core/JsonInPlace.h"
 #include "platform/core/Utf16.h"
 #include "platform/core/ValueObject.h"
 
@@ -997,7 +998,11 @@ Value readCarefully(std::string_view json) {
 
 }  // namespace
 
-Value Value::fromJson(std::string_view json) {
+namespace {
+
+static_assert(JSON_READ_ROOM >= simdjson::SIMDJSON_PADDING, "the room a text needs to be read in place");
+
+Value readJson(std::string_view json, bool inPlace) {
     // The careful reader skips a leading byte order mark; so does this one.
     std::string_view body = json;
     if (body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);
@@ -1008,8 +1013,19 @@ Value Value::fromJson(std::string_view json) {
     std::optional<simdjson::dom::parser> own;
     simdjson::dom::parser& parser = body.size() <= KEPT_PARSER_TEXT ? kept : own.emplace();
     simdjson::dom::element root;
-    if (parser.parse(body.data(), body.size()).get(root) != simdjson::SUCCESS) return readCarefully(json);
+    if (parser.parse(body.data(), body.size(), !inPlace).get(root) != simdjson::SUCCESS)
+        return readCarefully(json);
     return JsonDocumentBuilder(body.size()).build(root, 0);
+}
+
+}  // namespace
+
+Value Value::fromJson(std::string_view json) {
+    return readJson(json, false);
+}
+
+Value fromJsonInPlace(std::string_view json, std::size_t readableAfter) {
+    return readJson(json, readableAfter >= JSON_READ_ROOM);
 }
 
 std::string Value::toJson() const {
