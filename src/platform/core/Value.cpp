@@ -413,20 +413,26 @@ Value Value::exclusive() && {
 void Value::ownParts(std::unordered_map<const void*, Value>& copies, std::vector<Value>& originals) {
     const void* id = identity();
     if (!id) return;
-    if (const auto it = copies.find(id); it != copies.end()) {
-        *this = it->second;
-        return;
-    }
+    // Nothing is copied yet in most walks: the search for a copy is then left out.
+    if (!copies.empty())
+        if (const auto it = copies.find(id); it != copies.end()) {
+            *this = it->second;
+            return;
+        }
     if (_node->handles.load(std::memory_order_relaxed) > 1) {
         originals.push_back(*this);
         *this = deepCopyInto(copies);
         return;
     }
-    // Held by this handle alone, which only this walk reaches: its parts are looked at.
+    // Held by this handle alone, which only this walk reaches: its parts are looked at
+    // (texts and numbers, most of them, have none).
+    const auto walk = [&](Value& part) {
+        if (part.kind() >= Kind::List) part.ownParts(copies, originals);
+    };
     if (isList()) {
-        for (Value& element : listOf()) element.ownParts(copies, originals);
+        for (Value& element : listOf()) walk(element);
     } else if (isObject()) {
-        for (auto& entry : objectOf()._entries) entry.second.ownParts(copies, originals);
+        for (auto& entry : objectOf()._entries) walk(entry.second);
     }
 }
 
