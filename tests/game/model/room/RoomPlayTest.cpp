@@ -21,6 +21,7 @@
 #include "game/model/room/item/PlayRoomItemInfo.h"
 #include "game/model/room/roomMode/TimeModeRoomController.h"
 #include "game/model/sound/AudioPlayer.h"
+#include "game/model/windows/IWindowDisplayParams.h"
 #include "game/notify/NtfAnimatePowerUp.h"
 #include "game/notify/NtfClearRoomEffects.h"
 #include "game/notify/NtfInterviewEnd.h"
@@ -93,7 +94,10 @@ struct FakeRoomWindows : RoomWindows {
 };
 
 // A window that waits to show over the play room while `pending` is set.
-struct PendingInterview : IWindowDisplayParams {};
+struct PendingInterview : IWindowDisplayParams {
+    bool isPopUpWindow() const override { return false; }
+    bool canShowOverLocation(const LocationType&) const override { return true; }
+};
 
 // The pier on the real loader, opened, with the room's notifications and a store; `level`
 // edits the first skill level of its record.
@@ -122,8 +126,6 @@ struct RoomPlayTest : loadertest::LoaderFixture {
         TweenAnimationUtils::useJuggler(&juggler);
         registry = std::make_unique<platform::runtime::LocalStoreRegistry>(dir / "storage", clock);
         platform::runtime::LocalStoreRegistry::install(registry.get());
-        in.map<platform::mvc::Injector>().toValue(in);
-        in.map<ActorInjector>().asSingleton();
         mapNotifications<NtfPlayRoomItemVisibleChanged, NtfPlayRoomItemInStackChanged, NtfPlayRoomOpened,
                          NtfPlayRoomClosed, NtfPlayRoomFreezeTime, NtfPlayRoomUnFreezeTime,
                          NtfPlayRoomScorePaused, NtfPlayRoomScoreResumed, NtfRoomInited, NtfPlayRoomReady,
@@ -329,6 +331,8 @@ TEST_F(RoomPlayTest, TheScoreCountsOnlyWhileNeitherPausedNorFrozen) {
     EXPECT_EQ(announced, 1);
 
     ntf<NtfPlayRoomFreezeTime>()->dispatch();
+    // Freezing silences the looped sounds (the clock's ticking).
+    EXPECT_EQ(in.getInstance<AudioPlayer>()->getVolume(AudioChenals::LOOPED_SOUNDS), 0);
     ntf<NtfPlayRoomScorePaused>()->dispatch();
     ntf<NtfPlayRoomScoreResumed>()->dispatch();
     frame(1);
@@ -339,8 +343,8 @@ TEST_F(RoomPlayTest, TheScoreCountsOnlyWhileNeitherPausedNorFrozen) {
     EXPECT_EQ(score->time(), 24) << "still paused after an unfreeze";
     EXPECT_EQ(announced, 1);
     EXPECT_EQ(pauses, (std::vector<bool>{false, true, false, true}));
-    // The looped sounds were silenced with the last pause.
-    EXPECT_EQ(in.getInstance<AudioPlayer>()->getVolume(AudioChenals::LOOPED_SOUNDS), 0);
+    // Unfreezing gave them the effects' volume again.
+    EXPECT_EQ(in.getInstance<AudioPlayer>()->getVolume(AudioChenals::LOOPED_SOUNDS), 1);
     controller->remove();
     ntf<NtfPlayRoomScoreResumed>()->dispatch();
     frame(1);
@@ -449,17 +453,24 @@ TEST_F(RoomPlayTest, TheLaserSlotPulsesAfterTenWholeSecondsWithoutAFind) {
     openPier(4, 60);
     const auto controller = play<TimeModeRoomController>();
     ntf<NtfPlayRoomReady>()->dispatch(info);
-    for (int i = 0; i < 9; ++i) frame(1);
+    // The clock's reading runs the hint, as the top panel reads it.
+    const auto seconds = [&](int count) {
+        for (int i = 0; i < count; ++i) frame(1);
+        controller->score()->displayedTime();
+    };
+    seconds(9);
     EXPECT_TRUE(heard.empty());
-    frame(1);
+    seconds(1);
     EXPECT_EQ(heard, Names{"pulse laser"});
-    frame(12);
+    seconds(12);
     EXPECT_EQ(heard.size(), 1u) << "once, until re-armed";
-    // A find re-arms the hint.
+    // A find re-arms the hint (the tap sends ("laser", false)).
     tap(queued(*controller, 0));
     ntf<NtfAnimatePowerUp>()->dispatch("laser", false);
     heard.clear();
-    for (int i = 0; i < 10; ++i) frame(1);
+    seconds(9);
+    EXPECT_TRUE(heard.empty());
+    seconds(1);
     EXPECT_EQ(heard, Names{"pulse laser"});
     controller->remove();
 }
