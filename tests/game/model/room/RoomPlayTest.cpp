@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RoomBuilder.h"
+#include "game/application/RoomConfig.h"
 #include "game/asset/common/AssetEnvironment.h"
 #include "game/asset/common/room/RoomAdSettings.h"
 #include "game/asset/common/room/RoomAsset.h"
@@ -17,8 +18,10 @@
 #include "game/model/room/PlayRoomInfo.h"
 #include "game/model/room/PlayRoomProfile.h"
 #include "game/model/room/PlayRoomScore.h"
+#include "game/model/room/RoomGameModeType.h"
 #include "game/model/room/RoomWindows.h"
 #include "game/model/room/item/PlayRoomItemInfo.h"
+#include "game/model/room/roomMode/RoomModeFactories.h"
 #include "game/model/room/roomMode/TimeModeRoomController.h"
 #include "game/model/sound/AudioPlayer.h"
 #include "game/model/windows/IWindowDisplayParams.h"
@@ -499,4 +502,25 @@ TEST_F(RoomPlayTest, GivingUpOpensAFailedResultWithNoScore) {
     EXPECT_EQ(cleared, 1);
     EXPECT_EQ(sound->startedSounds(), Names{TimeModeRoomController::FAIL_SOUND});
     controller->remove();
+}
+
+TEST(RoomControllersTest, TheCountdownControllerPlaysItsEightModesAndNoOther) {
+    RoomModeFactories factories;
+    RoomConfig::registerControllers(factories);
+    const auto profile = std::make_shared<PlayRoomProfile>(std::make_shared<RoomAsset>(
+        std::make_shared<AssetEnvironment>("case_1", nullptr),
+        platform::core::Value::fromJson(R"({"name": "pier", "roomSkillLevel": [{"name": "1", "time": 90}]})"),
+        RoomAsset::Location{platform::core::Value("case_1")}));
+    for (const auto* mode :
+         {&RoomGameModeType::WORDS, &RoomGameModeType::MIXED_WORDS, &RoomGameModeType::SHADOWS,
+          &RoomGameModeType::NIGHT, &RoomGameModeType::TIME_MODE, &RoomGameModeType::WORDS_INVISIBLE_INK,
+          &RoomGameModeType::ZOOM_MODE, &RoomGameModeType::ULTRAVIOLET}) {
+        const auto controller =
+            std::dynamic_pointer_cast<TimeModeRoomController>(factories.createController(*mode, profile));
+        ASSERT_NE(controller, nullptr) << mode->name();
+        EXPECT_EQ(controller->timeLess(), 90) << mode->name();
+    }
+    for (const auto* mode : {&RoomGameModeType::PAIR, &RoomGameModeType::ONE_ITEM, &RoomGameModeType::TWISTER,
+                             &RoomGameModeType::MINIGAME_PAIR})
+        EXPECT_THROW(factories.createController(*mode, profile), platform::core::Error) << mode->name();
 }
