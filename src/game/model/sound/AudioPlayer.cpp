@@ -4,11 +4,14 @@
 #include <cmath>
 #include <filesystem>
 
+#include "game/GlobalConst.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/ApplicationFolders.h"
 #include "platform/runtime/ContainedPath.h"
+#include "platform/runtime/LocalStore.h"
+#include "platform/runtime/LocalStoreRegistry.h"
 
 namespace game {
 
@@ -26,6 +29,39 @@ void AudioPlayer::inject(platform::mvc::Injector& in) {
 void AudioPlayer::setVolume(double volume) {
     _volume = std::isnan(volume) ? 0 : std::clamp(volume, 0.0, 1.0);
     _device->setVolume(_volume);
+}
+
+platform::runtime::LocalStore* AudioPlayer::store() const {
+    using platform::runtime::LocalStoreRegistry;
+    if (!_store && LocalStoreRegistry::hasCurrent())
+        _store = LocalStoreRegistry::current().open(GlobalConst::STORE_NAME);
+    return _store.get();
+}
+
+double AudioPlayer::getVolume(AudioChenals channel) const {
+    const double fallback = channel == AudioChenals::MUSIC ? 0.25 : 1;
+    auto* stored = store();
+    if (!stored) return fallback;
+    const platform::core::Value volume =
+        stored->get(VOLUME_KEY).get(std::to_string(static_cast<int>(channel)));
+    return volume.isNumber() ? volume.asNumber() : fallback;
+}
+
+void AudioPlayer::setVolume(double value, AudioChenals channel) {
+    auto* stored = store();
+    if (!stored) return;
+    platform::core::Value volumes = stored->get(VOLUME_KEY);
+    if (!volumes.isObject()) volumes = platform::core::Value::object();
+    volumes.set(std::to_string(static_cast<int>(channel)),
+                std::isnan(value) ? 0 : std::clamp(value, 0.0, 1.0));
+    stored->set(VOLUME_KEY, volumes);
+    stored->flush();
+}
+
+void AudioPlayer::setVolumeImmediately(double value, AudioChenals channel) {
+    // The device plays every channel at the global volume, so the change reaches the
+    // sounds with the next one started; the record is the same.
+    setVolume(value, channel);
 }
 
 void AudioPlayer::startPlayEffect(const std::string& url) {

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/model/sound/AudioChenals.h"
 #include "platform/mvc/Injector.h"
 
 namespace platform::audio {
 class AudioDevice;
+}
+namespace platform::runtime {
+class LocalStore;
 }
 
 namespace game {
@@ -29,6 +34,16 @@ public:
     double volume() const { return _volume; }
     void setVolume(double volume);
 
+    // The volume of one channel, 0 to 1: the recorded value, else 0.25 for the music and 1
+    // for the other channels. Values are recorded in the local store "rur3" under
+    // "volume" (keyed by the channel's number) and flushed on every change.
+    static constexpr const char* VOLUME_KEY = "volume";
+    double getVolume(AudioChenals channel) const;
+    // The channel's new volume, the most its sounds play at; recorded.
+    void setVolume(double value, AudioChenals channel);
+    // As setVolume, applied to the channel's playing sounds at once; recorded.
+    void setVolumeImmediately(double value, AudioChenals channel);
+
     // Plays the sound file once on the effects channel. An address without a scheme is a
     // file of the storage folder. An address that climbs out of its folder ("..") or is
     // absolute is refused with a log line, and nothing plays.
@@ -45,8 +60,11 @@ private:
     // The file of an address, or empty (logged) when it is refused or there is none.
     static std::string fileOf(const std::string& url);
 
+    platform::runtime::LocalStore* store() const;
+
     std::shared_ptr<platform::audio::AudioDevice> _device;
     double _volume = 1;
+    mutable std::shared_ptr<platform::runtime::LocalStore> _store;
     std::vector<std::string> _started;
 };
 

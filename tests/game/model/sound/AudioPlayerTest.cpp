@@ -9,8 +9,10 @@
 #include "game/model/sound/AudioPlayer.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/NullAudioDevice.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/ApplicationFolders.h"
+#include "platform/runtime/LocalStoreRegistry.h"
 #include "support/TempDir.h"
 
 namespace game {
@@ -27,6 +29,32 @@ TEST(AudioPlayer, TheVolumeStaysBetweenSilentAndFull) {
         player.setVolume(c.set);
         EXPECT_EQ(player.volume(), c.read) << c.set;
     }
+}
+
+TEST(AudioPlayer, ChannelVolumesDefaultPerChannelAndAreKeptInTheStore) {
+    testsupport::TempDir dir;
+    platform::core::VirtualClock clock;
+    {
+        platform::runtime::LocalStoreRegistry registry(dir.path(), clock);
+        platform::runtime::LocalStoreRegistry::install(&registry);
+        AudioPlayer player;
+        EXPECT_EQ(player.getVolume(AudioChenals::MUSIC), 0.25);
+        for (const auto channel : {AudioChenals::EMBIENT, AudioChenals::EFFECTS, AudioChenals::LOOPED_SOUNDS})
+            EXPECT_EQ(player.getVolume(channel), 1);
+        player.setVolume(0.4, AudioChenals::MUSIC);
+        player.setVolumeImmediately(2, AudioChenals::LOOPED_SOUNDS);
+        EXPECT_EQ(player.getVolume(AudioChenals::LOOPED_SOUNDS), 1);
+        player.setVolumeImmediately(0, AudioChenals::EFFECTS);
+        platform::runtime::LocalStoreRegistry::install(nullptr);
+    }
+    // Flushed on every change: a fresh run reads them back.
+    platform::runtime::LocalStoreRegistry registry(dir.path(), clock);
+    platform::runtime::LocalStoreRegistry::install(&registry);
+    AudioPlayer player;
+    EXPECT_EQ(player.getVolume(AudioChenals::MUSIC), 0.4);
+    EXPECT_EQ(player.getVolume(AudioChenals::EFFECTS), 0);
+    EXPECT_EQ(player.getVolume(AudioChenals::EMBIENT), 1);
+    platform::runtime::LocalStoreRegistry::install(nullptr);
 }
 
 TEST(AudioPlayer, EffectsAreKeptInTheOrderTheyWereStarted) {
