@@ -141,7 +141,8 @@ TEST_F(UIImageTest, ALateCompletionForAReplacedSourceIsDropped) {
     EXPECT_NE(image->loadCircle(), nullptr) << "a failed picture leaves the spinner";
     EXPECT_TRUE(until([&] { return !failed.empty(); }));
     turns(5);
-    EXPECT_EQ(failed, std::vector<std::string>{"app:/images/missing.png"}) << "told once, for the current source";
+    EXPECT_EQ(failed, std::vector<std::string>{"app:/images/missing.png"})
+        << "told once, for the current source";
 
     image->setImageSrc("app:/images/b.png");
     ASSERT_TRUE(placed());

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "../../../model/profile/ProfileFixture.h"
-#include "AnimationBuilder.h"
 #include "../WindowFixture.h"
+#include "AnimationBuilder.h"
 #include "game/asset/common/collections/CollectionAsset.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/command/collections/TryCompleteCollection.h"
-#include "game/model/collections/CollectionQuests.h"
 #include "game/model/ItemsFindController.h"
+#include "game/model/collections/CollectionQuests.h"
 #include "game/model/collections/Collections.h"
 #include "game/model/social/UserWishes.h"
 #include "game/notify/NtfAnimateCollectComplete.h"
@@ -23,8 +23,8 @@
 #include "game/notify/NtfCollectionCompleted.h"
 #include "game/notify/NtfCollectionScroll.h"
 #include "game/notify/NtfGenerateDropItem.h"
-#include "game/notify/NtfShowMeHowElementUI.h"
 #include "game/notify/NtfShowCollectionProgress.h"
+#include "game/notify/NtfShowMeHowElementUI.h"
 #include "game/notify/NtfTryCompleteCollection.h"
 #include "game/notify/NtfUserWishesChanged.h"
 #include "game/view/windows/AnimatedWindowMediator.h"
@@ -136,6 +136,12 @@ struct CollectionsWindowFixture : windowtest::WindowFixture {
             in.map<platform::core::Random>().toValue(std::make_shared<platform::core::Random>(5));
         in.map<game::ItemsFindController>().asSingleton();
         wiring.commands->map<game::NtfTryCompleteCollection, game::TryCompleteCollection>();
+        // Before the common data: its kept packs are read once, at its start.
+        for (const char* name :
+             {"window_collections", "window_collection_info", "window_collection_complete"}) {
+            std::ifstream file(std::string(KESTROVA_CONTENT_DIR) + "/ui/common/x1/" + name + ".json");
+            installPack(std::string("common/x1/") + name + ".zip", json::parse(file));
+        }
         in.map<game::CommonAssets>().asSingleton();
         const auto common = in.getInstance<game::CommonAssets>();
         common->remove();
@@ -145,19 +151,17 @@ struct CollectionsWindowFixture : windowtest::WindowFixture {
                                                             game::ResourceType::REQUEST_JSON, project)}});
         ASSERT_TRUE(common->ready()) << common->error();
         game::Statistics::clearAllTasks();
+        enterMap();
         mediators->map<game::CollectionWindowView>().toMediator<game::CollectionWindowMediator>();
         mediators->map<game::CollectionView>().toMediator<game::CollectionMediator>();
         mediators->map<game::CollectionItemView>().toMediator<game::CollectionItemMediator>();
         mediators->map<game::CollectionInfoWindowView>().toMediator<game::CollectionInfoWindowMediator>();
-        mediators->map<game::CollectionCompletedWindowView>().toMediator<game::CollectionCompletedWindowMediator>();
+        mediators->map<game::CollectionCompletedWindowView>()
+            .toMediator<game::CollectionCompletedWindowMediator>();
         mediators->map<game::CollectionRewardView>().toMediator<game::CollectionRewardMediator>();
         mediators->map<game::CollectionWishPanelView>().toMediator<game::CollectionWishPanelMediator>();
         mediators->map<game::CollectionWishPanelItemView>()
             .toMediator<game::CollectionsWishPanelItemMediator>();
-        for (const char* name : {"window_collections", "window_collection_info", "window_collection_complete"}) {
-            std::ifstream file(std::string(KESTROVA_CONTENT_DIR) + "/ui/common/x1/" + name + ".json");
-            installPack(std::string("common/x1/") + name + ".zip", json::parse(file));
-        }
         for (const char* name :
              {"soft", "hard", "pearl_1", "pearl_2", "pearls", "salt", "bomb", "laser", "tea", "lamp_1",
               "lamp_2", "lamp_3", "lamp_4", "lamps", "clocks", "maps", "map_1"})
@@ -166,12 +170,13 @@ struct CollectionsWindowFixture : windowtest::WindowFixture {
         mediators->map<game::AnimatedWindowView>().toMediator<game::AnimatedWindowMediator>();
         for (const char* name : {"special_offer_panel", "collections_button"}) {
             const std::string file = std::string("common/x1/") + name + "_animated_vanim";
-            const auto bytes = content::AnimationBuilder::buildFile(std::filesystem::path(KESTROVA_CONTENT_DIR) /
-                                                                    ("animations/" + file + ".json"));
+            const auto bytes = content::AnimationBuilder::buildFile(
+                std::filesystem::path(KESTROVA_CONTENT_DIR) / ("animations/" + file + ".json"));
             const auto path = dir / "app" / (file + ".zip");
             std::filesystem::create_directories(path.parent_path());
             std::ofstream(path, std::ios::binary)
-                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
         }
         listening.push_back(in.getInstance<game::NtfAnimateCollectionCollect>()->add(
             [this](const std::shared_ptr<game::CollectionAsset>& collection,
@@ -191,6 +196,24 @@ struct CollectionsWindowFixture : windowtest::WindowFixture {
         registry.reset();
     }
 
+    // The map becomes the current location, where the collections window may open.
+    void enterMap() {
+        const auto screen = in.getInstance<game::CurrentScreen>();
+        // The map reads its towns from the common project file.
+        const auto file = dir / "storage/common/_project.json";
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << project;
+        in.getInstance<game::NtfPreloaderCompleted>()->dispatch();
+        ASSERT_TRUE(until([&] { return screen->townAsset() != nullptr; }));
+        game::ScreenQueue::Item announced;
+        platform::mvc::ScopedConnection adding =
+            screen->addScreen().add([&](const game::ScreenQueue::Item& item, const game::ScreenData&,
+                                        const game::ScreenQueue::Callback&) { announced = item; });
+        screen->changeLocation(game::LocationType::MAP);
+        ASSERT_TRUE(announced && announced->isSuspended());
+        announced->suspender()->release();
+        screen->dispatchScreenReady();
+    }
     void picture(const std::string& relative) {
         const auto file = dir / "app" / relative;
         std::filesystem::create_directories(file.parent_path());
