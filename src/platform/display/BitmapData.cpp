@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/core/Error.h"
+#include "platform/display/CairoMatrix.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/RenderContext.h"
 
@@ -238,9 +239,9 @@ void BitmapData::draw(const BitmapData& source, const Matrix& m, float alpha, bo
         draw(copy, m, alpha, smoothing, blend);
         return;
     }
-    Drawing d(_surface);
     cairo_matrix_t matrix;
-    cairo_matrix_init(&matrix, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    if (!toCairoMatrix(m, matrix)) return;
+    Drawing d(_surface);
     cairo_transform(d.cr, &matrix);
     // The source's edge pixels are repeated outwards under a clip to its area, so that
     // smoothing does not fade the border into transparency.
