@@ -235,7 +235,8 @@ void BitmapData::fillRect(const Rect& rect, uint32_t argb) {
 void BitmapData::draw(const BitmapData& source, const Matrix& m, float alpha, bool smoothing,
                       BitmapBlend blend) {
     if (&source == this) {
-        const BitmapData copy(source);
+        // Drawn into itself, the bitmap reads its old pixels from a copy.
+        const BitmapData copy(source);  // NOLINT(performance-unnecessary-copy-initialization)
         draw(copy, m, alpha, smoothing, blend);
         return;
     }
@@ -355,7 +356,8 @@ void BitmapData::copyChannel(const BitmapData& source, const Rect& sourceRect, P
 
 void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, Point destination) {
     if (&source == this) {
-        const BitmapData copy(source);
+        // Copied into itself, the bitmap reads its old pixels from a copy.
+        const BitmapData copy(source);  // NOLINT(performance-unnecessary-copy-initialization)
         copyPixels(copy, sourceRect, destination);
         return;
     }

@@ -102,21 +102,15 @@ void TimeModeRoomController::warn(int level) {
 }
 
 int32_t TimeModeRoomController::displayedTime() {
+    // Under 20 s of a running room the rewarded video is asked for and the clock warns: 1
+    // under 20 s, 2 under 10 s, -1 once the time is out; otherwise it shows no warning.
     const auto& play = score();
-    if (!play || play->paused()) {
-        warn(0);
-    } else if (_timeLess <= 0) {
+    int level = 0;
+    if (play && !play->paused() && _timeLess < 20) {
         if (windows()) windows()->requestAdContent();
-        warn(-1);
-    } else if (_timeLess < 10) {
-        if (windows()) windows()->requestAdContent();
-        warn(2);
-    } else if (_timeLess < 20) {
-        if (windows()) windows()->requestAdContent();
-        warn(1);
-    } else {
-        warn(0);
+        level = _timeLess <= 0 ? -1 : _timeLess < 10 ? 2 : 1;
     }
+    warn(level);
     if (_laserArmed) laserHintStep(static_cast<int32_t>(_timeLess));
     return static_cast<int32_t>(_timeLess * 1000);
 }
