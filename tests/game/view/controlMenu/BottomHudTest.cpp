@@ -12,7 +12,6 @@
 #include "game/notify/NtfConditionTargetCLicked.h"
 #include "game/notify/NtfManualConditionTargetCLicked.h"
 #include "game/notify/NtfSendGlobalTutorPoint.h"
-#include "game/notify/NtfShowTutorItem.h"
 #include "game/notify/NtfTutorPointerRequest.h"
 #include "game/view/controlMenu/HudFixture.h"
 #include "game/view/controlMenu/bottom/BottomMenuMediator.h"
@@ -165,11 +164,7 @@ TEST_F(BottomHudTest, APointerRequestForEitherButtonPointsAtTheRoomButtonsDownPi
     enter(LocationType::MAP);
     const auto view = open();
     std::vector<DisplayObject*> pointed;
-    const auto shown = in.getInstance<NtfShowTutorItem>()->add(
-        [&](const std::shared_ptr<DisplayObject>& object, const Point&, const std::string& where) {
-            pointed.push_back(object.get());
-            EXPECT_EQ(where, "top");
-        });
+    const auto shown = listenForPointer(pointed);
     const auto request = in.getInstance<NtfTutorPointerRequest>();
     request->dispatch(Value::fromJson(R"(["control_map_ui_control_navigation_panel#puzzles"])"), "map");
     EXPECT_TRUE(pointed.empty());

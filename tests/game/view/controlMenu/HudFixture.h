@@ -21,6 +21,7 @@
 #include "game/notify/NtfManualConditionTargetCLicked.h"
 #include "game/notify/NtfPreloaderCompleted.h"
 #include "game/notify/NtfShowCollectionProgress.h"
+#include "game/notify/NtfShowTutorItem.h"
 #include "game/view/utils/UIControlView.h"
 #include "game/view/windows/WindowFixture.h"
 #include "platform/runtime/LocalStoreRegistry.h"
@@ -147,6 +148,17 @@ struct HudFixture : windowtest::WindowFixture {
         display.stage().addChild(view);
         EXPECT_TRUE(until([&] { return view->rootClip() != nullptr; }));
         return view;
+    }
+    // Keeps in `pointed` each object the tutorial pointer is sent to; the pointer of the
+    // HUD always stands above its object.
+    platform::mvc::ScopedConnection listenForPointer(
+        std::vector<platform::display::DisplayObject*>& pointed) {
+        return in.getInstance<game::NtfShowTutorItem>()->add(
+            [&pointed](const std::shared_ptr<platform::display::DisplayObject>& object,
+                       const platform::display::Point&, const std::string& where) {
+                pointed.push_back(object.get());
+                EXPECT_EQ(where, "top");
+            });
     }
     // Turns the loop over `ms` of the virtual clock, a frame at a time.
     void wait(double ms) {

@@ -16,7 +16,6 @@
 #include "game/notify/NtfNeedCollectionIndicator.h"
 #include "game/notify/NtfShowMeHowElementUI.h"
 #include "game/notify/NtfShowMeQuestPanel.h"
-#include "game/notify/NtfShowTutorItem.h"
 #include "game/notify/NtfTutorPointerRequest.h"
 #include "game/view/controlMenu/HudFixture.h"
 #include "game/view/controlMenu/navigation/NavigationIconType.h"
@@ -191,11 +190,7 @@ TEST_F(NavigationPanelTest, APointerRequestPointsAtTheFirstIconFoundOnly) {
     enter(LocationType::MAP);
     const auto view = open();
     std::vector<DisplayObject*> pointed;
-    const auto shown = in.getInstance<NtfShowTutorItem>()->add(
-        [&](const std::shared_ptr<DisplayObject>& object, const Point&, const std::string& where) {
-            pointed.push_back(object.get());
-            EXPECT_EQ(where, "top");
-        });
+    const auto shown = listenForPointer(pointed);
     const auto request = in.getInstance<NtfTutorPointerRequest>();
     request->dispatch(Value::fromJson(R"(["control_map_ui_player_room_btn#btn_smh"])"), "map");
     EXPECT_TRUE(pointed.empty());
