@@ -48,6 +48,7 @@ public:
     static std::vector<Note> eat();
     static std::vector<Note> useItem();
     static std::vector<Note> collection();
+    static std::vector<Note> options();
 
     // The files under the application folder `app`: preloader/logo.jpg,
     // common/sounds/music_theme/MainTheme.mp3, and EnterGame.mp3, OpenWindows.mp3,

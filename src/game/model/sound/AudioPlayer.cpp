@@ -4,11 +4,14 @@
 #include <cmath>
 #include <filesystem>
 
+#include "game/GlobalConst.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/ApplicationFolders.h"
 #include "platform/runtime/ContainedPath.h"
+#include "platform/runtime/LocalStore.h"
+#include "platform/runtime/LocalStoreRegistry.h"
 
 namespace game {
 
@@ -26,6 +29,35 @@ void AudioPlayer::inject(platform::mvc::Injector& in) {
 void AudioPlayer::setVolume(double volume) {
     _volume = std::isnan(volume) ? 0 : std::clamp(volume, 0.0, 1.0);
     _device->setVolume(_volume);
+}
+
+namespace {
+
+constexpr const char* STORE_VOLUME = "volume";
+
+double heldVolume(double volume) {
+    return std::isnan(volume) ? 0 : std::clamp(volume, 0.0, 1.0);
+}
+
+}  // namespace
+
+double AudioPlayer::getVolume(AudioChenals chenal) const {
+    if (const auto set = _chenalVolumes.find(chenal); set != _chenalVolumes.end()) return set->second;
+    const auto store = platform::runtime::LocalStoreRegistry::current().open(GlobalConst::STORE_NAME);
+    const platform::core::Value stored = store->get(STORE_VOLUME).get(audioChenalName(chenal));
+    if (stored.isNumber()) return heldVolume(stored.asNumber());
+    return chenal == AudioChenals::MUSIC ? 0.25 : 1;
+}
+
+void AudioPlayer::setVolumeImmediately(AudioChenals chenal, double volume) {
+    const double held = heldVolume(volume);
+    _chenalVolumes[chenal] = held;
+    const auto store = platform::runtime::LocalStoreRegistry::current().open(GlobalConst::STORE_NAME);
+    platform::core::Value volumes = store->get(STORE_VOLUME);
+    if (!volumes.isObject()) volumes = platform::core::Value::object();
+    volumes.set(audioChenalName(chenal), held);
+    store->set(STORE_VOLUME, volumes);
+    store->flush();
 }
 
 void AudioPlayer::startPlayEffect(const std::string& url) {

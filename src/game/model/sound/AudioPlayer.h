@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/model/sound/AudioChenals.h"
 #include "platform/mvc/Injector.h"
 
 namespace platform::audio {
@@ -29,6 +31,13 @@ public:
     double volume() const { return _volume; }
     void setVolume(double volume);
 
+    // The volume of a channel, 0 … 1: the one set in this run, else the one stored in
+    // "rur3" under "volume" (held to 0 … 1), else 0.25 for the music and 1 for the others.
+    double getVolume(AudioChenals chenal) const;
+    // Sets a channel's volume at once and stores it in "rur3" under "volume"; kept to 0 … 1
+    // (a value that is no number reads as 0).
+    void setVolumeImmediately(AudioChenals chenal, double volume);
+
     // Plays the sound file once on the effects channel. An address without a scheme is a
     // file of the storage folder. An address that climbs out of its folder ("..") or is
     // absolute is refused with a log line, and nothing plays.
@@ -48,6 +57,7 @@ private:
     std::shared_ptr<platform::audio::AudioDevice> _device;
     double _volume = 1;
     std::vector<std::string> _started;
+    std::map<AudioChenals, double> _chenalVolumes;
 };
 
 }  // namespace game
