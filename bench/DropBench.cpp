@@ -12,8 +12,10 @@
 #include "game/model/inventory/PlayRoomInfoCollection.h"
 #include "game/model/room/IPlayRoomInfo.h"
 #include "game/model/room/IPlayRoomItemInfo.h"
+#include "game/model/room/item/DisplayItemMatch.h"
+#include "game/model/room/item/PlayRoomItemInfo.h"
+#include "game/model/room/item/PlayRoomItemInfoClipData.h"
 #include "game/model/utils/RandomUtils.h"
-#include "game/utils/trigger/SuspendedTrigger.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -48,28 +50,12 @@ void BM_GetDropFiftyEntries(benchmark::State& state) {
 }
 BENCHMARK(BM_GetDropFiftyEntries)->Unit(benchmark::kMicrosecond);
 
-class RoomItem : public game::IPlayRoomItemInfo {
-public:
-    bool inStack() const override { return _inStack; }
-    game::SuspendedTrigger& suspendTrigger() override { return _trigger; }
-    PropertyChangedSignal& propertyChangedSignal() override { return _changed; }
-    void setInStack(bool inStack) {
-        _inStack = inStack;
-        _changed.dispatch(this, "inStack", platform::core::Value(inStack));
-    }
-
-private:
-    bool _inStack = false;
-    game::SuspendedTrigger _trigger;
-    PropertyChangedSignal _changed;
-};
-
 class Room : public game::IPlayRoomInfo {
 public:
     std::vector<std::shared_ptr<game::IPlayRoomItemInfo>> allItems() const override {
         return {items.begin(), items.end()};
     }
-    std::vector<std::shared_ptr<RoomItem>> items;
+    std::vector<std::shared_ptr<game::PlayRoomItemInfo>> items;
 };
 
 // Forty items of a room, eight of them searched for: four shown, four waiting. Each
@@ -77,13 +63,15 @@ public:
 void BM_SearchListStackChange(benchmark::State& state) {
     const auto room = std::make_shared<Room>();
     for (int i = 0; i < 40; ++i) {
-        room->items.push_back(std::make_shared<RoomItem>());
+        room->items.push_back(std::make_shared<game::PlayRoomItemInfo>(
+            game::PlayRoomItemInfoClipData(game::DisplayItemMatch("item:book_" + std::to_string(i))), "R"));
+        room->items.back()->setVisible(true);
         if (i < 8) room->items.back()->setInStack(true);
     }
     game::PlayRoomInfoCollection list(room);
     for (auto _ : state) {
         const auto first = list.collection()->getItemAt(0).as<game::IPlayRoomItemInfo>();
-        auto* item = static_cast<RoomItem*>(first.get());
+        auto* item = first.get();
         item->setInStack(false);
         item->setInStack(true);
     }

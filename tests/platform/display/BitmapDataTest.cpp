@@ -66,6 +66,21 @@ TEST(BitmapData, DrawsABitmapThroughAMatrixWithAlphaAndSmoothing) {
     EXPECT_EQ(target.getPixel32(7, 0), 0xffff0000u);
 }
 
+// A matrix that squeezes the source to nothing, or holds no number, draws nothing and
+// leaves the target as it was (the leak checker watches the error path too).
+TEST(BitmapData, ADegenerateMatrixDrawsNothing) {
+    BitmapData source(2, 2, 0xffff0000);
+    const float nan = std::nanf("");
+    for (const Matrix& m : {Matrix{0, 0, 0, 0, 1, 1}, Matrix{1e-30f, 0, 0, 1e-30f, 0, 0},
+                            Matrix{1, 2, 2, 4, 0, 0}, Matrix{nan, 0, 0, 1, 0, 0}}) {
+        BitmapData target(4, 4, 0xff000000);
+        target.draw(source, m);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                EXPECT_EQ(target.getPixel32(x, y), 0xff000000u) << m.a << " at " << x << "," << y;
+    }
+}
+
 TEST(BitmapData, ShapesGradientsAndErasing) {
     BitmapData bitmap(40, 40, 0xffffffff);
     bitmap.drawCircle(10, 10, 5, 0xff00ff00);
