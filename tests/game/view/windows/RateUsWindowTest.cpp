@@ -130,9 +130,9 @@ struct RateUsWindowTest : WindowFixture {
     static void touch(DisplayObjectContainer& star, TouchPhase phase) {
         auto finger = std::make_shared<Touch>(1);
         finger->setPhase(phase);
-        finger->setTarget(star.getChildByName("bg")->sharedSelf());
+        finger->setTarget(star.sharedSelf());
         TouchEvent event({finger}, false, false);
-        star.getChildByName("bg")->dispatchEvent(event);
+        star.dispatchEvent(event);
     }
     static void rate(RateUsWindowView& window, int stars) {
         touch(*window.star(stars), TouchPhase::Began);
