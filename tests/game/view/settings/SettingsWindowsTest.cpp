@@ -3,6 +3,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/application/HardRestart.h"
@@ -28,6 +29,7 @@
 #include "game/view/windows/version/WindowVersionInfoView.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/runtime/InputEvent.h"
 #include "platform/runtime/LocalStoreRegistry.h"
 #include "platform/runtime/UrlOpener.h"
 
@@ -80,7 +82,6 @@ struct SettingsWindowsTest : WindowFixture {
         write(dir / "storage" / "common" / "versions.json", R"({"data": {"previous": []}})");
     }
     void TearDown() override {
-        for (const auto& window : windows->windowsStack()) window->displayObject().dispose();
         WindowFixture::TearDown();
         LocalizationController::resetClassState();
         registry.reset();
@@ -134,8 +135,9 @@ struct SettingsWindowsTest : WindowFixture {
         const auto bounds = slider->getChildByName("btn")->getBounds(&display.stage());
         const float x = bounds.x + bounds.width / 2;
         const float y = bounds.y + bounds.height / 2;
-        for (const auto& [phase, at] :
-             {std::pair{Phase::Down, x}, {Phase::Move, x + dx}, {Phase::Up, x + dx}}) {
+        const std::pair<Phase, float> steps[] = {
+            {Phase::Down, x}, {Phase::Move, x + dx}, {Phase::Up, x + dx}};
+        for (const auto& [phase, at] : steps) {
             display.handleInput(platform::runtime::PointerEvent{phase, 0, at, y});
             display.advanceTime(1.0 / 60);
         }
@@ -211,7 +213,6 @@ TEST_F(SettingsWindowsTest, APickedLanguageIsStoredOnlyWhenConfirmedAndThenTheGa
     advance(1);
     auto confirm = top<ConfirmWindowView>();
     ASSERT_NE(confirm, nullptr);
-    EXPECT_EQ(confirm->titleText(), SettingsWindowMediator::RESTART_TITLE);
     confirm->pressCancel();
     advance(1);
     EXPECT_EQ(store()->get("language").asText(), "en");

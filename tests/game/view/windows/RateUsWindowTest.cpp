@@ -106,7 +106,6 @@ struct RateUsWindowTest : WindowFixture {
         cases->openCurrentCase();
     }
     void TearDown() override {
-        for (const auto& window : windows->windowsStack()) window->displayObject().dispose();
         WindowFixture::TearDown();
         LocalizationController::resetClassState();
         Statistics::clearAllTasks();
