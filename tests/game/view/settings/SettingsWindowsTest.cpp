@@ -30,6 +30,7 @@
 #include "platform/display/TextField.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/runtime/InputEvent.h"
+#include "platform/runtime/LocalStore.h"
 #include "platform/runtime/LocalStoreRegistry.h"
 #include "platform/runtime/UrlOpener.h"
 

@@ -30,6 +30,7 @@
 #include "game/view/windows/rateUs/RateUsWindowMediator.h"
 #include "game/view/windows/rateUs/RateUsWindowView.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/runtime/LocalStore.h"
 #include "platform/runtime/LocalStoreRegistry.h"
 #include "platform/runtime/UrlOpener.h"
 
