@@ -11,6 +11,7 @@
 #include "game/asset/common/AssetEnvironment.h"
 #include "game/asset/common/RecordFixtures.h"
 #include "game/asset/common/cases/CaseAsset.h"
+#include "game/asset/common/interviews/CharacterAsset.h"
 #include "game/asset/common/project/CaseProjectAssets.h"
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UICharacterPanel.h"
