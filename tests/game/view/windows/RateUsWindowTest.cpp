@@ -72,7 +72,8 @@ struct RateUsWindowTest : WindowFixture {
         registry = std::make_unique<platform::runtime::LocalStoreRegistry>(dir / "storage", clock);
         platform::runtime::LocalStoreRegistry::install(registry.get());
         LocalizationController::resetClassState();
-        Statistics::clearAllTasks();
+        // The cases are written to the change log of this store.
+        Statistics::init();
         in.map<NtfCharacterReady>().asSingleton();
         in.map<ActorInjector>().asSingleton();
         in.map<NtfPlayRoomProfileRequest>().asSingleton();
@@ -110,7 +111,7 @@ struct RateUsWindowTest : WindowFixture {
     void TearDown() override {
         WindowFixture::TearDown();
         LocalizationController::resetClassState();
-        Statistics::clearAllTasks();
+        Statistics::disconnect();
         registry.reset();
     }
 
