@@ -44,6 +44,12 @@ function(kestrova_tests target dir)
                        PROPERTIES ENVIRONMENT "KESTROVA_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
 endfunction()
 
+# Every build compiles and links the benchmarks, so that none goes stale, but only the
+# release build runs them; the sanitised builds' debug information would make each binary
+# about half a GiB, so it is left out of their links.
 function(kestrova_bench target)
   add_executable(${target} ${ARGN})
+  if(KESTROVA_SANITIZE)
+    target_link_options(${target} PRIVATE -Wl,--strip-debug)
+  endif()
 endfunction()

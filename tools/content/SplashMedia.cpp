@@ -177,6 +177,11 @@ std::vector<SplashMedia::Note> SplashMedia::useItem() {
     return {{880.0, 0.06}, {1174.7, 0.14}};
 }
 
+std::vector<SplashMedia::Note> SplashMedia::playerRoomExit() {
+    // A door swinging shut: two falling steps and a low knock.
+    return {{659.3, 0.08}, {493.9, 0.1}, {0, 0.04}, {246.9, 0.18}};
+}
+
 std::vector<SplashMedia::Note> SplashMedia::collection() {
     // Coins falling into place: a quick descending run that ends high.
     return {{1318.5, 0.06}, {1046.5, 0.06}, {784.0, 0.06}, {1568.0, 0.3}};
@@ -302,6 +307,7 @@ std::vector<OutputFile> SplashMedia::files(const std::filesystem::path& app) {
             {app / "common/sounds/sounds/UseItem.mp3", mp3(synthesise(useItem()))},
             {app / "common/sounds/sounds/Collection.mp3", mp3(synthesise(collection()))},
             {app / "common/sounds/sounds/Options.mp3", mp3(synthesise(options()))},
+            {app / "common/sounds/sounds/PlayerRoomExit.mp3", mp3(synthesise(playerRoomExit()))},
             {app / "common/items/drop_energy.png", dropEnergyPng()},
             {app / "common/items/unknow_item.png", unknownItemPng()}};
 }

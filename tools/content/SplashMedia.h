@@ -49,11 +49,13 @@ public:
     static std::vector<Note> useItem();
     static std::vector<Note> collection();
     static std::vector<Note> options();
+    static std::vector<Note> playerRoomExit();
 
     // The files under the application folder `app`: preloader/logo.jpg,
     // common/sounds/music_theme/MainTheme.mp3, and EnterGame.mp3, OpenWindows.mp3,
-    // CloseWindow.mp3, Click.mp3, LevelUp.mp3, LocationLevelUp.mp3, Eat.mp3, UseItem.mp3 and
-    // Collection.mp3 in common/sounds/sounds/, and the pictures of common/items/.
+    // CloseWindow.mp3, Click.mp3, LevelUp.mp3, LocationLevelUp.mp3, Eat.mp3, UseItem.mp3,
+    // Collection.mp3, PlayerRoomExit.mp3 and Options.mp3 in common/sounds/sounds/, and the pictures of
+    // common/items/.
     static std::vector<OutputFile> files(const std::filesystem::path& app);
     // The pictures that go into the storage pack "common.zip", under the pack's source
     // folder `packSources`: common/task_icons/collection_side.png.

@@ -61,6 +61,10 @@
 #include "game/view/FaderEffector.h"
 #include "game/view/FaderEffectorView.h"
 #include "game/view/LayoutType.h"
+#include "game/view/controlMenu/bottom/BottomMenuMediator.h"
+#include "game/view/controlMenu/bottom/BottomMenuView.h"
+#include "game/view/controlMenu/bottom/PlayerRoomButtonMediator.h"
+#include "game/view/controlMenu/bottom/PlayerRoomButtonView.h"
 #include "game/view/controlMenu/top/TopMenuMediator.h"
 #include "game/view/controlMenu/top/TopMenuView.h"
 #include "game/view/hint/HinterMediator.h"
@@ -292,6 +296,8 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<VideoControlView>().toMediator<VideoControlMediator>();
     _mediatorMap->map<FrozenLayerView>().toMediator<FrozenLayerMediator>();
     _mediatorMap->map<TopMenuView>().toMediator<TopMenuMediator>();
+    _mediatorMap->map<BottomMenuView>().toMediator<BottomMenuMediator>();
+    _mediatorMap->map<PlayerRoomButtonView>().toMediator<PlayerRoomButtonMediator>();
     _mediatorMap->map<HinterView>().toMediator<HinterMediator>();
     _mediatorMap->map<WindowVersionInfoView>().toMediator<WindowVersionInfoMediator>();
     _mediatorMap->map<CurrentVersionView>().toMediator<CurrentVersionMediator>();

@@ -5,6 +5,8 @@
 #include "game/command/interviews/InterviewHandleCaseSectionStatusChanged.h"
 #include "game/command/interviews/InterviewHandleCaseSectionStatusReset.h"
 #include "game/model/cases/resolver/IStatusChangedResolver.h"
+#include "game/view/controlMenu/navigation/NavigationPanelMediator.h"
+#include "game/view/controlMenu/navigation/NavigationPanelView.h"
 
 namespace game {
 
@@ -17,6 +19,7 @@ void CaseConfig::configure() {
     // Asked for only by commands, at dispatch time.
     _injector->map<IStatusChangedResolver>(LocationHandleCaseSectionStatusChanged::RESOLVER)
         .toProvider(std::make_shared<LocationResolverProvider>());
+    _mediatorMap->map<NavigationPanelView>().toMediator<NavigationPanelMediator>();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/application/FeatureConfig.h"
+#include "game/application/RestartListener.h"
 #include "game/application/TypeList.h"
 #include "game/notify/NtfDecorIndicatorChanged.h"
 #include "game/notify/NtfDecorNewUpgradeAvailable.h"
@@ -12,7 +13,10 @@
 
 namespace game {
 
-// The player room's wiring: its notifications.
+class PlayerRoomNavigator;
+
+// The player room's wiring: its notifications and the navigator, which the restart
+// request removes again.
 class PlayerRoomConfig : public FeatureConfig {
 public:
     // Mapped as singletons, first.
@@ -20,7 +24,13 @@ public:
         TypeList<NtfDecorIndicatorChanged, NtfDecorNewUpgradeAvailable, NtfDecorUpgradeStarted,
                  NtfDecorUpgradeComplete, NtfDecorUpgradeDismissed, NtfDecorSkinReady, NtfDecorSelected>;
 
+    // The services, made on first request; removed on restart in this order.
+    using Services = TypeList<PlayerRoomNavigator>;
+
     void configure();
+
+private:
+    RestartListener _restart;
 };
 
 }  // namespace game

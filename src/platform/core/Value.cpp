@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/core/Error.h"
+#include "platform/core/JsonInPlace.h"
 #include "platform/core/Utf16.h"
 #include "platform/core/ValueObject.h"
 
@@ -124,7 +125,8 @@ double readDecimal(std::string_view s) {
 // ---- construction and access -------------------------------------------------------
 
 struct Value::TextNode : Node {
-    explicit TextNode(std::string t) : text(std::move(t)) {}
+    explicit TextNode(std::string&& t) : text(std::move(t)) {}
+    explicit TextNode(std::string_view t) : text(t) {}
     std::string text;
 };
 struct Value::SharedTextNode : Node {
@@ -192,7 +194,11 @@ private:
 };
 
 void Value::release() {
-    if (_node->handles.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    // A count of one is this handle's alone: no other handle exists to copy it meanwhile,
+    // so the node goes without a read-modify-write.
+    if (_node->handles.load(std::memory_order_acquire) != 1 &&
+        _node->handles.fetch_sub(1, std::memory_order_acq_rel) != 1)
+        return;
     const auto destroyNode = [](auto* node) {
         if (Arena* arena = node->arena) {
             using NodeType = std::remove_pointer_t<decltype(node)>;
@@ -243,7 +249,7 @@ Value::Bytes& Value::bytesOf() const {
 }
 
 Value::Value(std::string_view text) : _kind(Kind::Text), _node(nullptr) {
-    if (!text.empty()) _node = new TextNode(std::string(text));
+    if (!text.empty()) _node = new TextNode(text);
 }
 
 Value::Value(std::string&& text) : _kind(Kind::Text), _node(nullptr) {
@@ -407,20 +413,26 @@ Value Value::exclusive() && {
 void Value::ownParts(std::unordered_map<const void*, Value>& copies, std::vector<Value>& originals) {
     const void* id = identity();
     if (!id) return;
-    if (const auto it = copies.find(id); it != copies.end()) {
-        *this = it->second;
-        return;
-    }
+    // Nothing is copied yet in most walks: the search for a copy is then left out.
+    if (!copies.empty())
+        if (const auto it = copies.find(id); it != copies.end()) {
+            *this = it->second;
+            return;
+        }
     if (_node->handles.load(std::memory_order_relaxed) > 1) {
         originals.push_back(*this);
         *this = deepCopyInto(copies);
         return;
     }
-    // Held by this handle alone, which only this walk reaches: its parts are looked at.
+    // Held by this handle alone, which only this walk reaches: its parts are looked at
+    // (texts and numbers, most of them, have none).
+    const auto walk = [&](Value& part) {
+        if (part.kind() >= Kind::List) part.ownParts(copies, originals);
+    };
     if (isList()) {
-        for (Value& element : listOf()) element.ownParts(copies, originals);
+        for (Value& element : listOf()) walk(element);
     } else if (isObject()) {
-        for (auto& entry : objectOf()._entries) entry.second.ownParts(copies, originals);
+        for (auto& entry : objectOf()._entries) walk(entry.second);
     }
 }
 
@@ -956,7 +968,7 @@ struct JsonDocumentBuilder {
             case Type::STRING: {
                 const std::string_view text = element.get_string().value_unsafe();
                 if (text.empty()) return Value(Kind::Text, nullptr);
-                return Value(Kind::Text, arena->make<Value::TextNode>(std::string(text)));
+                return Value(Kind::Text, arena->make<Value::TextNode>(text));
             }
             case Type::BOOL:
                 return Value(element.get_bool().value_unsafe());
@@ -992,7 +1004,11 @@ Value readCarefully(std::string_view json) {
 
 }  // namespace
 
-Value Value::fromJson(std::string_view json) {
+namespace {
+
+static_assert(JSON_READ_ROOM >= simdjson::SIMDJSON_PADDING, "the room a text needs to be read in place");
+
+Value readJson(std::string_view json, bool inPlace) {
     // The careful reader skips a leading byte order mark; so does this one.
     std::string_view body = json;
     if (body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);
@@ -1003,8 +1019,19 @@ Value Value::fromJson(std::string_view json) {
     std::optional<simdjson::dom::parser> own;
     simdjson::dom::parser& parser = body.size() <= KEPT_PARSER_TEXT ? kept : own.emplace();
     simdjson::dom::element root;
-    if (parser.parse(body.data(), body.size()).get(root) != simdjson::SUCCESS) return readCarefully(json);
+    if (parser.parse(body.data(), body.size(), !inPlace).get(root) != simdjson::SUCCESS)
+        return readCarefully(json);
     return JsonDocumentBuilder(body.size()).build(root, 0);
+}
+
+}  // namespace
+
+Value Value::fromJson(std::string_view json) {
+    return readJson(json, false);
+}
+
+Value fromJsonInPlace(std::string_view json, std::size_t readableAfter) {
+    return readJson(json, readableAfter >= JSON_READ_ROOM);
 }
 
 std::string Value::toJson() const {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/core/Error.h"
+#include "platform/display/CairoMatrix.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/RenderContext.h"
 
@@ -239,13 +240,7 @@ void BitmapData::draw(const BitmapData& source, const Matrix& m, float alpha, bo
         return;
     }
     cairo_matrix_t matrix;
-    cairo_matrix_init(&matrix, m.a, m.b, m.c, m.d, m.tx, m.ty);
-    // A matrix that squeezes the source to nothing (or holds a non-finite value) draws
-    // nothing; cairo would only put the drawing into an error state, and loses memory there.
-    const bool finite = std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) &&
-                        std::isfinite(m.d) && std::isfinite(m.tx) && std::isfinite(m.ty);
-    cairo_matrix_t inverse = matrix;
-    if (!finite || cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS) return;
+    if (!toCairoMatrix(m, matrix)) return;
     Drawing d(_surface);
     cairo_transform(d.cr, &matrix);
     // The source's edge pixels are repeated outwards under a clip to its area, so that

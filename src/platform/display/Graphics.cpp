@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/CairoMatrix.h"
+
 namespace platform::display {
 
 void Graphics::clear() {
@@ -66,9 +68,9 @@ bool Graphics::contains(Point p) const {
 }
 
 void Graphics::drawInto(BitmapData& bitmap, const Matrix& m) const {
-    cairo_t* cr = cairo_create(bitmap.surface());
     cairo_matrix_t matrix;
-    cairo_matrix_init(&matrix, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    if (!toCairoMatrix(m, matrix)) return;
+    cairo_t* cr = cairo_create(bitmap.surface());
     cairo_set_matrix(cr, &matrix);
     for (const Figure& figure : _shapes) {
         const Fill& fill = figure.fill;

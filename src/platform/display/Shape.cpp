@@ -31,6 +31,7 @@ DisplayObject* Shape::hitTest(Point local) {
 void Shape::render(RenderContext& context) {
     if (_graphics.empty()) return;
     const float scale = drawingScale(context.matrix);
+    if (!(scale > 0) || !std::isfinite(scale)) return;  // squeezed to nothing: nothing shows
     if (!_texture || _drawnVersion != _graphics.version() || scale > _drawnScale) {
         if (_texture) _texture->dispose();
         _texture.reset();

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
@@ -24,6 +25,26 @@ void premultiply(std::vector<uint8_t>& rgba) {
         if (a == 255) continue;
         for (size_t c = 0; c < 3; ++c) rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
     }
+}
+
+// The decoder sizes its buffer for a PNG's picture data from each chunk's stated length
+// before it reads the chunk, so a few bytes that claim a gigabyte take a gigabyte. Each
+// chunk's data must lie inside the bytes; the first whose data does not is named.
+std::string pngChunkPastTheEnd(const uint8_t* data, size_t size) {
+    static constexpr uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (size < sizeof SIGNATURE || !std::equal(SIGNATURE, SIGNATURE + sizeof SIGNATURE, data)) return "";
+    size_t at = sizeof SIGNATURE;
+    while (at + 8 <= size) {
+        const size_t length = (size_t{data[at]} << 24) | (size_t{data[at + 1]} << 16) |
+                              (size_t{data[at + 2]} << 8) | size_t{data[at + 3]};
+        const std::string type(reinterpret_cast<const char*>(data + at + 4), 4);
+        if (length > size - at - 8)
+            return "its " + type + " chunk of " + std::to_string(length) +
+                   " bytes runs past the end of the data";
+        if (type == "IEND") break;
+        at += 12 + length;
+    }
+    return "";
 }
 }  // namespace
 
@@ -49,6 +70,8 @@ std::shared_ptr<Texture> Texture::fromImageBytes(const uint8_t* data, size_t siz
     if (!data || size == 0) throw core::Error("Cannot decode " + sourceName + ": no image data");
     if (size > static_cast<size_t>(INT_MAX))
         throw core::Error("Cannot decode " + sourceName + ": image too large");
+    const std::string badChunk = pngChunkPastTheEnd(data, size);
+    if (!badChunk.empty()) throw core::Error("Cannot decode " + sourceName + ": " + badChunk);
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(size), &width, &height, &channels, 4);
     if (!pixels) {

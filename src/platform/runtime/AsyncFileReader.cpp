@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/core/Error.h"
+#include "platform/core/JsonInPlace.h"
 
 namespace platform::runtime {
 
@@ -28,7 +29,10 @@ std::vector<uint8_t> AsyncFileReader::readAll(const std::filesystem::path& file)
         ::close(fd);
         throw core::Error(failure("read", file, error));
     }
-    std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size));
+    // Room after the bytes lets a JSON file be parsed where it lies.
+    std::vector<uint8_t> bytes;
+    bytes.reserve(static_cast<size_t>(info.st_size) + core::JSON_READ_ROOM);
+    bytes.resize(static_cast<size_t>(info.st_size));
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Error.h"
+#include "platform/core/JsonInPlace.h"
 #include "platform/core/Value.h"
 #include "platform/core/ValueObject.h"
 
@@ -478,6 +479,36 @@ TEST(ValueJson, ANulOrAnythingButWhiteSpaceAfterTheDocumentFails) {
         EXPECT_NE(message.find(where), std::string::npos) << message;
     }
     EXPECT_EQ(Value::fromJson(" [1] \r\n\t ").toJson(), "[1]");
+}
+
+// A text read where it lies ends where its view ends: what the room after it holds,
+// even what would complete the text, is never read as part of it.
+TEST(ValueJson, ATextReadInPlaceEndsWhereItsViewEnds) {
+    const std::pair<std::string_view, const char*> cases[] = {
+        {"[1]", "[1]"},
+        {"12", "12"},
+        {"{\"a\": \"b\"}", "{\"a\":\"b\"}"},
+        {"[1", "line 1"},
+        {"tru", "line 1"},
+        {"\"abc", "line 1"},
+        {"[1]\n", "[1]"},
+        {"", "line 1, column 1"},
+    };
+    for (const std::string& room : {std::string(80, ']'), std::string(80, '7'), std::string(80, '\0')})
+        for (const auto& [json, expected] : cases) {
+            std::string buffer(json);
+            buffer += room;
+            const std::string_view text(buffer.data(), json.size());
+            std::string got;
+            try {
+                got = platform::core::fromJsonInPlace(text, room.size()).toJson();
+            } catch (const Error& e) {
+                got = e.message();
+            }
+            EXPECT_NE(got.find(expected), std::string::npos) << json << ": " << got;
+            EXPECT_EQ(got, jsonError(json).empty() ? Value::fromJson(json).toJson() : jsonError(json))
+                << json;
+        }
 }
 
 TEST(ValueJson, NumbersReadAsReals) {

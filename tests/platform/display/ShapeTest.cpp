@@ -58,6 +58,20 @@ TEST_F(Shapes, ScaledUpAShapeIsDrawnAgainSharp) {
     EXPECT_TRUE(near(at(4, 4), BLACK));                  // beyond the edge at the diagonal
 }
 
+// A tween that starts a shape at scale 0 draws nothing and loses nothing (the leak checker
+// watches the drawing's error path).
+TEST_F(Shapes, AShapeScaledToNothingDrawsNothing) {
+    auto shape = stage.addChild(std::make_shared<Shape>());
+    shape->graphics().beginFill(0xffffff);
+    shape->graphics().drawRect(0, 0, 20, 20);
+    shape->setScale(0);
+    draw();
+    EXPECT_TRUE(near(at(0, 0), BLACK));
+    shape->setScale(1);
+    draw();
+    EXPECT_TRUE(near(at(10, 10), {255, 255, 255, 255}));
+}
+
 TEST_F(Shapes, ACircleMasksThroughTheStencil) {
     auto red = stage.addChild(std::make_shared<Quad>(SIZE, SIZE, 0xff0000));
     auto circle = std::make_shared<Shape>();

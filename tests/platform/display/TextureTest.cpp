@@ -3,6 +3,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -75,6 +76,20 @@ TEST(Texture, CorruptOrEmptyBytesGiveClearErrors) {
         }
     }
     EXPECT_THROW(Texture::fromImageBytes(std::vector<uint8_t>{}, 1, "empty.png"), platform::core::Error);
+    // A chunk that claims more bytes than there are is refused before anything is sized by it.
+    std::vector<uint8_t> claims = png;
+    const auto idat = std::search(claims.begin(), claims.end(), std::begin("IDAT"), std::end("IDAT") - 1);
+    ASSERT_NE(idat, claims.end());
+    const uint8_t oneGigabyte[4] = {0x40, 0, 0, 0};
+    std::copy_n(oneGigabyte, 4, idat - 4);
+    try {
+        Texture::fromImageBytes(claims, 1, "room.png");
+        FAIL() << "decoded a chunk that runs past the end";
+    } catch (const platform::core::Error& e) {
+        EXPECT_STREQ(
+            e.what(),
+            "Cannot decode room.png: its IDAT chunk of 1073741824 bytes runs past the end of the data");
+    }
     EXPECT_THROW(Texture::fromPixels(2, 2, std::vector<uint8_t>(3)), std::invalid_argument);
 }
 

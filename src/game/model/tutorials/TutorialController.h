@@ -15,6 +15,12 @@ public:
     virtual ~TutorialController() = default;
     // The tutorial of that name that has not completed, or none.
     virtual std::shared_ptr<Tutorial> getTutor(const std::string& name) const = 0;
+    // A manually run step is under way.
+    virtual bool manualStepActive() const = 0;
+    // Some tutorial is active.
+    virtual bool isActiveTutor() const = 0;
+    // The current step of some tutorial waits for the target of that id.
+    virtual bool isActiveTarget(const std::string& id) const = 0;
 };
 
 }  // namespace game

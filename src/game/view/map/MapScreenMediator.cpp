@@ -9,8 +9,12 @@
 #include "game/model/profile/UserLevel.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/windows/WindowsList.h"
+#include "game/view/controlMenu/bottom/BottomMenuView.h"
+#include "game/view/controlMenu/bottom/PlayerRoomButtonView.h"
+#include "game/view/controlMenu/navigation/NavigationPanelView.h"
 #include "game/view/controlMenu/top/TopMenuView.h"
 #include "game/view/map/MapScreenView.h"
+#include "game/view/playerRoom/PlayerRoomNavigator.h"
 #include "game/view/screen/content/ScreenContent.h"
 #include "game/view/utils/ScaleType.h"
 #include "game/view/windows/version/WindowVersionInfoView.h"
@@ -23,12 +27,17 @@ namespace game {
 
 void MapScreenMediator::inject(platform::mvc::Injector& in) {
     _profileReady = in.hasMapping<UserLevel>();
+    if (in.hasMapping<PlayerRoomNavigator>()) _navigator = in.getInstance<PlayerRoomNavigator>();
     in.fill(_view, _currentScreen, _assets, _windowsList);
 }
 
 void MapScreenMediator::initialize() {
     _registered = true;
+    addBottomMenu(*_view, _profileReady, false);
     addTopMenu(*_view, _profileReady);
+    addNavigationPanel(*_view, _profileReady);
+    addPlayerRoomButton(*_view, _profileReady);
+    if (_navigator) _navigator->init();
     _assets->registerRefer(shared_from_this());
 }
 

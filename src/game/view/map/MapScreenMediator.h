@@ -10,6 +10,7 @@ namespace game {
 
 class Assets;
 class CurrentScreen;
+class PlayerRoomNavigator;
 class MapScreenView;
 class WindowsList;
 
@@ -44,6 +45,8 @@ private:
     bool _registered = false;
     ScreenReadyReport _ready;
     bool _profileReady = false;
+    // None where the player room's wiring is not part of the context.
+    std::shared_ptr<PlayerRoomNavigator> _navigator;
 };
 
 }  // namespace game

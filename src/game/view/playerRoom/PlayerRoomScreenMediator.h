@@ -8,6 +8,7 @@
 namespace game {
 
 class CurrentScreen;
+class PlayerRoomNavigator;
 class PlayerRoomScreenView;
 
 // Starts the player's apartment screen, which has nothing to load yet: it is reported
@@ -23,6 +24,8 @@ private:
     std::shared_ptr<CurrentScreen> _currentScreen;
     ScreenReadyReport _ready;
     bool _profileReady = false;
+    // None where the player room's wiring is not part of the context.
+    std::shared_ptr<PlayerRoomNavigator> _navigator;
 };
 
 }  // namespace game

@@ -81,12 +81,19 @@ struct OneTutorial : Tutorial {
     bool started() const override { return isStarted; }
     bool completed() const override { return isCompleted; }
     std::shared_ptr<TutorialStep> tutorialStep() const override { return step; }
+    int steps() const override { return 0; }
+    int currentStepIndex() const override { return 0; }
+    void skipCurrentStep() override {}
+    void manualRunStep() override {}
 };
 struct OneTutorialController : TutorialController {
     std::shared_ptr<OneTutorial> tutorial;
     std::shared_ptr<Tutorial> getTutor(const std::string& name) const override {
         return tutorial->name() == name ? tutorial : nullptr;
     }
+    bool manualStepActive() const override { return false; }
+    bool isActiveTutor() const override { return tutorial->isStarted; }
+    bool isActiveTarget(const std::string&) const override { return false; }
 };
 
 void expectRect(const platform::display::Rect& actual, const platform::display::Rect& expected) {

@@ -9,6 +9,7 @@
 #include "game/model/assets/download/Assets.h"
 #include "game/model/assets/download/ResourceIncludes.h"
 #include "platform/core/Error.h"
+#include "platform/core/JsonInPlace.h"
 #include "platform/core/UnicodeText.h"
 #include "platform/core/ValueObject.h"
 
@@ -58,10 +59,13 @@ void RequestJsonResourceItem::taskCompleted(const AssetData& data) {
         const auto& bytes = _dynamicData.asBytes();
         Value parsed;
         try {
-            // Sound UTF-8, as nearly every file is, is read where it lies.
+            // Sound UTF-8, as nearly every file is, is read where it lies, and parsed there
+            // when the room the reader of the file left after the bytes is there.
             std::string decoded;
-            parsed = Value::fromJson(platform::core::UnicodeText::view(
-                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), decoded));
+            const std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            const std::string_view text = platform::core::UnicodeText::view(raw, decoded);
+            const bool inBytes = text.data() + text.size() == raw.data() + raw.size();
+            parsed = platform::core::fromJsonInPlace(text, inBytes ? bytes.capacity() - bytes.size() : 0);
         } catch (const Error& e) {
             return fail(url().url() + " is not JSON: " + e.message());
         }

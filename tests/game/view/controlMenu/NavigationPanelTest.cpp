@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/asset/common/RecordFixtures.h"
+#include "game/asset/common/cases/QuestTaskAsset.h"
+#include "game/model/MarathonController.h"
+#include "game/model/gifts/GiftsController.h"
+#include "game/model/inventory/ItemsController.h"
+#include "game/model/windows/WindowsList.h"
+#include "game/notify/NtfDecorUpgradeComplete.h"
+#include "game/notify/NtfInventoryItemAssetAdded.h"
+#include "game/notify/NtfNavigateTo.h"
+#include "game/notify/NtfNeedCollectionIndicator.h"
+#include "game/notify/NtfShowMeHowElementUI.h"
+#include "game/notify/NtfShowMeQuestPanel.h"
+#include "game/notify/NtfShowTutorItem.h"
+#include "game/notify/NtfTutorPointerRequest.h"
+#include "game/view/controlMenu/HudFixture.h"
+#include "game/view/controlMenu/navigation/NavigationIconType.h"
+#include "game/view/controlMenu/navigation/NavigationPanelMediator.h"
+#include "game/view/controlMenu/navigation/NavigationPanelView.h"
+#include "game/view/playerRoom/PlayerRoomNavigator.h"
+#include "game/view/windows/AnimatedWindowView.h"
+#include "game/view/windows/collections/CollectionWindowView.h"
+
+using namespace game;
+using platform::core::Value;
+using platform::display::DisplayObject;
+using platform::display::Point;
+
+namespace {
+
+// Two lamps of the profile's start and a magnifier the player has not found yet.
+const char* const LAMPS = R"({"collection": [{"name": "lamps", "itemID": ["lamp", "magnifier"]}]})";
+
+struct NavigationPanelTest : hudtest::HudFixture {
+    std::vector<std::string> heard;
+    std::vector<platform::mvc::ScopedConnection> listening;
+
+    void SetUp() override {
+        HudFixture::SetUp();
+        in.map<NtfNavigateTo>().asSingleton();
+        in.map<NtfNeedCollectionIndicator>().asSingleton();
+        in.map<NtfShowMeHowElementUI>().asSingleton();
+        in.map<NtfDecorUpgradeComplete>().asSingleton();
+        in.map<MarathonController>().asSingleton();
+        in.map<GiftsController>().asSingleton();
+        mediators->map<NavigationPanelView>().toMediator<NavigationPanelMediator>();
+        listening.push_back(in.getInstance<NtfNavigateTo>()->add(
+            [this](const std::string& name) { heard.push_back("navigate " + name); }));
+        listening.push_back(in.getInstance<NtfNeedCollectionIndicator>()->add(
+            [this](bool need) { heard.push_back(need ? "indicator" : "no indicator"); }));
+        listening.push_back(in.getInstance<NtfShowMeQuestPanel>()->add(
+            [this](bool show) { heard.push_back(show ? "arrows" : "no arrows"); }));
+    }
+    void TearDown() override {
+        listening.clear();
+        HudFixture::TearDown();
+    }
+    std::shared_ptr<NavigationPanelView> open() {
+        return HudFixture::open(std::make_shared<NavigationPanelView>());
+    }
+    bool badgeShown(const NavigationPanelView& view, const std::string& icon) {
+        return view.iconsPanel()->getChildByName(icon + "_exclamation")->visible();
+    }
+    std::vector<std::string> takeHeard() { return std::exchange(heard, {}); }
+    // A press and release over the icon, through the stage.
+    void tap(const NavigationPanelView& view, const std::string& icon) {
+        using Phase = platform::runtime::PointerEvent::Phase;
+        DisplayObject* target = view.icon(icon);
+        const auto at = target->localToGlobal({5, 5});
+        for (const Phase phase : {Phase::Down, Phase::Up}) {
+            display.handleInput(platform::runtime::PointerEvent{phase, 0, at.x, at.y});
+            display.advanceTime(1.0 / 60);
+        }
+    }
+    static std::shared_ptr<AssetItem> guidedTask(const std::string& kind) {
+        return std::make_shared<QuestTaskAsset>(
+            recordtest::scope(),
+            recordtest::json(R"({"name": "t", "type": "room", "stepShowMeHow": {"type": ")" + kind + "\"}}"));
+    }
+};
+
+}  // namespace
+
+TEST_F(NavigationPanelTest, WithoutCollectionsTheBadgeStaysHiddenAndTheRightPanelIsToldSo) {
+    start("level", "1");
+    enter(LocationType::MAP);
+    const auto view = open();
+    EXPECT_FALSE(badgeShown(*view, "collections"));
+    EXPECT_EQ(takeHeard(), std::vector<std::string>{"no indicator"});
+}
+
+TEST_F(NavigationPanelTest, TheLastMissingItemShowsTheCollectionsBadgeAtOnceAndRemovalsChangeNoBadge) {
+    start("level", "1", 1, hudtest::json::parse(LAMPS));
+    enter(LocationType::MAP);
+    const auto view = open();
+    EXPECT_FALSE(badgeShown(*view, "collections"));
+    EXPECT_EQ(takeHeard(), std::vector<std::string>{"no indicator"});
+
+    const auto items = in.getInstance<ItemsController>();
+    items->addItem("magnifier");
+    EXPECT_TRUE(badgeShown(*view, "collections"));
+    EXPECT_EQ(takeHeard(), std::vector<std::string>{"indicator"});
+
+    ASSERT_TRUE(items->removeItem("magnifier"));
+    EXPECT_TRUE(badgeShown(*view, "collections"));
+    EXPECT_TRUE(takeHeard().empty());
+}
+
+TEST_F(NavigationPanelTest, TheMarathonBadgeOfANewProfileGoesAtTheWindowCloseAfterTheRewardIsTaken) {
+    start("level", "1");
+    enter(LocationType::MAP);
+    // A new profile's first reward is due from the moment the profile was made.
+    clock.advance(1);
+    const auto view = open();
+    EXPECT_TRUE(badgeShown(*view, "marathon"));
+    const auto marathon = in.getInstance<MarathonController>();
+    marathon->setRewardDate(static_cast<double>(marathon->currentDate()) + 86400000.0);
+    EXPECT_TRUE(badgeShown(*view, "marathon"));
+    windows->removeWindow(openWindow());
+    EXPECT_FALSE(badgeShown(*view, "marathon"));
+}
+
+TEST_F(NavigationPanelTest, TheEventsAndDecorIconsFollowTheLocation) {
+    struct Case {
+        const LocationType* location;
+        bool decors;
+    };
+    // No timed event runs: "events" stays hidden on the map too.
+    for (const Case& c : {Case{&LocationType::MAP, false}, Case{&LocationType::PLAYER_ROOM, true}}) {
+        SCOPED_TRACE(c.location->name());
+        if (!screen) start("level", "1");
+        enter(*c.location);
+        const auto view = open();
+        EXPECT_FALSE(view->icon("events")->visible());
+        EXPECT_EQ(view->icon("decors")->visible(), c.decors);
+        EXPECT_FALSE(view->icon("ad_reward")->visible());
+        EXPECT_TRUE(view->icon("inventory")->visible());
+    }
+}
+
+TEST_F(NavigationPanelTest, ATapAnnouncesTheDestinationAndALockedPuzzleTapDoesNot) {
+    start("level", "1");
+    enter(LocationType::MAP);
+    const auto view = open();
+    takeHeard();
+    tap(*view, "collections");
+    EXPECT_EQ(takeHeard(), (std::vector<std::string>{"no arrows", "navigate collections"}));
+    tap(*view, "puzzles");
+    EXPECT_TRUE(takeHeard().empty());
+}
+
+TEST_F(NavigationPanelTest, ASecondShowMeHowPutsTheFirstIconBackBeforeTheNextPulses) {
+    start("level", "1");
+    enter(LocationType::MAP);
+    const auto view = open();
+    DisplayObject* collections = view->icon("collections");
+    DisplayObject* puzzles = view->icon("puzzles");
+    const float x = collections->x();
+    const float scale = collections->scaleX();
+    const auto request = in.getInstance<NtfShowMeHowElementUI>();
+    request->dispatch(guidedTask("collection"));
+    advance(0.6);
+    EXPECT_NEAR(collections->scaleX(), scale * 1.6f, 1e-3);
+    EXPECT_LT(collections->x(), x);  // grown about its centre
+    advance(0.3);
+    EXPECT_NEAR(collections->scaleX(), scale * 1.3f, 1e-3);
+
+    request->dispatch(guidedTask("puzzle"));
+    EXPECT_FLOAT_EQ(collections->scaleX(), scale);
+    EXPECT_FLOAT_EQ(collections->x(), x);
+    // Twice up and down in 2.4 s, and on again.
+    advance(0.6);
+    for (const double at : {0.6, 1.8, 3.0}) {
+        EXPECT_NEAR(puzzles->scaleX(), scale * 1.6f, 1e-3) << at;
+        advance(1.2);
+    }
+    // Another kind of guidance stops it and pulses nothing.
+    request->dispatch(guidedTask("location"));
+    advance(0.3);
+    EXPECT_FLOAT_EQ(puzzles->scaleX(), scale);
+    EXPECT_FLOAT_EQ(collections->scaleX(), scale);
+}
+
+TEST_F(NavigationPanelTest, APointerRequestPointsAtTheFirstIconFoundOnly) {
+    start("level", "1");
+    enter(LocationType::MAP);
+    const auto view = open();
+    std::vector<DisplayObject*> pointed;
+    const auto shown = in.getInstance<NtfShowTutorItem>()->add(
+        [&](const std::shared_ptr<DisplayObject>& object, const Point&, const std::string& where) {
+            pointed.push_back(object.get());
+            EXPECT_EQ(where, "top");
+        });
+    const auto request = in.getInstance<NtfTutorPointerRequest>();
+    request->dispatch(Value::fromJson(R"(["control_map_ui_player_room_btn#btn_smh"])"), "map");
+    EXPECT_TRUE(pointed.empty());
+    request->dispatch(
+        Value::fromJson("[\"" + view->tutorId("gifts") + "\", \"" + view->tutorId("store") + "\"]"), "map");
+    EXPECT_EQ(pointed, std::vector<DisplayObject*>{view->icon("gifts")});
+}
+
+TEST_F(NavigationPanelTest, TheNavigatorOpensTheCollectionsWindowAndNothingForTheOthers) {
+    start("level", "1");
+    enter(LocationType::MAP);
+    in.map<PlayerRoomNavigator>().asSingleton();
+    const auto navigator = in.getInstance<PlayerRoomNavigator>();
+    // Started by both screens, it follows once.
+    navigator->init();
+    navigator->init();
+    const auto navigate = in.getInstance<NtfNavigateTo>();
+    for (const char* name : {"store", "cases", "phone", "nowhere"}) navigate->dispatch(name);
+    EXPECT_TRUE(windows->windowsStack().empty());
+    EXPECT_TRUE(windows->windowQueue().empty());
+    navigate->dispatch("collections");
+    const auto all = windows->windowsStack().size() + windows->windowQueue().size();
+    EXPECT_EQ(all, 1u);
+    EXPECT_NE(windows->getWindowByClass<CollectionWindowView>(), nullptr);
+    navigator->remove();
+    navigate->dispatch("collections");
+    EXPECT_EQ(windows->windowsStack().size() + windows->windowQueue().size(), 1u);
+}
