@@ -187,6 +187,26 @@ std::vector<SplashMedia::Note> SplashMedia::collection() {
     return {{1318.5, 0.06}, {1046.5, 0.06}, {784.0, 0.06}, {1568.0, 0.3}};
 }
 
+std::vector<SplashMedia::Note> SplashMedia::collectionsOpen() {
+    return {{392.0, 0.07}, {523.3, 0.07}, {784.0, 0.18}};
+}
+
+std::vector<SplashMedia::Note> SplashMedia::collectionsClose() {
+    return {{784.0, 0.07}, {523.3, 0.07}, {392.0, 0.18}};
+}
+
+std::vector<SplashMedia::Note> SplashMedia::tabClick() {
+    return {{1318.5, 0.04}};
+}
+
+std::vector<SplashMedia::Note> SplashMedia::scrollList() {
+    return {{659.3, 0.04}, {698.5, 0.06}};
+}
+
+std::vector<SplashMedia::Note> SplashMedia::removeWish() {
+    return {{587.3, 0.06}, {440.0, 0.12}};
+}
+
 namespace {
 
 // A transparent square picture drawn by `draw`, as PNG bytes.
@@ -308,6 +328,11 @@ std::vector<OutputFile> SplashMedia::files(const std::filesystem::path& app) {
             {app / "common/sounds/sounds/Collection.mp3", mp3(synthesise(collection()))},
             {app / "common/sounds/sounds/Options.mp3", mp3(synthesise(options()))},
             {app / "common/sounds/sounds/PlayerRoomExit.mp3", mp3(synthesise(playerRoomExit()))},
+            {app / "common/sounds/sounds/CollectionsOpen.mp3", mp3(synthesise(collectionsOpen()))},
+            {app / "common/sounds/sounds/CollectionsClose.mp3", mp3(synthesise(collectionsClose()))},
+            {app / "common/sounds/sounds/TabClick.mp3", mp3(synthesise(tabClick()))},
+            {app / "common/sounds/sounds/ScrollList.mp3", mp3(synthesise(scrollList()))},
+            {app / "common/sounds/sounds/RemoveWish.mp3", mp3(synthesise(removeWish()))},
             {app / "common/items/drop_energy.png", dropEnergyPng()},
             {app / "common/items/unknow_item.png", unknownItemPng()}};
 }

@@ -7,6 +7,7 @@
 #include "game/asset/common/AssetEnvironmentRoot.h"
 #include "game/command/ResetEnergy.h"
 #include "game/command/ShowItemInfo.h"
+#include "game/command/collections/AnimateCollectionCollect.h"
 #include "game/command/collections/ShowCollectionProgress.h"
 #include "game/command/collections/TryCompleteCollection.h"
 #include "game/command/connection/AddClaims.h"
@@ -102,8 +103,20 @@
 #include "game/view/windows/WindowsLayerView.h"
 #include "game/view/windows/bank/BankWindowMediator.h"
 #include "game/view/windows/bank/BankWindowView.h"
+#include "game/view/windows/collections/CollectionCompletedWindowMediator.h"
+#include "game/view/windows/collections/CollectionCompletedWindowView.h"
+#include "game/view/windows/collections/CollectionInfoWindowMediator.h"
+#include "game/view/windows/collections/CollectionInfoWindowView.h"
+#include "game/view/windows/collections/CollectionItemMediator.h"
+#include "game/view/windows/collections/CollectionItemView.h"
+#include "game/view/windows/collections/CollectionMediator.h"
 #include "game/view/windows/collections/CollectionProgressMediator.h"
 #include "game/view/windows/collections/CollectionProgressView.h"
+#include "game/view/windows/collections/CollectionView.h"
+#include "game/view/windows/collections/CollectionWindowMediator.h"
+#include "game/view/windows/collections/CollectionWindowView.h"
+#include "game/view/windows/collections/CollectionWishPanelMediator.h"
+#include "game/view/windows/collections/CollectionWishPanelView.h"
 #include "game/view/windows/levelup/LevelUpWindowMediator.h"
 #include "game/view/windows/levelup/LevelUpWindowView.h"
 #include "game/view/windows/levelup/LocationLevelUpItemMediator.h"
@@ -267,6 +280,7 @@ void ApplicationConfig::mapCommands() {
     _commandMap->map<NtfLevelUpWindowRequest, OpenLevelUpWindow>();
     _commandMap->map<NtfShowCollectionProgress, ShowCollectionProgress>();
     _commandMap->map<NtfTryCompleteCollection, TryCompleteCollection>();
+    _commandMap->map<NtfAnimateCollectionCollect, AnimateCollectionCollect>();
 }
 
 void ApplicationConfig::mapMediators() {
@@ -292,6 +306,14 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<MapScreenView>().toMediator<MapScreenMediator>();
     _mediatorMap->map<PlayerRoomScreenView>().toMediator<PlayerRoomScreenMediator>();
     _mediatorMap->map<CollectionProgressView>().toMediator<CollectionProgressMediator>();
+    _mediatorMap->map<CollectionWindowView>().toMediator<CollectionWindowMediator>();
+    _mediatorMap->map<CollectionView>().toMediator<CollectionMediator>();
+    _mediatorMap->map<CollectionInfoWindowView>().toMediator<CollectionInfoWindowMediator>();
+    _mediatorMap->map<CollectionCompletedWindowView>().toMediator<CollectionCompletedWindowMediator>();
+    _mediatorMap->map<CollectionRewardView>().toMediator<CollectionRewardMediator>();
+    _mediatorMap->map<CollectionItemView>().toMediator<CollectionItemMediator>();
+    _mediatorMap->map<CollectionWishPanelView>().toMediator<CollectionWishPanelMediator>();
+    _mediatorMap->map<CollectionWishPanelItemView>().toMediator<CollectionsWishPanelItemMediator>();
     _mediatorMap->map<WaitingStoreWindowView>().toMediator<WaitingStoreWindowMediator>();
     _mediatorMap->map<VideoControlView>().toMediator<VideoControlMediator>();
     _mediatorMap->map<FrozenLayerView>().toMediator<FrozenLayerMediator>();

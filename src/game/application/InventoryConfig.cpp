@@ -2,6 +2,7 @@
 
 #include "game/command/buff/ApplyItemEffect.h"
 #include "game/model/collections/Collections.h"
+#include "game/model/social/UserWishes.h"
 #include "game/notify/NtfApplyItemEffect.h"
 
 namespace game {

@@ -1,7 +1,9 @@
 #include "game/application/RoomConfig.h"
 
 #include "game/model/room/OpenedRoom.h"
+#include "game/model/room/RoomGameModeType.h"
 #include "game/model/room/roomMode/RoomModeFactories.h"
+#include "game/model/room/roomMode/TimeModeRoomController.h"
 #include "game/view/windows/listBox/PowerUPItemRendererMediator.h"
 #include "game/view/windows/listBox/PowerUPItemRendererView.h"
 
@@ -13,6 +15,17 @@ void RoomConfig::configure() {
     _mediatorMap->map<PowerUPItemRendererView>().toMediator<PowerUPItemRendererMediator>();
     _injector->map<OpenedRoom>().asSingleton();
     _injector->map<RoomModeFactories>().asSingleton();
+    registerControllers(*_injector->getInstance<RoomModeFactories>());
+}
+
+void RoomConfig::registerControllers(RoomModeFactories& factories) {
+    for (const RoomGameModeType* mode :
+         {&RoomGameModeType::WORDS, &RoomGameModeType::MIXED_WORDS, &RoomGameModeType::SHADOWS,
+          &RoomGameModeType::NIGHT, &RoomGameModeType::TIME_MODE, &RoomGameModeType::WORDS_INVISIBLE_INK,
+          &RoomGameModeType::ZOOM_MODE, &RoomGameModeType::ULTRAVIOLET})
+        factories.registerController(*mode, [](std::shared_ptr<PlayRoomProfile> profile) {
+            return std::make_shared<TimeModeRoomController>(std::move(profile));
+        });
 }
 
 }  // namespace game

@@ -55,6 +55,8 @@
 
 namespace game {
 
+class RoomModeFactories;
+
 // The room's wiring: the notifications of play, of the room's view and of its tutorials, the
 // opened room and the play modes' factories.
 class RoomConfig : public FeatureConfig {
@@ -80,6 +82,9 @@ public:
                                       NtfPlayRoomSuspended, NtfWordItemsListBoxCreated>;
 
     void configure();
+    // The countdown controller plays the words, mixed words, shadows, night, time,
+    // invisible ink, zoom and ultraviolet modes.
+    static void registerControllers(RoomModeFactories& factories);
 };
 
 }  // namespace game

@@ -226,9 +226,10 @@ TEST(ConfigurationNotifications, EveryNotificationSharedThroughACommandIsSharedA
           TutorialConfig::AwaitingCommands::names(), ShowMeHowConfig::AwaitingCommands::names()})
         awaiting.insert(awaiting.end(), names.begin(), names.end());
     // Mapped to their commands now.
-    const std::vector<std::string> commanded = qualified(
-        {"NtfWriteProgressToStorage", "NtfCaseSectionStatusChanged", "NtfInterviewEnd", "NtfPreloaderStarted",
-         "NtfResourceCheckStarted", "NtfPreloaderCompleted", "NtfApplyItemEffect"});
+    const std::vector<std::string> commanded =
+        qualified({"NtfWriteProgressToStorage", "NtfCaseSectionStatusChanged", "NtfInterviewEnd",
+                   "NtfPreloaderStarted", "NtfResourceCheckStarted", "NtfPreloaderCompleted",
+                   "NtfApplyItemEffect", "NtfAnimateCollectionCollect"});
     std::vector<std::string> shared = awaiting;
     shared.insert(shared.end(), commanded.begin(), commanded.end());
     std::sort(shared.begin(), shared.end());

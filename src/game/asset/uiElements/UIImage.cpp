@@ -77,7 +77,10 @@ void UIImage::setImageSrc(const std::string& value) {
 void UIImage::placeImage(const std::string& source, const std::shared_ptr<ResourceItem>& item) {
     if (source != _currentSource || !_imageContainer) return;
     const auto* picture = dynamic_cast<ImageResourceItem*>(item.get());
-    if (!picture || !picture->texture()) return;
+    if (!picture || !picture->texture()) {
+        if (onFailed) onFailed();
+        return;
+    }
     auto image = std::make_shared<platform::display::Image>(picture->texture());
     image->setPosition(_bounds.x, _bounds.y);
     image->setWidth(_bounds.width);

@@ -52,6 +52,8 @@ public:
     void setDisposable(bool value) { _disposable = value; }
     // Called after each picture has been placed.
     std::function<void()> onComplete;
+    // Called when the picture of the current source cannot be had (missing or broken).
+    std::function<void()> onFailed;
 
     const std::shared_ptr<platform::display::DisplayObjectContainer>& imageContainer() const {
         return _imageContainer;

@@ -6,8 +6,14 @@
 namespace game {
 
 PlayRoomCompleteParams::PlayRoomCompleteParams(std::shared_ptr<PlayRoomProfile> roomProfile, bool success,
-                                               int32_t score, int32_t time)
-    : _roomProfile(std::move(roomProfile)), _success(success), _score(score), _time(time) {
+                                               int32_t score, int32_t time, Items collectedSpecial,
+                                               std::shared_ptr<PlayRoomScore> roomScore)
+    : _roomProfile(std::move(roomProfile)),
+      _success(success),
+      _score(score),
+      _time(time),
+      _collectedSpecial(std::move(collectedSpecial)),
+      _roomScore(std::move(roomScore)) {
     if (!_roomProfile) throw platform::core::Error("PlayRoomCompleteParams: no room profile");
     _gameMode = &_roomProfile->gameMode();
     _skillLevel = _roomProfile->skillLevel();

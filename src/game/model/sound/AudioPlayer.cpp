@@ -31,33 +31,37 @@ void AudioPlayer::setVolume(double volume) {
     _device->setVolume(_volume);
 }
 
-namespace {
-
-constexpr const char* STORE_VOLUME = "volume";
-
-double heldVolume(double volume) {
-    return std::isnan(volume) ? 0 : std::clamp(volume, 0.0, 1.0);
+platform::runtime::LocalStore* AudioPlayer::store() const {
+    using platform::runtime::LocalStoreRegistry;
+    if (!_store && LocalStoreRegistry::hasCurrent())
+        _store = LocalStoreRegistry::current().open(GlobalConst::STORE_NAME);
+    return _store.get();
 }
 
-}  // namespace
-
-double AudioPlayer::getVolume(AudioChenals chenal) const {
-    if (const auto set = _chenalVolumes.find(chenal); set != _chenalVolumes.end()) return set->second;
-    const auto store = platform::runtime::LocalStoreRegistry::current().open(GlobalConst::STORE_NAME);
-    const platform::core::Value stored = store->get(STORE_VOLUME).get(audioChenalName(chenal));
-    if (stored.isNumber()) return heldVolume(stored.asNumber());
-    return chenal == AudioChenals::MUSIC ? 0.25 : 1;
+double AudioPlayer::getVolume(AudioChenals channel) const {
+    const double fallback = channel == AudioChenals::MUSIC ? 0.25 : 1;
+    auto* stored = store();
+    if (!stored) return fallback;
+    // A stored value that is no number reads as the default; one out of range is held to it.
+    const platform::core::Value volume = stored->get(VOLUME_KEY).get(audioChenalName(channel));
+    if (!volume.isNumber() || std::isnan(volume.asNumber())) return fallback;
+    return std::clamp(volume.asNumber(), 0.0, 1.0);
 }
 
-void AudioPlayer::setVolumeImmediately(AudioChenals chenal, double volume) {
-    const double held = heldVolume(volume);
-    _chenalVolumes[chenal] = held;
-    const auto store = platform::runtime::LocalStoreRegistry::current().open(GlobalConst::STORE_NAME);
-    platform::core::Value volumes = store->get(STORE_VOLUME);
+void AudioPlayer::setVolume(double value, AudioChenals channel) {
+    auto* stored = store();
+    if (!stored) return;
+    platform::core::Value volumes = stored->get(VOLUME_KEY);
     if (!volumes.isObject()) volumes = platform::core::Value::object();
-    volumes.set(audioChenalName(chenal), held);
-    store->set(STORE_VOLUME, volumes);
-    store->flush();
+    volumes.set(audioChenalName(channel), std::isnan(value) ? 0 : std::clamp(value, 0.0, 1.0));
+    stored->set(VOLUME_KEY, volumes);
+    stored->flush();
+}
+
+void AudioPlayer::setVolumeImmediately(double value, AudioChenals channel) {
+    // The device plays every channel at the global volume, so the change reaches the
+    // sounds with the next one started; the record is the same.
+    setVolume(value, channel);
 }
 
 void AudioPlayer::startPlayEffect(const std::string& url) {

@@ -11,6 +11,9 @@
 namespace platform::audio {
 class AudioDevice;
 }
+namespace platform::runtime {
+class LocalStore;
+}
 
 namespace game {
 
@@ -31,12 +34,16 @@ public:
     double volume() const { return _volume; }
     void setVolume(double volume);
 
-    // The volume of a channel, 0 … 1: the one set in this run, else the one stored in
-    // "rur3" under "volume" (held to 0 … 1), else 0.25 for the music and 1 for the others.
-    double getVolume(AudioChenals chenal) const;
-    // Sets a channel's volume at once and stores it in "rur3" under "volume"; kept to 0 … 1
-    // (a value that is no number reads as 0).
-    void setVolumeImmediately(AudioChenals chenal, double volume);
+    // The volume of one channel, 0 to 1: the recorded value, else 0.25 for the music and 1
+    // for the other channels. Values are recorded in the local store "rur3" under
+    // "volume" (keyed by the channel's name) and flushed on every change; a stored value
+    // that is no number reads as the default, one out of range is held to 0 … 1.
+    static constexpr const char* VOLUME_KEY = "volume";
+    double getVolume(AudioChenals channel) const;
+    // The channel's new volume, the most its sounds play at; recorded.
+    void setVolume(double value, AudioChenals channel);
+    // As setVolume, applied to the channel's playing sounds at once; recorded.
+    void setVolumeImmediately(double value, AudioChenals channel);
 
     // Plays the sound file once on the effects channel. An address without a scheme is a
     // file of the storage folder. An address that climbs out of its folder ("..") or is
@@ -54,10 +61,12 @@ private:
     // The file of an address, or empty (logged) when it is refused or there is none.
     static std::string fileOf(const std::string& url);
 
+    platform::runtime::LocalStore* store() const;
+
     std::shared_ptr<platform::audio::AudioDevice> _device;
     double _volume = 1;
+    mutable std::shared_ptr<platform::runtime::LocalStore> _store;
     std::vector<std::string> _started;
-    std::map<AudioChenals, double> _chenalVolumes;
 };
 
 }  // namespace game

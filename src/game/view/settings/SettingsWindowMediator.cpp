@@ -122,13 +122,13 @@ void SettingsWindowMediator::completed() {
     const std::shared_ptr<UIClip>& clip = controlClip();
     const std::shared_ptr<AudioPlayer> audio = audioPlayer();
     _music = makeSlider("panel_music", audio->getVolume(AudioChenals::MUSIC),
-                        [audio](double volume) { audio->setVolumeImmediately(AudioChenals::MUSIC, volume); });
+                        [audio](double volume) { audio->setVolumeImmediately(volume, AudioChenals::MUSIC); });
     _ambient = makeSlider("panel_ambient", audio->getVolume(AudioChenals::EMBIENT), [audio](double volume) {
-        audio->setVolumeImmediately(AudioChenals::EMBIENT, volume);
+        audio->setVolumeImmediately(volume, AudioChenals::EMBIENT);
     });
     _sounds = makeSlider("panel_sounds", audio->getVolume(AudioChenals::EFFECTS), [audio](double volume) {
-        audio->setVolumeImmediately(AudioChenals::EFFECTS, volume);
-        audio->setVolumeImmediately(AudioChenals::LOOPED_SOUNDS, volume);
+        audio->setVolumeImmediately(volume, AudioChenals::EFFECTS);
+        audio->setVolumeImmediately(volume, AudioChenals::LOOPED_SOUNDS);
     });
 
     const std::string language = LocalizationController::currentLanguage();

@@ -131,12 +131,18 @@ TEST_F(UIImageTest, ALateCompletionForAReplacedSourceIsDropped) {
     auto other = std::make_shared<loadertest::TestRefer>(
         std::vector<ResourceParam>{{"app:/images/a.png", ResourceType::IMAGE, std::nullopt, true, false}});
     assets->registerRefer(other);
+    std::vector<std::string> failed;
+    image->onFailed = [&] { failed.push_back(image->imageSrc()); };
     image->setImageSrc("app:/images/a.png");
     image->setImageSrc("app:/images/missing.png");
     ASSERT_TRUE(until([&] { return other->calls == 1; }));
     turns(5);
     EXPECT_EQ(pictures(), 0) << "the picture of the old source must not show for the new one";
     EXPECT_NE(image->loadCircle(), nullptr) << "a failed picture leaves the spinner";
+    EXPECT_TRUE(until([&] { return !failed.empty(); }));
+    turns(5);
+    EXPECT_EQ(failed, std::vector<std::string>{"app:/images/missing.png"})
+        << "told once, for the current source";
 
     image->setImageSrc("app:/images/b.png");
     ASSERT_TRUE(placed());

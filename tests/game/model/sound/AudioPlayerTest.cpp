@@ -11,9 +11,7 @@
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
-#include "platform/core/Value.h"
 #include "platform/runtime/ApplicationFolders.h"
-#include "platform/runtime/LocalStore.h"
 #include "platform/runtime/LocalStoreRegistry.h"
 #include "support/TempDir.h"
 
@@ -31,6 +29,58 @@ TEST(AudioPlayer, TheVolumeStaysBetweenSilentAndFull) {
         player.setVolume(c.set);
         EXPECT_EQ(player.volume(), c.read) << c.set;
     }
+}
+
+TEST(AudioPlayer, ChannelVolumesDefaultPerChannelAndAreKeptInTheStore) {
+    testsupport::TempDir dir;
+    platform::core::VirtualClock clock;
+    {
+        platform::runtime::LocalStoreRegistry registry(dir.path(), clock);
+        platform::runtime::LocalStoreRegistry::install(&registry);
+        AudioPlayer player;
+        EXPECT_EQ(player.getVolume(AudioChenals::MUSIC), 0.25);
+        for (const auto channel : {AudioChenals::EMBIENT, AudioChenals::EFFECTS, AudioChenals::LOOPED_SOUNDS})
+            EXPECT_EQ(player.getVolume(channel), 1);
+        player.setVolume(0.4, AudioChenals::MUSIC);
+        player.setVolumeImmediately(2, AudioChenals::LOOPED_SOUNDS);
+        EXPECT_EQ(player.getVolume(AudioChenals::LOOPED_SOUNDS), 1);
+        player.setVolumeImmediately(0, AudioChenals::EFFECTS);
+        platform::runtime::LocalStoreRegistry::install(nullptr);
+    }
+    // Flushed on every change: a fresh run reads them back.
+    platform::runtime::LocalStoreRegistry registry(dir.path(), clock);
+    platform::runtime::LocalStoreRegistry::install(&registry);
+    AudioPlayer player;
+    EXPECT_EQ(player.getVolume(AudioChenals::MUSIC), 0.4);
+    EXPECT_EQ(player.getVolume(AudioChenals::EFFECTS), 0);
+    EXPECT_EQ(player.getVolume(AudioChenals::EMBIENT), 1);
+    platform::runtime::LocalStoreRegistry::install(nullptr);
+}
+
+TEST(AudioPlayer, AStoredVolumeIsReadBackWithinSilentAndFullElseTheChannelsDefault) {
+    testsupport::TempDir dir;
+    platform::core::VirtualClock clock;
+    platform::runtime::LocalStoreRegistry registry(dir.path(), clock);
+    platform::runtime::LocalStoreRegistry::install(&registry);
+    const struct {
+        const char* stored;  // the "volume" object, JSON
+        double music;
+        double effects;
+    } cases[] = {
+        {R"({})", 0.25, 1},
+        {R"({"MUSIC": 0, "EFFECTS": 0.4})", 0, 0.4},
+        {R"({"MUSIC": 1.7, "EFFECTS": -1})", 1, 0},
+        {R"({"MUSIC": "loud", "EFFECTS": null})", 0.25, 1},
+        {R"("loud")", 0.25, 1},
+    };
+    for (const auto& c : cases) {
+        registry.open("rur3")->set("volume", platform::core::Value::fromJson(c.stored));
+        AudioPlayer player;
+        EXPECT_EQ(player.getVolume(AudioChenals::MUSIC), c.music) << c.stored;
+        EXPECT_EQ(player.getVolume(AudioChenals::EFFECTS), c.effects) << c.stored;
+        EXPECT_EQ(player.getVolume(AudioChenals::EMBIENT), 1) << c.stored;
+    }
+    platform::runtime::LocalStoreRegistry::install(nullptr);
 }
 
 TEST(AudioPlayer, EffectsAreKeptInTheOrderTheyWereStarted) {
@@ -132,61 +182,6 @@ TEST(AudioPlayer, EffectsPlayFromTheirFoldersAndEscapingAddressesAreRefused) {
     platform::runtime::ApplicationFolders::install(
         platform::runtime::ApplicationFolders(platform::runtime::ApplicationFolders::defaultApplication(),
                                               platform::runtime::ApplicationFolders::defaultStorage()));
-}
-
-}  // namespace
-}  // namespace game
-
-namespace game {
-namespace {
-
-// The channel volumes over the store "rur3" of a test folder.
-struct AudioPlayerVolumes : ::testing::Test {
-    testsupport::TempDir dir;
-    platform::core::VirtualClock clock;
-    platform::runtime::LocalStoreRegistry registry{dir / "storage", clock};
-
-    void SetUp() override { platform::runtime::LocalStoreRegistry::install(&registry); }
-    std::shared_ptr<platform::runtime::LocalStore> store() { return registry.open("rur3"); }
-};
-
-TEST_F(AudioPlayerVolumes, AStoredVolumeIsReadBackWithinSilentAndFullElseTheChannelsDefault) {
-    const struct {
-        const char* stored;  // the "volume" object, JSON
-        double music;
-        double effects;
-    } cases[] = {
-        {R"({})", 0.25, 1},
-        {R"({"MUSIC": 0, "EFFECTS": 0.4})", 0, 0.4},
-        {R"({"MUSIC": 1.7, "EFFECTS": -1})", 1, 0},
-        {R"({"MUSIC": "loud", "EFFECTS": null})", 0.25, 1},
-        {R"("loud")", 0.25, 1},
-    };
-    for (const auto& c : cases) {
-        store()->set("volume", platform::core::Value::fromJson(c.stored));
-        AudioPlayer player;
-        EXPECT_EQ(player.getVolume(AudioChenals::MUSIC), c.music) << c.stored;
-        EXPECT_EQ(player.getVolume(AudioChenals::EFFECTS), c.effects) << c.stored;
-        EXPECT_EQ(player.getVolume(AudioChenals::EMBIENT), 1) << c.stored;
-    }
-}
-
-TEST_F(AudioPlayerVolumes, SettingAVolumeStoresItForTheNextRunBesideTheOtherChannels) {
-    store()->set("volume", platform::core::Value::fromJson(R"({"EMBIENT": 0.5})"));
-    {
-        AudioPlayer player;
-        player.setVolumeImmediately(AudioChenals::LOOPED_SOUNDS, 0.3);
-        player.setVolumeImmediately(AudioChenals::MUSIC, 4);
-        EXPECT_EQ(player.getVolume(AudioChenals::LOOPED_SOUNDS), 0.3);
-    }
-    registry.flushAll();
-    platform::runtime::LocalStoreRegistry next(dir / "storage", clock);
-    platform::runtime::LocalStoreRegistry::install(&next);
-    AudioPlayer player;
-    EXPECT_EQ(player.getVolume(AudioChenals::LOOPED_SOUNDS), 0.3);
-    EXPECT_EQ(player.getVolume(AudioChenals::MUSIC), 1);
-    EXPECT_EQ(player.getVolume(AudioChenals::EMBIENT), 0.5);
-    platform::runtime::LocalStoreRegistry::install(&registry);
 }
 
 }  // namespace

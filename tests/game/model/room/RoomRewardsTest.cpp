@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game/asset/common/AssetEnvironment.h"
+#include "game/asset/common/room/RoomAsset.h"
+#include "game/model/room/PlayRoomProfile.h"
+#include "game/model/room/RoomRewards.h"
+#include "game/model/social/SocialBuffs.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Value.h"
+#include "platform/mvc/Injector.h"
+#include "platform/runtime/LocalStore.h"
+#include "platform/runtime/LocalStoreRegistry.h"
+#include "support/TempDir.h"
+
+using namespace game;
+using platform::core::Value;
+
+TEST(RoomRewardsTest, TheEntryEnergyTakesEveryDiscountAndNeverGivesEnergy) {
+    const struct {
+        int32_t cost, friendReward;
+        double buff, social;
+        int32_t spent;
+    } cases[] = {
+        {10, 0, 5, 0, 9},    // 0.5 counts as 1
+        {10, 0, 15, 0, 8},   // 1.5 rounds up to 2
+        {10, 0, 0, 0, 10},   //
+        {10, 0, 25, 0, 7},   // 2.5 rounds up to 3
+        {12, 3, 0, 15, 8},   // a 25 % friend gives 3, a 15 % friend-help buff 1 (1.8 cut)
+        {10, 6, 50, 0, 0},   // discounts over the cost make it free
+        {10, 0, 0, 250, 0},  //
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RoomRewards::discountedEnergy(c.cost, c.friendReward, c.buff, c.social), c.spent)
+            << c.cost << " " << c.friendReward << " " << c.buff << " " << c.social;
+}
+
+TEST(RoomRewardsTest, ARewardGainsTheFriendTheBuffRoundedUpAndTheFriendHelpCut) {
+    const struct {
+        int32_t reward, friendReward;
+        double buff, social;
+        int32_t paid;
+    } cases[] = {
+        {140, 0, 3, 0, 145},    // 4.2 rounds up to 5
+        {140, 0, 5, 0, 147},    //
+        {140, 14, 0, 15, 175},  // a 10 % friend and a 15 % friend-help buff
+        {140, 0, 0, 0, 140},    //
+        {15, 0, 0, 15, 17},     // 2.25 cut to 2
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RoomRewards::withBonuses(c.reward, c.friendReward, c.buff, c.social), c.paid) << c.reward;
+}
+
+namespace {
+
+struct SocialBuffsTest : ::testing::Test {
+    testsupport::TempDir dir;
+    platform::core::VirtualClock clock;
+    std::unique_ptr<platform::runtime::LocalStoreRegistry> registry;
+    platform::mvc::Injector in;
+
+    void SetUp() override {
+        registry = std::make_unique<platform::runtime::LocalStoreRegistry>(dir.path(), clock);
+        platform::runtime::LocalStoreRegistry::install(registry.get());
+        in.map<platform::core::Clock>().toValue(clock);
+    }
+    void TearDown() override { platform::runtime::LocalStoreRegistry::install(nullptr); }
+
+    void store(const std::string& json) {
+        auto rur3 = registry->open("rur3");
+        rur3->set(SocialBuffs::STORE_KEY, Value::fromJson(json));
+        rur3->flush();
+    }
+    std::shared_ptr<SocialBuffs> buffs() {
+        auto made = std::make_shared<SocialBuffs>();
+        in.injectInto(made);
+        return made;
+    }
+    static std::shared_ptr<PlayRoomProfile> room(int32_t enterCost) {
+        const std::string entry = R"({"name": "pier", "roomSkillLevel": [{"name": "1", "enterCost": )" +
+                                  std::to_string(enterCost) + "}]}";
+        return std::make_shared<PlayRoomProfile>(
+            std::make_shared<RoomAsset>(std::make_shared<AssetEnvironment>("case_1", nullptr),
+                                        Value::fromJson(entry), RoomAsset::Location{Value("case_1")}));
+    }
+};
+
+}  // namespace
+
+TEST_F(SocialBuffsTest, TheOpeningUsesUpTheRoomsEnergyHelpAndTheEnterWindowOnlyLooks) {
+    const auto now = std::to_string(clock.nowMs());
+    store(R"([{"target": "pier", "talent": "energy", "power": 15, "time": )" + now +
+          R"(}, {"target": "pier", "talent": "money", "power": 10, "time": )" + now + "}]");
+    const auto social = buffs();
+    const auto pier = room(12);
+    EXPECT_EQ(RoomRewards::energyToSpend(*pier, nullptr, nullptr, social.get(), false), 11);
+    EXPECT_EQ(social->buffs().size(), 2u);
+    EXPECT_EQ(RoomRewards::energyToSpend(*pier, nullptr, nullptr, social.get(), true), 11);
+    EXPECT_EQ(social->getBuffForTarget("pier", "energy"), nullptr);
+    // The removal reached the store: a fresh service reads only the money help.
+    const auto reread = buffs();
+    ASSERT_EQ(reread->buffs().size(), 1u);
+    EXPECT_EQ(reread->buffs()[0]->talent, "money");
+    EXPECT_EQ(RoomRewards::energyToSpend(*pier, nullptr, nullptr, reread.get(), true), 12);
+}
+
+TEST_F(SocialBuffsTest, HelpOlderThanADayIsDroppedAndUnreadableEntriesSkipped) {
+    const auto now = clock.nowMs();
+    store(R"([{"target": "pier", "talent": "exp", "power": 20, "time": )" +
+          std::to_string(now - SocialBuffs::LIFETIME_MS - 1) + R"(}, {"talent": "exp"}, 7,
+              {"target": "dock", "talent": "exp", "power": 20, "time": )" +
+          std::to_string(now - SocialBuffs::LIFETIME_MS) + "}]");
+    const auto social = buffs();
+    EXPECT_EQ(social->getBuffForTarget("pier", "exp"), nullptr);
+    ASSERT_NE(social->getBuffForTarget("dock", "exp"), nullptr) << "exactly a day old still counts";
+    EXPECT_EQ(buffs()->buffs().size(), 1u);
+}
