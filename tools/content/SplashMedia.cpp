@@ -154,6 +154,11 @@ std::vector<SplashMedia::Note> SplashMedia::click() {
     return {{1046.5, 0.05}};
 }
 
+std::vector<SplashMedia::Note> SplashMedia::options() {
+    // Two soft steps of a fourth, for the settings windows.
+    return {{587.3, 0.07}, {784.0, 0.12}};
+}
+
 std::vector<SplashMedia::Note> SplashMedia::levelUp() {
     // A rising major arpeggio that holds its top.
     return {{523.3, 0.1}, {659.3, 0.1}, {784.0, 0.1}, {1046.5, 0.5}};
@@ -321,6 +326,7 @@ std::vector<OutputFile> SplashMedia::files(const std::filesystem::path& app) {
             {app / "common/sounds/sounds/Eat.mp3", mp3(synthesise(eat()))},
             {app / "common/sounds/sounds/UseItem.mp3", mp3(synthesise(useItem()))},
             {app / "common/sounds/sounds/Collection.mp3", mp3(synthesise(collection()))},
+            {app / "common/sounds/sounds/Options.mp3", mp3(synthesise(options()))},
             {app / "common/sounds/sounds/PlayerRoomExit.mp3", mp3(synthesise(playerRoomExit()))},
             {app / "common/sounds/sounds/CollectionsOpen.mp3", mp3(synthesise(collectionsOpen()))},
             {app / "common/sounds/sounds/CollectionsClose.mp3", mp3(synthesise(collectionsClose()))},

@@ -48,6 +48,7 @@ public:
     static std::vector<Note> eat();
     static std::vector<Note> useItem();
     static std::vector<Note> collection();
+    static std::vector<Note> options();
     static std::vector<Note> playerRoomExit();
     // The collections window: its opening and closing, a tab, a list scroll, a wish removed.
     static std::vector<Note> collectionsOpen();
@@ -59,8 +60,9 @@ public:
     // The files under the application folder `app`: preloader/logo.jpg,
     // common/sounds/music_theme/MainTheme.mp3, and EnterGame.mp3, OpenWindows.mp3,
     // CloseWindow.mp3, Click.mp3, LevelUp.mp3, LocationLevelUp.mp3, Eat.mp3, UseItem.mp3,
-    // Collection.mp3, PlayerRoomExit.mp3, CollectionsOpen.mp3, CollectionsClose.mp3, TabClick.mp3,
-    // ScrollList.mp3 and RemoveWish.mp3 in common/sounds/sounds/, and the pictures of common/items/.
+    // Collection.mp3, PlayerRoomExit.mp3, Options.mp3, CollectionsOpen.mp3, CollectionsClose.mp3,
+    // TabClick.mp3, ScrollList.mp3 and RemoveWish.mp3 in common/sounds/sounds/, and the pictures
+    // of common/items/.
     static std::vector<OutputFile> files(const std::filesystem::path& app);
     // The pictures that go into the storage pack "common.zip", under the pack's source
     // folder `packSources`: common/task_icons/collection_side.png.

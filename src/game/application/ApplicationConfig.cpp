@@ -24,6 +24,7 @@
 #include "game/command/user/ChangeLevel.h"
 #include "game/command/user/InitUserProfile.h"
 #include "game/command/user/OpenLevelUpWindow.h"
+#include "game/model/BuildSettings.h"
 #include "game/model/MarathonController.h"
 #include "game/model/ScreenSize.h"
 #include "game/model/Starter.h"
@@ -81,6 +82,8 @@
 #include "game/view/screen/UILayerView.h"
 #include "game/view/screen/effects/FrozenLayerMediator.h"
 #include "game/view/screen/effects/FrozenLayerView.h"
+#include "game/view/settings/SettingsWindowMediator.h"
+#include "game/view/settings/SettingsWindowView.h"
 #include "game/view/utils/LoadCircleMediator.h"
 #include "game/view/utils/LoadCircleView.h"
 #include "game/view/utils/RadialMask.h"
@@ -122,6 +125,8 @@
 #include "game/view/windows/levelup/LocationLevelUpModeView.h"
 #include "game/view/windows/levelup/LocationLevelUpWindowMediator.h"
 #include "game/view/windows/levelup/LocationLevelUpWindowView.h"
+#include "game/view/windows/rateUs/RateUsWindowMediator.h"
+#include "game/view/windows/rateUs/RateUsWindowView.h"
 #include "game/view/windows/version/VersionEntryMediator.h"
 #include "game/view/windows/version/VersionEntryView.h"
 #include "game/view/windows/version/WindowVersionInfoMediator.h"
@@ -227,6 +232,7 @@ void ApplicationConfig::mapServices() {
     in.map<ITaskFactory>(TaskType::PLATFORM.name()).toType<TaskFactoryPlatform>();
 
     in.map<AssetEnvironmentRoot>().asEagerSingleton();
+    in.map<BuildSettings>().toValue(std::make_shared<BuildSettings>(BuildSettings::load()));
     in.map<SocialController>().asEagerSingleton();
     // The buffs ask their questions through the confirm window.
     in.map<BuffWindows>().toValue(std::make_shared<BuffConfirmWindows>(in));
@@ -318,6 +324,9 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<WindowVersionInfoView>().toMediator<WindowVersionInfoMediator>();
     _mediatorMap->map<CurrentVersionView>().toMediator<CurrentVersionMediator>();
     _mediatorMap->map<PreviousVersionView>().toMediator<PreviousVersionMediator>();
+    _mediatorMap->map<SettingsWindowView>().toMediator<SettingsWindowMediator>();
+    _mediatorMap->map<AccountsWindowView>().toMediator<AccountsWindowMediator>();
+    _mediatorMap->map<RateUsWindowView>().toMediator<RateUsWindowMediator>();
 }
 
 // The root of the game's drawing, on the stage before the starter can ask for a screen;

@@ -2,12 +2,17 @@
 
 #include <utility>
 
+#include "game/GameRoot.h"
 #include "game/GlobalConst.h"
+#include "game/model/data/Statistics.h"
+#include "game/model/social/DesktopSocialLogin.h"
 #include "game/model/social/WaitingWindowFactory.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfAddInAppItem.h"
 #include "game/utils/Links.h"
+#include "platform/core/Log.h"
+#include "platform/runtime/EventLoop.h"
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/LocalStoreRegistry.h"
 
@@ -19,9 +24,60 @@ std::string SocialController::getSocialNetwork() {
     return network.isText() ? network.asText() : std::string();
 }
 
+void SocialController::storeSocialNetwork(const std::string& network) {
+    const auto store = platform::runtime::LocalStoreRegistry::current().open(GlobalConst::STORE_NAME);
+    platform::core::Value social = store->get(STORE_KEY);
+    if (!social.isObject()) social = platform::core::Value::object();
+    social.set(STORE_NETWORK, network);
+    store->set(STORE_KEY, social);
+    store->flush();
+}
+
+SocialController::SocialController() = default;
+
+SocialController::~SocialController() = default;
+
 void SocialController::inject(platform::mvc::Injector& in) {
     _injector = &in;
     in.fill(_addInAppItem);
+    if (in.hasMapping<SocialLogin>())
+        in.fill(_login);
+    else if (in.hasMapping<platform::runtime::EventLoop>())
+        _login = std::make_shared<DesktopSocialLogin>(*in.getInstance<platform::runtime::EventLoop>());
+    constexpr const char* HARD_RESTART = "applicationHardRestart";
+    using Restart = std::function<void()>;
+    _hardRestart = in.hasMapping<Restart>(HARD_RESTART)
+                       ? in.getInstance<Restart>(HARD_RESTART)
+                       : std::make_shared<Restart>([] { GameRoot::applicationHardRestart(); });
+}
+
+void SocialController::init(const std::string& network, std::function<void()> callback) {
+    if (_started) return;
+    if (!_login) {
+        platform::core::Log::warning("social: no login in this run; \"" + network + "\" is not started");
+        return;
+    }
+    _started = true;
+    storeSocialNetwork(network);
+    _login->login(network, _liveness.guard([this, network, callback = std::move(callback)](
+                                               const std::shared_ptr<SocialAdapter>& adapter) {
+        if (!adapter) {
+            storeSocialNetwork("");
+            _started = false;
+            return;
+        }
+        setSocialAdapter(adapter);
+        if (callback) callback();
+    }));
+}
+
+void SocialController::logout() {
+    const std::string network = getSocialNetwork();
+    if (!_adapter && network.empty()) return;
+    if (_adapter && _login) _login->logout(network);
+    storeSocialNetwork("");
+    Statistics::clearAllTasks();
+    (*_hardRestart)();
 }
 
 void SocialController::setSocialAdapter(std::shared_ptr<SocialAdapter> adapter) {

@@ -6,6 +6,7 @@
 
 #include "game/model/social/PaymentAdapter.h"
 #include "game/model/social/SocialAdapter.h"
+#include "platform/core/Liveness.h"
 #include "platform/core/Value.h"
 #include "platform/mvc/Injector.h"
 
@@ -13,6 +14,7 @@ namespace game {
 
 class IWindow;
 class NtfAddInAppItem;
+class SocialLogin;
 
 // The social-network and payment hub: which network the player chose (kept in the local
 // store), the network's adapter once its login has run in this process, and the store.
@@ -27,8 +29,25 @@ public:
 
     // "fb_mobile", "vk_mobile", or empty when the player has none.
     static std::string getSocialNetwork();
+    // Stores the network's name (empty: none).
+    static void storeSocialNetwork(const std::string& network);
 
+    SocialController();
+    ~SocialController();
+
+    // The login comes from the context's `SocialLogin`, else the desktop stand-in.
     void inject(platform::mvc::Injector& in);
+
+    // Starts the network once per run: stores its name and logs in; once the login has
+    // given the profile and the friends, the adapter is handed over and the callback runs.
+    // A failed login clears the stored name and lets it start again. Does nothing while a
+    // login runs or after one has succeeded.
+    void init(const std::string& network, std::function<void()> callback);
+    // Logs the network out, clears the stored name, empties the change log's open cases
+    // and restarts the game hard. With a network stored but not logged in during this run
+    // (a start does not log in by itself) the stored name is cleared and the game
+    // restarts all the same; with none stored nothing happens.
+    void logout();
 
     // A network is stored.
     bool isConnected() const { return !getSocialNetwork().empty(); }
@@ -79,6 +98,11 @@ private:
     std::shared_ptr<NtfAddInAppItem> _addInAppItem;
     std::function<void()> _onProfileLoaded;
     std::shared_ptr<SocialAdapter> _adapter;
+    std::shared_ptr<SocialLogin> _login;
+    // The context's "applicationHardRestart" when it maps one, else the game root's.
+    std::shared_ptr<std::function<void()>> _hardRestart;
+    bool _started = false;
+    platform::core::Liveness _liveness;
     PaymentAdapter _payments;
     bool _paymentStarted = false;
 };

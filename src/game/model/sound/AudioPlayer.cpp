@@ -42,9 +42,10 @@ double AudioPlayer::getVolume(AudioChenals channel) const {
     const double fallback = channel == AudioChenals::MUSIC ? 0.25 : 1;
     auto* stored = store();
     if (!stored) return fallback;
-    const platform::core::Value volume =
-        stored->get(VOLUME_KEY).get(std::to_string(static_cast<int>(channel)));
-    return volume.isNumber() ? volume.asNumber() : fallback;
+    // A stored value that is no number reads as the default; one out of range is held to it.
+    const platform::core::Value volume = stored->get(VOLUME_KEY).get(audioChenalName(channel));
+    if (!volume.isNumber() || std::isnan(volume.asNumber())) return fallback;
+    return std::clamp(volume.asNumber(), 0.0, 1.0);
 }
 
 void AudioPlayer::setVolume(double value, AudioChenals channel) {
@@ -52,8 +53,7 @@ void AudioPlayer::setVolume(double value, AudioChenals channel) {
     if (!stored) return;
     platform::core::Value volumes = stored->get(VOLUME_KEY);
     if (!volumes.isObject()) volumes = platform::core::Value::object();
-    volumes.set(std::to_string(static_cast<int>(channel)),
-                std::isnan(value) ? 0 : std::clamp(value, 0.0, 1.0));
+    volumes.set(audioChenalName(channel), std::isnan(value) ? 0 : std::clamp(value, 0.0, 1.0));
     stored->set(VOLUME_KEY, volumes);
     stored->flush();
 }

@@ -36,7 +36,8 @@ public:
 
     // The volume of one channel, 0 to 1: the recorded value, else 0.25 for the music and 1
     // for the other channels. Values are recorded in the local store "rur3" under
-    // "volume" (keyed by the channel's number) and flushed on every change.
+    // "volume" (keyed by the channel's name) and flushed on every change; a stored value
+    // that is no number reads as the default, one out of range is held to 0 … 1.
     static constexpr const char* VOLUME_KEY = "volume";
     double getVolume(AudioChenals channel) const;
     // The channel's new volume, the most its sounds play at; recorded.

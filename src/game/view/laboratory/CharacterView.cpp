@@ -56,6 +56,7 @@ void CharacterView::load() {
         _clip = ui->library()->createClip(CLIP);
         addChild(_clip);
         fit();
+        if (_onReady) _onReady(_clip);
     }));
 }
 
@@ -80,6 +81,7 @@ void CharacterView::fit() {
 
 void CharacterView::dispose() {
     _liveness.end();
+    _onReady = nullptr;
     _clip.reset();
     Sprite::dispose();
 }

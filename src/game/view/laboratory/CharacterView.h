@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,10 @@ public:
 
     const std::shared_ptr<CharacterAsset>& character() const { return _character; }
     const std::shared_ptr<UIClip>& clip() const { return _clip; }
+    // Runs once the figure's clip is in and fitted, with that clip.
+    void setOnReady(std::function<void(const std::shared_ptr<UIClip>&)> callback) {
+        _onReady = std::move(callback);
+    }
 
     void resourceList(std::vector<ResourceParam>&) override {}
     void resourcesComplete(const Items&) override {}
@@ -49,6 +54,7 @@ private:
     float _frameWidth = 0;
     float _frameHeight = 0;
     bool _requested = false;
+    std::function<void(const std::shared_ptr<UIClip>&)> _onReady;
     platform::core::Liveness _liveness;
 };
 

@@ -57,6 +57,32 @@ TEST(AudioPlayer, ChannelVolumesDefaultPerChannelAndAreKeptInTheStore) {
     platform::runtime::LocalStoreRegistry::install(nullptr);
 }
 
+TEST(AudioPlayer, AStoredVolumeIsReadBackWithinSilentAndFullElseTheChannelsDefault) {
+    testsupport::TempDir dir;
+    platform::core::VirtualClock clock;
+    platform::runtime::LocalStoreRegistry registry(dir.path(), clock);
+    platform::runtime::LocalStoreRegistry::install(&registry);
+    const struct {
+        const char* stored;  // the "volume" object, JSON
+        double music;
+        double effects;
+    } cases[] = {
+        {R"({})", 0.25, 1},
+        {R"({"MUSIC": 0, "EFFECTS": 0.4})", 0, 0.4},
+        {R"({"MUSIC": 1.7, "EFFECTS": -1})", 1, 0},
+        {R"({"MUSIC": "loud", "EFFECTS": null})", 0.25, 1},
+        {R"("loud")", 0.25, 1},
+    };
+    for (const auto& c : cases) {
+        registry.open("rur3")->set("volume", platform::core::Value::fromJson(c.stored));
+        AudioPlayer player;
+        EXPECT_EQ(player.getVolume(AudioChenals::MUSIC), c.music) << c.stored;
+        EXPECT_EQ(player.getVolume(AudioChenals::EFFECTS), c.effects) << c.stored;
+        EXPECT_EQ(player.getVolume(AudioChenals::EMBIENT), 1) << c.stored;
+    }
+    platform::runtime::LocalStoreRegistry::install(nullptr);
+}
+
 TEST(AudioPlayer, EffectsAreKeptInTheOrderTheyWereStarted) {
     AudioPlayer player;
     EXPECT_EQ(player.volume(), 1);

@@ -30,6 +30,7 @@
 #include "game/notify/NtfShowMeQuestPanel.h"
 #include "game/view/controlMenu/top/TopMenuView.h"
 #include "game/view/hint/HinterView.h"
+#include "game/view/settings/SettingsWindowView.h"
 #include "game/view/windows/bank/BankWindowView.h"
 #include "platform/controls/WebImage.h"
 #include "platform/core/Log.h"
@@ -280,7 +281,7 @@ void TopMenuMediator::energy_bt_add_onClick(UIButton*) {
 
 void TopMenuMediator::btn_settings_onClick(UIButton*) {
     _ntfShowMeQuestPanel->dispatch(false);
-    platform::core::Log::info("control_map_ui: the settings window is not in this build");
+    _windowsList->addWindow(std::make_shared<SettingsWindowView>());
 }
 
 void TopMenuMediator::destroy() {
