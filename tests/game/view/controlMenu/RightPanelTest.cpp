@@ -157,8 +157,10 @@ TEST_F(RightPanelTest, OnlyBuffsWithAPictureThatLastOrNeverEndGetAnIcon) {
     for (const char* name : {"espresso", "plain", "fleeting", "lucky"}) buffs()->addNewBuff(name);
     EXPECT_EQ(shown(*view), (std::vector<std::string>{"espresso", "lucky"}));
     // Taking out a buff that has no icon leaves the strip as it was.
+    double plainStart = 0;
     for (const auto& buff : buffs()->buffs())
-        if (buff->name() == "plain") buffs()->removeBuff("plain", buff->startTime());
+        if (buff->name() == "plain") plainStart = buff->startTime();
+    buffs()->removeBuff("plain", plainStart);
     EXPECT_EQ(shown(*view), (std::vector<std::string>{"espresso", "lucky"}));
     // The endless buff shows its picture without a countdown.
     auto& icons = strip(*view);
@@ -173,11 +175,13 @@ TEST_F(RightPanelTest, TheIndicatorStaysAtTheStripsEndThroughRemovalsAndRebuilds
     needIndicator(true);
     needIndicator(true);
     EXPECT_EQ(shown(*view), (std::vector<std::string>{"espresso", "indicator"}));
-    const auto* first = view->buffsPanel() ? strip(*view).getChildByName("CollectionIndicator") : nullptr;
+    // Held, so that a new indicator cannot take its place in memory.
+    const auto first = strip(*view).getChildAt(strip(*view).numChildren() - 1);
 
     buffs()->addNewBuff("lucky");
     EXPECT_EQ(shown(*view), (std::vector<std::string>{"espresso", "lucky", "indicator"}));
-    EXPECT_NE(strip(*view).getChildByName("CollectionIndicator"), first) << "a rebuild makes a new indicator";
+    EXPECT_NE(strip(*view).getChildByName("CollectionIndicator"), first.get())
+        << "a rebuild makes a new indicator";
 
     const double started = buffs()->buffs().front()->startTime();
     buffs()->removeBuff("espresso", started);
