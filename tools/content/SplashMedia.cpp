@@ -297,12 +297,10 @@ std::vector<uint8_t> SplashMedia::buffPng(double r, double g, double b) {
     });
 }
 
-const std::vector<std::string>& SplashMedia::buffPictures() {
-    static const std::vector<std::string> names = {
-        "espresso",    "hearty_meal", "double_exp",  "cheap_rooms", "big_flask",
-        "lucky_charm", "extra_finds", "quick_lab",   "cheap_lab",   "golden_touch",
-        "vip",         "extra_time",  "fewer_items", "puzzle_luck", "mystery_gift"};
-    return names;
+std::vector<std::string> SplashMedia::buffPictures() {
+    return {"espresso",    "hearty_meal", "double_exp",  "cheap_rooms", "big_flask",
+            "lucky_charm", "extra_finds", "quick_lab",   "cheap_lab",   "golden_touch",
+            "vip",         "extra_time",  "fewer_items", "puzzle_luck", "mystery_gift"};
 }
 
 std::vector<uint8_t> SplashMedia::dropEnergyPng() {
@@ -368,7 +366,7 @@ std::vector<OutputFile> SplashMedia::packFiles(const std::filesystem::path& pack
     std::vector<OutputFile> files = {
         {packSources / "common/task_icons/collection_side.png", collectionSidePng()}};
     // Hues around the colour circle, one a buff.
-    const auto& names = buffPictures();
+    const auto names = buffPictures();
     for (size_t i = 0; i < names.size(); ++i) {
         const double hue = 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(names.size());
         files.push_back({packSources / "buffs" / (names[i] + ".png"),

@@ -37,7 +37,7 @@ public:
     // white mark.
     static std::vector<uint8_t> buffPng(double r, double g, double b);
     // The buffs of the demo's project files that show a picture, by name.
-    static const std::vector<std::string>& buffPictures();
+    static std::vector<std::string> buffPictures();
     // Mono samples of the notes, each shaped by a short attack and a decay.
     static std::vector<int16_t> synthesise(const std::vector<Note>& notes);
     // The samples as MP3 bytes. Fails with a core::Error when the encoder does.
