@@ -82,6 +82,8 @@ void BuffIconView::postConstruct() {
     setScaleX(-1);
 
     const std::string& icon = _buff->icon();
+    // The data's mark of a buff without a picture.
+    if (icon.empty() || icon == NO_ICON) return;
     if (!IconPicturePath::plainRelative(icon)) {
         platform::core::Log::error("buff icon: \"" + icon + "\" of the buff " + _buff->name() +
                                    " is no plain path of the storage folder, no picture shown");

@@ -148,7 +148,8 @@ void RightPanelMediator::fillBuffs() {
     if (_buffs) {
         for (const auto& buff : _buffs->buffs()) {
             const std::string& icon = buff->icon();
-            if (icon.empty() || icon == "none" || !(buff->duration() > 0 || buff->endless())) continue;
+            if (icon.empty() || icon == BuffIconView::NO_ICON || !(buff->duration() > 0 || buff->endless()))
+                continue;
             auto view = std::make_shared<BuffIconView>(buff, ICON_WIDTH);
             _injector->injectInto(view);
             _buffStrip->addChild(view);
