@@ -278,6 +278,31 @@ std::vector<uint8_t> SplashMedia::collectionSidePng() {
     });
 }
 
+std::vector<uint8_t> SplashMedia::buffPng(double r, double g, double b) {
+    return drawPng(128, "buff picture", [r, g, b](cairo_t* cr) {
+        badge(cr, r, g, b, 1);
+        // A white star of five points.
+        for (int i = 0; i < 10; ++i) {
+            const double angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+            const double radius = i % 2 ? 16 : 38;
+            const double x = 64 + radius * std::cos(angle), y = 66 + radius * std::sin(angle);
+            if (i == 0)
+                cairo_move_to(cr, x, y);
+            else
+                cairo_line_to(cr, x, y);
+        }
+        cairo_close_path(cr);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
+    });
+}
+
+std::vector<std::string> SplashMedia::buffPictures() {
+    return {"espresso",    "hearty_meal", "double_exp",  "cheap_rooms", "big_flask",
+            "lucky_charm", "extra_finds", "quick_lab",   "cheap_lab",   "golden_touch",
+            "vip",         "extra_time",  "fewer_items", "puzzle_luck", "mystery_gift"};
+}
+
 std::vector<uint8_t> SplashMedia::dropEnergyPng() {
     constexpr int SIZE = 64;
     CairoSurface surface(SIZE, SIZE);
@@ -338,7 +363,17 @@ std::vector<OutputFile> SplashMedia::files(const std::filesystem::path& app) {
 }
 
 std::vector<OutputFile> SplashMedia::packFiles(const std::filesystem::path& packSources) {
-    return {{packSources / "common/task_icons/collection_side.png", collectionSidePng()}};
+    std::vector<OutputFile> files = {
+        {packSources / "common/task_icons/collection_side.png", collectionSidePng()}};
+    // Hues around the colour circle, one a buff.
+    const auto names = buffPictures();
+    for (size_t i = 0; i < names.size(); ++i) {
+        const double hue = 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(names.size());
+        files.push_back({packSources / "buffs" / (names[i] + ".png"),
+                         buffPng(0.5 + 0.35 * std::cos(hue), 0.5 + 0.35 * std::cos(hue - 2.094),
+                                 0.5 + 0.35 * std::cos(hue + 2.094))});
+    }
+    return files;
 }
 
 }  // namespace content

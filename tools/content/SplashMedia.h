@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "OutputFiles.h"
@@ -32,6 +33,11 @@ public:
     static std::vector<uint8_t> unknownItemPng();
     // The collection indicator's picture of the HUD: a chest of coins on a green badge.
     static std::vector<uint8_t> collectionSidePng();
+    // A buff's picture of the HUD's right panel: a badge of the buff's colour with a
+    // white mark.
+    static std::vector<uint8_t> buffPng(double r, double g, double b);
+    // The buffs of the demo's project files that show a picture, by name.
+    static std::vector<std::string> buffPictures();
     // Mono samples of the notes, each shaped by a short attack and a decay.
     static std::vector<int16_t> synthesise(const std::vector<Note>& notes);
     // The samples as MP3 bytes. Fails with a core::Error when the encoder does.
@@ -64,8 +70,10 @@ public:
     // TabClick.mp3, ScrollList.mp3 and RemoveWish.mp3 in common/sounds/sounds/, and the pictures
     // of common/items/.
     static std::vector<OutputFile> files(const std::filesystem::path& app);
-    // The pictures that go into the storage pack "common.zip", under the pack's source
-    // folder `packSources`: common/task_icons/collection_side.png.
+    // The pictures that go into the storage packs, under their source folder
+    // `packSources`: common/task_icons/collection_side.png (in "common.zip") and one
+    // picture per name of buffPictures in buffs/ ("buffs.zip", read by the buffs' `icon`
+    // "buffs/<name>.png").
     static std::vector<OutputFile> packFiles(const std::filesystem::path& packSources);
 };
 

@@ -66,6 +66,8 @@
 #include "game/view/controlMenu/bottom/BottomMenuView.h"
 #include "game/view/controlMenu/bottom/PlayerRoomButtonMediator.h"
 #include "game/view/controlMenu/bottom/PlayerRoomButtonView.h"
+#include "game/view/controlMenu/right/RightPanelMediator.h"
+#include "game/view/controlMenu/right/RightPanelView.h"
 #include "game/view/controlMenu/top/TopMenuMediator.h"
 #include "game/view/controlMenu/top/TopMenuView.h"
 #include "game/view/hint/HinterMediator.h"
@@ -320,6 +322,7 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<TopMenuView>().toMediator<TopMenuMediator>();
     _mediatorMap->map<BottomMenuView>().toMediator<BottomMenuMediator>();
     _mediatorMap->map<PlayerRoomButtonView>().toMediator<PlayerRoomButtonMediator>();
+    _mediatorMap->map<RightPanelView>().toMediator<RightPanelMediator>();
     _mediatorMap->map<HinterView>().toMediator<HinterMediator>();
     _mediatorMap->map<WindowVersionInfoView>().toMediator<WindowVersionInfoMediator>();
     _mediatorMap->map<CurrentVersionView>().toMediator<CurrentVersionMediator>();

@@ -3,6 +3,7 @@
 #include "game/model/metrics/FBStatController.h"
 #include "game/model/metrics/TrelvoController.h"
 #include "platform/core/Random.h"
+#include "platform/display/NativeStage.h"
 #include "platform/runtime/WebClient.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void RuntimeConfig::configure() {
         _injector->map<FBStatController>().toValue(_native->fbStat);
         _injector->map<platform::audio::AudioDevice>().toValue(_native->audio);
         _injector->map<platform::runtime::UrlOpener>().toValue(_native->urlOpener);
+        _injector->map<platform::display::NativeStage>().toValue(_native->stage);
     }
     _injector->map<platform::runtime::WebClient>().toValue(
         std::make_shared<platform::runtime::WebClient>(_loop));

@@ -17,6 +17,12 @@ DisplayList& NativeStage::startDisplayList(int width, int height, uint32_t color
     return *_displayList;
 }
 
+void NativeStage::changeOrientation(const std::string& orientation) {
+    if (orientation == _orientation) return;
+    dispatchEventWith(ORIENTATION_CHANGING, false, orientation);
+    _orientation = orientation;
+}
+
 void NativeStage::disposeDisplayList() {
     if (!_displayList) return;
     dispatchEventWith(DISPLAY_LIST_ENDING);

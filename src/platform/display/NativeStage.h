@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/display/DisplayList.h"
 #include "platform/display/EventDispatcher.h"
@@ -24,6 +25,14 @@ public:
     // A pointer was released (data: the Point in stage coordinates), after the current
     // display list has had the input.
     static constexpr const char* POINTER_RELEASE = "pointerRelease";
+    // The device is about to turn (data: the orientation after the turn, as text); the
+    // stage reports the old orientation until its listeners have heard it.
+    static constexpr const char* ORIENTATION_CHANGING = "orientationChanging";
+    // The orientations, as the device names them.
+    static constexpr const char* DEFAULT = "default";
+    static constexpr const char* ROTATED_LEFT = "rotatedLeft";
+    static constexpr const char* ROTATED_RIGHT = "rotatedRight";
+    static constexpr const char* UPSIDE_DOWN = "upsideDown";
 
     struct Screen {
         int width = 0;  // the device's screen resolution, in pixels
@@ -49,6 +58,11 @@ public:
     void setAutoOrients(bool value) { _autoOrients = value; }
     bool autoOrients() const { return _autoOrients; }
     void setKeepAwake(bool value) { _keepAwake = value; }
+    // How the device is turned now; DEFAULT at first.
+    const std::string& orientation() const { return _orientation; }
+    // The device turns: ORIENTATION_CHANGING, then the new orientation holds. A turn to
+    // the orientation it has already is no turn.
+    void changeOrientation(const std::string& orientation);
     bool keepAwake() const { return _keepAwake; }
 
     // Touch-point input: every finger counts. Without it only the first finger (the
@@ -93,6 +107,7 @@ private:
     bool _landscape = false;
     bool _autoOrients = false;
     bool _keepAwake = false;
+    std::string _orientation = DEFAULT;
     bool _touchPoints = false;
     bool _emulateSecondFinger = false;
     std::shared_ptr<DisplayList> _displayList;

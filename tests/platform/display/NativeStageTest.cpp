@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <string>
 #include <vector>
 
 #include "platform/display/Geometry.h"
@@ -31,4 +32,20 @@ TEST(NativeStage, APointerReleaseIsReportedWithItsPointAfterTheDisplayListHadThe
     EXPECT_EQ(releases.size(), 2u) << "with no display list the release still comes";
     native.handleInput(platform::runtime::PointerEvent{Phase::Up, 1, 5, 6});
     EXPECT_EQ(releases.size(), 2u) << "a second finger without touch-point input is not the application's";
+}
+
+TEST(NativeStage, ATurnIsAnnouncedWithTheNewOrientationWhileTheOldOneStillHolds) {
+    NativeStage native(200, 100, false);
+    std::vector<std::string> heard;
+    const auto listener = native.addScopedEventListener(NativeStage::ORIENTATION_CHANGING, [&](Event& event) {
+        const auto* to = std::any_cast<std::string>(&event.data());
+        ASSERT_NE(to, nullptr);
+        heard.push_back(native.orientation() + " > " + *to);
+    });
+    EXPECT_EQ(native.orientation(), NativeStage::DEFAULT);
+    native.changeOrientation(NativeStage::ROTATED_RIGHT);
+    native.changeOrientation(NativeStage::ROTATED_RIGHT);
+    native.changeOrientation(NativeStage::ROTATED_LEFT);
+    EXPECT_EQ(heard, (std::vector<std::string>{"default > rotatedRight", "rotatedRight > rotatedLeft"}));
+    EXPECT_EQ(native.orientation(), NativeStage::ROTATED_LEFT);
 }

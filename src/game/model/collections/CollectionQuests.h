@@ -5,9 +5,10 @@
 
 namespace game {
 
-// What the collections window asks of the quests: the collection that the running
-// collection task names and whether a collection's unlock quest is done. The quests
-// provide it; while none is mapped no task runs and no unlock quest counts as done.
+// What the collections window and the apartment's corner button ask of the quests: the
+// collection that the running collection task names and whether an unlock quest is done.
+// The quests provide it; while none is mapped no task runs and no unlock quest counts as
+// done.
 class CollectionQuests {
 public:
     virtual ~CollectionQuests() = default;

@@ -12,6 +12,7 @@
 #include "game/view/controlMenu/bottom/BottomMenuView.h"
 #include "game/view/controlMenu/bottom/PlayerRoomButtonView.h"
 #include "game/view/controlMenu/navigation/NavigationPanelView.h"
+#include "game/view/controlMenu/right/RightPanelView.h"
 #include "game/view/controlMenu/top/TopMenuView.h"
 #include "game/view/map/MapScreenView.h"
 #include "game/view/playerRoom/PlayerRoomNavigator.h"
@@ -34,7 +35,7 @@ void MapScreenMediator::inject(platform::mvc::Injector& in) {
 void MapScreenMediator::initialize() {
     _registered = true;
     addBottomMenu(*_view, _profileReady, false);
-    addTopMenu(*_view, _profileReady);
+    addRightPanel(*_view, addTopMenu(*_view, _profileReady));
     addNavigationPanel(*_view, _profileReady);
     addPlayerRoomButton(*_view, _profileReady);
     if (_navigator) _navigator->init();

@@ -37,13 +37,22 @@ int ScreenUtils::androidNothcArea() {
 
 int ScreenUtils::notchSize() {
     const auto& screen = deviceScreen();
-    const int longSide = std::max(screen.width, screen.height);
+    return notchSize(screen.width, screen.height);
+}
+
+int ScreenUtils::notchSize(int width, int height) {
+    const int longSide = std::max(width, height);
     return longSide - static_cast<int>(longSide * 18.5 / 19);
 }
 
 double ScreenUtils::ratio() {
     const platform::display::Rect port = GameRoot::viewPort();
-    return std::floor(static_cast<double>(port.width) / port.height * 100 + 0.5) / 100;
+    return ratio(port.width, port.height);
+}
+
+double ScreenUtils::ratio(double width, double height) {
+    if (height <= 0) return 0;
+    return std::floor(width / height * 100 + 0.5) / 100;
 }
 
 bool ScreenUtils::isStandartRatio() {

@@ -17,8 +17,12 @@ public:
     static int androidNothcArea();
     // How much a 19:9 long side of the device exceeds an 18.5:9 one.
     static int notchSize();
+    // The same for a screen resolution.
+    static int notchSize(int width, int height);
     // The view port's width over its height, rounded to two decimals (halves up).
     static double ratio();
+    // The same for a view port of that size; 0 for one without height.
+    static double ratio(double width, double height);
     // 16:9 (1.78) or 4:3 (1.33) exactly.
     static bool isStandartRatio();
     // 16:10 and squarer: a tablet.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,8 +10,10 @@
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/model/ScreenSize.h"
+#include "game/model/collections/CollectionQuests.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/notify/NtfConditionTargetCLicked.h"
+#include "game/notify/NtfDecorIndicatorChanged.h"
 #include "game/notify/NtfManualConditionTargetCLicked.h"
 #include "game/notify/NtfSendGlobalTutorPoint.h"
 #include "game/notify/NtfTutorPointerRequest.h"
@@ -26,11 +30,28 @@ using platform::display::Point;
 
 namespace {
 
+// The quests, with the ids a test has completed.
+struct FakeQuests final : CollectionQuests {
+    std::vector<std::string> completed;
+    std::optional<std::string> questCollectionId() const override { return std::nullopt; }
+    bool isQuestCompleted(const std::string& id) const override {
+        return std::find(completed.begin(), completed.end(), id) != completed.end();
+    }
+};
+
 struct BottomHudTest : hudtest::HudFixture {
     void SetUp() override {
         HudFixture::SetUp();
         mediators->map<BottomMenuView>().toMediator<BottomMenuMediator>();
         mediators->map<PlayerRoomButtonView>().toMediator<PlayerRoomButtonMediator>();
+        in.map<NtfDecorIndicatorChanged>().asSingleton();
+    }
+    void decorIndicator(bool on) { in.getInstance<NtfDecorIndicatorChanged>()->dispatch(on); }
+    static int decorMarks(const PlayerRoomButtonView& view) {
+        int marks = 0;
+        for (const auto& child : view.rootClip()->children())
+            marks += child->name() == PlayerRoomButtonMediator::DECOR_MARK;
+        return marks;
     }
     std::shared_ptr<PlayerRoomButtonView> open() {
         return HudFixture::open(std::make_shared<PlayerRoomButtonView>());
@@ -58,6 +79,26 @@ TEST_F(BottomHudTest, TheLevelRuleOpensTheRoomAfterTheLevelUpWindowClosesAndTheT
     EXPECT_EQ(tutorials->tutorial->manualRuns, 0);
     wait(100);
     EXPECT_EQ(tutorials->tutorial->manualRuns, 1);
+}
+
+TEST_F(BottomHudTest, TheQuestRuleOpensTheRoomAtTheFirstWindowRemovalAfterTheQuest) {
+    const auto quests = std::make_shared<FakeQuests>();
+    in.map<CollectionQuests>().toValue(quests);
+    start("quest", "q_flat");
+    enter(LocationType::MAP);
+    const auto view = open();
+    EXPECT_FALSE(view->roomButton()->visible());
+    // Another quest done: still closed.
+    quests->completed = {"q_other"};
+    windows->removeWindow(openWindow());
+    EXPECT_FALSE(view->roomButton()->visible());
+
+    quests->completed.push_back("q_flat");
+    const auto window = openWindow();
+    EXPECT_FALSE(view->roomButton()->visible()) << "completing the quest alone opens nothing";
+    windows->removeWindow(window);
+    EXPECT_TRUE(view->roomButton()->visible());
+    EXPECT_FALSE(view->roomButton()->disableState());
 }
 
 TEST_F(BottomHudTest, TheTutorialWaitsForNoWindowAndNoSavedStep) {
@@ -149,6 +190,25 @@ TEST_F(BottomHudTest, InTheRoomTheMapButtonPulsesWithoutEndAndItsClickLeadsBackT
     EXPECT_FLOAT_EQ(map->scaleX(), restScale);
     EXPECT_EQ(sounds().back(), PlayerRoomButtonMediator::EXIT_SOUND);
     EXPECT_EQ(changes, std::vector<std::string>{"map"});
+}
+
+TEST_F(BottomHudTest, TheDecorMarkFollowsTheIndicatorOnTheMapOnly) {
+    start("level", "1");
+    enter(LocationType::MAP);
+    const auto view = open();
+    EXPECT_EQ(decorMarks(*view), 0);
+    decorIndicator(true);
+    decorIndicator(true);
+    ASSERT_EQ(decorMarks(*view), 1);
+    EXPECT_FALSE(view->rootClip()->getChildByName(PlayerRoomButtonMediator::DECOR_MARK)->touchable());
+    decorIndicator(false);
+    EXPECT_EQ(decorMarks(*view), 0);
+
+    // In the apartment no mark is ever added.
+    enter(LocationType::PLAYER_ROOM);
+    const auto inRoom = open();
+    decorIndicator(true);
+    EXPECT_EQ(decorMarks(*inRoom), 0);
 }
 
 TEST_F(BottomHudTest, TheRoomButtonLeadsIntoTheApartment) {

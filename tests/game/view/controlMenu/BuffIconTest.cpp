@@ -153,6 +153,13 @@ TEST_F(BuffIconTest, APictureNamedOutsideTheStorageFolderIsNotReadAndSaidOnce) {
     EXPECT_EQ(lines, 1);
 }
 
+TEST_F(BuffIconTest, ABuffMarkedAsHavingNoPictureReadsNothingAndSaysNothing) {
+    make(buff(R"({"name": "plain", "duration": 1, "icon": "none"})"));
+    for (int i = 0; i < 10; ++i) loop->turn();
+    EXPECT_EQ(icon->image(), nullptr);
+    for (const auto& line : logged) EXPECT_EQ(line.find("buff icon"), std::string::npos) << line;
+}
+
 TEST_F(BuffIconTest, APlainTapShowsTheHintAndAMoveOfFiveDoesNot) {
     make(buff(R"({"name": "espresso", "duration": 1, "icon": "buffs/espresso.png"})"));
     ASSERT_TRUE(until([&] { return icon->image() != nullptr; }));

@@ -9,6 +9,7 @@
 #include "game/asset/xmlui/UIClip.h"
 #include "game/model/ScreenSize.h"
 #include "game/model/binding/BindingDeclarations.h"
+#include "game/model/collections/CollectionQuests.h"
 #include "game/model/profile/UserLevel.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/screens/LocationType.h"
@@ -17,14 +18,17 @@
 #include "game/model/tutorials/TutorialController.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfConditionTargetCLicked.h"
+#include "game/notify/NtfDecorIndicatorChanged.h"
 #include "game/notify/NtfManualConditionTargetCLicked.h"
 #include "game/notify/NtfSendGlobalTutorPoint.h"
 #include "game/notify/NtfShowTutorItem.h"
 #include "game/notify/NtfTutorPointerRequest.h"
 #include "game/notify/NtfWindowRemoved.h"
+#include "game/utils/Links.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/FaderEffector.h"
 #include "game/view/controlMenu/bottom/PlayerRoomButtonView.h"
+#include "game/view/windows/AnimatedWindowView.h"
 #include "platform/display/Tween.h"
 
 namespace game {
@@ -79,6 +83,10 @@ void PlayerRoomButtonMediator::completed() {
     _currentScreen->registerOnLoadCallback(_life.guard([this] {
         if (_currentScreen->locationType() == LocationType::PLAYER_ROOM) {
             if (UIButton* map = _view->mapButton()) map->setVisible(true);
+        } else if (_injector->hasMapping<NtfDecorIndicatorChanged>()) {
+            // The apartment's decor reports nothing waiting until it says otherwise.
+            _decorIndicator = _injector->getInstance<NtfDecorIndicatorChanged>()->add(
+                _life.guard([this](bool on) { showDecorMark(on); }));
         }
         const std::string& type = _playerProfile->playerRoomOpenType();
         if (type == OPEN_BY_LEVEL || type == OPEN_BY_QUEST) {
@@ -102,8 +110,13 @@ bool PlayerRoomButtonMediator::roomLocked() const {
         if (error != std::errc{} || end == text.data()) return true;
         return _userLevel->level() < level;
     }
-    // No quest of the cases can be looked up as completed yet: a quest-bound apartment
-    // stays closed, as does any other unlock type.
+    // A quest that no case holds, or no quests to ask, keeps the apartment closed, as
+    // does any other unlock type.
+    if (type == OPEN_BY_QUEST) {
+        const auto quests =
+            _injector->hasMapping<CollectionQuests>() ? _injector->getInstance<CollectionQuests>() : nullptr;
+        return !quests || !quests->isQuestCompleted(_playerProfile->playerRoomOpenValue());
+    }
     return true;
 }
 
@@ -139,6 +152,32 @@ void PlayerRoomButtonMediator::tryTutorial() {
     if (!tutorial || tutorial->steps() != 0) return;
     _windowsList->closeAllWindows();
     tutorial->manualRunStep();
+}
+
+void PlayerRoomButtonMediator::showDecorMark(bool on) {
+    UIClip* clip = controlClip().get();
+    if (!clip || _currentScreen->locationType() != LocationType::MAP) return;
+    if (on && !_decorMark) {
+        _decorMark = std::make_shared<AnimatedWindowView>(Links::QUEST_EXCLAMATION, true, _life.guard([this] {
+            // Over the room button's upper left, in the clip's own units.
+            UIClip* root = controlClip().get();
+            if (!_decorMark || !root) return;
+            _decorMark->setX(_decorMark->x() - DECOR_MARK_SHIFT * root->width() / root->scaleX());
+            _decorMark->setY(_decorMark->y() - DECOR_MARK_RISE);
+        }));
+        _decorMark->setName(DECOR_MARK);
+        _decorMark->setTouchable(false);
+        clip->addChild(_decorMark);
+    } else if (!on && _decorMark) {
+        removeDecorMark();
+    }
+}
+
+void PlayerRoomButtonMediator::removeDecorMark() {
+    if (!_decorMark) return;
+    _decorMark->removeFromParent();
+    _decorMark->dispose();
+    _decorMark.reset();
 }
 
 void PlayerRoomButtonMediator::startPulse() {
@@ -247,6 +286,8 @@ std::shared_ptr<TutorialController> PlayerRoomButtonMediator::tutorials() const 
 void PlayerRoomButtonMediator::destroy() {
     _life.renew();
     _windowRemoved.reset();
+    removeDecorMark();
+    _decorIndicator.reset();
     _pointerRequest.reset();
     _globalPoint.reset();
     stopPulse();

@@ -15,6 +15,7 @@ class TouchEvent;
 
 namespace game {
 
+class AnimatedWindowView;
 class AudioPlayer;
 class CurrentScreen;
 class IWindow;
@@ -29,9 +30,10 @@ class WindowsList;
 
 // Runs the corner button: the room button opens the apartment once the game data's
 // unlock rule allows it and shows only on the map; the map button pulses in the
-// apartment and leads back to the map. When a window closes and leaves the map free,
-// the apartment's tutorial gets its chance 300 ms later. Answers tutorial pointer
-// requests for both buttons.
+// apartment and leads back to the map. On the map an exclamation mark shows while the
+// apartment's decor reports that something waits there. When a window closes and leaves
+// the map free, the apartment's tutorial gets its chance 300 ms later. Answers tutorial
+// pointer requests for both buttons.
 class PlayerRoomButtonMediator : public UIControlMediator {
 public:
     static constexpr const char* EXIT_SOUND = "app:/common/sounds/sounds/PlayerRoomExit.mp3";
@@ -42,6 +44,9 @@ public:
     static constexpr float PULSE_FORCE = 1.3f;
     static constexpr double PULSE_HALF_S = 0.7;
     static constexpr double PULSE_REST_S = 1.2;
+    static constexpr const char* DECOR_MARK = "decor_exclamation";
+    static constexpr float DECOR_MARK_SHIFT = 0.15f;
+    static constexpr float DECOR_MARK_RISE = 20;
 
     PlayerRoomButtonMediator();
     ~PlayerRoomButtonMediator() override;
@@ -51,6 +56,8 @@ public:
     void destroy() override;
     void declareBindings(BindingDeclarations& table) const override;
 
+    // None while not shown.
+    AnimatedWindowView* decorMark() const { return _decorMark.get(); }
     // Whether the unlock rule of the game data keeps the apartment closed now.
     bool roomLocked() const;
 
@@ -66,6 +73,9 @@ private:
     void applyUnlockRule();
     bool roomButtonShown() const;
     void tryTutorial();
+    // Shows or removes the decor mark, on the map only.
+    void showDecorMark(bool on);
+    void removeDecorMark();
     void startPulse();
     void stopPulse();
     void goToRoom();
@@ -93,6 +103,8 @@ private:
     platform::mvc::ScopedConnection _pointerRequest;
     platform::mvc::ScopedConnection _globalPoint;
     platform::mvc::ScopedConnection _windowRemoved;
+    platform::mvc::ScopedConnection _decorIndicator;
+    std::shared_ptr<AnimatedWindowView> _decorMark;
     platform::core::Liveness _life;
 };
 

@@ -62,8 +62,10 @@ std::string BuffIconView::countdownText(double remainingMs) {
 }
 
 void BuffIconView::postConstruct() {
-    // Fixes the icon's width.
+    // Fixes the icon's width: it lies where the picture does, left of the origin, so that
+    // the mirrored icon spans its width to the right of its place in a row.
     auto frame = std::make_shared<platform::display::Quad>(_width, 0);
+    frame->setX(-_width);
     frame->setAlpha(0);
     addChild(frame);
     platform::display::TextFormat format;
@@ -80,6 +82,8 @@ void BuffIconView::postConstruct() {
     setScaleX(-1);
 
     const std::string& icon = _buff->icon();
+    // The data's mark of a buff without a picture.
+    if (icon.empty() || icon == NO_ICON) return;
     if (!IconPicturePath::plainRelative(icon)) {
         platform::core::Log::error("buff icon: \"" + icon + "\" of the buff " + _buff->name() +
                                    " is no plain path of the storage folder, no picture shown");

@@ -33,6 +33,8 @@ class BuffIconView : public platform::display::Sprite {
 public:
     static constexpr float WIDTH = 115;
     static constexpr const char* FONT = "BebasNeueBold";
+    // The `icon` of a buff that has no picture.
+    static constexpr const char* NO_ICON = "none";
     static constexpr int RESET_PER_TOUCH = 15;
     static constexpr int MOVES_FOR_SCROLL = 5;
 

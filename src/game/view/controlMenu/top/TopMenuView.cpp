@@ -58,13 +58,15 @@ void TopMenuView::dispose() {
     UIControlView::dispose();
 }
 
-void addTopMenu(BaseScreen& screen, bool profileReady) {
+std::shared_ptr<TopMenuView> addTopMenu(BaseScreen& screen, bool profileReady) {
     if (!profileReady) {
         platform::core::Log::info("control_map_ui: no player profile yet, the " + screen.name() +
                                   " screen has no top panel");
-        return;
+        return nullptr;
     }
-    screen.addControlMenu(std::make_shared<TopMenuView>());
+    auto panel = std::make_shared<TopMenuView>();
+    screen.addControlMenu(panel);
+    return panel;
 }
 
 }  // namespace game

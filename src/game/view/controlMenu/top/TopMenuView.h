@@ -61,8 +61,8 @@ private:
 
 class BaseScreen;
 
-// Docks a new top panel on the screen; without the player's profile (an offline start
-// before it) the screen goes without one, said in the log.
-void addTopMenu(BaseScreen& screen, bool profileReady);
+// Docks a new top panel on the screen and answers it; without the player's profile (an
+// offline start before it) the screen goes without one, said in the log.
+std::shared_ptr<TopMenuView> addTopMenu(BaseScreen& screen, bool profileReady);
 
 }  // namespace game

@@ -1,0 +1,178 @@
+#include "game/view/controlMenu/right/OfferIconView.h"
+
+#include <any>
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+
+#include "game/asset/common/specialOffer/SpecialOfferAsset.h"
+#include "game/model/specialOffer/SpecialOffer.h"
+#include "game/view/controlMenu/right/IconPicturePath.h"
+#include "platform/controls/WebImage.h"
+#include "platform/core/Log.h"
+#include "platform/display/AsyncImageDecoder.h"
+#include "platform/display/GlowFilter.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/TextField.h"
+#include "platform/display/Texture.h"
+#include "platform/display/Touch.h"
+#include "platform/display/TouchEvent.h"
+#include "platform/runtime/ApplicationFolders.h"
+#include "platform/runtime/AsyncFileReader.h"
+#include "platform/runtime/EventLoop.h"
+#include "platform/runtime/WebClient.h"
+
+namespace game {
+
+using platform::display::TouchEvent;
+using platform::display::TouchPhase;
+
+OfferIconView::OfferIconView(std::shared_ptr<SpecialOffer> offer, float width)
+    : _offer(std::move(offer)), _width(width) {}
+
+OfferIconView::~OfferIconView() {
+    stopCountdown();
+}
+
+void OfferIconView::inject(platform::mvc::Injector& in) {
+    in.fill(_loop, _web);
+}
+
+std::string OfferIconView::countdownText(double remainingMs) {
+    const int64_t seconds = remainingMs < 0 ? 0 : static_cast<int64_t>(std::floor(remainingMs / 1000));
+    char text[32];
+    std::snprintf(text, sizeof text, "%02" PRId64 ":%02d:%02d", seconds / 3600,
+                  static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+    return text;
+}
+
+void OfferIconView::postConstruct() {
+    // Fixes the row's height.
+    auto frame = std::make_shared<platform::display::Quad>(0, 1.3f * _width);
+    frame->setAlpha(0);
+    addChild(frame);
+    platform::display::TextFormat format;
+    format.font = FONT;
+    format.size = 22;
+    format.color = 0xffffff;
+    format.bold = true;
+    _text = std::make_shared<platform::display::TextField>(_width, _width, countdownText(0), format);
+    _text->setTouchable(false);
+    _text->setFilter(std::make_shared<platform::display::GlowFilter>(0x000000, 1, 1));
+
+    const auto& asset = _offer->asset();
+    const std::string icon = asset && asset->icon() ? *asset->icon() : std::string();
+    if (IconPicturePath::httpsAddress(icon)) {
+        loadFromWeb(icon);
+    } else if (IconPicturePath::plainRelative(icon)) {
+        loadFromStorage(icon);
+    } else {
+        platform::core::Log::error("offer icon: \"" + icon + "\" of the offer " + _offer->name() +
+                                   " is neither an https address nor a plain path of the storage folder, "
+                                   "no picture shown");
+    }
+}
+
+void OfferIconView::loadFromWeb(const std::string& address) {
+    auto image = std::make_shared<platform::controls::WebImage>(*_web);
+    image->setSize(_width, _width);
+    image->setMaintainAspectRatio(false);
+    _arriving = image;
+    _loaded = image->addScopedEventListener(platform::display::Event::COMPLETE,
+                                            _life.guard([this](platform::display::Event&) {
+                                                _loaded = {};
+                                                pictureLoaded(std::move(_arriving));
+                                            }));
+    _failed = image->addScopedEventListener(
+        platform::controls::WebImage::ERROR, _life.guard([this, address](platform::display::Event& event) {
+            const auto* message = std::any_cast<std::string>(&event.data());
+            platform::core::Log::error("offer icon: " + address +
+                                       " does not load: " + (message ? *message : std::string()));
+        }));
+    image->setSource(address);
+}
+
+void OfferIconView::loadFromStorage(const std::string& icon) {
+    const std::string address = "app-storage:/" + icon;
+    const auto file = platform::runtime::ApplicationFolders::current().resolve(address);
+    _reader = std::make_unique<platform::runtime::AsyncFileReader>(*_loop);
+    _decoder = std::make_unique<platform::display::AsyncImageDecoder>(_loop);
+    const auto failed = _life.guard([address](const std::string& message) {
+        platform::core::Log::error("offer icon: " + address + " does not load: " + message);
+    });
+    _reader->open(file.value_or(std::filesystem::path()),
+                  {nullptr, _life.guard([this, failed, address](std::vector<uint8_t> bytes) {
+                       _decoder->decode(
+                           std::move(bytes), address,
+                           _life.guard([this](const std::shared_ptr<platform::display::Texture>& texture) {
+                               auto image = std::make_shared<platform::display::Image>(texture);
+                               image->setWidth(_width);
+                               image->setHeight(_width);
+                               pictureLoaded(image);
+                           }),
+                           failed);
+                   }),
+                   failed});
+}
+
+void OfferIconView::pictureLoaded(std::shared_ptr<platform::display::DisplayObject> picture) {
+    _picture = std::move(picture);
+    addChild(_picture);
+    _text->setY(0.55f * _picture->height());
+    addChild(_text);
+    showRemaining();
+    _tick = _loop->setInterval(_life.guard([this] { showRemaining(); }), TICK_MS);
+    _touches = _picture->addScopedEventListener<TouchEvent>(TouchEvent::TOUCH,
+                                                            [this](TouchEvent& event) { onTouch(event); });
+}
+
+void OfferIconView::showRemaining() {
+    _text->setText(countdownText(_offer->remainingTime()));
+}
+
+void OfferIconView::onTouch(TouchEvent& event) {
+    const platform::display::Touch* touch = event.getTouch(_picture.get());
+    if (!touch) return;
+    switch (touch->phase()) {
+        case TouchPhase::Began:
+            _began = {touch->globalX(), touch->globalY()};
+            break;
+        case TouchPhase::Moved:
+            ++_moves;
+            break;
+        case TouchPhase::Ended: {
+            const float distance = std::hypot(touch->globalX() - _began.x, touch->globalY() - _began.y);
+            if (_moves < SCROLL_OFFSET && distance <= SCROLL_OFFSET) openOfferWindow();
+            _moves = 0;
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void OfferIconView::openOfferWindow() {
+    // The economy's offer window is not built yet: the request is said, and nothing opens.
+    platform::core::Log::info("offer icon: the window of the offer " + _offer->name() + " is not built yet");
+}
+
+void OfferIconView::stopCountdown() {
+    if (_tick && _loop) _loop->cancel(_tick);
+    _tick = 0;
+}
+
+void OfferIconView::dispose() {
+    _life.renew();
+    stopCountdown();
+    _touches = {};
+    _loaded = {};
+    _failed = {};
+    if (_arriving) _arriving->dispose();
+    _arriving.reset();
+    if (_reader) _reader->close();
+    if (_decoder) _decoder->cancel();
+    Sprite::dispose();
+}
+
+}  // namespace game
