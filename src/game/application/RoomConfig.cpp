@@ -1,5 +1,6 @@
 #include "game/application/RoomConfig.h"
 
+#include "game/command/room/GameModeCheck.h"
 #include "game/model/room/OpenedRoom.h"
 #include "game/model/room/RoomGameModeType.h"
 #include "game/model/room/roomMode/RoomModeFactories.h"
@@ -12,6 +13,7 @@ namespace game {
 void RoomConfig::configure() {
     Notifications::mapSingletons(*_injector);
     AwaitingCommands::mapSingletons(*_injector);
+    _commandMap->map<NtfWordItemsListBoxCreated, GameModeCheck>();
     _mediatorMap->map<PowerUPItemRendererView>().toMediator<PowerUPItemRendererMediator>();
     _injector->map<OpenedRoom>().asSingleton();
     _injector->map<RoomModeFactories>().asSingleton();

@@ -78,8 +78,8 @@ public:
 
     // Notifications that their commands make shared instances; mapped as singletons here
     // until those commands exist, so that senders and listeners already share one.
-    using AwaitingCommands = TypeList<NtfMapRoomOpen, NtfMapRoomSelected, NtfPlayRoomClickMissed,
-                                      NtfPlayRoomSuspended, NtfWordItemsListBoxCreated>;
+    using AwaitingCommands =
+        TypeList<NtfMapRoomOpen, NtfMapRoomSelected, NtfPlayRoomClickMissed, NtfPlayRoomSuspended>;
 
     void configure();
     // The countdown controller plays the words, mixed words, shadows, night, time,
