@@ -5,6 +5,13 @@
 #include "game/model/room/RoomGameModeType.h"
 #include "game/model/room/roomMode/RoomModeFactories.h"
 #include "game/model/room/roomMode/TimeModeRoomController.h"
+#include "game/model/room/roomMode/ViewPortRoomMode.h"
+#include "game/view/room/RoomItemMediator.h"
+#include "game/view/room/RoomItemPairSelection.h"
+#include "game/view/room/RoomItemView.h"
+#include "game/view/room/RoomMediator.h"
+#include "game/view/room/RoomSplitView.h"
+#include "game/view/room/RoomView.h"
 #include "game/view/windows/listBox/PowerUPItemRendererMediator.h"
 #include "game/view/windows/listBox/PowerUPItemRendererView.h"
 
@@ -15,9 +22,22 @@ void RoomConfig::configure() {
     AwaitingCommands::mapSingletons(*_injector);
     _commandMap->map<NtfWordItemsListBoxCreated, GameModeCheck>();
     _mediatorMap->map<PowerUPItemRendererView>().toMediator<PowerUPItemRendererMediator>();
+    _mediatorMap->map<RoomView>().toMediator<RoomMediator>();
+    _mediatorMap->map<RoomItemView>().toMediator<RoomItemMediator>();
     _injector->map<OpenedRoom>().asSingleton();
+    _injector->map<RoomItemPairSelection>().asSingleton();
     _injector->map<RoomModeFactories>().asSingleton();
     registerControllers(*_injector->getInstance<RoomModeFactories>());
+    registerViewPorts(*_injector->getInstance<RoomModeFactories>());
+}
+
+void RoomConfig::registerViewPorts(RoomModeFactories& factories) {
+    factories.registerViewPort(ViewPortRoomMode::DEFAULT, [](std::shared_ptr<PlayRoomInfo> info) {
+        return std::static_pointer_cast<IRoomViewNew>(std::make_shared<RoomView>(std::move(info)));
+    });
+    factories.registerViewPort(ViewPortRoomMode::DOUBLE_HORIZONTAL, [](std::shared_ptr<PlayRoomInfo> info) {
+        return std::static_pointer_cast<IRoomViewNew>(std::make_shared<RoomSplitView>(std::move(info)));
+    });
 }
 
 void RoomConfig::registerControllers(RoomModeFactories& factories) {

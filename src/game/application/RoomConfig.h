@@ -85,6 +85,8 @@ public:
     // The countdown controller plays the words, mixed words, shadows, night, time,
     // invisible ink, zoom and ultraviolet modes.
     static void registerControllers(RoomModeFactories& factories);
+    // Every play mode shows its room in RoomView; the split layout in RoomSplitView.
+    static void registerViewPorts(RoomModeFactories& factories);
 };
 
 }  // namespace game
