@@ -4,6 +4,7 @@
 #include "game/model/room/OpenedRoom.h"
 #include "game/model/room/RoomGameModeType.h"
 #include "game/model/room/roomMode/RoomModeFactories.h"
+#include "game/model/room/roomMode/StackMode.h"
 #include "game/model/room/roomMode/TimeModeRoomController.h"
 #include "game/model/room/roomMode/ViewPortRoomMode.h"
 #include "game/view/room/RoomItemMediator.h"
@@ -12,6 +13,10 @@
 #include "game/view/room/RoomMediator.h"
 #include "game/view/room/RoomSplitView.h"
 #include "game/view/room/RoomView.h"
+#include "game/view/room/stack/ItemMixedWordsRenderView.h"
+#include "game/view/room/stack/ItemShadowRendererView.h"
+#include "game/view/room/stack/ItemWordInvisibleInkRendererView.h"
+#include "game/view/room/stack/ItemWordRendererView.h"
 #include "game/view/windows/listBox/PowerUPItemRendererMediator.h"
 #include "game/view/windows/listBox/PowerUPItemRendererView.h"
 
@@ -29,6 +34,16 @@ void RoomConfig::configure() {
     _injector->map<RoomModeFactories>().asSingleton();
     registerControllers(*_injector->getInstance<RoomModeFactories>());
     registerViewPorts(*_injector->getInstance<RoomModeFactories>());
+    registerRenderers(*_injector->getInstance<RoomModeFactories>());
+}
+
+void RoomConfig::registerRenderers(RoomModeFactories& factories) {
+    factories.registerRenderer(StackMode::WORDS, [] { return std::make_shared<ItemWordRendererView>(); });
+    factories.registerRenderer(StackMode::MIXED_WORDS,
+                               [] { return std::make_shared<ItemMixedWordsRenderView>(); });
+    factories.registerRenderer(StackMode::SHADOWS, [] { return std::make_shared<ItemShadowRendererView>(); });
+    factories.registerRenderer(StackMode::WORDS_INVISIBLE_INK,
+                               [] { return std::make_shared<ItemWordInvisibleInkRendererView>(); });
 }
 
 void RoomConfig::registerViewPorts(RoomModeFactories& factories) {

@@ -87,6 +87,8 @@ public:
     static void registerControllers(RoomModeFactories& factories);
     // Every play mode shows its room in RoomView; the split layout in RoomSplitView.
     static void registerViewPorts(RoomModeFactories& factories);
+    // The search list's entry of each list mode.
+    static void registerRenderers(RoomModeFactories& factories);
 };
 
 }  // namespace game

@@ -26,3 +26,19 @@ TEST(TextCase, UpperCaseByTheRulesOfEachAlphabet) {
     };
     for (const auto& [text, upper] : cases) EXPECT_EQ(TextCase::toUpperCase(text), upper) << text;
 }
+
+TEST(TextCase, LowerCaseUndoesTheUpperCase) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"OLD TV Set", "old tv set"},
+        {"CAFÉ À L'ŒIL Ÿ", "café à l'œil ÿ"},
+        {"× ÷", "× ÷"},
+        {"ĞÜŞİÖÇ ĹŽ", "ğüşiöç ĺž"},
+        {"КЛЮЧ ЁЖИК Ґ", "ключ ёжик ґ"},
+        {"ΆΛΦΑ ΩΜΈΓΑ", "άλφα ωμέγα"},
+        {"A\xFF"
+         "B",
+         "a\xFF"
+         "b"},
+    };
+    for (const auto& [text, lower] : cases) EXPECT_EQ(TextCase::toLowerCase(text), lower) << text;
+}
