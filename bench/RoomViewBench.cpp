@@ -12,7 +12,7 @@
 
 namespace {
 
-struct World : roomtest::RoomViewFixture {
+struct World : roomviewtest::RoomViewFixture {
     void TestBody() override {}
 };
 

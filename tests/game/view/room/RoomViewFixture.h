@@ -39,7 +39,7 @@
 #include "platform/display/Stage.h"
 #include "support/ContentDir.h"
 
-namespace roomtest {
+namespace roomviewtest {
 
 using namespace game;
 namespace pd = platform::display;
@@ -186,4 +186,4 @@ struct RoomViewFixture : controltest::ControlFixture {
     }
 };
 
-}  // namespace roomtest
+}  // namespace roomviewtest

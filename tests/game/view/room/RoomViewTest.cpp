@@ -6,7 +6,7 @@
 #include "RoomViewFixture.h"
 #include "platform/render/HeadlessSurface.h"
 
-using namespace roomtest;
+using namespace roomviewtest;
 
 namespace {
 using RoomViewTest = RoomViewFixture;
