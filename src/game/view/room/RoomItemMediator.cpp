@@ -110,6 +110,8 @@ void RoomItemMediator::enlargeTapZone() {
 
 void RoomItemMediator::onTouch(pd::TouchEvent& event) {
     const std::vector<pd::Touch*> touches = event.getTouches(_view.get());
+    // A second finger spoils the gesture until a finger comes down alone again.
+    if (touches.size() > 1) _manyFingers = true;
     if (touches.size() != 1 || touches[0]->tapCount() != 1) return;
     const pd::Touch& touch = *touches[0];
     const pd::Point at{touch.globalX(), touch.globalY()};
@@ -117,6 +119,7 @@ void RoomItemMediator::onTouch(pd::TouchEvent& event) {
         case pd::TouchPhase::Began:
             _moves = 0;
             _start = at;
+            _manyFingers = false;
             return;
         case pd::TouchPhase::Moved:
             ++_moves;

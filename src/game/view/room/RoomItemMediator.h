@@ -79,6 +79,7 @@ private:
 
     int _moves = 0;
     platform::display::Point _start{};
+    bool _manyFingers = false;
 };
 
 }  // namespace game

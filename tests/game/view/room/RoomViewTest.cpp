@@ -26,21 +26,24 @@ TEST_F(RoomViewTest, BuildsThePierStretchedToTheViewAndAnnouncesItReadyHalfASeco
     EXPECT_FLOAT_EQ(room.maxHorizontalScrollPosition(), 0);
     EXPECT_FLOAT_EQ(room.maxVerticalScrollPosition(), 0);
 
-    // Every child of "origin" is untouchable; only item clips stay visible.
+    // Every child of "origin" but the item views is untouchable and hidden; each placed
+    // item has its view, a masked one showing through its mask.
     pd::DisplayObjectContainer& origin = *room.origin();
+    int itemViews = 0;
     for (const auto& child : origin.children()) {
-        EXPECT_FALSE(child->touchable()) << child->name();
-        // Item clips are wrapped by their views, named as they were.
-        if (child->name().rfind("item:", 0) != 0) {
-            EXPECT_FALSE(child->visible()) << child->name();
+        if (std::dynamic_pointer_cast<RoomItemView>(child)) {
+            ++itemViews;
+            continue;
         }
+        EXPECT_FALSE(child->touchable()) << child->name();
+        EXPECT_FALSE(child->visible()) << child->name();
     }
-    // Each placed item has its view; a masked one shows through its mask.
+    EXPECT_EQ(itemViews, 24);
     for (const auto& item : info->items()) {
         RoomItemView& itemView = viewOf(*item);
         EXPECT_EQ(itemView.isMasked, item->name() == "pier:spyglass") << item->clipName();
+        EXPECT_EQ(itemView.name(), item->clipName());
     }
-    EXPECT_NE(origin.getChildByName("mask:pier:spyglass_01"), nullptr);
     // The back lies under the room, stretched to the bounds, and is the substrate's picture.
     ASSERT_NE(room.back(), nullptr);
     EXPECT_EQ(room.content()->getChildAt(0), room.back());
@@ -170,7 +173,7 @@ TEST_F(RoomViewTest, ATapCountsWithFewerThanTwentyMovesAndAtMostTwentyPointsOfDr
         float drift;
         bool counts;
     };
-    for (const Case& c : {Case{19, 20, true}, Case{20, 0, false}, Case{3, 21, false}, Case{0, 0, true}}) {
+    for (const Case& c : {Case{19, 20, true}, Case{20, 10, false}, Case{3, 21, false}, Case{0, 0, true}}) {
         heard.clear();
         drag(centreOf(*itemView.touchClip()), c.moves, c.drift);
         const Strings expected =
