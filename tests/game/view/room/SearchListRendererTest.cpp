@@ -215,3 +215,14 @@ TEST_F(SearchListRendererTest, AnEntryWithoutAnItemBecomesAnEmptyPlaceWhenTheLis
     EXPECT_FALSE(holding->isBlank());
     EXPECT_EQ(holding->shownText(), "net");
 }
+
+TEST_F(SearchListRendererTest, APulseEndsWithItsMediator) {
+    const auto item = entry("key");
+    const auto view = onStage<ItemWordRendererView>(item);
+    in.getInstance<NtfRoomItemNameFilter>()->dispatch(item.as<IPlayRoomItemInfo>());
+    ASSERT_TRUE(view->pulsing());
+    const size_t running = display.juggler().numObjects();
+    view->removeFromParent();
+    EXPECT_FALSE(view->pulsing());
+    EXPECT_LT(display.juggler().numObjects(), running);
+}

@@ -13,6 +13,11 @@ void ItemWordRendererMediator::onNameFilter(const std::shared_ptr<IPlayRoomItemI
     view->startPulse();
 }
 
+void ItemWordRendererMediator::destroy() {
+    if (auto* view = dynamic_cast<ItemWordRendererView*>(rendererView().get())) view->stopPulse();
+    BaseItemRendererMediator::destroy();
+}
+
 void ItemWordRendererMediator::onTopPanelAnimate(bool on) {
     auto* view = dynamic_cast<ItemWordRendererView*>(rendererView().get());
     if (!_filterActive || !view) return;

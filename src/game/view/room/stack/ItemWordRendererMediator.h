@@ -12,6 +12,8 @@ namespace game {
 class ItemWordRendererMediator : public BaseItemRendererMediator {
 public:
     bool filterActive() const { return _filterActive; }
+    // The pulse ends with the mediator.
+    void destroy() override;
 
 protected:
     void onNameFilter(const std::shared_ptr<IPlayRoomItemInfo>& item) override;
