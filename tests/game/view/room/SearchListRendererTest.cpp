@@ -23,7 +23,9 @@
 #include "game/view/room/stack/ItemWordRendererMediator.h"
 #include "game/view/room/stack/ItemWordRendererView.h"
 #include "game/view/utils/ControlFixture.h"
+#include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
+#include "platform/display/Tween.h"
 #include "support/ContentDir.h"
 
 using namespace game;
@@ -221,8 +223,9 @@ TEST_F(SearchListRendererTest, APulseEndsWithItsMediator) {
     const auto view = onStage<ItemWordRendererView>(item);
     in.getInstance<NtfRoomItemNameFilter>()->dispatch(item.as<IPlayRoomItemInfo>());
     ASSERT_TRUE(view->pulsing());
-    const size_t running = display.juggler().numObjects();
+    const void* field = pd::Tween::identity(view->nameField());
+    ASSERT_TRUE(display.juggler().containsTweens(field));
     view->removeFromParent();
     EXPECT_FALSE(view->pulsing());
-    EXPECT_LT(display.juggler().numObjects(), running);
+    EXPECT_FALSE(display.juggler().containsTweens(field));
 }
