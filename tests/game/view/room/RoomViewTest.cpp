@@ -4,6 +4,12 @@
 #include <tuple>
 
 #include "RoomViewFixture.h"
+#include "game/model/assets/download/Assets.h"
+#include "game/model/assets/download/ResourceType.h"
+#include "game/model/assets/download/resources/KeyframeZipResourceItem.h"
+#include "game/view/room/stack/ItemShadowRendererMediator.h"
+#include "game/view/room/stack/ItemShadowRendererView.h"
+#include "platform/display/FilterChain.h"
 #include "platform/render/HeadlessSurface.h"
 
 using namespace roomviewtest;
@@ -322,4 +328,34 @@ TEST_F(RoomViewTest, ThePierDrawsItsBackAndPlacedItemsButNoFoundOne) {
     // Nothing of the room is left black: the back fills the view port.
     for (const pd::Point at : {pd::Point{5, 5}, pd::Point{1329, 745}, pd::Point{667, 375}})
         EXPECT_NE(pixelAt(after, at), std::make_tuple(0, 0, 0)) << at.x << ", " << at.y;
+}
+
+TEST_F(RoomViewTest, AShadowEntryShowsTheSilhouetteUntilTheRoomIsReadyThenTheShadowsPacksPicture) {
+    mediators->map<ItemShadowRendererView>().toMediator<ItemShadowRendererMediator>();
+    std::ifstream file(contentFolder() / "ui/common/x1/control_room_ui.json");
+    installPack("common/x1/control_room_ui.zip", controltest::json::parse(file));
+    RoomView& room = shown();
+    const auto item = listed(0);
+
+    auto entry = std::make_shared<ItemShadowRendererView>();
+    entry->setData(platform::controls::ListItem(item));
+    display.stage().addChild(entry);
+    ASSERT_TRUE(until([&] { return entry->picture() != nullptr; }));
+    const auto silhouette = entry->picture();
+    EXPECT_NE(std::dynamic_pointer_cast<pd::FilterChain>(silhouette->filter()), nullptr);
+    EXPECT_EQ(silhouette->parent(), entry->container());
+
+    // The shadows pack, as a shadows room loads it.
+    auto refer = std::make_shared<loadertest::TestRefer>(std::vector<ResourceParam>{
+        ResourceParam("app:/rooms/pier_shadows.zip", ResourceType::KEYFRAME_ZIP, std::string("shadows"))});
+    in.getInstance<Assets>()->registerRefer(refer);
+    ASSERT_TRUE(until([&] { return refer->calls > 0; }));
+    room.setShadowsZipItem(std::dynamic_pointer_cast<KeyframeZipResourceItem>(refer->received.at("shadows")));
+    in.getInstance<NtfPlayRoomReady>()->dispatch(info);
+    const auto symbol = entry->picture();
+    ASSERT_NE(symbol, silhouette);
+    EXPECT_EQ(symbol->filter(), nullptr);
+    EXPECT_EQ(silhouette->parent(), nullptr) << "the replaced picture is freed";
+    entry->removeFromParent();
+    in.getInstance<Assets>()->removeRefer(refer);
 }
