@@ -151,6 +151,8 @@ TEST_F(RoomViewTest, FlippingMirrorsTheRoomOnceAndABackAddedLaterToo) {
 }
 
 TEST(RoomSplitViewTest, ASecondFlipRestoresTheRoom) {
+    pd::Juggler juggler;
+    TweenAnimationUtils::useJuggler(&juggler);
     RoomSplitView split(nullptr);
     auto movie = std::make_shared<pd::Sprite>();
     auto origin = movie->addChild(std::make_shared<pd::Sprite>());
@@ -165,6 +167,7 @@ TEST(RoomSplitViewTest, ASecondFlipRestoresTheRoom) {
     EXPECT_GT(movie->scaleX(), 0);
     EXPECT_FLOAT_EQ(movie->x(), 0);
     split.dispose();
+    TweenAnimationUtils::useJuggler(nullptr);
 }
 
 TEST_F(RoomViewTest, ATapCountsWithFewerThanTwentyMovesAndAtMostTwentyPointsOfDrift) {
