@@ -7,8 +7,13 @@
 #include "game/model/assets/download/Assets.h"
 #include "game/model/assets/download/ResourceType.h"
 #include "game/model/assets/download/resources/KeyframeZipResourceItem.h"
+#include "game/model/room/roomMode/StackMode.h"
+#include "game/model/room/roomMode/ViewPortRoomMode.h"
+#include "game/view/room/stack/ItemMixedWordsRenderView.h"
 #include "game/view/room/stack/ItemShadowRendererMediator.h"
 #include "game/view/room/stack/ItemShadowRendererView.h"
+#include "game/view/room/stack/ItemWordInvisibleInkRendererView.h"
+#include "game/view/room/stack/ItemWordRendererView.h"
 #include "platform/display/FilterChain.h"
 #include "platform/render/HeadlessSurface.h"
 
@@ -361,4 +366,34 @@ TEST_F(RoomViewTest, AShadowEntryShowsTheSilhouetteUntilTheRoomIsReadyThenTheSha
     EXPECT_EQ(silhouette->parent(), nullptr) << "the replaced picture is freed";
     entry->removeFromParent();
     in.getInstance<Assets>()->removeRefer(refer);
+}
+
+TEST(RoomWiringTest, EveryPlayModeShowsItsRoomInRoomViewAndEachListModeHasItsEntry) {
+    pd::Juggler juggler;
+    TweenAnimationUtils::useJuggler(&juggler);
+    RoomModeFactories factories;
+    RoomConfig::registerViewPorts(factories);
+    RoomConfig::registerRenderers(factories);
+    for (const auto* mode :
+         {&RoomGameModeType::WORDS, &RoomGameModeType::MIXED_WORDS, &RoomGameModeType::PAIR,
+          &RoomGameModeType::ONE_ITEM, &RoomGameModeType::TWISTER, &RoomGameModeType::SHADOWS,
+          &RoomGameModeType::NIGHT, &RoomGameModeType::TIME_MODE, &RoomGameModeType::WORDS_INVISIBLE_INK,
+          &RoomGameModeType::ZOOM_MODE, &RoomGameModeType::ULTRAVIOLET})
+        EXPECT_NE(std::dynamic_pointer_cast<RoomView>(factories.generateViewPort(*mode, nullptr)), nullptr)
+            << mode->name();
+    EXPECT_NE(std::dynamic_pointer_cast<RoomSplitView>(
+                  factories.createViewPort(ViewPortRoomMode::DOUBLE_HORIZONTAL, nullptr)),
+              nullptr);
+
+    const auto word = factories.getRenderer(StackMode::WORDS);
+    EXPECT_NE(dynamic_cast<ItemWordRendererView*>(word.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<ItemWordInvisibleInkRendererView*>(word.get()), nullptr);
+    EXPECT_NE(dynamic_cast<ItemWordInvisibleInkRendererView*>(
+                  factories.getRenderer(StackMode::WORDS_INVISIBLE_INK).get()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<ItemMixedWordsRenderView*>(factories.getRenderer(StackMode::MIXED_WORDS).get()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<ItemShadowRendererView*>(factories.getRenderer(StackMode::SHADOWS).get()),
+              nullptr);
+    TweenAnimationUtils::useJuggler(nullptr);
 }
