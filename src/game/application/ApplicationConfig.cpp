@@ -80,6 +80,11 @@
 #include "game/view/preloader/PreloaderScreenView.h"
 #include "game/view/preloader/WaitingSplashMediator.h"
 #include "game/view/preloader/WaitingSplashView.h"
+#include "game/view/room/stack/ItemMixedWordsRenderView.h"
+#include "game/view/room/stack/ItemShadowRendererMediator.h"
+#include "game/view/room/stack/ItemShadowRendererView.h"
+#include "game/view/room/stack/ItemWordRendererMediator.h"
+#include "game/view/room/stack/ItemWordRendererView.h"
 #include "game/view/screen/UILayerMediator.h"
 #include "game/view/screen/UILayerView.h"
 #include "game/view/screen/effects/FrozenLayerMediator.h"
@@ -292,6 +297,10 @@ void ApplicationConfig::mapMediators() {
     if (!injector().hasMapping<GlobalFaderFactory>())
         injector().map<GlobalFaderFactory>().toValue(FaderEffectorView::factory());
     _mediatorMap->map<PreloaderScreenView>().toMediator<PreloaderScreenMediator>();
+    // The search list's entries; the invisible-ink entry is a word entry.
+    _mediatorMap->map<ItemWordRendererView>().toMediator<ItemWordRendererMediator>();
+    _mediatorMap->map<ItemMixedWordsRenderView>().toMediator<ItemMixedWordsRenderMediator>();
+    _mediatorMap->map<ItemShadowRendererView>().toMediator<ItemShadowRendererMediator>();
     _mediatorMap->map<WaitingSplashView>().toMediator<WaitingSplashMediator>();
     _mediatorMap->map<WindowsLayerView>().toMediator<WindowsLayerMediator>();
     _mediatorMap->map<LoadCircleView>().toMediator<LoadCircleMediator>();

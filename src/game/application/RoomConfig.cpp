@@ -1,9 +1,22 @@
 #include "game/application/RoomConfig.h"
 
+#include "game/command/room/GameModeCheck.h"
 #include "game/model/room/OpenedRoom.h"
 #include "game/model/room/RoomGameModeType.h"
 #include "game/model/room/roomMode/RoomModeFactories.h"
+#include "game/model/room/roomMode/StackMode.h"
 #include "game/model/room/roomMode/TimeModeRoomController.h"
+#include "game/model/room/roomMode/ViewPortRoomMode.h"
+#include "game/view/room/RoomItemMediator.h"
+#include "game/view/room/RoomItemPairSelection.h"
+#include "game/view/room/RoomItemView.h"
+#include "game/view/room/RoomMediator.h"
+#include "game/view/room/RoomSplitView.h"
+#include "game/view/room/RoomView.h"
+#include "game/view/room/stack/ItemMixedWordsRenderView.h"
+#include "game/view/room/stack/ItemShadowRendererView.h"
+#include "game/view/room/stack/ItemWordInvisibleInkRendererView.h"
+#include "game/view/room/stack/ItemWordRendererView.h"
 #include "game/view/windows/listBox/PowerUPItemRendererMediator.h"
 #include "game/view/windows/listBox/PowerUPItemRendererView.h"
 
@@ -12,10 +25,34 @@ namespace game {
 void RoomConfig::configure() {
     Notifications::mapSingletons(*_injector);
     AwaitingCommands::mapSingletons(*_injector);
+    _commandMap->map<NtfWordItemsListBoxCreated, GameModeCheck>();
     _mediatorMap->map<PowerUPItemRendererView>().toMediator<PowerUPItemRendererMediator>();
+    _mediatorMap->map<RoomView>().toMediator<RoomMediator>();
+    _mediatorMap->map<RoomItemView>().toMediator<RoomItemMediator>();
     _injector->map<OpenedRoom>().asSingleton();
+    _injector->map<RoomItemPairSelection>().asSingleton();
     _injector->map<RoomModeFactories>().asSingleton();
     registerControllers(*_injector->getInstance<RoomModeFactories>());
+    registerViewPorts(*_injector->getInstance<RoomModeFactories>());
+    registerRenderers(*_injector->getInstance<RoomModeFactories>());
+}
+
+void RoomConfig::registerRenderers(RoomModeFactories& factories) {
+    factories.registerRenderer(StackMode::WORDS, [] { return std::make_shared<ItemWordRendererView>(); });
+    factories.registerRenderer(StackMode::MIXED_WORDS,
+                               [] { return std::make_shared<ItemMixedWordsRenderView>(); });
+    factories.registerRenderer(StackMode::SHADOWS, [] { return std::make_shared<ItemShadowRendererView>(); });
+    factories.registerRenderer(StackMode::WORDS_INVISIBLE_INK,
+                               [] { return std::make_shared<ItemWordInvisibleInkRendererView>(); });
+}
+
+void RoomConfig::registerViewPorts(RoomModeFactories& factories) {
+    factories.registerViewPort(ViewPortRoomMode::DEFAULT, [](std::shared_ptr<PlayRoomInfo> info) {
+        return std::static_pointer_cast<IRoomViewNew>(std::make_shared<RoomView>(std::move(info)));
+    });
+    factories.registerViewPort(ViewPortRoomMode::DOUBLE_HORIZONTAL, [](std::shared_ptr<PlayRoomInfo> info) {
+        return std::static_pointer_cast<IRoomViewNew>(std::make_shared<RoomSplitView>(std::move(info)));
+    });
 }
 
 void RoomConfig::registerControllers(RoomModeFactories& factories) {

@@ -78,13 +78,17 @@ public:
 
     // Notifications that their commands make shared instances; mapped as singletons here
     // until those commands exist, so that senders and listeners already share one.
-    using AwaitingCommands = TypeList<NtfMapRoomOpen, NtfMapRoomSelected, NtfPlayRoomClickMissed,
-                                      NtfPlayRoomSuspended, NtfWordItemsListBoxCreated>;
+    using AwaitingCommands =
+        TypeList<NtfMapRoomOpen, NtfMapRoomSelected, NtfPlayRoomClickMissed, NtfPlayRoomSuspended>;
 
     void configure();
     // The countdown controller plays the words, mixed words, shadows, night, time,
     // invisible ink, zoom and ultraviolet modes.
     static void registerControllers(RoomModeFactories& factories);
+    // Every play mode shows its room in RoomView; the split layout in RoomSplitView.
+    static void registerViewPorts(RoomModeFactories& factories);
+    // The search list's entry of each list mode.
+    static void registerRenderers(RoomModeFactories& factories);
 };
 
 }  // namespace game

@@ -229,7 +229,7 @@ TEST(ConfigurationNotifications, EveryNotificationSharedThroughACommandIsSharedA
     const std::vector<std::string> commanded =
         qualified({"NtfWriteProgressToStorage", "NtfCaseSectionStatusChanged", "NtfInterviewEnd",
                    "NtfPreloaderStarted", "NtfResourceCheckStarted", "NtfPreloaderCompleted",
-                   "NtfApplyItemEffect", "NtfAnimateCollectionCollect"});
+                   "NtfApplyItemEffect", "NtfAnimateCollectionCollect", "NtfWordItemsListBoxCreated"});
     std::vector<std::string> shared = awaiting;
     shared.insert(shared.end(), commanded.begin(), commanded.end());
     std::sort(shared.begin(), shared.end());

@@ -28,9 +28,11 @@ public:
     }
     bool isMasked = false;
 
-private:
+protected:
+    // Puts the sprite in the clip's place; a subclass's own maker calls it once made.
     void wrap();
 
+private:
     std::shared_ptr<platform::display::DisplayObject> _originalClip;
     std::shared_ptr<platform::display::DisplayObject> _mask;
     std::shared_ptr<platform::display::PixelMaskContainer> _maskContainer;

@@ -58,14 +58,14 @@ public:
     void dispose() override;
 
 protected:
+    // Scales and places the root to the container, then sends APPLY_SCALE.
+    virtual void applyScale();
     // The root is measured in its own space and its extent taken through its transform
     // once, rather than every picture of it through both transforms.
     platform::controls::LayoutBoundsResult layoutContent(
         const platform::controls::ViewPortBounds& bounds) override;
 
 private:
-    void applyScale();
-
     std::shared_ptr<platform::display::Sprite> _content;
     const ScaleType* _scaleType;
     ContentReadySignal _contentReady;
