@@ -184,6 +184,9 @@ RoomBuilder::Packs RoomBuilder::build(const json& description, const std::string
                                      {"scaleX", width / STRETCHED_SIDE},
                                      {"scaleY", height / STRETCHED_SIDE}}});
 
+    // The scenery is a layer of the room movie beneath "origin": the game hides every child
+    // of "origin" that is not an item's clip.
+    json roomParts = json::array();
     if (description.contains("scenery")) {
         if (!description["scenery"].is_array()) throw Error(sourceName + ": \"scenery\" must be a list");
         for (const json& entry : description["scenery"]) {
@@ -192,10 +195,10 @@ RoomBuilder::Packs RoomBuilder::build(const json& description, const std::string
             if (!isWord(name)) throw Error(at + ": the name must be letters, digits and \"_\"");
             textures["scenery_" + name] = plainTexture(
                 positive(entry, "width", at), positive(entry, "height", at), text(entry, "color", at));
-            originParts.push_back({{"texture", "scenery_" + name},
-                                   {"name", name},
-                                   {"x", entry.value("x", 0.0)},
-                                   {"y", entry.value("y", 0.0)}});
+            roomParts.push_back({{"texture", "scenery_" + name},
+                                 {"name", name},
+                                 {"x", entry.value("x", 0.0)},
+                                 {"y", entry.value("y", 0.0)}});
         }
     }
 
@@ -257,8 +260,8 @@ RoomBuilder::Packs RoomBuilder::build(const json& description, const std::string
         }
     }
     symbols.push_back(stillMovie("origin", originParts));
-    symbols.push_back(
-        stillMovie("Room_Interiere", json::array({{{"symbol", "origin"}, {"name", "origin"}}})));
+    roomParts.push_back({{"symbol", "origin"}, {"name", "origin"}});
+    symbols.push_back(stillMovie("Room_Interiere", roomParts));
 
     Packs packs;
     packs.room = AnimationBuilder::build(

@@ -18,7 +18,8 @@ namespace content {
 // variant named "item:<name>_<nn>" with the children "shadow", "item" and "tapzone" (the
 // item's box grown 1.7 times about its centre), "invisible" where asked and "animation"
 // on the one item that asks; a mask "mask:<room>:<name>_<nn>" per variant of a masked
-// item; "[bounds]", an image as large as the room; and the scenery, each a plain image.
+// item; "[bounds]", an image as large as the room. The scenery, each a plain image, lies
+// in "Room_Interiere" beneath "origin".
 // The shadows pack holds one image symbol per variant, "<name>_<nn>", the item's
 // silhouette. Tap zones must not overlap, at most one item may be animated and a room
 // must fit its bounds. The same description gives the same bytes.

@@ -75,6 +75,12 @@ TEST(RoomBuilder, ThePierReadsBackAsTheRoomTheGameExpects) {
     EXPECT_GT(invisible, 0);
     EXPECT_GT(masks, 0);
     EXPECT_NE(origin->getChildByName("item:anchor_01"), nullptr);
+    // The game hides whatever in "origin" is not an item, so the scenery lies beneath it.
+    const auto& layers = movie->children();
+    ASSERT_GT(layers.size(), 1u);
+    EXPECT_EQ(layers.back()->name(), "origin");
+    for (size_t i = 0; i + 1 < layers.size(); ++i)
+        EXPECT_EQ(origin->getChildByName(layers[i]->name()), nullptr) << layers[i]->name();
 
     anim::KeyframeAnimLibrary shadows(anim::AnimationPack::read(packs.shadows, "pier_shadows.zip"));
     EXPECT_TRUE(shadows.hasSymbol("anchor_01"));
