@@ -14,11 +14,13 @@
 #include "game/asset/xmlui/UIClip.h"
 #include "game/command/collections/TryCompleteCollection.h"
 #include "game/model/ItemsFindController.h"
+#include "game/model/assets/atlas/Atlases.h"
 #include "game/model/collections/CollectionQuests.h"
 #include "game/model/collections/Collections.h"
 #include "game/model/social/UserWishes.h"
 #include "game/notify/NtfAnimateCollectComplete.h"
 #include "game/notify/NtfAnimateCollectionCollect.h"
+#include "game/notify/NtfAtlasItemRemoved.h"
 #include "game/notify/NtfBuyButtonClicked.h"
 #include "game/notify/NtfCollectionCompleted.h"
 #include "game/notify/NtfCollectionScroll.h"
@@ -119,6 +121,10 @@ struct CollectionsWindowFixture : windowtest::WindowFixture {
         in.map<platform::display::DisplayList>().toValue(std::shared_ptr<platform::display::DisplayList>(
             std::shared_ptr<platform::display::DisplayList>(), &display));
         wiring.wire(in, clock);
+        // The slot pictures are image resources, which find their atlases here.
+        in.map<game::NtfAtlasItemRemoved>().asSingleton();
+        in.map<game::Atlases>().asSingleton();
+        in.getInstance<game::Atlases>()->register_();
         in.map<game::NtfShowCollectionProgress>().asSingleton();
         in.map<game::NtfTryCompleteCollection>().asSingleton();
         in.map<game::NtfCollectionCompleted>().asSingleton();
@@ -232,12 +238,15 @@ struct CollectionsWindowFixture : windowtest::WindowFixture {
         for (int i = 0; i < 120 && !window->isWindowReady(); ++i) advance(1.0 / 60);
         ASSERT_TRUE(window->isWindowReady());
     }
+    // The window's list container: the last scroll container in "items_list" (the scroll
+    // area's own comes first).
     platform::controls::ScrollContainer* container() {
         auto* list = part<platform::display::DisplayObjectContainer>("items_list");
+        platform::controls::ScrollContainer* found = nullptr;
         for (int i = 0; list && i < list->numChildren(); ++i)
-            if (auto* found = dynamic_cast<platform::controls::ScrollContainer*>(list->getChildAt(i).get()))
-                return found;
-        return nullptr;
+            if (auto* scroll = dynamic_cast<platform::controls::ScrollContainer*>(list->getChildAt(i).get()))
+                found = scroll;
+        return found;
     }
     // The cards in the list, in the order they were built.
     std::vector<std::shared_ptr<game::CollectionView>> cards() {

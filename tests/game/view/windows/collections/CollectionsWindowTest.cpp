@@ -53,3 +53,21 @@ TEST_F(CollectionsWindowTest, TheSortPutsHigherWeightsFirstAndStoryBeforeOtherOn
         EXPECT_EQ(ids, c.sorted);
     }
 }
+
+TEST_F(CollectionsWindowTest, EveryCardIsBuiltAfterTheOneBeforeHasItsPicturesAndEverySlotShowsOne) {
+    give({"pearl_1", "lamp_1", "lamp_2"});
+    open();
+    ASSERT_TRUE(allCards(4)) << cards().size() << " cards built";
+    for (const auto& made : cards()) {
+        SCOPED_TRACE(*made->collection()->id());
+        EXPECT_TRUE(made->loaded());
+        for (const char* name : {"itemSlot0", "reward", "activator0"}) {
+            auto* panel = child<DisplayObjectContainer>(made->rootClip().get(), name);
+            if (!panel) continue;
+            auto* image = child<UIImage>(panel, "item");
+            ASSERT_NE(image, nullptr) << name;
+            ASSERT_NE(image->imageContainer(), nullptr) << name;
+            EXPECT_EQ(image->imageContainer()->numChildren(), 1) << name << " shows " << image->imageSrc();
+        }
+    }
+}
