@@ -11,7 +11,9 @@
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/Value.h"
 #include "platform/runtime/ApplicationFolders.h"
+#include "platform/runtime/LocalStore.h"
 #include "platform/runtime/LocalStoreRegistry.h"
 #include "support/TempDir.h"
 
