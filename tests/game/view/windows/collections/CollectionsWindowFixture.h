@@ -51,8 +51,9 @@ namespace collectionwindowtest {
 using controltest::json;
 
 // The collections of these tests: "pearls" (a story collection of three items, one
-// activator and three rewards), "lamps" and "clocks" ("other"), the story "maps" with an
-// unlock quest, and the artefacts "idol" … "helmet".
+// activator and three rewards), "lamps" (five items, nothing else) and "clocks" ("other",
+// two activators and one reward), the story "maps" with an unlock quest, and the
+// artefacts "idol" … "helmet".
 inline const char* const PROJECT = R"({"data": {
   "town": [{"name": "first_town"}],
   "playerProfile": {"health": 60, "softCurrency": 500, "hardCurrency": 20},
@@ -72,6 +73,7 @@ inline const char* const PROJECT = R"({"data": {
     {"name": "lamp_2", "image": "app:/items/lamp_2.png", "limit": 10},
     {"name": "lamp_3", "image": "app:/items/lamp_3.png", "limit": 10},
     {"name": "lamp_4", "image": "app:/items/lamp_4.png", "limit": 10},
+    {"name": "lamp_5", "image": "app:/items/lamp_5.png", "limit": 10},
     {"name": "lamps", "image": "app:/items/lamps.png", "limit": 99},
     {"name": "clocks", "image": "app:/items/clocks.png", "limit": 99},
     {"name": "maps", "image": "app:/items/maps.png", "limit": 99},
@@ -81,8 +83,9 @@ inline const char* const PROJECT = R"({"data": {
     {"name": "pearls", "itemID": ["pearl_1", "pearl_2", "pearl_3"], "activator": {"name": "salt", "count": 3},
      "rewardID": [{"name": "bomb", "count": 2}, {"name": "laser"}, {"name": "tea", "count": 4}],
      "rewardSoftMoney": 120, "collectionType": "story"},
-    {"name": "lamps", "itemID": ["lamp_1", "lamp_2", "lamp_3", "lamp_4"], "collectionType": "other"},
-    {"name": "clocks", "itemID": ["lamp_1", "lamp_2", "lamp_3"], "collectionType": "other"},
+    {"name": "lamps", "itemID": ["lamp_1", "lamp_2", "lamp_3", "lamp_4", "lamp_5"], "collectionType": "other"},
+    {"name": "clocks", "itemID": ["lamp_1", "lamp_2", "lamp_3"], "collectionType": "other",
+     "activator": [{"name": "salt", "count": 1}, {"name": "tea", "count": 2}], "rewardID": [{"name": "bomb"}]},
     {"name": "maps", "itemID": ["map_1"], "unlockQuest": "q_maps", "collectionType": "story"},
     {"name": "idol", "itemID": ["lamp_1"], "collectionType": "artefact"},
     {"name": "mask", "itemID": ["lamp_2"], "collectionType": "artefact"},
@@ -170,7 +173,7 @@ struct CollectionsWindowFixture : windowtest::WindowFixture {
             .toMediator<game::CollectionsWishPanelItemMediator>();
         for (const char* name :
              {"soft", "hard", "pearl_1", "pearl_2", "pearls", "salt", "bomb", "laser", "tea", "lamp_1",
-              "lamp_2", "lamp_3", "lamp_4", "lamps", "clocks", "maps", "map_1"})
+              "lamp_2", "lamp_3", "lamp_4", "lamp_5", "lamps", "clocks", "maps", "map_1"})
             picture(std::string("items/") + name + ".png");
         picture("common/items/unknow_item.png");
         mediators->map<game::AnimatedWindowView>().toMediator<game::AnimatedWindowMediator>();
