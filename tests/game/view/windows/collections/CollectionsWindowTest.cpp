@@ -11,6 +11,7 @@
 #include "game/asset/uiElements/UIImage.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/uiElements/UITextInput.h"
+#include "game/command/collections/AnimateCollectionCollect.h"
 #include "game/view/windows/collections/CollectionInfoWindowView.h"
 #include "platform/display/Touch.h"
 #include "platform/display/TouchEvent.h"
@@ -287,4 +288,234 @@ TEST_F(CollectionsWindowTest, APictureThatCannotBeHadShowsTheUnknownItemAndItsCa
     const auto* image = picture("pearls", "itemSlot2");
     EXPECT_EQ(image->imageSrc(), CollectionItemMediator::UNKNOWN_ITEM) << "pearl_3's picture is missing";
     EXPECT_EQ(image->imageContainer()->numChildren(), 1);
+}
+
+namespace {
+
+// Every reward line under the object, in display order.
+void rewardLines(const DisplayObjectContainer* parent, std::vector<std::string>& out) {
+    for (int i = 0; parent && i < parent->numChildren(); ++i) {
+        const auto* object = parent->getChildAt(i).get();
+        if (const auto* line = dynamic_cast<const CollectionRewardView*>(object))
+            out.push_back(line->itemID() + " " + std::to_string(line->count()));
+        else
+            rewardLines(dynamic_cast<const DisplayObjectContainer*>(object), out);
+    }
+}
+
+struct CollectionsHandInTest : CollectionsWindowTest {
+    struct Drop {
+        double at;
+        std::string picture;
+        double life;
+    };
+    std::vector<Drop> drops;
+    std::vector<double> ended;
+    double now = 0;
+
+    void SetUp() override {
+        CollectionsWindowTest::SetUp();
+        wiring.commands->map<NtfAnimateCollectionCollect, AnimateCollectionCollect>();
+        listening.push_back(in.getInstance<NtfGenerateDropItem>()->add(
+            [this](const std::string& picture, uint32_t, double life) {
+                drops.push_back({now, picture, life});
+            }));
+        listening.push_back(in.getInstance<NtfAnimateCollectComplete>()->add(
+            [this](const std::string&) { ended.push_back(now); }));
+    }
+    void frame() {
+        advance(1.0 / 60);
+        now += 1.0 / 60;
+        loop->turn();
+    }
+    // The collect button's press (its skin is not in the test's packs, so it takes no touches).
+    void handIn(const std::string& id) {
+        auto* button = cardPart<UIGreenButton>(id, "btn_collect");
+        ASSERT_NE(button, nullptr);
+        ASSERT_FALSE(button->disableState());
+        button->onClick().dispatch(button);
+        now = 0;
+    }
+};
+
+}  // namespace
+
+TEST_F(CollectionsHandInTest, FiveItemsFlyOneAfterAnotherIntoTheRewardAndTheCompletedWindowFollows) {
+    give({"lamp_1", "lamp_2", "lamp_3", "lamp_4", "lamp_5"});
+    open();
+    ASSERT_TRUE(allCards(4));
+    std::vector<UIImage*> pictures;
+    std::vector<float> startX;
+    for (int i = 0; i < 5; ++i) {
+        pictures.push_back(picture("lamps", "itemSlot" + std::to_string(i)));
+        startX.push_back(pictures.back()->x());
+    }
+    UIImage* reward = picture("lamps", "reward");
+    const float rewardY = reward->y();
+    handIn("lamps");
+    ASSERT_EQ(animations, std::vector<std::string>{"lamps lamps lamp_1 lamp_2 lamp_3 lamp_4 lamp_5"});
+    EXPECT_EQ(items()->getItemCount("lamp_1"), 0) << "paid before the show";
+
+    // Locked while the show runs.
+    tap(part("btn_close"));
+    tap(part("btn_artifacts"));
+    EXPECT_EQ(cardIds().front(), "lamps");
+    EXPECT_TRUE(cardPart<UIGreenButton>("pearls", "btn_collect")->disableState());
+
+    std::vector<double> starts(5, -1), arrivals(5, -1);
+    double dropStart = -1, dropEnd = -1;
+    while (now < 6 && ended.empty()) {
+        frame();
+        for (int i = 0; i < 5; ++i) {
+            if (starts[i] < 0 && pictures[i]->x() != startX[i]) starts[i] = now;
+            if (arrivals[i] < 0 && !pictures[i]->visible()) arrivals[i] = now;
+        }
+        if (dropStart < 0 && reward->y() < rewardY - 300) dropStart = now;
+        if (dropStart > 0 && dropEnd < 0 && std::abs(reward->y() - rewardY) < 0.5f) dropEnd = now;
+    }
+    const double frameTime = 1.0 / 60 + 1e-6;
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(starts[i], 0.35 * i, 2 * frameTime);
+        EXPECT_NEAR(arrivals[i], 1.2 + 0.1 * i, 2 * frameTime);
+    }
+    EXPECT_NEAR(dropStart, 1.2, 2 * frameTime);
+    EXPECT_NEAR(dropEnd, 2.0, 2 * frameTime);
+    ASSERT_EQ(drops.size(), 3u);
+    EXPECT_EQ(drops[0].picture, "app:/items/lamps.png");
+    EXPECT_EQ(drops[1].picture, "cash");
+    EXPECT_EQ(drops[2].picture, "exp");
+    for (const Drop& drop : drops) {
+        EXPECT_NEAR(drop.at, 2.5, 2 * frameTime);
+        EXPECT_EQ(drop.life, 1500);
+    }
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_NEAR(ended[0], 5.0, 2 * frameTime);
+    const auto completed = handed<CollectionCompletedWindowView>();
+    ASSERT_NE(completed, nullptr);
+    EXPECT_EQ(completed->collectionID(), "lamps");
+}
+
+TEST_F(CollectionsHandInTest, TheCompletedWindowOpensOnceTheCollectionsWindowHasLeftAndListsEveryReward) {
+    give({"pearl_1", "pearl_2", "pearl_3", "salt", "salt", "salt"});
+    open();
+    ASSERT_TRUE(allCards(4));
+    handIn("pearls");
+    // After the first hand-in a story shows every item's own picture, greyed while not owned.
+    EXPECT_EQ(picture("pearls", "itemSlot1")->imageSrc(), "app:/items/pearl_2.png");
+    EXPECT_NE(picture("pearls", "itemSlot1")->filter(), nullptr);
+    EXPECT_EQ(text("pearls", "activator0", "activator_count_txt")->text(), "0/3");
+    EXPECT_EQ(items()->getItemCount("bomb"), 2);
+    EXPECT_EQ(items()->getItemCount("tea"), 4) << "the third reward is paid although the card shows two";
+
+    while (now < 5.5 && ended.empty()) frame();
+    ASSERT_EQ(ended.size(), 1u);
+    std::vector<std::string> pickups;
+    for (const Drop& drop : drops) pickups.push_back(drop.picture);
+    EXPECT_EQ(pickups,
+              (std::vector<std::string>{"app:/items/pearls.png", "app:/items/bomb.png",
+                                        "app:/items/laser.png", "app:/items/tea.png", "cash", "exp"}));
+    const auto completed = handed<CollectionCompletedWindowView>();
+    ASSERT_NE(completed, nullptr);
+    EXPECT_NE(std::find(windows->windowQueue().begin(), windows->windowQueue().end(), completed),
+              windows->windowQueue().end())
+        << "queued while the collections window is still there";
+    ASSERT_TRUE(until([&] {
+        frame();
+        return completed->isWindowReady();
+    }));
+    EXPECT_EQ(windows->getWindowByClass<CollectionWindowView>(), nullptr)
+        << "the collections window has gone";
+    auto* animation = child<DisplayObjectContainer>(completed->rootClip().get(), "animation");
+    ASSERT_NE(animation, nullptr);
+    ASSERT_GT(animation->numChildren(), 0);
+    const auto* holder =
+        dynamic_cast<AnimatedWindowView*>(animation->getChildAt(animation->numChildren() - 1).get());
+    ASSERT_NE(holder, nullptr);
+    EXPECT_NE(holder->movie(), nullptr) << "shown only once its animation is in";
+    std::vector<std::string> lines;
+    rewardLines(completed->rootClip().get(), lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"soft 120", "bomb 2", "laser 1", "tea 4"}));
+    windows->removeWindow(completed);
+}
+
+TEST_F(CollectionsWindowTest, TheWishStripFillsTheFirstEmptySlotAndAWishTooManyChangesNothing) {
+    const auto wishes = in.getInstance<UserWishes>();
+    for (const char* id : {"bomb", "laser", "tea"}) ASSERT_TRUE(wishes->addToWishes(id));
+    open();
+    const auto slotOf = [&](int number) {
+        auto* panel = child<DisplayObjectContainer>(part<DisplayObjectContainer>("wish_panel"),
+                                                    "wish_item_" + std::to_string(number));
+        CollectionWishPanelItemView* slot = nullptr;
+        for (int i = 0; panel && i < panel->numChildren() && !slot; ++i)
+            slot = dynamic_cast<CollectionWishPanelItemView*>(panel->getChildAt(i).get());
+        return std::make_pair(panel, slot);
+    };
+    const auto shown = [&] {
+        std::vector<std::string> out;
+        for (int number = 1; number <= 5; ++number) {
+            const auto [panel, slot] = slotOf(number);
+            const auto* button = child<UIButton>(panel, "btn_delete");
+            out.push_back(slot && slot->itemId() ? *slot->itemId() + (button->visible() ? "+" : "?") : "-");
+        }
+        return out;
+    };
+    EXPECT_EQ(shown(), (std::vector<std::string>{"bomb+", "laser+", "tea+", "-", "-"}));
+    EXPECT_EQ(child<UIImage>(slotOf(2).first, "wish_item_image")->imageSrc(), "app:/items/laser.png");
+
+    wishes->removeFromWishes("laser");
+    EXPECT_EQ(shown(), (std::vector<std::string>{"bomb+", "-", "tea+", "-", "-"}));
+    wishes->addToWishes("salt");
+    EXPECT_EQ(shown(), (std::vector<std::string>{"bomb+", "salt+", "tea+", "-", "-"})) << "slot 2, not 4";
+    wishes->addToWishes("lamp_1");
+    wishes->addToWishes("lamp_2");
+    EXPECT_FALSE(wishes->addToWishes("lamp_3"));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"bomb+", "salt+", "tea+", "lamp_1+", "lamp_2+"}));
+
+    tap(child<UIButton>(slotOf(1).first, "btn_delete"));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"-", "salt+", "tea+", "lamp_1+", "lamp_2+"}));
+    EXPECT_FALSE(wishes->isItemInWishes("bomb"));
+    EXPECT_EQ(sounds().back(), CollectionsWishPanelItemMediator::REMOVE_SOUND);
+}
+
+TEST_F(CollectionsWindowTest, TheInfoWindowOffersOnlyWhatTheItemAllows) {
+    struct Case {
+        std::string item, kind;
+        bool buy, find, money;
+    };
+    for (const Case& c : {
+             Case{"lamp_1", CollectionInfoWindowView::COLLECTION_ITEM, false, true, false},
+             Case{"salt", CollectionInfoWindowView::ACTIVATOR_ITEM, false, true, true},
+             Case{"map_1", CollectionInfoWindowView::COLLECTION_ITEM, false, false, false},
+         }) {
+        SCOPED_TRACE(c.item);
+        const auto info = std::make_shared<CollectionInfoWindowView>(items()->getItemAsset(c.item), c.kind);
+        windows->addWindow(info);
+        ASSERT_TRUE(loaded(*info));
+        for (int i = 0; i < 120 && !info->isWindowReady(); ++i) advance(1.0 / 60);
+        const auto* clip = info->rootClip().get();
+        const auto* buy = child<UIButton>(clip, "btn_buy");
+        const auto* wish = child<UIButton>(clip, "btn_wish");
+        ASSERT_TRUE(buy && wish);
+        EXPECT_EQ(buy->visible(), c.buy);
+        EXPECT_FLOAT_EQ(wish->y(), buy->y()) << "the wish button takes the buy button's place";
+        EXPECT_EQ(child<UIButton>(clip, "btn_find")->visible(), c.find);
+        EXPECT_EQ(child(clip, "money_panel")->visible(), c.money);
+        windows->removeWindow(info);
+    }
+}
+
+TEST_F(CollectionsWindowTest, WithFiveWishesTheWishButtonAddsNothingAndClosesTheInfoWindow) {
+    const auto wishes = in.getInstance<UserWishes>();
+    for (const char* id : {"bomb", "laser", "tea", "salt", "lamp_2"}) ASSERT_TRUE(wishes->addToWishes(id));
+    const auto info = std::make_shared<CollectionInfoWindowView>(items()->getItemAsset("lamp_1"),
+                                                                 CollectionInfoWindowView::COLLECTION_ITEM);
+    windows->addWindow(info);
+    ASSERT_TRUE(loaded(*info));
+    for (int i = 0; i < 120 && !info->isWindowReady(); ++i) advance(1.0 / 60);
+    tap(child(info->rootClip().get(), "btn_wish"));
+    EXPECT_FALSE(wishes->isItemInWishes("lamp_1"));
+    EXPECT_EQ(wishes->wishes().size(), 5u);
+    for (int i = 0; i < 120 && windows->windowActive(info); ++i) advance(1.0 / 60);
+    EXPECT_FALSE(windows->windowActive(info));
 }
