@@ -20,6 +20,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "support/ContentDir.h"
 #include "support/TurnUntil.h"
 
 using namespace game;
@@ -35,7 +36,7 @@ constexpr float TOP_HEIGHT = 468;
 constexpr float DOWN_HEIGHT = 540;
 
 nlohmann::json splashDescription() {
-    std::ifstream file(std::string(KESTROVA_CONTENT_DIR) + "/ui/common/x1/splash.json");
+    std::ifstream file(testsupport::contentDir() + "/ui/common/x1/splash.json");
     return nlohmann::json::parse(file);
 }
 

@@ -52,6 +52,7 @@
 #include "game/model/cases/quest/tasks/QuestTaskType.h"
 #include "game/model/powerUPs/PowerUPType.h"
 #include "game/view/windows/InfoWindowView.h"
+#include "support/ContentDir.h"
 #include "support/ProjectFolder.h"
 
 using namespace game;
@@ -59,7 +60,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path CONTENT = KESTROVA_CONTENT_DIR;
+const fs::path CONTENT = testsupport::contentDir();
 
 template <class T, class List>
 std::vector<std::shared_ptr<T>> all(const List& list) {

@@ -24,6 +24,7 @@
 #include "game/view/laboratory/CharacterView.h"
 #include "game/view/utils/ControlFixture.h"
 #include "platform/render/HeadlessSurface.h"
+#include "support/ContentDir.h"
 
 using namespace game;
 
@@ -64,7 +65,7 @@ struct UIDialogRender : controltest::ControlFixture {
         ControlFixture::SetUp();
         TweenAnimationUtils::useJuggler(&screen->juggler());
         for (const char* pack : {"control_dialog", "character_inspector_vera"}) {
-            std::ifstream description(std::string(KESTROVA_CONTENT_DIR) + "/ui/common/x1/" + pack + ".json");
+            std::ifstream description(testsupport::contentDir() + "/ui/common/x1/" + pack + ".json");
             installPack(std::string("common/x1/") + pack + ".zip", nlohmann::json::parse(description));
         }
     }

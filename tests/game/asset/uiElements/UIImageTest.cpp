@@ -17,6 +17,7 @@
 #include "platform/controls/WebImage.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/Image.h"
+#include "support/ContentDir.h"
 #include "support/PngBytes.h"
 
 using namespace game;
@@ -66,7 +67,7 @@ struct UIImageTest : controltest::ControlFixture {
         in.map<platform::display::DisplayList>().toValue(
             std::shared_ptr<platform::display::DisplayList>(&display, [](auto*) {}));
         mediators->map<LoadCircleView>().toMediator<LoadCircleMediator>();
-        std::ifstream spinner(std::string(KESTROVA_CONTENT_DIR) + "/ui/common/x1/window_load_circle.json");
+        std::ifstream spinner(testsupport::contentDir() + "/ui/common/x1/window_load_circle.json");
         installPack("common/x1/window_load_circle.zip", json::parse(spinner));
         installPack("common/x1/image_test.zip", imagePack());
         for (const auto& [name, colour] : {std::pair{"a", 0xFF0000FFu}, {"b", 0x00FF00FFu}})

@@ -11,6 +11,7 @@
 #include "platform/display/DisplayList.h"
 #include "platform/render/HeadlessSurface.h"
 #include "platform/render/PixelCheck.h"
+#include "support/ContentDir.h"
 
 using namespace game;
 using rendertest::near;
@@ -27,7 +28,7 @@ constexpr Pixel FRAME{0x5d, 0x40, 0x37, 255}, PANEL{0xf5, 0xe6, 0xca, 255}, GREE
 
 struct SkinnedWindowRender : skintest::SkinFixture {
     static nlohmann::json demo(const std::string& name) {
-        std::ifstream file(std::string(KESTROVA_CONTENT_DIR) + "/ui/common/x1/" + name + ".json");
+        std::ifstream file(testsupport::contentDir() + "/ui/common/x1/" + name + ".json");
         return nlohmann::json::parse(file);
     }
 };

@@ -21,6 +21,7 @@
 #include "platform/display/Event.h"
 #include "platform/mvc/Injector.h"
 #include "platform/runtime/EventLoop.h"
+#include "support/ContentDir.h"
 
 namespace uipacktest {
 
@@ -76,7 +77,7 @@ protected:
         return content::UIPackBuilder::build(description, "test pack", content::RoomScoreFont::fontFolders());
     }
     static std::vector<uint8_t> buildFile(const std::string& relative) {
-        return content::UIPackBuilder::buildFile(std::string(KESTROVA_CONTENT_DIR) + "/ui/" + relative,
+        return content::UIPackBuilder::buildFile(testsupport::contentDir() + "/ui/" + relative,
                                                  content::RoomScoreFont::fontFolders());
     }
 

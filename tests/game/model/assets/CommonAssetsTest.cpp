@@ -36,6 +36,7 @@
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/utils/ControlFixture.h"
 #include "platform/display/Juggler.h"
+#include "support/ContentDir.h"
 #include "support/IdleAssets.h"
 
 using namespace game;
@@ -167,7 +168,7 @@ TEST_F(CommonAssetsTest, AsksForTheProjectFileFirstThenEveryKeptPackInItsOrderAn
 // without a failure report; the vector animations convert and the UI packs give their
 // "control" clip. Once built, only the project files are let go.
 TEST_F(CommonAssetsTest, TheDemoKeptPacksLoadWithoutAReportAndStayWhileTheProjectFilesGo) {
-    const fs::path content = KESTROVA_CONTENT_DIR;
+    const fs::path content = testsupport::contentDir();
     for (const auto& url : keptUrls()) {
         const fs::path relative = url.substr(5);
         const std::string description = (relative.parent_path() / relative.stem()).string() + ".json";

@@ -28,13 +28,14 @@
 #include "game/utils/TweenAnimationUtils.h"
 #include "platform/core/Random.h"
 #include "platform/display/Juggler.h"
+#include "support/ContentDir.h"
 
 using namespace game;
 using Strings = std::vector<std::string>;
 
 namespace {
 
-const std::filesystem::path CONTENT(KESTROVA_CONTENT_DIR);
+const std::filesystem::path CONTENT(testsupport::contentDir());
 
 // The demo game's pier record, its packs read from the application folder.
 std::shared_ptr<RoomAsset> pierRecord(const std::string& src) {

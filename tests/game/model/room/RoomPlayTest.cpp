@@ -55,13 +55,14 @@
 #include "platform/display/Juggler.h"
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/LocalStoreRegistry.h"
+#include "support/ContentDir.h"
 
 using namespace game;
 using Names = std::vector<std::string>;
 
 namespace {
 
-const std::filesystem::path CONTENT(KESTROVA_CONTENT_DIR);
+const std::filesystem::path CONTENT(testsupport::contentDir());
 
 // The windows room play asks for, recorded.
 struct FakeRoomWindows : RoomWindows {

@@ -25,6 +25,7 @@
 #include "game/view/utils/UIControlView.h"
 #include "game/view/windows/WindowFixture.h"
 #include "platform/runtime/LocalStoreRegistry.h"
+#include "support/ContentDir.h"
 #include "support/DeliveredItems.h"
 
 namespace hudtest {
@@ -88,7 +89,7 @@ struct HudFixture : windowtest::WindowFixture {
         in.map<game::TutorialController>().toValue(tutorials);
         in.map<game::Collections>().asSingleton();
         wiring.wire(in, clock);
-        std::ifstream file(std::string(KESTROVA_CONTENT_DIR) + "/ui/common/x1/control_map_ui.json");
+        std::ifstream file(testsupport::contentDir() + "/ui/common/x1/control_map_ui.json");
         installPack("common/x1/control_map_ui.zip", json::parse(file));
     }
     void TearDown() override {

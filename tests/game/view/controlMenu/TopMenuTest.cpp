@@ -30,6 +30,7 @@
 #include "game/view/windows/bank/BankWindowView.h"
 #include "platform/controls/WebImage.h"
 #include "platform/runtime/LocalStoreRegistry.h"
+#include "support/ContentDir.h"
 #include "support/DeliveredItems.h"
 
 using namespace game;
@@ -80,7 +81,7 @@ struct TopMenuTest : WindowFixture {
         mediators->map<TopMenuView>().toMediator<TopMenuMediator>();
         mediators->map<HinterView>().toMediator<HinterMediator>();
         for (const char* name : {"control_map_ui", "control_hinter"}) {
-            std::ifstream file(std::string(KESTROVA_CONTENT_DIR) + "/ui/common/x1/" + name + ".json");
+            std::ifstream file(testsupport::contentDir() + "/ui/common/x1/" + name + ".json");
             installPack(std::string("common/x1/") + name + ".zip", json::parse(file));
         }
     }

@@ -52,6 +52,7 @@
 #include "platform/runtime/RuntimeInfo.h"
 #include "platform/runtime/UrlOpener.h"
 #include "platform/runtime/WebClient.h"
+#include "support/ContentDir.h"
 #include "support/IdleAssets.h"
 #include "support/TempDir.h"
 #include "support/TurnUntil.h"
@@ -82,7 +83,7 @@ struct SplashFiles {
 
     static const SplashFiles& get() {
         static const SplashFiles files = [] {
-            const auto animations = std::filesystem::path(KESTROVA_CONTENT_DIR) / "animations/preloader";
+            const auto animations = std::filesystem::path(testsupport::contentDir()) / "animations/preloader";
             SplashFiles made;
             made.clip = content::AnimationBuilder::buildFile(animations / "loader.json");
             made.button = content::AnimationBuilder::buildFile(animations / "loader_button_animated.json");

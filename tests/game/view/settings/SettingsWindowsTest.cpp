@@ -33,6 +33,7 @@
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/LocalStoreRegistry.h"
 #include "platform/runtime/UrlOpener.h"
+#include "support/ContentDir.h"
 
 using namespace game;
 using namespace windowtest;
@@ -77,7 +78,7 @@ struct SettingsWindowsTest : WindowFixture {
         mediators->map<PreviousVersionView>().toMediator<PreviousVersionMediator>();
         for (const char* name :
              {"window_settings", "window_accounts", "window_confirm", "window_version_info"}) {
-            std::ifstream file(std::string(KESTROVA_CONTENT_DIR) + "/ui/common/x1/" + name + ".json");
+            std::ifstream file(testsupport::contentDir() + "/ui/common/x1/" + name + ".json");
             installPack(std::string("common/x1/") + name + ".zip", json::parse(file));
         }
         write(dir / "storage" / "common" / "versions.json", R"({"data": {"previous": []}})");

@@ -27,6 +27,7 @@
 #include "platform/display/StageViewTree.h"
 #include "platform/mvc/MediatorMap.h"
 #include "platform/render/HeadlessSurface.h"
+#include "support/ContentDir.h"
 #include "support/PngBytes.h"
 
 using namespace game;
@@ -249,7 +250,7 @@ TEST_F(UIControlMediatorOLDTest, DestroyingTheControlUnmapsTheBindingFirstAndLea
 // game unpacks them into its data root.
 TEST_F(UIControlMediatorOLDTest, TheDemoPowerUpEntryShowsItsPictureInsideItsImageBounds) {
     namespace fs = std::filesystem;
-    const fs::path source = fs::path(KESTROVA_CONTENT_DIR) / "animations/storage/common";
+    const fs::path source = fs::path(testsupport::contentDir()) / "animations/storage/common";
     fs::create_directories(dir / "storage/common");
     fs::copy_file(source / "control_power_up.xml", dir / "storage/common/control_power_up.xml");
     const auto zip = content::AnimationBuilder::buildFile(source / "control_power_up.json");

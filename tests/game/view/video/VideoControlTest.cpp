@@ -14,13 +14,14 @@
 #include "platform/display/DisplayList.h"
 #include "platform/display/DropShadowFilter.h"
 #include "platform/runtime/ApplicationFolders.h"
+#include "support/ContentDir.h"
 
 using namespace game;
 
 namespace {
 
 controltest::json videoPack() {
-    std::ifstream file(std::string(KESTROVA_CONTENT_DIR) + "/ui/common/x1/control_video.json");
+    std::ifstream file(testsupport::contentDir() + "/ui/common/x1/control_video.json");
     return controltest::json::parse(file);
 }
 

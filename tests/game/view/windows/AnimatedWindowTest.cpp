@@ -14,6 +14,7 @@
 #include "game/view/windows/AnimatedWindowView.h"
 #include "platform/anim/VectorAnimClip.h"
 #include "platform/display/Sprite.h"
+#include "support/ContentDir.h"
 #include "support/TurnUntil.h"
 
 using namespace game;
@@ -30,7 +31,7 @@ struct AnimatedWindowTest : controltest::ControlFixture {
         ControlFixture::SetUp();
         mediators->map<AnimatedWindowView>().toMediator<AnimatedWindowMediator>();
         static const std::vector<uint8_t> bytes = content::AnimationBuilder::buildFile(
-            std::filesystem::path(KESTROVA_CONTENT_DIR) /
+            std::filesystem::path(testsupport::contentDir()) /
             "animations/common/x1/special_offer_panel_animated_vanim.json");
         const auto file = dir / "app/common/x1/special_offer_panel_animated_vanim.zip";
         std::filesystem::create_directories(file.parent_path());

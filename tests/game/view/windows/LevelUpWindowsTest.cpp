@@ -54,6 +54,7 @@
 #include "platform/display/Quad.h"
 #include "platform/mvc/CommandMap.h"
 #include "platform/runtime/LocalStoreRegistry.h"
+#include "support/ContentDir.h"
 
 using namespace game;
 using namespace windowtest;
@@ -110,7 +111,7 @@ struct LevelUpWindowsTest : WindowFixture {
         mediators->map<LocationLevelUpWindowView>().toMediator<LocationLevelUpWindowMediator>();
         mediators->map<LocationLevelUpItemView>().toMediator<LocationLevelUpItemMediator>();
         mediators->map<LocationLevelUpModeView>().toMediator<LocationLevelUpModeMediator>();
-        std::ifstream file(std::string(KESTROVA_CONTENT_DIR) + "/ui/common/x1/window_location_level_up.json");
+        std::ifstream file(testsupport::contentDir() + "/ui/common/x1/window_location_level_up.json");
         installPack("common/x1/window_location_level_up.zip", json::parse(file));
         installAnimation("movie_purple_haze_animated_vanim");
         listening.push_back(in.getInstance<NtfCloseRoom>()->add([this] { heard.push_back("close room"); }));
@@ -142,8 +143,8 @@ struct LevelUpWindowsTest : WindowFixture {
     }
 
     void installAnimation(const std::string& name) {
-        const auto bytes = content::AnimationBuilder::buildFile(std::filesystem::path(KESTROVA_CONTENT_DIR) /
-                                                                ("animations/common/x1/" + name + ".json"));
+        const auto bytes = content::AnimationBuilder::buildFile(
+            std::filesystem::path(testsupport::contentDir()) / ("animations/common/x1/" + name + ".json"));
         const auto file = dir / ("app/common/x1/" + name + ".zip");
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary)
@@ -296,7 +297,7 @@ struct PlayerLevelUpWindowTest : LevelUpWindowsTest {
             in.getInstance<DataStorage>()->getRecord(ProfileRecordSource()));
         record->createRecord();
         mediators->map<LevelUpWindowView>().toMediator<LevelUpWindowMediator>();
-        std::ifstream file(std::string(KESTROVA_CONTENT_DIR) + "/ui/common/x1/window_level_up.json");
+        std::ifstream file(testsupport::contentDir() + "/ui/common/x1/window_level_up.json");
         installPack("common/x1/window_level_up.zip", json::parse(file));
         installAnimation("window_level_up_animated_vanim");
         installAnimation("window_level_up_button_animated_vanim");

@@ -34,6 +34,7 @@
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/LocalStoreRegistry.h"
 #include "platform/runtime/UrlOpener.h"
+#include "support/ContentDir.h"
 
 using namespace game;
 using namespace windowtest;
@@ -86,10 +87,10 @@ struct RateUsWindowTest : WindowFixture {
         in.map<BuildSettings>().toValue(settings);
         mediators->map<AnimatedWindowView>().toMediator<AnimatedWindowMediator>();
         mediators->map<RateUsWindowView>().toMediator<RateUsWindowMediator>();
-        std::ifstream file(std::string(KESTROVA_CONTENT_DIR) + "/ui/common/x1/window_rate_us.json");
+        std::ifstream file(testsupport::contentDir() + "/ui/common/x1/window_rate_us.json");
         installPack("common/x1/window_rate_us.zip", json::parse(file));
         const auto bytes = content::AnimationBuilder::buildFile(
-            std::filesystem::path(KESTROVA_CONTENT_DIR) /
+            std::filesystem::path(testsupport::contentDir()) /
             "animations/common/x1/movie_purple_haze_animated_vanim.json");
         std::ofstream(dir / "app/common/x1/movie_purple_haze_animated_vanim.zip", std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

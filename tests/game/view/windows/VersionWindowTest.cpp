@@ -16,6 +16,7 @@
 #include "game/view/windows/version/WindowVersionInfoView.h"
 #include "platform/controls/LayoutGroup.h"
 #include "platform/controls/ScrollContainer.h"
+#include "support/ContentDir.h"
 
 using namespace game;
 using namespace windowtest;
@@ -30,7 +31,7 @@ struct VersionWindowTest : WindowFixture {
         mediators->map<WindowVersionInfoView>().toMediator<WindowVersionInfoMediator>();
         mediators->map<CurrentVersionView>().toMediator<CurrentVersionMediator>();
         mediators->map<PreviousVersionView>().toMediator<PreviousVersionMediator>();
-        std::ifstream file(std::string(KESTROVA_CONTENT_DIR) + "/ui/common/x1/window_version_info.json");
+        std::ifstream file(testsupport::contentDir() + "/ui/common/x1/window_version_info.json");
         installPack("common/x1/window_version_info.zip", json::parse(file));
     }
 

@@ -20,6 +20,7 @@
 #include "game/view/windows/InfoWindowView.h"
 #include "game/view/windows/WindowFixture.h"
 #include "platform/runtime/LocalStoreRegistry.h"
+#include "support/ContentDir.h"
 
 using namespace game;
 using namespace windowtest;
@@ -34,7 +35,7 @@ struct WindowViewsTest : WindowFixture {
         mediators->map<InfoWindowView>().toMediator<InfoWindowMediator>();
         mediators->map<ConfirmWindowView>().toMediator<ConfirmWindowMediator>();
         for (const char* name : {"window_check_connect", "window_info", "window_confirm"}) {
-            std::ifstream file(std::string(KESTROVA_CONTENT_DIR) + "/ui/common/x1/" + name + ".json");
+            std::ifstream file(testsupport::contentDir() + "/ui/common/x1/" + name + ".json");
             installPack(std::string("common/x1/") + name + ".zip", json::parse(file));
         }
     }

@@ -8,6 +8,7 @@
 #include "game/model/puzzles/JigsawPuzzle.h"
 #include "game/model/puzzles/Puzzles.h"
 #include "game/model/sound/AudioPlayer.h"
+#include "support/ContentDir.h"
 #include "support/PngBytes.h"
 #include "support/ZipBytes.h"
 
@@ -145,7 +146,7 @@ TEST_F(PuzzleItemTest, WithoutPuzzlesOrAudioMappedTheBoardHasNeither) {
 
 TEST_F(PuzzleItemTest, TheDemoPuzzlePackMakesABoardOfItsFourPieces) {
     const auto pack =
-        content::PuzzlePackBuilder::buildFile(std::string(KESTROVA_CONTENT_DIR) + "/puzzles/star_map.json");
+        content::PuzzlePackBuilder::buildFile(testsupport::contentDir() + "/puzzles/star_map.json");
     write(dir / "storage" / "puzzles" / "star_map.zip", std::string(pack.begin(), pack.end()));
     const auto item = std::dynamic_pointer_cast<PuzzleResourceItem>(assets->getResourceItem(
         std::make_shared<TestRefer>(), ResourceParam("puzzles/star_map.zip", ResourceType::PUZZLE,

@@ -45,6 +45,7 @@
 #include "game/view/windows/collections/CollectionWishPanelView.h"
 #include "platform/controls/ScrollContainer.h"
 #include "platform/render/Png.h"
+#include "support/ContentDir.h"
 
 namespace collectionwindowtest {
 
@@ -148,7 +149,7 @@ struct CollectionsWindowFixture : windowtest::WindowFixture {
         // Before the common data: its kept packs are read once, at its start.
         for (const char* name :
              {"window_collections", "window_collection_info", "window_collection_complete"}) {
-            std::ifstream file(std::string(KESTROVA_CONTENT_DIR) + "/ui/common/x1/" + name + ".json");
+            std::ifstream file(testsupport::contentDir() + "/ui/common/x1/" + name + ".json");
             installPack(std::string("common/x1/") + name + ".zip", json::parse(file));
         }
         in.map<game::CommonAssets>().asSingleton();
@@ -180,7 +181,7 @@ struct CollectionsWindowFixture : windowtest::WindowFixture {
         for (const char* name : {"special_offer_panel", "collections_button"}) {
             const std::string file = std::string("common/x1/") + name + "_animated_vanim";
             const auto bytes = content::AnimationBuilder::buildFile(
-                std::filesystem::path(KESTROVA_CONTENT_DIR) / ("animations/" + file + ".json"));
+                std::filesystem::path(testsupport::contentDir()) / ("animations/" + file + ".json"));
             const auto path = dir / "app" / (file + ".zip");
             std::filesystem::create_directories(path.parent_path());
             std::ofstream(path, std::ios::binary)

@@ -21,6 +21,7 @@
 #include "platform/display/NativeStage.h"
 #include "platform/display/StageViewTree.h"
 #include "platform/mvc/MediatorMap.h"
+#include "support/ContentDir.h"
 
 using namespace game;
 
@@ -65,7 +66,7 @@ struct PowerUPItemRendererTest : keyframedescriptiontest::KeyframeDescriptionFix
     void SetUp() override {
         KeyframeDescriptionFixture::SetUp();
         namespace fs = std::filesystem;
-        const fs::path source = fs::path(KESTROVA_CONTENT_DIR) / "animations/storage/common";
+        const fs::path source = fs::path(testsupport::contentDir()) / "animations/storage/common";
         fs::create_directories(dir / "storage/common");
         fs::copy_file(source / "control_power_up.xml", dir / "storage/common/control_power_up.xml");
         const auto zip = content::AnimationBuilder::buildFile(source / "control_power_up.json");

@@ -18,6 +18,7 @@
 #include "platform/display/Geometry.h"
 #include "platform/runtime/LocalStoreRegistry.h"
 #include "platform/runtime/RuntimeInfo.h"
+#include "support/ContentDir.h"
 
 using namespace game;
 using platform::runtime::RuntimeInfo;
@@ -25,7 +26,7 @@ using platform::runtime::RuntimeInfo;
 namespace {
 
 controltest::json waitingPack() {
-    std::ifstream file(std::string(KESTROVA_CONTENT_DIR) + "/ui/common/x1/window_waiting_store.json");
+    std::ifstream file(testsupport::contentDir() + "/ui/common/x1/window_waiting_store.json");
     return controltest::json::parse(file);
 }
 
@@ -45,8 +46,8 @@ struct WaitingStoreWindowTest : windowtest::WindowFixture {
         LocalizationController::currentLanguage("en");
         const auto file = dir / "storage/localization/en/common.txt";
         std::filesystem::create_directories(file.parent_path());
-        std::filesystem::copy_file(std::filesystem::path(KESTROVA_CONTENT_DIR) / "localization/en/common.txt",
-                                   file);
+        std::filesystem::copy_file(
+            std::filesystem::path(testsupport::contentDir()) / "localization/en/common.txt", file);
         in.map<NtfReadyPlayOffline>().asSingleton();
         texts = std::make_shared<LocalizationController>();
         texts->inject(in);
