@@ -439,6 +439,30 @@ TEST_F(CollectionsHandInTest, TheCompletedWindowOpensOnceTheCollectionsWindowHas
     windows->removeWindow(completed);
 }
 
+// The window may leave while the show runs (a change of screen): the show moves none of
+// the gone card's pictures and still hands the completed window over on time.
+TEST_F(CollectionsHandInTest, AWindowGoneDuringTheShowStillGetsItsCompletedWindow) {
+    give({"lamp_1", "lamp_2", "lamp_3", "lamp_4", "lamp_5"});
+    open();
+    ASSERT_TRUE(allCards(4));
+    const auto lamps = card("lamps");
+    handIn("lamps");
+    while (now < 0.5) frame();
+    windows->removeWindow(window);
+    window.reset();
+    ASSERT_TRUE(until([&] {
+        frame();
+        return lamps->parent() == nullptr;
+    })) << "the card goes with its window";
+    while (now < 6 && ended.empty()) frame();
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_NEAR(ended[0], 5.0, 2 * (1.0 / 60 + 1e-6));
+    const auto completed = handed<CollectionCompletedWindowView>();
+    ASSERT_NE(completed, nullptr);
+    EXPECT_EQ(completed->collectionID(), "lamps");
+    windows->removeWindow(completed);
+}
+
 TEST_F(CollectionsWindowTest, TheWishStripFillsTheFirstEmptySlotAndAWishTooManyChangesNothing) {
     const auto wishes = in.getInstance<UserWishes>();
     for (const char* id : {"bomb", "laser", "tea"}) ASSERT_TRUE(wishes->addToWishes(id));
