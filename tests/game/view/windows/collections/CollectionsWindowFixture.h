@@ -147,8 +147,8 @@ struct CollectionsWindowFixture : windowtest::WindowFixture {
         in.map<game::ItemsFindController>().asSingleton();
         wiring.commands->map<game::NtfTryCompleteCollection, game::TryCompleteCollection>();
         // Before the common data: its kept packs are read once, at its start.
-        for (const char* name :
-             {"window_collections", "window_collection_info", "window_collection_complete"}) {
+        for (const char* name : {"window_collections", "window_collection_info", "window_collection_complete",
+                                 "interface_elems"}) {
             std::ifstream file(testsupport::contentDir() + "/ui/common/x1/" + name + ".json");
             installPack(std::string("common/x1/") + name + ".zip", json::parse(file));
         }

@@ -15,6 +15,7 @@
 #include "game/view/windows/collections/CollectionInfoWindowView.h"
 #include "platform/display/Touch.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/runtime/InputEvent.h"
 
 using namespace game;
 using namespace collectionwindowtest;
@@ -328,7 +329,7 @@ struct CollectionsHandInTest : CollectionsWindowTest {
         now += 1.0 / 60;
         loop->turn();
     }
-    // The collect button's press (its skin is not in the test's packs, so it takes no touches).
+    // The collect button's press, straight from its click signal.
     void handIn(const std::string& id) {
         auto* button = cardPart<UIGreenButton>(id, "btn_collect");
         ASSERT_NE(button, nullptr);
@@ -437,6 +438,33 @@ TEST_F(CollectionsHandInTest, TheCompletedWindowOpensOnceTheCollectionsWindowHas
     rewardLines(completed->rootClip().get(), lines);
     EXPECT_EQ(lines, (std::vector<std::string>{"soft 120", "bomb 2", "laser 1", "tea 4"}));
     windows->removeWindow(completed);
+}
+
+// The player's finger on the collect button's face, through the stage's input, once the
+// button has its skin.
+TEST_F(CollectionsHandInTest, AFingerOnTheCollectButtonHandsTheCollectionIn) {
+    give({"lamp_1", "lamp_2", "lamp_3", "lamp_4", "lamp_5"});
+    open();
+    ASSERT_TRUE(allCards(4));
+    auto* button = cardPart<UIGreenButton>("lamps", "btn_collect");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(until([&] {
+        frame();
+        return button->skin() != nullptr;
+    })) << "the button gets its skin";
+    turn(1);
+    auto* face = button->getChildByName("_out");
+    ASSERT_NE(face, nullptr);
+    const auto bounds = face->getBounds(nullptr);
+    const float x = bounds.x + bounds.width / 2, y = bounds.y + bounds.height / 2;
+    for (auto phase :
+         {platform::runtime::PointerEvent::Phase::Down, platform::runtime::PointerEvent::Phase::Up}) {
+        display.handleInput(platform::runtime::PointerEvent{phase, 0, x, y});
+        // The stage hands queued touches out on its own time step.
+        display.advanceTime(1.0 / 60);
+        frame();
+    }
+    EXPECT_EQ(animations, std::vector<std::string>{"lamps lamps lamp_1 lamp_2 lamp_3 lamp_4 lamp_5"});
 }
 
 // The window may leave while the show runs (a change of screen): the show moves none of
