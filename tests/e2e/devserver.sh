@@ -39,7 +39,14 @@ run_game() {
 # folder; sets `id` (the account) and `status` (the game's exit status).
 #   run_game_with_claim CURL KESTROVA STORAGE SCRIPT ITEM AMOUNT
 run_game_with_claim() {
-    _curl=$1 _item=$5 _amount=$6
+    run_game_with_entries "$1" "$2" "$3" "$4" '{"item_id":"'"$5"'","amount":'"$6"'}'
+}
+
+# As run_game_with_claim, with the claim's entries given as JSON objects separated by
+# commas: '{"item_id":"coin_1","amount":1},{"item_id":"salt","amount":1}'.
+#   run_game_with_entries CURL KESTROVA STORAGE SCRIPT ENTRIES
+run_game_with_entries() {
+    _curl=$1 _entries=$5
     (exec_game "$2" "$3" "$4") >out 2>err &
     _game=$!
     # The account comes with the login; the claim is queued for it at once.
@@ -57,7 +64,7 @@ run_game_with_claim() {
         exit 1
     fi
     "$_curl" -sf -X POST -H 'Content-Type: application/json' \
-        -d '{"identifier":"'"$id"'","kind":"claim","entries":[{"item_id":"'"$_item"'","amount":'"$_amount"'}]}' \
+        -d '{"identifier":"'"$id"'","kind":"claim","entries":['"$_entries"']}' \
         "$url/control/entries" >/dev/null || { echo "the claim was not queued" >&2; kill "$_game"; exit 1; }
     wait "$_game"
     status=$?
