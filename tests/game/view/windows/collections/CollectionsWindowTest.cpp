@@ -571,3 +571,24 @@ TEST_F(CollectionsWindowTest, WithFiveWishesTheWishButtonAddsNothingAndClosesThe
     for (int i = 0; i < 120 && windows->windowActive(info); ++i) advance(1.0 / 60);
     EXPECT_FALSE(windows->windowActive(info));
 }
+
+// The info window's picture: the item's own, or the unknown item when its file cannot be
+// had; either way the loading circle goes.
+TEST_F(CollectionsWindowTest, TheInfoWindowShowsTheUnknownItemForAMissingPicture) {
+    for (const auto& [item, source] : {std::pair<std::string, std::string>{"lamp_1", "app:/items/lamp_1.png"},
+                                       {"pearl_3", CollectionInfoWindowMediator::UNKNOWN_ITEM}}) {
+        SCOPED_TRACE(item);
+        const auto info = std::make_shared<CollectionInfoWindowView>(
+            items()->getItemAsset(item), CollectionInfoWindowView::COLLECTION_ITEM);
+        windows->addWindow(info);
+        ASSERT_TRUE(loaded(*info));
+        auto* image = child<UIImage>(child<DisplayObjectContainer>(info->rootClip().get(), "slot"), "image");
+        ASSERT_NE(image, nullptr);
+        EXPECT_TRUE(until([&] {
+            advance(1.0 / 60);
+            return image->loadCircle() == nullptr;
+        })) << "the picture is placed";
+        EXPECT_EQ(image->imageSrc(), source);
+        windows->removeWindow(info);
+    }
+}
