@@ -42,7 +42,8 @@ run_game_with_claim() {
     run_game_with_entries "$1" "$2" "$3" "$4" '{"item_id":"'"$5"'","amount":'"$6"'}'
 }
 
-# The same with a claim of several entries, ENTRIES being their JSON objects joined by commas.
+# As run_game_with_claim, with the claim's entries given as JSON objects separated by
+# commas: '{"item_id":"coin_1","amount":1},{"item_id":"salt","amount":1}'.
 #   run_game_with_entries CURL KESTROVA STORAGE SCRIPT ENTRIES
 run_game_with_entries() {
     _curl=$1 _entries=$5

@@ -39,8 +39,7 @@ void CollectionInfoWindowMediator::completed() {
     if (auto* info = dynamic_cast<UITextField*>(clip->getChildByName("info_txt")))
         info->setText(asset->description());
     if (auto* slot = dynamic_cast<platform::display::DisplayObjectContainer*>(clip->getChildByName("slot")))
-        if (auto* image = dynamic_cast<UIImage*>(slot->getChildByName("image")))
-            image->setImageSrc(asset->imgSource());
+        if (auto* image = dynamic_cast<UIImage*>(slot->getChildByName("image"))) showPicture(*image);
     if (auto* bg = clip->getChildByName("bg"))
         if (const auto* bounds = dynamic_cast<UIShape*>(clip->getChildByName("bg_bounds")))
             setScale9BG(*bg, bounds->rectangle());
@@ -96,7 +95,20 @@ void CollectionInfoWindowMediator::completed() {
     showWindow();
 }
 
+// The item's picture, or the unknown item when it has none or its file cannot be had.
+void CollectionInfoWindowMediator::showPicture(UIImage& image) {
+    _image = std::static_pointer_cast<UIImage>(image.sharedSelf());
+    image.onFailed = [weak = std::weak_ptr<UIImage>(_image)] {
+        const auto alive = weak.lock();
+        if (alive && alive->imageSrc() != UNKNOWN_ITEM) alive->setImageSrc(UNKNOWN_ITEM);
+    };
+    const std::string& source = _view->asset()->imgSource();
+    image.setImageSrc(source.empty() ? UNKNOWN_ITEM : source);
+}
+
 void CollectionInfoWindowMediator::destroy() {
+    if (_image) _image->onFailed = nullptr;
+    _image.reset();
     _closePressed.reset();
     _findPressed.reset();
     _buyPressed.reset();

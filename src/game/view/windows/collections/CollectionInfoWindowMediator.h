@@ -12,6 +12,7 @@ class ItemsFindController;
 class MoneyPanelControl;
 class NtfBuyButtonClicked;
 class UIButton;
+class UIImage;
 class UserWishes;
 
 // The info window of one item or activator of a collection: its name, description and
@@ -21,6 +22,7 @@ class CollectionInfoWindowMediator : public BaseWindowMediator {
 public:
     static constexpr const char* BUY_LABEL = "window_find_buy/btn_buy/text";
     static constexpr const char* WISH_REMOVE_LABEL = "window_find_buy/btn_wish_remove/text";
+    static constexpr const char* UNKNOWN_ITEM = "app:/common/items/unknow_item.png";
 
     void inject(platform::mvc::Injector& in);
     void destroy() override;
@@ -30,6 +32,7 @@ protected:
 
 private:
     std::shared_ptr<UIButton> button(const char* name) const;
+    void showPicture(UIImage& image);
     void onFind();
     void onBuy();
     void onWish();
@@ -39,6 +42,7 @@ private:
     std::shared_ptr<UserWishes> _wishes;
     std::shared_ptr<NtfBuyButtonClicked> _buy;
     std::shared_ptr<MoneyPanelControl> _moneyPanel;
+    std::shared_ptr<UIImage> _image;
     platform::mvc::ScopedConnection _closePressed;
     platform::mvc::ScopedConnection _findPressed;
     platform::mvc::ScopedConnection _buyPressed;

@@ -14,6 +14,7 @@
 #include "game/notify/NtfCollectionCompleted.h"
 #include "game/notify/NtfTryCompleteCollection.h"
 #include "game/view/windows/AnimatedWindowView.h"
+#include "game/view/windows/collections/CollectionItemMediator.h"
 #include "game/view/windows/collections/CollectionItemView.h"
 #include "game/view/windows/collections/CollectionView.h"
 
@@ -109,7 +110,14 @@ void CollectionMediator::fillRewardPanel() {
         auto* text = childOf<UITextField>(rewardPanel, "reward_image_txt" + std::to_string(k));
         if (k < rewards.size()) {
             const auto asset = _items->getItemAsset(rewards[k]->id().value_or(""));
-            if (image && asset) image->setImageSrc(asset->imgSource());
+            if (image && asset) {
+                // A pay picture that cannot be had shows the unknown item, not a spinner.
+                image->onFailed = [image] {
+                    if (image->imageSrc() != CollectionItemMediator::UNKNOWN_ITEM)
+                        image->setImageSrc(CollectionItemMediator::UNKNOWN_ITEM);
+                };
+                image->setImageSrc(asset->imgSource());
+            }
             if (text) text->setText(std::to_string(rewards[k]->count()));
             continue;
         }

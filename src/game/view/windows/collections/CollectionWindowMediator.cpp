@@ -1,6 +1,8 @@
 #include "game/view/windows/collections/CollectionWindowMediator.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "game/asset/common/collections/CollectionAsset.h"
 #include "game/asset/uiElements/UIButton.h"
@@ -37,13 +39,30 @@ CollectionWindowEntry::CollectionWindowEntry(std::shared_ptr<CollectionAsset> as
     : asset(std::move(asset_)), weight(weight_), name(asset ? asset->valueToSearch() : "") {}
 
 void CollectionWindowMediator::sortEntries(Entries& entries) {
-    const auto goesFirst = [](const CollectionWindowEntry& later, const CollectionWindowEntry& earlier) {
+    // The exchange sort compares every pair, so each entry's type is read once.
+    enum class Kind { Story, Other, Else };
+    struct Key {
+        int weight;
+        Kind kind;
+    };
+    std::vector<Key> keys;
+    keys.reserve(entries.size());
+    for (const auto& entry : entries) {
+        const std::string& type = entry->asset->collectionType();
+        keys.push_back({entry->weight, type == "story"   ? Kind::Story
+                                       : type == "other" ? Kind::Other
+                                                         : Kind::Else});
+    }
+    const auto goesFirst = [](const Key& later, const Key& earlier) {
         if (later.weight != earlier.weight) return later.weight > earlier.weight;
-        return later.asset->collectionType() == "story" && earlier.asset->collectionType() == "other";
+        return later.kind == Kind::Story && earlier.kind == Kind::Other;
     };
     for (size_t i = 0; i < entries.size(); ++i)
         for (size_t j = entries.size() - 1; j > i; --j)
-            if (goesFirst(*entries[j], *entries[j - 1])) std::swap(entries[j], entries[j - 1]);
+            if (goesFirst(keys[j], keys[j - 1])) {
+                std::swap(keys[j], keys[j - 1]);
+                std::swap(entries[j], entries[j - 1]);
+            }
 }
 
 void CollectionWindowMediator::inject(platform::mvc::Injector& in) {

@@ -14,11 +14,13 @@
 #include "game/asset/xmlui/UIClip.h"
 #include "game/command/collections/TryCompleteCollection.h"
 #include "game/model/ItemsFindController.h"
+#include "game/model/assets/atlas/Atlases.h"
 #include "game/model/collections/CollectionQuests.h"
 #include "game/model/collections/Collections.h"
 #include "game/model/social/UserWishes.h"
 #include "game/notify/NtfAnimateCollectComplete.h"
 #include "game/notify/NtfAnimateCollectionCollect.h"
+#include "game/notify/NtfAtlasItemRemoved.h"
 #include "game/notify/NtfBuyButtonClicked.h"
 #include "game/notify/NtfCollectionCompleted.h"
 #include "game/notify/NtfCollectionScroll.h"
@@ -50,8 +52,9 @@ namespace collectionwindowtest {
 using controltest::json;
 
 // The collections of these tests: "pearls" (a story collection of three items, one
-// activator and three rewards), "lamps" and "clocks" ("other"), the story "maps" with an
-// unlock quest, and the artefacts "idol" … "helmet".
+// activator and three rewards), "lamps" (five items, nothing else) and "clocks" ("other",
+// two activators and one reward), the story "maps" with an unlock quest, and the
+// artefacts "idol" … "helmet".
 inline const char* const PROJECT = R"({"data": {
   "town": [{"name": "first_town"}],
   "playerProfile": {"health": 60, "softCurrency": 500, "hardCurrency": 20},
@@ -71,6 +74,7 @@ inline const char* const PROJECT = R"({"data": {
     {"name": "lamp_2", "image": "app:/items/lamp_2.png", "limit": 10},
     {"name": "lamp_3", "image": "app:/items/lamp_3.png", "limit": 10},
     {"name": "lamp_4", "image": "app:/items/lamp_4.png", "limit": 10},
+    {"name": "lamp_5", "image": "app:/items/lamp_5.png", "limit": 10},
     {"name": "lamps", "image": "app:/items/lamps.png", "limit": 99},
     {"name": "clocks", "image": "app:/items/clocks.png", "limit": 99},
     {"name": "maps", "image": "app:/items/maps.png", "limit": 99},
@@ -80,8 +84,9 @@ inline const char* const PROJECT = R"({"data": {
     {"name": "pearls", "itemID": ["pearl_1", "pearl_2", "pearl_3"], "activator": {"name": "salt", "count": 3},
      "rewardID": [{"name": "bomb", "count": 2}, {"name": "laser"}, {"name": "tea", "count": 4}],
      "rewardSoftMoney": 120, "collectionType": "story"},
-    {"name": "lamps", "itemID": ["lamp_1", "lamp_2", "lamp_3", "lamp_4"], "collectionType": "other"},
-    {"name": "clocks", "itemID": ["lamp_1", "lamp_2", "lamp_3"], "collectionType": "other"},
+    {"name": "lamps", "itemID": ["lamp_1", "lamp_2", "lamp_3", "lamp_4", "lamp_5"], "collectionType": "other"},
+    {"name": "clocks", "itemID": ["lamp_1", "lamp_2", "lamp_3"], "collectionType": "other",
+     "activator": [{"name": "salt", "count": 1}, {"name": "tea", "count": 2}], "rewardID": [{"name": "bomb"}]},
     {"name": "maps", "itemID": ["map_1"], "unlockQuest": "q_maps", "collectionType": "story"},
     {"name": "idol", "itemID": ["lamp_1"], "collectionType": "artefact"},
     {"name": "mask", "itemID": ["lamp_2"], "collectionType": "artefact"},
@@ -120,6 +125,10 @@ struct CollectionsWindowFixture : windowtest::WindowFixture {
         in.map<platform::display::DisplayList>().toValue(std::shared_ptr<platform::display::DisplayList>(
             std::shared_ptr<platform::display::DisplayList>(), &display));
         wiring.wire(in, clock);
+        // The slot pictures are image resources, which find their atlases here.
+        in.map<game::NtfAtlasItemRemoved>().asSingleton();
+        in.map<game::Atlases>().asSingleton();
+        in.getInstance<game::Atlases>()->register_();
         in.map<game::NtfShowCollectionProgress>().asSingleton();
         in.map<game::NtfTryCompleteCollection>().asSingleton();
         in.map<game::NtfCollectionCompleted>().asSingleton();
@@ -138,8 +147,8 @@ struct CollectionsWindowFixture : windowtest::WindowFixture {
         in.map<game::ItemsFindController>().asSingleton();
         wiring.commands->map<game::NtfTryCompleteCollection, game::TryCompleteCollection>();
         // Before the common data: its kept packs are read once, at its start.
-        for (const char* name :
-             {"window_collections", "window_collection_info", "window_collection_complete"}) {
+        for (const char* name : {"window_collections", "window_collection_info", "window_collection_complete",
+                                 "interface_elems"}) {
             std::ifstream file(testsupport::contentDir() + "/ui/common/x1/" + name + ".json");
             installPack(std::string("common/x1/") + name + ".zip", json::parse(file));
         }
@@ -165,7 +174,7 @@ struct CollectionsWindowFixture : windowtest::WindowFixture {
             .toMediator<game::CollectionsWishPanelItemMediator>();
         for (const char* name :
              {"soft", "hard", "pearl_1", "pearl_2", "pearls", "salt", "bomb", "laser", "tea", "lamp_1",
-              "lamp_2", "lamp_3", "lamp_4", "lamps", "clocks", "maps", "map_1"})
+              "lamp_2", "lamp_3", "lamp_4", "lamp_5", "lamps", "clocks", "maps", "map_1"})
             picture(std::string("items/") + name + ".png");
         picture("common/items/unknow_item.png");
         mediators->map<game::AnimatedWindowView>().toMediator<game::AnimatedWindowMediator>();
@@ -233,12 +242,15 @@ struct CollectionsWindowFixture : windowtest::WindowFixture {
         for (int i = 0; i < 120 && !window->isWindowReady(); ++i) advance(1.0 / 60);
         ASSERT_TRUE(window->isWindowReady());
     }
+    // The window's list container: the last scroll container in "items_list" (the scroll
+    // area's own comes first).
     platform::controls::ScrollContainer* container() {
         auto* list = part<platform::display::DisplayObjectContainer>("items_list");
+        platform::controls::ScrollContainer* found = nullptr;
         for (int i = 0; list && i < list->numChildren(); ++i)
-            if (auto* found = dynamic_cast<platform::controls::ScrollContainer*>(list->getChildAt(i).get()))
-                return found;
-        return nullptr;
+            if (auto* scroll = dynamic_cast<platform::controls::ScrollContainer*>(list->getChildAt(i).get()))
+                found = scroll;
+        return found;
     }
     // The cards in the list, in the order they were built.
     std::vector<std::shared_ptr<game::CollectionView>> cards() {
