@@ -85,7 +85,7 @@ void OfferIconView::loadFromWeb(const std::string& address) {
                                                 pictureLoaded(std::move(_arriving));
                                             }));
     _failed = image->addScopedEventListener(
-        platform::controls::WebImage::ERROR, _life.guard([this, address](platform::display::Event& event) {
+        platform::controls::WebImage::ERROR, _life.guard([address](platform::display::Event& event) {
             const auto* message = std::any_cast<std::string>(&event.data());
             platform::core::Log::error("offer icon: " + address +
                                        " does not load: " + (message ? *message : std::string()));
