@@ -8,9 +8,9 @@
 #include "game/model/text/LocalizationController.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/controlMenu/right/IconPicturePath.h"
+#include "game/view/controlMenu/right/StoragePictureReader.h"
 #include "game/view/hint/HinterView.h"
 #include "platform/core/Log.h"
-#include "platform/display/AsyncImageDecoder.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/IAnimatable.h"
 #include "platform/display/Image.h"
@@ -20,8 +20,6 @@
 #include "platform/display/Texture.h"
 #include "platform/display/Touch.h"
 #include "platform/display/TouchEvent.h"
-#include "platform/runtime/ApplicationFolders.h"
-#include "platform/runtime/AsyncFileReader.h"
 
 namespace game {
 
@@ -89,23 +87,10 @@ void BuffIconView::postConstruct() {
                                    " is no plain path of the storage folder, no picture shown");
         return;
     }
-    const std::string address = "app-storage:/" + icon;
-    const auto file = platform::runtime::ApplicationFolders::current().resolve(address);
-    _reader = std::make_unique<platform::runtime::AsyncFileReader>(*_loop);
-    _decoder = std::make_unique<platform::display::AsyncImageDecoder>(_loop);
-    const auto failed = _life.guard([address](const std::string& message) {
-        platform::core::Log::error("buff icon: " + address + " does not load: " + message);
+    _picture = std::make_unique<StoragePictureReader>(_loop, "buff icon");
+    _picture->read(icon, [this](const std::shared_ptr<platform::display::Texture>& texture) {
+        pictureLoaded(std::make_shared<Image>(texture));
     });
-    _reader->open(file.value_or(std::filesystem::path()),
-                  {nullptr, _life.guard([this, failed, address](std::vector<uint8_t> bytes) {
-                       _decoder->decode(
-                           std::move(bytes), address,
-                           _life.guard([this](const std::shared_ptr<platform::display::Texture>& texture) {
-                               pictureLoaded(std::make_shared<Image>(texture));
-                           }),
-                           failed);
-                   }),
-                   failed});
 }
 
 void BuffIconView::pictureLoaded(const std::shared_ptr<Image>& image) {
@@ -184,8 +169,7 @@ void BuffIconView::dispose() {
     _life.renew();
     stopCountdown();
     _touches = {};
-    if (_reader) _reader->close();
-    if (_decoder) _decoder->cancel();
+    if (_picture) _picture->cancel();
     Sprite::dispose();
 }
 

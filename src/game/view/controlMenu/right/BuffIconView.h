@@ -11,19 +11,18 @@
 #include "platform/mvc/Injector.h"
 
 namespace platform::display {
-class AsyncImageDecoder;
 class Image;
 class TextField;
 class TouchEvent;
 }  // namespace platform::display
 namespace platform::runtime {
-class AsyncFileReader;
 class EventLoop;
 }  // namespace platform::runtime
 
 namespace game {
 
 class Buff;
+class StoragePictureReader;
 
 // One active buff in the right panel's strip: its picture from the storage folder and,
 // for a buff with a duration, its countdown, refreshed every frame. The icon is drawn
@@ -74,8 +73,7 @@ private:
     std::shared_ptr<platform::display::TextField> _text;
     std::shared_ptr<platform::display::Image> _image;
     std::shared_ptr<platform::runtime::EventLoop> _loop;
-    std::unique_ptr<platform::runtime::AsyncFileReader> _reader;
-    std::unique_ptr<platform::display::AsyncImageDecoder> _decoder;
+    std::unique_ptr<StoragePictureReader> _picture;
     std::shared_ptr<Ticker> _ticker;
     int64_t _shownSecond = INT64_MIN;
     std::vector<int> _gesture;

@@ -8,9 +8,9 @@
 #include "game/asset/common/specialOffer/SpecialOfferAsset.h"
 #include "game/model/specialOffer/SpecialOffer.h"
 #include "game/view/controlMenu/right/IconPicturePath.h"
+#include "game/view/controlMenu/right/StoragePictureReader.h"
 #include "platform/controls/WebImage.h"
 #include "platform/core/Log.h"
-#include "platform/display/AsyncImageDecoder.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -18,8 +18,6 @@
 #include "platform/display/Texture.h"
 #include "platform/display/Touch.h"
 #include "platform/display/TouchEvent.h"
-#include "platform/runtime/ApplicationFolders.h"
-#include "platform/runtime/AsyncFileReader.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/WebClient.h"
 
@@ -94,26 +92,13 @@ void OfferIconView::loadFromWeb(const std::string& address) {
 }
 
 void OfferIconView::loadFromStorage(const std::string& icon) {
-    const std::string address = "app-storage:/" + icon;
-    const auto file = platform::runtime::ApplicationFolders::current().resolve(address);
-    _reader = std::make_unique<platform::runtime::AsyncFileReader>(*_loop);
-    _decoder = std::make_unique<platform::display::AsyncImageDecoder>(_loop);
-    const auto failed = _life.guard([address](const std::string& message) {
-        platform::core::Log::error("offer icon: " + address + " does not load: " + message);
+    _storagePicture = std::make_unique<StoragePictureReader>(_loop, "offer icon");
+    _storagePicture->read(icon, [this](const std::shared_ptr<platform::display::Texture>& texture) {
+        auto image = std::make_shared<platform::display::Image>(texture);
+        image->setWidth(_width);
+        image->setHeight(_width);
+        pictureLoaded(image);
     });
-    _reader->open(file.value_or(std::filesystem::path()),
-                  {nullptr, _life.guard([this, failed, address](std::vector<uint8_t> bytes) {
-                       _decoder->decode(
-                           std::move(bytes), address,
-                           _life.guard([this](const std::shared_ptr<platform::display::Texture>& texture) {
-                               auto image = std::make_shared<platform::display::Image>(texture);
-                               image->setWidth(_width);
-                               image->setHeight(_width);
-                               pictureLoaded(image);
-                           }),
-                           failed);
-                   }),
-                   failed});
 }
 
 void OfferIconView::pictureLoaded(std::shared_ptr<platform::display::DisplayObject> picture) {
@@ -170,8 +155,7 @@ void OfferIconView::dispose() {
     _failed = {};
     if (_arriving) _arriving->dispose();
     _arriving.reset();
-    if (_reader) _reader->close();
-    if (_decoder) _decoder->cancel();
+    if (_storagePicture) _storagePicture->cancel();
     Sprite::dispose();
 }
 

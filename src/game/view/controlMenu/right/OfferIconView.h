@@ -15,17 +15,13 @@ class TextField;
 class TouchEvent;
 }  // namespace platform::display
 namespace platform::runtime {
-class AsyncFileReader;
 class EventLoop;
 class WebClient;
 }  // namespace platform::runtime
-namespace platform::display {
-class AsyncImageDecoder;
-}
-
 namespace game {
 
 class SpecialOffer;
+class StoragePictureReader;
 
 // One running special offer in the right panel's column: its picture and the time its
 // run has left, counted down every second. A tap on the picture (a touch that ends
@@ -78,8 +74,7 @@ private:
     std::shared_ptr<platform::display::DisplayObject> _arriving;
     std::shared_ptr<platform::runtime::EventLoop> _loop;
     std::shared_ptr<platform::runtime::WebClient> _web;
-    std::unique_ptr<platform::runtime::AsyncFileReader> _reader;
-    std::unique_ptr<platform::display::AsyncImageDecoder> _decoder;
+    std::unique_ptr<StoragePictureReader> _storagePicture;
     uint64_t _tick = 0;
     int _moves = 0;
     platform::display::Point _began;
