@@ -142,7 +142,7 @@ void RoomMediator::prepareOrigin(pd::DisplayObjectContainer& origin) {
     }
 }
 
-void RoomMediator::build(Packs packs) {
+void RoomMediator::build(const Packs& packs) {
     _built = true;
     auto& origin = *dynamic_cast<pd::DisplayObjectContainer*>(packs.room->getChildByName(RoomView::ORIGIN));
     prepareOrigin(origin);

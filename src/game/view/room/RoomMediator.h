@@ -86,7 +86,7 @@ private:
         std::shared_ptr<KeyframeZipResourceItem> shadows;
     };
     Packs takePacks(const Items& dictionary) const;
-    void build(Packs packs);
+    void build(const Packs& packs);
     void prepareOrigin(platform::display::DisplayObjectContainer& origin);
     void sendReady();
     void pause();

@@ -45,7 +45,7 @@ private:
 // An item of the list with a title ("" for none).
 class ListedItem : public IPlayRoomItemInfo {
 public:
-    explicit ListedItem(std::string title)
+    explicit ListedItem(const std::string& title)
         : _title(title.empty() ? nullptr : std::make_shared<Title>(title)) {}
 
     std::string toString() const override { return _name; }
