@@ -1,12 +1,11 @@
 #include "game/view/controlMenu/right/OfferIconView.h"
 
 #include <any>
-#include <cinttypes>
 #include <cmath>
-#include <cstdio>
 
 #include "game/asset/common/specialOffer/SpecialOfferAsset.h"
 #include "game/model/specialOffer/SpecialOffer.h"
+#include "game/view/controlMenu/right/BuffIconView.h"
 #include "game/view/controlMenu/right/IconPicturePath.h"
 #include "game/view/controlMenu/right/StoragePictureReader.h"
 #include "platform/controls/WebImage.h"
@@ -37,12 +36,9 @@ void OfferIconView::inject(platform::mvc::Injector& in) {
     in.fill(_loop, _web);
 }
 
+// Offers count down as buffs do.
 std::string OfferIconView::countdownText(double remainingMs) {
-    const int64_t seconds = remainingMs < 0 ? 0 : static_cast<int64_t>(std::floor(remainingMs / 1000));
-    char text[32];
-    std::snprintf(text, sizeof text, "%02" PRId64 ":%02d:%02d", seconds / 3600,
-                  static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
-    return text;
+    return BuffIconView::countdownText(remainingMs);
 }
 
 void OfferIconView::postConstruct() {
