@@ -10,7 +10,8 @@
 
 namespace game {
 
-// The tutorials' wiring: their notifications and commands.
+// The tutorials' wiring: their notifications, commands and the mediator of every
+// display-target lookup handed to the mediator map.
 class TutorialConfig : public FeatureConfig {
 public:
     // Mapped as singletons, first.

@@ -32,11 +32,13 @@
 #include "game/view/EffectsLayer.h"
 #include "game/view/room/RoomItemView.h"
 #include "game/view/room/RoomView.h"
+#include "game/view/targetRequest/DisplayTargetRequestHandler.h"
 #include "platform/anim/KeyframeAnimLibrary.h"
 #include "platform/anim/TimelineMovie.h"
 #include "platform/core/Error.h"
 #include "platform/display/BlurFilter.h"
 #include "platform/display/Juggler.h"
+#include "platform/mvc/MediatorMap.h"
 
 namespace game {
 
@@ -57,6 +59,8 @@ void RoomMediator::inject(platform::mvc::Injector& in) {
     if (in.hasMapping<TutorialController>()) _tutorController = in.getInstance<TutorialController>();
     if (in.hasMapping<CasesList>()) _cases = in.getInstance<CasesList>();
     if (in.hasMapping<EffectsLayer>()) _effectsLayer = in.getInstance<EffectsLayer>();
+    if (in.hasMapping<platform::mvc::MediatorMap>())
+        _mediatorMap = in.getInstance<platform::mvc::MediatorMap>();
 }
 
 void RoomMediator::initialize() {
@@ -160,6 +164,10 @@ void RoomMediator::build(const Packs& packs) {
                                  mask ? mask->sharedSelf() : nullptr);
         }
     _view->addItemsLayer(packs.room);
+    if (_mediatorMap && _view->displayTargetRequestHandler()) {
+        _targetHandler = _view->displayTargetRequestHandler();
+        _mediatorMap->mediate(_targetHandler);
+    }
 
     const pd::Rect viewPort = GameRoot::viewPort();
     _filterView = _factories->createFilter(_info->mode()->roomModeFilter(), viewPort.width, viewPort.height);
@@ -214,6 +222,7 @@ void RoomMediator::destroy() {
     _paused.reset();
     _resumed.reset();
     _findItem.reset();
+    if (_targetHandler) _mediatorMap->unmediate(*std::exchange(_targetHandler, nullptr));
     const auto info = std::move(_info);
     if (info) {
         _ntfClosed->dispatch(info);

@@ -12,6 +12,9 @@
 namespace platform::anim {
 class TimelineMovie;
 }
+namespace platform::mvc {
+class MediatorMap;
+}
 namespace platform::display {
 class BlurFilter;
 class DisplayObject;
@@ -23,6 +26,7 @@ namespace game {
 class Assets;
 class CasesList;
 class EffectsLayer;
+class IDisplayTargetRequestHandler;
 class KeyframeZipResourceItem;
 class NtfFindItemInRoom;
 class NtfPlayRoomClosed;
@@ -110,6 +114,9 @@ private:
     std::shared_ptr<TutorialController> _tutorController;
     std::shared_ptr<CasesList> _cases;
     std::shared_ptr<EffectsLayer> _effectsLayer;
+    std::shared_ptr<platform::mvc::MediatorMap> _mediatorMap;
+    // The room view's target lookup while it answers tutorial requests.
+    std::shared_ptr<IDisplayTargetRequestHandler> _targetHandler;
 
     std::shared_ptr<PlayRoomInfo> _info;
     std::shared_ptr<platform::anim::TimelineMovie> _backMovie;

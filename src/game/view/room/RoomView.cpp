@@ -9,6 +9,7 @@
 #include "game/model/room/item/PlayRoomItemInfo.h"
 #include "game/model/tutorials/Tutorial.h"
 #include "game/model/tutorials/TutorialController.h"
+#include "game/view/targetRequest/DisplayTargetRequestHandler.h"
 #include "game/view/utils/ScaleType.h"
 #include "platform/anim/TimelineMovie.h"
 #include "platform/display/MovieClip.h"
@@ -41,6 +42,7 @@ void RoomView::addItemsLayer(const std::shared_ptr<pd::DisplayObjectContainer>& 
     _origin = origin ? std::static_pointer_cast<pd::DisplayObjectContainer>(origin->sharedSelf()) : nullptr;
     pd::DisplayObject* bounds = origin ? origin->getChildByName(BOUNDS) : nullptr;
     _boundsClip = bounds ? bounds->sharedSelf() : nullptr;
+    _displayTargetRequestHandler = std::make_shared<DisplayTargetRequestHandler>(_origin);
     content()->setMask(std::make_shared<pd::Quad>(std::max(contentBoundsWidth(), 1.0f),
                                                   std::max(contentBoundsHeight(), 1.0f)));
     addClip(clip);
@@ -179,6 +181,7 @@ void RoomView::dispose() {
     _roomClip.reset();
     _back.reset();
     _origin.reset();
+    _displayTargetRequestHandler.reset();
     _shadowsZipItem.reset();
     _tutorController.reset();
     _info.reset();

@@ -15,6 +15,7 @@ class Sprite;
 
 namespace game {
 
+class DisplayTargetRequestHandler;
 class KeyframeZipResourceItem;
 class PlayRoomInfo;
 class TutorialController;
@@ -67,6 +68,10 @@ public:
     const std::shared_ptr<platform::display::Sprite>& laserLayerSprite() const { return _laserLayer; }
     const std::shared_ptr<platform::display::DisplayObjectContainer>& roomClip() const { return _roomClip; }
     const std::shared_ptr<platform::display::DisplayObject>& boundsClip() const { return _boundsClip; }
+    // The tutorial target lookup over "origin", made with the item layer.
+    const std::shared_ptr<DisplayTargetRequestHandler>& displayTargetRequestHandler() const {
+        return _displayTargetRequestHandler;
+    }
     const std::shared_ptr<KeyframeZipResourceItem>& shadowsZipItem() const { return _shadowsZipItem; }
     void setShadowsZipItem(std::shared_ptr<KeyframeZipResourceItem> item) {
         _shadowsZipItem = std::move(item);
@@ -103,6 +108,7 @@ private:
     std::shared_ptr<platform::display::DisplayObject> _boundsClip;
     std::shared_ptr<platform::display::DisplayObject> _back;
     std::shared_ptr<KeyframeZipResourceItem> _shadowsZipItem;
+    std::shared_ptr<DisplayTargetRequestHandler> _displayTargetRequestHandler;
     std::shared_ptr<TutorialController> _tutorController;
 };
 

@@ -16,13 +16,28 @@
 #include "game/application/RoomConfig.h"
 #include "game/asset/common/AssetEnvironment.h"
 #include "game/asset/common/room/RoomAsset.h"
+#include "game/model/dataStorage/WebDataStorage.h"
+#include "game/model/dataStorage/table/DataTableType.h"
 #include "game/model/room/OpenedRoom.h"
 #include "game/model/room/PlayRoomInfo.h"
 #include "game/model/room/PlayRoomProfile.h"
+#include "game/model/room/RoomGameModeType.h"
 #include "game/model/room/item/PlayRoomItemInfo.h"
+#include "game/model/room/placement/IRoomItemsContainer.h"
 #include "game/model/room/roomMode/RoomModeFactories.h"
+#include "game/notify/NtfDataStorageRecordAdded.h"
+#include "game/notify/NtfDataStorageRecordRemoved.h"
+#include "game/notify/NtfDataStorageRecordUpdate.h"
+#include "game/notify/NtfGameModeRequireAdded.h"
+#include "game/notify/NtfGameModeRequireRemoved.h"
+#include "game/notify/NtfGameModeRequireRequest.h"
+#include "game/notify/NtfPlaRoomProfileUnlock.h"
+#include "game/notify/NtfPlayRoomComplete.h"
+#include "game/notify/NtfPlayRoomProfileRequest.h"
+#include "game/notify/NtfPlayRoomSkillLevelUp.h"
 #include "game/notify/NtfRequestFirstTimePlay.h"
 #include "game/notify/NtfResourceReferCompleted.h"
+#include "game/notify/NtfSetAnomalyInRoom.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/room/RoomItemMediator.h"
 #include "game/view/room/RoomItemPairSelection.h"
@@ -33,10 +48,12 @@
 #include "game/view/utils/ControlFixture.h"
 #include "game/view/utils/ViewPortRoot.h"
 #include "platform/anim/TimelineMovie.h"
+#include "platform/core/Random.h"
 #include "platform/display/BlurFilter.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/LocalStoreRegistry.h"
 #include "support/ContentDir.h"
 
 namespace roomviewtest {
@@ -72,6 +89,9 @@ struct RoomViewFixture : controltest::ControlFixture {
     std::shared_ptr<RoomView> view;
     Strings heard;
     std::vector<platform::mvc::ScopedConnection> listening;
+    // The store that a room opened in a chosen mode keeps its profile in.
+    std::unique_ptr<platform::runtime::LocalStoreRegistry> registry;
+    platform::core::Random random{3};
 
     void SetUp() override {
         ControlFixture::SetUp();
@@ -115,11 +135,21 @@ struct RoomViewFixture : controltest::ControlFixture {
         listening.clear();
         TweenAnimationUtils::useJuggler(nullptr);
         ControlFixture::TearDown();
+        if (registry) platform::runtime::LocalStoreRegistry::install(nullptr);
+        registry.reset();
     }
 
     // The pier's info with its items placed, as the opening leaves it.
-    std::shared_ptr<PlayRoomInfo> openPier(const std::string& backSrc = "app:/rooms/pier_back.zip") {
+    std::shared_ptr<PlayRoomInfo> openPier(const std::string& backSrc = "app:/rooms/pier_back.zip",
+                                           const RoomGameModeType* mode = nullptr) {
         auto profile = std::make_shared<PlayRoomProfile>(pierRecord(backSrc));
+        if (mode) {
+            // A mode is kept in the room's record, so the profile is registered on a store.
+            useStore();
+            in.injectInto(profile);
+            profile->register_();
+            profile->setGameMode(*mode);
+        }
         auto made = std::make_shared<PlayRoomInfo>(profile);
         in.injectInto(made);
         bool placed = false;
@@ -132,9 +162,26 @@ struct RoomViewFixture : controltest::ControlFixture {
         opened->openRoom(made);
         return made;
     }
+    // Each notification mapped as one shared instance unless it is mapped already.
+    template <class... N>
+    void shareAll() {
+        ((in.hasMapping<N>() ? void() : in.map<N>().asSingleton()), ...);
+    }
+    void useStore() {
+        if (registry) return;
+        registry = std::make_unique<platform::runtime::LocalStoreRegistry>(dir / "storage", clock);
+        platform::runtime::LocalStoreRegistry::install(registry.get());
+        DataTableType::setUp(static_cast<double>(clock.nowMs()), random);
+        shareAll<NtfDataStorageRecordAdded, NtfDataStorageRecordRemoved, NtfDataStorageRecordUpdate,
+                 NtfPlaRoomProfileUnlock, NtfPlayRoomSkillLevelUp, NtfGameModeRequireRequest,
+                 NtfGameModeRequireAdded, NtfGameModeRequireRemoved, NtfPlayRoomProfileRequest,
+                 NtfSetAnomalyInRoom, NtfPlayRoomComplete>();
+        in.map<DataStorage>().toSingleton<WebDataStorage>();
+        std::static_pointer_cast<WebDataStorage>(in.getInstance<DataStorage>())->register_();
+    }
     // The view port on the stage, built from the loaded packs (not yet ready).
-    RoomView& shown(float width = 1334, float height = 750) {
-        info = openPier();
+    RoomView& shown(float width = 1334, float height = 750, const RoomGameModeType* mode = nullptr) {
+        info = openPier("app:/rooms/pier_back.zip", mode);
         view = std::make_shared<RoomView>(info);
         view->setWidth(width);
         view->setHeight(height);
@@ -152,11 +199,17 @@ struct RoomViewFixture : controltest::ControlFixture {
         frame();
     }
     // Puts the item on the search list.
-    std::shared_ptr<PlayRoomItemInfo> listed(size_t index) {
-        const auto item = info->items().at(index);
+    std::shared_ptr<PlayRoomItemInfo> listed(size_t index) { return listed(info->items().at(index)); }
+    std::shared_ptr<PlayRoomItemInfo> listed(const std::shared_ptr<PlayRoomItemInfo>& item) {
         item->setVisible(true);
         item->setInStack(true);
         return item;
+    }
+    // The room's item of that clip, placed or not, or none.
+    std::shared_ptr<PlayRoomItemInfo> itemOfClip(const std::string& clipName) const {
+        for (const auto& item : info->container()->allItems())
+            if (item->clipName() == clipName) return item;
+        return nullptr;
     }
     RoomItemView& viewOf(const PlayRoomItemInfo& item) {
         auto found = std::dynamic_pointer_cast<RoomItemView>(view->getRoomItemClip(item));

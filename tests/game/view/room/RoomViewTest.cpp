@@ -7,14 +7,17 @@
 #include "game/model/assets/download/Assets.h"
 #include "game/model/assets/download/ResourceType.h"
 #include "game/model/assets/download/resources/KeyframeZipResourceItem.h"
+#include "game/model/room/roomMode/RoomModeFilter.h"
 #include "game/model/room/roomMode/StackMode.h"
 #include "game/model/room/roomMode/ViewPortRoomMode.h"
+#include "game/view/room/ISpotlight.h"
 #include "game/view/room/stack/ItemMixedWordsRenderView.h"
 #include "game/view/room/stack/ItemShadowRendererMediator.h"
 #include "game/view/room/stack/ItemShadowRendererView.h"
 #include "game/view/room/stack/ItemWordInvisibleInkRendererView.h"
 #include "game/view/room/stack/ItemWordRendererView.h"
 #include "platform/display/FilterChain.h"
+#include "platform/display/Sprite.h"
 #include "platform/render/HeadlessSurface.h"
 
 using namespace roomviewtest;
@@ -227,6 +230,75 @@ TEST_F(RoomViewTest, OnlyListedItemsTakeTouchesAndTwoFingersOrADoubleTapDoNothin
 
     item->setVisible(false);
     EXPECT_FALSE(itemView.visible());
+}
+
+TEST_F(RoomViewTest, InAPairRoomATapSelectsAndATapOnTheTwinOfTheSelectedItemFindsBoth) {
+    shown(1334, 750, &RoomGameModeType::PAIR);
+    advance(500);
+    const auto oar1 = itemOfClip("item:oar_01");
+    const auto oar2 = itemOfClip("item:oar_02");
+    const auto other = info->items().at(0)->name() == "oar" ? info->items().at(1) : info->items().at(0);
+    ASSERT_TRUE(oar1 && oar2);
+    for (const auto& item : {oar1, oar2, other}) listed(item);
+    const auto tap = [&](const PlayRoomItemInfo& item) {
+        heard.clear();
+        drag(centreOf(*viewOf(item).touchClip()), 0, 0);
+        return clicks();
+    };
+    const Strings selects{"effect click"};
+
+    EXPECT_EQ(tap(*oar1), selects);
+    EXPECT_TRUE(viewOf(*oar1).hasSelectEffect());
+    // Another name moves the selection; so does the selected item itself.
+    EXPECT_EQ(tap(*other), selects);
+    EXPECT_FALSE(viewOf(*oar1).hasSelectEffect());
+    EXPECT_TRUE(viewOf(*other).hasSelectEffect());
+    EXPECT_EQ(tap(*oar1), selects);
+    EXPECT_EQ(tap(*oar1), selects);
+    EXPECT_TRUE(viewOf(*oar1).hasSelectEffect());
+
+    // The pier places one item of each name; a pair room's placement shows the twin too.
+    viewOf(*oar2).setVisible(true);
+    viewOf(*oar2).touchClip()->setTouchable(true);
+    EXPECT_EQ(tap(*oar2), (Strings{"clicked " + oar2->clipName(), "power-up laser off", "effect click",
+                                   "clicked " + oar1->clipName()}));
+}
+
+namespace {
+// A night filter whose spot and flashlight the test sets.
+struct TestSpotlight : pd::Sprite, ISpotlight {
+    pd::Rect spot{0, 0, 0, 0};
+    bool flashlight = false;
+    bool flashLightActive() const override { return flashlight; }
+    pd::Rect spotGlobalBounds() override { return spot; }
+};
+}  // namespace
+
+TEST_F(RoomViewTest, InANightRoomOnlyATapInTheSpotOrUnderTheFlashlightCounts) {
+    auto spotlight = std::make_shared<TestSpotlight>();
+    in.getInstance<RoomModeFactories>()->registerFilter(RoomModeFilter::NIGHT,
+                                                        [spotlight](float, float) { return spotlight; });
+    shown(1334, 750, &RoomGameModeType::NIGHT);
+    advance(500);
+    const auto item = listed(0);
+    const pd::Point at = centreOf(*viewOf(*item).touchClip());
+    const Strings found{"clicked " + item->clipName(), "power-up laser off", "effect click"};
+    struct Case {
+        const char* what;
+        pd::Rect spot;
+        bool flashlight;
+        bool counts;
+    };
+    for (const Case& c : {Case{"dark", {0, 0, 10, 10}, false, false},
+                          Case{"in the spot", {at.x - 5, at.y - 5, 10, 10}, false, true},
+                          Case{"flashlight", {0, 0, 10, 10}, true, true}}) {
+        spotlight->spot = c.spot;
+        spotlight->flashlight = c.flashlight;
+        heard.clear();
+        drag(at, 0, 0);
+        frame(1);
+        EXPECT_EQ(clicks(), c.counts ? found : Strings{}) << c.what;
+    }
 }
 
 // Item clips drawn here: a tap zone of the given size over a small picture.

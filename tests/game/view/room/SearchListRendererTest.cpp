@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/asset/uiElements/UITextField.h"
+#include "game/asset/xmlui/UIClip.h"
 #include "game/model/assets/text/TextItem.h"
 #include "game/model/room/IPlayRoomItemInfo.h"
 #include "game/model/room/PlayRoomItemType.h"
@@ -19,6 +20,8 @@
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/utils/trigger/SuspendedTrigger.h"
 #include "game/view/room/stack/ItemMixedWordsRenderView.h"
+#include "game/view/room/stack/ItemShadowRendererMediator.h"
+#include "game/view/room/stack/ItemShadowRendererView.h"
 #include "game/view/room/stack/ItemWordInvisibleInkRendererView.h"
 #include "game/view/room/stack/ItemWordRendererMediator.h"
 #include "game/view/room/stack/ItemWordRendererView.h"
@@ -176,6 +179,25 @@ TEST_F(SearchListRendererTest, AMixedWordsEntryShowsTheTitleMixed) {
         const auto view = onStage<ItemMixedWordsRenderView>(entry(c.title));
         ASSERT_NE(view->nameField(), nullptr);
         EXPECT_EQ(view->nameField()->text(), c.mixed) << c.title;
+    }
+}
+
+TEST_F(SearchListRendererTest, WordEntriesCentreTheirClipInTheSizeTheListGivesAndShadowEntriesDoNot) {
+    mediators->map<ItemShadowRendererView>().toMediator<ItemShadowRendererMediator>();
+    const auto word = onStage<ItemWordRendererView>(entry("old TV set"));
+    const auto mixed = onStage<ItemMixedWordsRenderView>(entry("old TV set"));
+    const auto shadow = onStage<ItemShadowRendererView>(entry("old TV set"));
+    for (const auto& view : {std::static_pointer_cast<BaseItemRendererView>(word),
+                             std::static_pointer_cast<BaseItemRendererView>(mixed),
+                             std::static_pointer_cast<BaseItemRendererView>(shadow)}) {
+        const bool centres = view != shadow;
+        const float clipWidth = view->clip()->width();
+        const float clipHeight = view->clip()->height();
+        EXPECT_FLOAT_EQ(view->clip()->x(), 0) << "the renderer takes the clip's size";
+        view->setWidth(clipWidth + 100);
+        view->setHeight(clipHeight + 40);
+        EXPECT_FLOAT_EQ(view->clip()->x(), centres ? 50 : 0);
+        EXPECT_FLOAT_EQ(view->clip()->y(), centres ? 20 : 0);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/model/room/item/PlayRoomItemInfo.h"
 #include "game/utils/Links.h"
 #include "game/utils/TextCase.h"
+#include "platform/controls/AlignMath.h"
 
 namespace game {
 
@@ -33,6 +34,23 @@ float BaseItemRendererView::height() {
     return _sizeHeight * std::abs(scaleY());
 }
 
+void BaseItemRendererView::setWidth(float value) {
+    _sizeWidth = value;
+    alignClip();
+}
+
+void BaseItemRendererView::setHeight(float value) {
+    _sizeHeight = value;
+    alignClip();
+}
+
+void BaseItemRendererView::alignClip() {
+    if (!_centred || !rootClip() || _sizeWidth >= UNSIZED || _sizeHeight >= UNSIZED) return;
+    namespace pc = platform::controls;
+    rootClip()->setX(pc::alignedOffset(pc::HorizontalAlign::Center, _sizeWidth, rootClip()->width()));
+    rootClip()->setY(pc::alignedOffset(pc::VerticalAlign::Middle, _sizeHeight, rootClip()->height()));
+}
+
 void BaseItemRendererView::attached() {
     setWidth(0);
     setHeight(0);
@@ -48,6 +66,7 @@ void BaseItemRendererView::setControlClip(std::shared_ptr<UIClip> clip) {
     UIControlRenderer::setControlClip(std::move(clip));
     if (!rootClip()) return;
     takeClipSize();
+    alignClip();
     const auto panel = rootClip()->getUIItem(PANEL);
     _panel = panel ? panel->displayObject() : nullptr;
     completionStep();

@@ -33,8 +33,8 @@ public:
     // The size the list lays the renderer out by (times its scale); setting it scales nothing.
     float width() override;
     float height() override;
-    void setWidth(float value) override { _sizeWidth = value; }
-    void setHeight(float value) override { _sizeHeight = value; }
+    void setWidth(float value) override;
+    void setHeight(float value) override;
     void setControlClip(std::shared_ptr<UIClip> clip) override;
     void setData(const platform::controls::ListItem& data) override;
     // The room's ready refresh: the renderer draws its item again if it is one of these.
@@ -59,14 +59,19 @@ protected:
     void drawItem(std::shared_ptr<IPlayRoomItemInfo> item);
     // The renderer takes the clip's size.
     void takeClipSize();
+    // From now on the clip stands in the middle of the size the list gives the renderer.
+    void centreContent() { _centred = true; }
 
     std::string _oldTitle;
     std::string _newTitle;
 
 private:
+    void alignClip();
+
     std::shared_ptr<IPlayRoomItemInfo> _item;
     platform::display::DisplayObject* _panel = nullptr;
     bool _blank = false;
+    bool _centred = false;
     float _sizeWidth = UNSIZED;
     float _sizeHeight = UNSIZED;
 };

@@ -7,7 +7,9 @@
 
 namespace game {
 
-ItemMixedWordsRenderView::ItemMixedWordsRenderView() : BaseItemRendererView(CLIP) {}
+ItemMixedWordsRenderView::ItemMixedWordsRenderView() : BaseItemRendererView(CLIP) {
+    centreContent();
+}
 
 ItemMixedWordsRenderView::~ItemMixedWordsRenderView() = default;
 

@@ -13,7 +13,9 @@ namespace pd = platform::display;
 ItemWordRendererView::ItemWordRendererView() : ItemWordRendererView(CLIP) {}
 
 ItemWordRendererView::ItemWordRendererView(std::string libraryItemName)
-    : BaseItemRendererView(std::move(libraryItemName)) {}
+    : BaseItemRendererView(std::move(libraryItemName)) {
+    centreContent();
+}
 
 ItemWordRendererView::~ItemWordRendererView() = default;
 
