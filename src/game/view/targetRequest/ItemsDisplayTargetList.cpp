@@ -11,7 +11,7 @@ ItemsDisplayTargetList::ItemsDisplayTargetList(const platform::display::DisplayO
                                                const IDisplayTargetRequest::Params& params) {
     if (!root) return;
     for (int i = 0; i < root->numChildren(); ++i) {
-        auto child = root->getChildAt(i);
+        const auto& child = root->getChildAt(i);
         auto* view = dynamic_cast<RoomItemView*>(child.get());
         if (!view || !view->itemInfo()) continue;
         const IPlayRoomItemInfo* info = view->itemInfo().get();
