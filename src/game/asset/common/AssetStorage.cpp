@@ -29,7 +29,7 @@ std::string AssetStorage::toString() const {
 void AssetStorage::append(const Record& record) {
     const auto& name = record->name();
     // Only a list that maps by name holds names to clash with.
-    if (name && _mapItemsByName && !_byName.emplace(*name, _records.size()).second)
+    if (name && _mapItemsByName && !_byName.insert(*name, _records.size()))
         throw platform::core::Error(
             Formatter::format("AssetStorage %s already contains item %s", Value(toString()), Value(*name)));
     _records.push_back(record);
@@ -38,8 +38,8 @@ void AssetStorage::append(const Record& record) {
 AssetStorage::Record AssetStorage::get(const std::string& name) const {
     Record found;
     if (_mapItemsByName) {
-        const auto it = _byName.find(name);
-        if (it != _byName.end()) found = _records[it->second];
+        const std::size_t at = _byName.find(name);
+        if (at != AssetNameIndex::NONE) found = _records[at];
     } else {
         for (const auto& record : _records)
             if (record->name() == name) {

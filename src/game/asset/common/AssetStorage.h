@@ -3,10 +3,10 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "game/asset/common/AssetItem.h"
+#include "game/asset/common/AssetNameIndex.h"
 #include "game/asset/common/IAssetStorage.h"
 
 namespace game {
@@ -69,7 +69,7 @@ private:
     bool _mapItemsByName;
     std::vector<Record> _records;
     // The position in _records of each named record.
-    std::unordered_map<std::string, std::size_t> _byName;
+    AssetNameIndex _byName;
 };
 
 }  // namespace game
