@@ -56,7 +56,7 @@ public:
     // The process-wide state; it outlives a restart of the context.
     static bool offline();
     static bool playerReady();
-    // The restart of the application sets it back; the story's case profile sets it too.
+    // The restart of the application sets it back.
     static void setPlayerReady(bool ready);
     // Empty until the version is known; then VERSION_AVAILABLE or REQUIRED_UPDATE.
     static const std::string& requiredClientUpdate();

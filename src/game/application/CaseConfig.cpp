@@ -2,9 +2,14 @@
 
 #include "game/application/provider/LocationResolverProvider.h"
 #include "game/command/cases/LocationHandleCaseSectionStatusChanged.h"
+#include "game/command/cases/ShowCase.h"
+#include "game/command/cases/UnlockCaseOnStart.h"
 #include "game/command/interviews/InterviewHandleCaseSectionStatusChanged.h"
 #include "game/command/interviews/InterviewHandleCaseSectionStatusReset.h"
+#include "game/model/cases/CasesList.h"
 #include "game/model/cases/resolver/IStatusChangedResolver.h"
+#include "game/model/puzzles/Puzzles.h"
+#include "game/notify/NtfProfilePrepeared.h"
 #include "game/view/controlMenu/navigation/NavigationPanelMediator.h"
 #include "game/view/controlMenu/navigation/NavigationPanelView.h"
 
@@ -12,7 +17,9 @@ namespace game {
 
 void CaseConfig::configure() {
     Notifications::mapSingletons(*_injector);
-    AwaitingCommands::mapSingletons(*_injector);
+    Services::mapSingletons(*_injector);
+    _commandMap->map<NtfCaseLoaded, ShowCase>();
+    _commandMap->map<NtfProfilePrepeared, UnlockCaseOnStart>();
     _commandMap->map<NtfCaseCompleted, InterviewHandleCaseSectionStatusReset>();
     _commandMap->map<NtfCaseSectionStatusChanged, InterviewHandleCaseSectionStatusChanged>();
     _commandMap->map<NtfCaseSectionStatusChanged, LocationHandleCaseSectionStatusChanged>();
@@ -20,6 +27,7 @@ void CaseConfig::configure() {
     _injector->map<IStatusChangedResolver>(LocationHandleCaseSectionStatusChanged::RESOLVER)
         .toProvider(std::make_shared<LocationResolverProvider>());
     _mediatorMap->map<NavigationPanelView>().toMediator<NavigationPanelMediator>();
+    _restart.listen([this] { RemovedOnRestart::removeMapped(*_injector); });
 }
 
 }  // namespace game

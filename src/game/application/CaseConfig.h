@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/application/FeatureConfig.h"
+#include "game/application/RestartListener.h"
 #include "game/application/TypeList.h"
 #include "game/notify/NtfAllSnetchensLoaded.h"
 #include "game/notify/NtfCaseCompleted.h"
@@ -9,7 +10,6 @@
 #include "game/notify/NtfCraftRemoved.h"
 #include "game/notify/NtfCraftStarted.h"
 #include "game/notify/NtfNoCraftsAvailable.h"
-#include "game/notify/NtfProfilePrepeared.h"
 #include "game/notify/NtfQuestCompleted.h"
 #include "game/notify/NtfQuestStarted.h"
 #include "game/notify/NtfQuestTaskAdded.h"
@@ -23,8 +23,13 @@
 
 namespace game {
 
+class CasesList;
+class Puzzles;
+
 // The wiring of cases and quests, the laboratory and the exchange points: their
-// notifications, the commands of the section events and the named location resolver.
+// notifications, the cases service, the commands that unlock and show the cases and those
+// of the section events, and the named location resolver. The restart request removes
+// the story's services again.
 class CaseConfig : public FeatureConfig {
 public:
     // Mapped as singletons, first.
@@ -34,11 +39,15 @@ public:
                  NtfReadyChangeCase, NtfQuestCompleted, NtfQuestStarted, NtfCraftStarted, NtfCraftRemoved,
                  NtfNoCraftsAvailable, NtfResearchCompleted, NtfAllSnetchensLoaded>;
 
-    // Notifications that their commands make shared instances; mapped as singletons here
-    // until those commands exist, so that senders and listeners already share one.
-    using AwaitingCommands = TypeList<NtfProfilePrepeared>;
+    // The services, made on first request (the common data asks for the cases list).
+    using Services = TypeList<CasesList>;
+    // Removed on restart in this order, each when mapped.
+    using RemovedOnRestart = TypeList<CasesList, Puzzles>;
 
     void configure();
+
+private:
+    RestartListener _restart;
 };
 
 }  // namespace game

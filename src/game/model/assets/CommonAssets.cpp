@@ -14,6 +14,7 @@
 #include "game/model/assets/download/Assets.h"
 #include "game/model/assets/download/CashedResourceList.h"
 #include "game/model/assets/download/RequestJsonResourceItem.h"
+#include "game/model/cases/CasesList.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/notify/NtfInitUserProfile.h"
 #include "platform/core/Error.h"
@@ -70,10 +71,12 @@ void CommonAssets::build(const platform::core::Value& payload) {
         const auto scope = ProjectFile::scopeFor("common", _rootScope, _environment->proxy());
         auto records = std::make_shared<CommonProjectAssets>(scope, payload);
         records->registerLevelValues(*_injector);
+        // The cases list reads the case list, and merges the cases' items, from here.
+        _records = records;
         takeCasesServices();
         records->registerValues(*_injector);
-        _records = std::move(records);
     } catch (const std::exception& e) {
+        _records.reset();
         const auto* error = dynamic_cast<const platform::core::Error*>(&e);
         _error = error ? error->message() : e.what();
         platform::core::Log::error("common assets: " + _error);
@@ -84,11 +87,15 @@ void CommonAssets::build(const platform::core::Value& payload) {
     _ntfInitUserProfile->dispatch();
 }
 
-// The cases subsystem's services are made when first taken from the container; this
-// build of the game has neither, so no case starts.
+// The cases subsystem's services are made when first taken from the container. The
+// side quests have no service yet: they do not start.
 void CommonAssets::takeCasesServices() {
-    platform::core::Log::info(
-        "CommonAssets: no CasesList or SideQuests is mapped; the cases and the side quests do not start");
+    if (_injector->hasMapping<CasesList>()) {
+        _casesList = _injector->getInstance<CasesList>();
+    } else {
+        platform::core::Log::info("CommonAssets: no CasesList is mapped; the cases do not start");
+    }
+    platform::core::Log::info("CommonAssets: the side quests have no service yet; they do not start");
 }
 
 std::shared_ptr<PhoneContactAssetList> CommonAssets::phoneContactsAssest() const {

@@ -104,8 +104,9 @@ public:
     std::shared_ptr<SpecialOfferAssetList> specialOfferAssetList() const;
     std::shared_ptr<ComfortLevelsList> comfortLevels() const;
     // The cases service and the side-quest service; none while the cases subsystem maps
-    // neither.
-    const std::shared_ptr<CasesList>& casesList() const { return _casesList; }
+    // neither (the side quests have no service yet). The container owns the cases list:
+    // its cases hold services that hold the common data.
+    std::shared_ptr<CasesList> casesList() const { return _casesList.lock(); }
     const std::shared_ptr<SideQuests>& sideQuestsList() const { return _sideQuestsList; }
     // Those of the root scope.
     std::shared_ptr<Environment> environment() const;
@@ -132,7 +133,7 @@ private:
     std::shared_ptr<AssetEnvironmentRoot> _rootScope;
     std::shared_ptr<NtfInitUserProfile> _ntfInitUserProfile;
     std::shared_ptr<CommonProjectAssets> _records;
-    std::shared_ptr<CasesList> _casesList;
+    std::weak_ptr<CasesList> _casesList;
     std::shared_ptr<SideQuests> _sideQuestsList;
     bool _registered = false;
     std::string _error;

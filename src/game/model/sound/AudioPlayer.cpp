@@ -84,6 +84,11 @@ bool AudioPlayer::isMusicPlaying(const std::string& url) const {
     return _device->music() == url;
 }
 
+void AudioPlayer::clearChenal() {
+    platform::core::Log::info("audio: every channel stops");
+    _device->stopMusic();
+}
+
 std::string AudioPlayer::fileOf(const std::string& url) {
     using platform::runtime::ApplicationFolders;
     std::string_view relative = url;

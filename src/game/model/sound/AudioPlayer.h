@@ -56,6 +56,9 @@ public:
     // The music: the file loops until other music starts.
     void startPlayMusic(const std::string& url);
     bool isMusicPlaying(const std::string& url) const;
+    // Stops every channel at once. Effects play once and end by themselves, so what goes
+    // on is the music.
+    void clearChenal();
 
 private:
     // The file of an address, or empty (logged) when it is refused or there is none.

@@ -8,21 +8,32 @@
 
 #include "AnimationBuilder.h"
 #include "game/GlobalConst.h"
-#include "game/asset/common/AssetEnvironment.h"
-#include "game/asset/common/RecordFixtures.h"
-#include "game/asset/common/cases/CaseAsset.h"
 #include "game/asset/common/interviews/CharacterAsset.h"
-#include "game/asset/common/project/CaseProjectAssets.h"
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UICharacterPanel.h"
 #include "game/asset/uiElements/UICharactersPanel.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/model/BuildSettings.h"
+#include "game/model/assets/CommonAssets.h"
+#include "game/model/assets/download/RequestJsonResourceItem.h"
+#include "game/model/cases/CaseProfile.h"
 #include "game/model/cases/CasesList.h"
 #include "game/model/data/Statistics.h"
+#include "game/model/dataStorage/WebDataStorage.h"
+#include "game/model/dataStorage/table/DataTableType.h"
 #include "game/model/text/LocalizationController.h"
+#include "game/notify/NtfCaseCompleted.h"
+#include "game/notify/NtfCaseLoaded.h"
 #include "game/notify/NtfCharacterReady.h"
+#include "game/notify/NtfDataStorageRecordAdded.h"
+#include "game/notify/NtfDataStorageRecordRemoved.h"
+#include "game/notify/NtfDataStorageRecordUpdate.h"
+#include "game/notify/NtfInitUserProfile.h"
+#include "game/notify/NtfLocationRequest.h"
 #include "game/notify/NtfPlayRoomProfileRequest.h"
+#include "game/notify/NtfQuestTaskRequest.h"
+#include "game/notify/NtfReadyChangeCase.h"
+#include "game/notify/NtfRequestDeferredAssets.h"
 #include "game/utils/extensions/actor/ActorInjector.h"
 #include "game/view/laboratory/CharacterView.h"
 #include "game/view/windows/AnimatedWindowMediator.h"
@@ -35,6 +46,7 @@
 #include "platform/runtime/LocalStoreRegistry.h"
 #include "platform/runtime/UrlOpener.h"
 #include "support/ContentDir.h"
+#include "support/DeliveredItems.h"
 
 using namespace game;
 using namespace windowtest;
@@ -67,6 +79,7 @@ struct RateUsWindowTest : WindowFixture {
     std::shared_ptr<platform::runtime::UrlOpener> opener =
         std::make_shared<platform::runtime::UrlOpener>(false);
     std::shared_ptr<BuildSettings> settings = std::make_shared<BuildSettings>();
+    testsupport::DeliveredItems delivered;
 
     void SetUp() override {
         WindowFixture::SetUp();
@@ -77,8 +90,6 @@ struct RateUsWindowTest : WindowFixture {
         Statistics::init();
         in.map<NtfCharacterReady>().asSingleton();
         in.map<ActorInjector>().asSingleton();
-        in.map<NtfPlayRoomProfileRequest>().asSingleton();
-        in.map<CasesList>().asSingleton();
         in.map<platform::runtime::UrlOpener>().toValue(opener);
         settings->feedbackSite = "https://support.test";
         settings->rateUsPlayerCharacter = "vera";
@@ -96,19 +107,45 @@ struct RateUsWindowTest : WindowFixture {
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         for (const char* name : {"vera", "vera_sad", "oleg"})
             installPack(std::string("chars/") + name + ".zip", characterPack());
-        const auto cases = in.getInstance<CasesList>();
-        auto caseAsset = std::make_shared<CaseAsset>(
-            recordtest::scope(), recordtest::json(R"({"name": "case_1", "src": "case_1"})"));
-        cases->addLoadedCase(caseAsset, std::make_shared<CaseProjectAssets>(
-                                            std::make_shared<AssetEnvironment>("case_1", nullptr), *caseAsset,
-                                            recordtest::json(R"({"character": [
-                                                {"name": "vera", "characterSource": "app:/chars/vera.zip"},
-                                                {"name": "vera_sad", "characterSource": "app:/chars/vera_sad.zip"},
-                                                {"name": "oleg", "characterSource": "app:/chars/oleg.zip"},
-                                                {"name": "ghost", "characterSource": "app:/chars/ghost.zip"}]})"),
-                                            "case_1/_project.json"));
-        cases->openCurrentCase();
+        loadCase();
     }
+    // The cases as the game makes them from the common data, which lists "case_1"; the
+    // loader reads the case's project file, which names the characters, from the storage
+    // folder.
+    void loadCase() {
+        platform::core::Random random(3);
+        DataTableType::setUp(static_cast<double>(clock.nowMs()), random);
+        in.map<NtfDataStorageRecordAdded>().asSingleton();
+        in.map<NtfDataStorageRecordRemoved>().asSingleton();
+        in.map<NtfDataStorageRecordUpdate>().asSingleton();
+        in.map<DataStorage>().toSingleton<WebDataStorage>();
+        std::static_pointer_cast<WebDataStorage>(in.getInstance<DataStorage>())->register_();
+        in.map<NtfInitUserProfile>().asSingleton();
+        in.map<NtfReadyChangeCase>().asSingleton();
+        in.map<NtfCaseLoaded>().asSingleton();
+        in.map<NtfCaseCompleted>().asSingleton();
+        in.map<NtfRequestDeferredAssets>().asSingleton();
+        in.map<NtfQuestTaskRequest>().asSingleton();
+        in.map<NtfLocationRequest>().asSingleton();
+        in.map<NtfPlayRoomProfileRequest>().asSingleton();
+        in.map<CasesList>().asSingleton();
+        in.map<CommonAssets>().asSingleton();
+        write(dir / "storage/case_1/_project.json", R"({"data": {"character": [
+            {"name": "vera", "characterSource": "app:/chars/vera.zip"},
+            {"name": "vera_sad", "characterSource": "app:/chars/vera_sad.zip"},
+            {"name": "oleg", "characterSource": "app:/chars/oleg.zip"},
+            {"name": "ghost", "characterSource": "app:/chars/ghost.zip"}]}})");
+        in.getInstance<CommonAssets>()->resourcesComplete(
+            {{CommonAssets::PROJECT_ALIAS,
+              delivered.make<RequestJsonResourceItem>(
+                  "app-storage:/common/_project.json", ResourceType::REQUEST_JSON,
+                  R"({"data": {"case": [{"name": "case_1", "src": "case_1"}]}})")}});
+        const auto cases = in.getInstance<CasesList>();
+        cases->register_();
+        ASSERT_EQ(cases->casesProfiles().size(), 1u);
+        ASSERT_TRUE(until([&] { return cases->casesProfiles()[0]->records() != nullptr; }));
+    }
+
     void TearDown() override {
         WindowFixture::TearDown();
         LocalizationController::resetClassState();

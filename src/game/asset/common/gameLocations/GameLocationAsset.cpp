@@ -11,6 +11,7 @@ GameLocationAsset::GameLocationAsset(std::shared_ptr<AssetEnvironment> env, Valu
                                      const Location& locationPrefix, const Arguments& customArgs)
     : AssetItem(std::move(env), std::move(source), locationPrefix, customArgs),
       _roomProfilesList(AssetValues::texts(getPropertyList("roomProfile"))),
+      _displayName(*getFirst("displayName", DEFAULT_DISPLAY_NAME)),
       _character(getFirst("character")),
       _eventParams(EventParamsReader::read(*this, EventType::NONE, EventStatus::COMPLETED, std::nullopt)) {
     for (const Value& entry : AssetValues::entries(this->source().get("rewardItem")))

@@ -20,13 +20,17 @@ public:
     GameLocationAsset(std::shared_ptr<AssetEnvironment> env, Value source,
                       const Location& locationPrefix = {}, const Arguments& customArgs = Value());
 
+    static inline const std::string DEFAULT_DISPLAY_NAME = "Безымянная локация";
+
     std::vector<std::string> roomProfilesList() const { return _roomProfilesList; }
+    const std::string& displayName() const { return _displayName; }
     const std::vector<std::shared_ptr<UnlockRewardItemAsset>>& unlockReward() const { return _unlockReward; }
     const std::optional<std::string>& character() const { return _character; }
     const EventParams& eventParams() const { return _eventParams; }
 
 private:
     std::vector<std::string> _roomProfilesList;
+    std::string _displayName;
     std::vector<std::shared_ptr<UnlockRewardItemAsset>> _unlockReward;
     std::optional<std::string> _character;
     EventParams _eventParams;

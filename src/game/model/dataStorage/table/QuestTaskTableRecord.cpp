@@ -1,5 +1,7 @@
 #include "game/model/dataStorage/table/QuestTaskTableRecord.h"
 
+#include "platform/core/ValueObject.h"
+
 namespace game {
 
 int32_t QuestTaskTableRecord::currentAttempts() const {
@@ -13,6 +15,18 @@ bool QuestTaskTableRecord::completed() const {
 }
 void QuestTaskTableRecord::setCompleted(bool value) {
     setBool("completed", value);
+}
+
+bool QuestTaskTableRecord::showNew() const {
+    const Value* row = source().rows().find(PK());
+    return row && row->isObject() && row->get(SHOW_NEW).toBoolean();
+}
+
+void QuestTaskTableRecord::setShowNew(bool value) {
+    const Value* row = source().rows().find(PK());
+    if (!row || !row->isObject()) return;
+    row->asObject().set(SHOW_NEW, value);
+    source().markChanged(PK());
 }
 
 }  // namespace game

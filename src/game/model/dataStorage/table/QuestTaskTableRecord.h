@@ -17,6 +17,13 @@ public:
     void setCurrentAttempts(int32_t value);
     bool completed() const;
     void setCompleted(bool value);
+
+    // The task list's "new" mark, kept inside the row beside the columns: written straight
+    // into the stored row, it logs no change and never reaches the server. A row without
+    // it (one the server's progress wrote) reads false; so does a missing row.
+    static constexpr const char* SHOW_NEW = "show_new";
+    bool showNew() const;
+    void setShowNew(bool value);
 };
 
 }  // namespace game

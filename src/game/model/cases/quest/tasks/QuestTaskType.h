@@ -18,8 +18,11 @@
 
 namespace game {
 
+class QuestAsset;
+class QuestTaskBase;
+
 // The kinds of quest task. Each kind names the record class that reads a task of that
-// kind from the project data.
+// kind from the project data, and makes the task that plays it.
 class QuestTaskType final : public EnumOf<QuestTaskType> {
 public:
     using Value = platform::core::Value;
@@ -51,6 +54,10 @@ public:
                                                         const Arguments& customArgs) const {
         return _assetMaker(env, source, location, customArgs);
     }
+    // A new task of this kind for the quest's record and the task's record; not yet
+    // injected or registered.
+    std::shared_ptr<QuestTaskBase> createActorInstance(const std::shared_ptr<QuestAsset>& quest,
+                                                       const std::shared_ptr<QuestTaskAsset>& task) const;
 
 private:
     QuestTaskType(std::string name, AssetMaker assetMaker)
