@@ -36,6 +36,7 @@ expect_row() {
         printf '%s' "$_row" | grep -qF "$_column" || { echo "the row $_row has no $_column" >&2; exit 1; }
     done
 }
+# How many logged cases, nested ones by their path, match the pattern.
 count_cases() {
     "$curl" -sf "$url/control/cases?identifier=$id" >cases || { echo "no case list" >&2; exit 1; }
     awk -f "$here/casepaths.awk" cases >paths
@@ -54,10 +55,10 @@ start_time=$(row quest case_1:1.1 | sed -n 's/.*"start_time":\([0-9.e+]*\).*/\1/
     { echo "the quest has no start time above 0: $(row quest case_1:1.1)" >&2; exit 1; }
 expect_row location case_1:pier '"active":true'
 [ "$(count_cases unlock_case_on_stat)" = 2 ] || { echo "not two unlock_case_on_stat cases:" >&2; cat paths >&2; exit 1; }
-starts=$(count_cases quest_start)
+starts=$(count_cases '.*quest_start')
 
 play 2
 [ "$(count_cases unlock_case_on_stat)" = 2 ] || { echo "the second run unlocked again:" >&2; cat paths >&2; exit 1; }
-[ "$(count_cases quest_start)" -gt "$starts" ] ||
+[ "$(count_cases '.*quest_start')" -gt "$starts" ] ||
     { echo "the second run did not start the quest again:" >&2; cat paths >&2; exit 1; }
 exit 0
