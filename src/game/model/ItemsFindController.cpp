@@ -1,14 +1,22 @@
 #include "game/model/ItemsFindController.h"
 
+#include <set>
+
+#include "game/asset/common/AssetItem.h"
 #include "game/asset/common/AssetWithCountChanceAndWeight.h"
 #include "game/asset/common/DropAssetList.h"
+#include "game/asset/common/anomaly/AnomalyAsset.h"
 #include "game/asset/common/collections/CollectionAsset.h"
 #include "game/asset/common/inventory/InventoryItemAsset.h"
 #include "game/asset/common/inventory/ItemKinds.h"
+#include "game/asset/common/room/RoomAsset.h"
+#include "game/asset/common/room/RoomSkillLevelAsset.h"
 #include "game/asset/common/snetchen/SnetchenAsset.h"
 #include "game/asset/common/snetchen/SnetchenAssetList.h"
 #include "game/model/ItemsFindWindows.h"
 #include "game/model/assets/CommonAssets.h"
+#include "game/model/cases/CaseProfile.h"
+#include "game/model/cases/CasesList.h"
 #include "game/model/collections/Collection.h"
 #include "game/model/collections/Collections.h"
 #include "game/model/dataStorage/DataSource.h"
@@ -16,8 +24,13 @@
 #include "game/model/dataStorage/table/DataTableType.h"
 #include "game/model/dataStorage/table/SnetchenTableRecord.h"
 #include "game/model/inventory/ItemsController.h"
+#include "game/model/location/GameLocation.h"
+#include "game/model/room/AnomalyStack.h"
+#include "game/model/room/PlayRoomProfile.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/windows/WindowsList.h"
+#include "game/notify/NtfRequestToDisposeShowMeHow.h"
+#include "game/notify/NtfScrollToMapViewItemRequested.h"
 #include "game/notify/NtfShowMeHowElementUI.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -37,11 +50,17 @@ private:
     std::string _id;
 };
 
+// The map places each location's pin; before it has, there is nothing to scroll to.
+void scrollToPin(NtfScrollToMapViewItemRequested& request, const GameLocation& location) {
+    if (location.placeClip()) request.dispatch(location.placeClip());
+}
+
 }  // namespace
 
 void ItemsFindController::inject(platform::mvc::Injector& in) {
     _injector = &in;
     in.fill(_items, _commonAssets, _dataStorage, _currentScreen, _windowsList, _showMeHow, _random);
+    in.fill(_disposeShowMeHow, _scrollToMapItem);
 }
 
 bool ItemsFindController::matches(const std::shared_ptr<InventoryItemAsset>& candidate,
@@ -50,6 +69,45 @@ bool ItemsFindController::matches(const std::shared_ptr<InventoryItemAsset>& can
     if (candidate->id() == wantedId) return true;
     const auto blueprint = std::dynamic_pointer_cast<CraftBlueprintItemAsset>(candidate);
     return blueprint && blueprint->resultItem() && blueprint->resultItem()->id() == wantedId;
+}
+
+std::vector<std::shared_ptr<GameLocation>> ItemsFindController::roomLocations(const std::string& id) const {
+    std::vector<std::shared_ptr<GameLocation>> found;
+    const auto cases = _commonAssets->casesList();
+    if (!cases) return found;
+    // Each location is asked once, whichever cases answer for it.
+    std::set<const GameLocation*> seen;
+    for (const auto& profile : cases->casesProfiles()) {
+        for (const auto& location : profile->locations()) {
+            if (!seen.insert(location.get()).second || !location->active()) continue;
+            const std::string name = location->locationName();
+            if (name.find("craft_") != std::string::npos || name.find("lab_") != std::string::npos) continue;
+            const auto room = location->roomProfile();
+            const auto level = room ? room->skillLevelAsset() : nullptr;
+            if (!level || level->keysCount() != 0 || !roomDrops(*room, id)) continue;
+            if (room->roomAsset()->unlockKey() == id) continue;
+            found.push_back(location);
+        }
+    }
+    return found;
+}
+
+// The room's displayed drops (chests not shown, so locked, hidden and too high items do
+// not count), then every item of the drop list of the anomaly it carries, whatever its
+// visibility.
+bool ItemsFindController::roomDrops(const PlayRoomProfile& room, const std::string& id) const {
+    for (const auto& shown : _items->getDropList(room.skillLevelAsset()->dropItem()))
+        if (matches(shown, id)) return true;
+    const AnomalyStack* anomaly = room.gameAnomaly();
+    const auto anomalies = anomaly ? _commonAssets->anomalyAssetList() : nullptr;
+    const auto asset = anomalies ? anomalies->getAsset(anomaly->name()) : nullptr;
+    if (!asset || !asset->dropItem()) return false;
+    for (const auto& record : asset->dropItem()->list()) {
+        const auto entry = std::dynamic_pointer_cast<AssetItem>(record);
+        const auto item = entry && entry->id() ? _items->getItemAsset(*entry->id()) : nullptr;
+        if (matches(item, id)) return true;
+    }
+    return false;
 }
 
 std::vector<std::shared_ptr<SnetchenAsset>> ItemsFindController::exchangePoints(const std::string& id) {
@@ -87,12 +145,17 @@ bool ItemsFindController::fromCollections(const std::string& id) const {
 
 bool ItemsFindController::itemAvailableToFind(const std::shared_ptr<InventoryItemAsset>& item) {
     if (!item || !item->id()) return false;
-    return !exchangePoints(*item->id()).empty() || fromCollections(*item->id());
+    const std::string& id = *item->id();
+    return !roomLocations(id).empty() || !exchangePoints(id).empty() || fromCollections(id);
 }
 
 void ItemsFindController::findItem(const std::shared_ptr<InventoryItemAsset>& item) {
     if (!item || !item->id()) return;
     const std::string& id = *item->id();
+    if (const auto rooms = roomLocations(id); !rooms.empty()) {
+        goToRoom(rooms[static_cast<size_t>(_random->range(0, static_cast<int64_t>(rooms.size()) - 1))], id);
+        return;
+    }
     const auto windows =
         _injector->hasMapping<ItemsFindWindows>() ? _injector->getInstance<ItemsFindWindows>() : nullptr;
     if (const auto points = exchangePoints(id); !points.empty()) {
@@ -120,6 +183,37 @@ void ItemsFindController::findItem(const std::shared_ptr<InventoryItemAsset>& it
         return;
     }
     windows->openNotFound(id);
+}
+
+// The room is promised; on the map the view scrolls to its pin at once, elsewhere the
+// splash comes down and the map opens with a pointer over the pin, then scrolls to it.
+void ItemsFindController::goToRoom(const std::shared_ptr<GameLocation>& location, const std::string& id) {
+    _guarantedItem = id;
+    _guarantedItemPlace = location->roomProfile()->roomName();
+    if (_currentScreen->locationType() == LocationType::MAP) {
+        closeAllWindows();
+        _disposeShowMeHow->dispatch();
+        scrollToPin(*_scrollToMapItem, *location);
+        return;
+    }
+    const auto windows = _injector->getInstance<ItemsFindWindows>();
+    const std::weak_ptr<CurrentScreen> screen = _currentScreen;
+    const std::weak_ptr<NtfRequestToDisposeShowMeHow> dispose = _disposeShowMeHow;
+    const std::weak_ptr<NtfScrollToMapViewItemRequested> scroll = _scrollToMapItem;
+    const std::weak_ptr<GameLocation> place = location;
+    windows->showSplash([screen, dispose, scroll, place, pin = windows->pinPlacement(*location)] {
+        const auto current = screen.lock();
+        if (!current) return;
+        current->changeLocation(LocationType::MAP, {}, pin);
+        current->registerOnLoadCallback(
+            [dispose, scroll, place] {
+                if (const auto hide = dispose.lock()) hide->dispatch();
+                const auto chosen = place.lock();
+                const auto request = scroll.lock();
+                if (chosen && request) scrollToPin(*request, *chosen);
+            },
+            &LocationType::MAP);
+    });
 }
 
 void ItemsFindController::clearGuarantedItem() {

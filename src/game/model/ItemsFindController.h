@@ -18,19 +18,24 @@ class CommonAssets;
 class Collections;
 class CurrentScreen;
 class DataStorage;
+class GameLocation;
 class InventoryItemAsset;
 class ItemsController;
 class ItemsFindWindows;
+class NtfRequestToDisposeShowMeHow;
+class NtfScrollToMapViewItemRequested;
 class NtfShowMeHowElementUI;
+class PlayRoomProfile;
 class SnetchenAsset;
 class WindowsList;
 
 // Where a missing item can be had, and the way there. The sources are tried in a fixed
 // order: a room on the map that drops it, an active exchange point whose loot shows it, a
-// laboratory that researches it, a collection that gives it. The rooms and the
-// laboratories are read from the cases and the research services; until those exist
-// they have nothing to offer. A room found this way is also promised: the next result
-// of that room gives the item if its own drops did not.
+// laboratory that researches it, a collection that gives it. The rooms are the
+// locations of every case; the laboratories would be read from the research service,
+// which does not list them by laboratory yet, so they have nothing to offer. A room found
+// this way is also promised: the next result of that room gives the item if its own
+// drops did not.
 class ItemsFindController : public IService {
 public:
     static constexpr const char* NOT_FOUND = "window_info/not_found_item/text";
@@ -54,6 +59,11 @@ public:
     static bool matches(const std::shared_ptr<InventoryItemAsset>& candidate, const std::string& wantedId);
 
 private:
+    // Open rooms on the map that drop the item, each once; a room whose unlock key is the
+    // item is left out, as its location could not be entered for it.
+    std::vector<std::shared_ptr<GameLocation>> roomLocations(const std::string& id) const;
+    bool roomDrops(const PlayRoomProfile& room, const std::string& id) const;
+    void goToRoom(const std::shared_ptr<GameLocation>& location, const std::string& id);
     // Active exchange points, each once per loot entry that shows the item.
     std::vector<std::shared_ptr<SnetchenAsset>> exchangePoints(const std::string& id);
     bool fromCollections(const std::string& id) const;
@@ -66,6 +76,8 @@ private:
     std::shared_ptr<CurrentScreen> _currentScreen;
     std::shared_ptr<WindowsList> _windowsList;
     std::shared_ptr<NtfShowMeHowElementUI> _showMeHow;
+    std::shared_ptr<NtfRequestToDisposeShowMeHow> _disposeShowMeHow;
+    std::shared_ptr<NtfScrollToMapViewItemRequested> _scrollToMapItem;
     std::shared_ptr<platform::core::Random> _random;
     platform::mvc::Injector* _injector = nullptr;
     std::optional<std::string> _guarantedItem;

@@ -1,8 +1,10 @@
 #include "game/view/windows/ItemsFindWindowViews.h"
 
 #include "game/model/ItemsFindController.h"
+#include "game/model/location/GameLocation.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/view/FaderEffector.h"
+#include "game/view/map/PinPlacementView.h"
 #include "game/view/windows/InfoWindowView.h"
 #include "game/view/windows/collections/CollectionWindowView.h"
 
@@ -19,6 +21,10 @@ void ItemsFindWindowViews::openNotFound(const std::string& itemId) {
 
 void ItemsFindWindowViews::showSplash(std::function<void()> then) {
     FaderEffector::showSplash(std::move(then));
+}
+
+ScreenData ItemsFindWindowViews::pinPlacement(const GameLocation& location) {
+    return ScreenData(std::make_shared<PinPlacementView>(location.locationName(), location.placeClip()));
 }
 
 }  // namespace game

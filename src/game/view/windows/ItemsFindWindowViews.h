@@ -10,7 +10,7 @@
 namespace game {
 
 // The item finder's windows: the collections window, the info window "not_found_item"
-// and the fader's splash.
+// the fader's splash and the map's pointer over a location's pin.
 class ItemsFindWindowViews final : public ItemsFindWindows {
 public:
     explicit ItemsFindWindowViews(platform::mvc::Injector& in) : _injector(in) {}
@@ -18,6 +18,7 @@ public:
     void openCollections() override;
     void openNotFound(const std::string& itemId) override;
     void showSplash(std::function<void()> then) override;
+    ScreenData pinPlacement(const GameLocation& location) override;
 
 private:
     platform::mvc::Injector& _injector;

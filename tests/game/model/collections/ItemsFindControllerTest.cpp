@@ -9,6 +9,8 @@
 #include "game/model/ItemsFindController.h"
 #include "game/model/ItemsFindWindows.h"
 #include "game/model/dataStorage/table/SnetchenTableRecord.h"
+#include "game/notify/NtfRequestToDisposeShowMeHow.h"
+#include "game/notify/NtfScrollToMapViewItemRequested.h"
 #include "game/notify/NtfShowMeHowElementUI.h"
 #include "game/view/windows/WindowDisplayParams.h"
 
@@ -55,6 +57,7 @@ struct FakeFindWindows final : ItemsFindWindows {
         opened.push_back("splash");
         splashes.push_back(std::move(then));
     }
+    ScreenData pinPlacement(const GameLocation&) override { return {}; }
 };
 
 // The exchange point's record of the table "snatchen".
@@ -72,6 +75,8 @@ struct ItemsFindControllerTest : CollectionsFixture {
     void SetUp() override {
         projectText = FINDER_PROJECT;
         in.map<NtfShowMeHowElementUI>().asSingleton();
+        in.map<NtfRequestToDisposeShowMeHow>().asSingleton();
+        in.map<NtfScrollToMapViewItemRequested>().asSingleton();
         in.map<ItemsFindWindows>().toValue(std::static_pointer_cast<ItemsFindWindows>(findWindows));
         CollectionsFixture::SetUp();
         activate("stall_double", true);

@@ -25,6 +25,8 @@
 #include "game/notify/NtfCollectionCompleted.h"
 #include "game/notify/NtfCollectionScroll.h"
 #include "game/notify/NtfGenerateDropItem.h"
+#include "game/notify/NtfRequestToDisposeShowMeHow.h"
+#include "game/notify/NtfScrollToMapViewItemRequested.h"
 #include "game/notify/NtfShowCollectionProgress.h"
 #include "game/notify/NtfShowMeHowElementUI.h"
 #include "game/notify/NtfTryCompleteCollection.h"
@@ -141,6 +143,8 @@ struct CollectionsWindowFixture : windowtest::WindowFixture {
         in.map<game::UserWishes>().asSingleton();
         in.map<game::CollectionQuests>().toValue(quests);
         in.map<game::NtfShowMeHowElementUI>().asSingleton();
+        in.map<game::NtfRequestToDisposeShowMeHow>().asSingleton();
+        in.map<game::NtfScrollToMapViewItemRequested>().asSingleton();
         in.map<game::NtfGenerateDropItem>().asSingleton();
         if (!in.hasMapping<platform::core::Random>())
             in.map<platform::core::Random>().toValue(std::make_shared<platform::core::Random>(5));
