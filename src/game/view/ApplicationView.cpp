@@ -31,14 +31,17 @@ ApplicationView::ApplicationView()
 
 void ApplicationView::addScreen(const Item& item, const ScreenData& data, const Callback& callBack) {
     const auto screen = screenFor(item);
+    platform::display::DisplayObject& root = screen->screenViewRoot();
+    // A screen asked for again while it builds keeps building where it is.
+    const bool building = root.parent() == _activeScreenRoot.get() && screen != _activeScreen;
     // The screen shown leaves the display list here, and the dimming with it; it is
     // disposed when the new one shows.
-    _activeScreenRoot->removeChildren();
+    if (!building) _activeScreenRoot->removeChildren();
     if (const auto map = std::dynamic_pointer_cast<MapScreenView>(screen)) {
         if (const auto clip = data.object<PinPlacementView>()) map->setPlacementClip(clip);
         if (callBack) map->setCallBack(callBack);
     }
-    platform::display::DisplayObject& root = screen->screenViewRoot();
+    if (building) return;
     root.setVisible(false);
     // Last: on the stage the screen's mediator starts, and may have it shown at once.
     _activeScreenRoot->addChild(root.shared_from_this());

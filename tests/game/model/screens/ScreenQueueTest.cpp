@@ -95,6 +95,21 @@ TEST_F(QueueFixture, OnlyTheFirstQueuedItemCanActivateAndOneAtATime) {
     EXPECT_EQ(queue.active(), first);
 }
 
+TEST_F(QueueFixture, TheSameScreenAskedAgainBeforeItShowsIsTheWaitingRequest) {
+    show(LocationType::PRELOAD);
+    const auto map = queue.push(LocationType::MAP, Value("town"));
+    take();
+    EXPECT_EQ(queue.push(LocationType::MAP, Value("town")), map);
+    EXPECT_EQ(take(), (std::vector<std::string>{"add map:town"}))
+        << "announced again, for its clip and callback";
+    map->suspender()->release();
+    EXPECT_EQ(take(), (std::vector<std::string>{"show map:town"}));
+    EXPECT_FALSE(queue.canNext());
+    // Another screen, or the same with other data, is a request of its own.
+    const auto kitchen = queue.push(LocationType::PLAY_ROOM, Value("kitchen"));
+    EXPECT_NE(queue.push(LocationType::PLAY_ROOM, Value("attic")), kitchen);
+}
+
 TEST_F(QueueFixture, BackgroundWorkHoldsTheActiveScreenUntilItEnds) {
     show(LocationType::MAP, Value("town"));
     queue.backgroundWorks()->setTriggerValue(true);

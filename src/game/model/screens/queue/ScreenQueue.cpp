@@ -37,6 +37,15 @@ ScreenQueue::Item ScreenQueue::makeItem(const LocationType& type, const ScreenDa
         _queue.push_back(stacked);
         return stacked;
     }
+    // The same screen asked again before it has shown is that request: a second view
+    // would take the first one's place on the stage, and the queue would wait for the
+    // first forever.
+    if (!_queue.empty()) {
+        const Item& newest = _queue.back();
+        // A marker behind an interview is not watched: it never shows by itself.
+        if (newest->type() == type && newest->data().equals(data) && _watched.count(newest.get()))
+            return newest;
+    }
     auto item = std::make_shared<ScreenQueueItemImpl>(type, data);
     Item given = item;
     // One pending intermediate screen per request, the first queued first; the requested
