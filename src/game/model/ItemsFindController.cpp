@@ -159,7 +159,7 @@ void ItemsFindController::findItem(const std::shared_ptr<InventoryItemAsset>& it
     const auto windows =
         _injector->hasMapping<ItemsFindWindows>() ? _injector->getInstance<ItemsFindWindows>() : nullptr;
     if (const auto points = exchangePoints(id); !points.empty()) {
-        const auto chosen =
+        const auto& chosen =
             points[static_cast<size_t>(_random->range(0, static_cast<int64_t>(points.size()) - 1))];
         if (_currentScreen->locationType() == LocationType::MAP) {
             closeAllWindows();

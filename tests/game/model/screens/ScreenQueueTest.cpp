@@ -42,8 +42,8 @@ struct QueueFixture : ::testing::Test {
     }
     std::vector<std::string> take() { return std::exchange(log, {}); }
 
-    static std::shared_ptr<IIntermediateScreenParam> interview(const std::string& name,
-                                                               std::vector<const LocationType*> locations) {
+    static std::shared_ptr<IIntermediateScreenParam> interview(
+        const std::string& name, const std::vector<const LocationType*>& locations) {
         IIntermediateScreenParam::DisplayParams places;
         for (const LocationType* location : locations)
             places.push_back(std::make_shared<IntermediateScreenDisplayParam>(

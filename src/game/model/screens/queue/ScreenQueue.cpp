@@ -14,8 +14,8 @@ ScreenQueue::ScreenQueue() {
     });
 }
 
-ScreenQueue::Item ScreenQueue::push(const LocationType& type, ScreenData data, ScreenData showMeClip,
-                                    Callback callBack) {
+ScreenQueue::Item ScreenQueue::push(const LocationType& type, const ScreenData& data,
+                                    const ScreenData& showMeClip, const Callback& callBack) {
     const Item given = makeItem(type, data);
     _addScreen.dispatch(given, type == LocationType::FRIEND_MAP ? data : showMeClip, callBack);
     // A view that reported ready during the announcement has made its item active

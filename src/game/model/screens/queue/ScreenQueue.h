@@ -33,8 +33,8 @@ public:
     // Requests a screen; answers the item that is announced (an interview's item when one
     // is pending for this location). `showMeClip` and `callBack` only ride along to the
     // announcement.
-    Item push(const LocationType& type, ScreenData data = {}, ScreenData showMeClip = {},
-              Callback callBack = {});
+    Item push(const LocationType& type, const ScreenData& data = {}, const ScreenData& showMeClip = {},
+              const Callback& callBack = {});
     void pushIntermediate(std::shared_ptr<const IIntermediateScreenParam> param);
     // Leaves the active screen and requests the first waiting screen afresh; a caller
     // error (MessageError) when nothing waits.
