@@ -35,8 +35,8 @@ struct QueueFixture : ::testing::Test {
     }
 
     // A request whose view is ready at once.
-    ScreenQueue::Item show(const LocationType& type, ScreenData data = {}) {
-        auto item = queue.push(type, std::move(data));
+    ScreenQueue::Item show(const LocationType& type, const ScreenData& data = {}) {
+        auto item = queue.push(type, data);
         item->suspender()->release();
         return item;
     }
