@@ -207,6 +207,26 @@ std::vector<SplashMedia::Note> SplashMedia::removeWish() {
     return {{587.3, 0.06}, {440.0, 0.12}};
 }
 
+std::vector<std::pair<std::string, std::vector<SplashMedia::Note>>> SplashMedia::roomTones() {
+    return {{"HogEnter.mp3", {{392.0, 0.1}, {523.3, 0.1}, {659.3, 0.1}, {784.0, 0.3}}},
+            {"RoomComplete.mp3",
+             {{523.3, 0.1}, {659.3, 0.1}, {784.0, 0.1}, {1046.5, 0.12}, {784.0, 0.08}, {1046.5, 0.4}}},
+            {"RoomCompleteFail.mp3", {{392.0, 0.18}, {349.2, 0.18}, {311.1, 0.18}, {261.6, 0.45}}},
+            {"HogClick.mp3", {{1174.7, 0.05}, {1568.0, 0.08}}},
+            {"ItemGoAway.mp3", {{880.0, 0.05}, {1318.5, 0.1}}},
+            {"Penalty.mp3", {{196.0, 0.12}, {0, 0.03}, {164.8, 0.2}}},
+            {"PauseStart.mp3", {{659.3, 0.07}, {440.0, 0.12}}},
+            {"PauseStop.mp3", {{440.0, 0.07}, {659.3, 0.12}}},
+            {"TimeBuy.mp3", {{784.0, 0.06}, {987.8, 0.06}, {1174.7, 0.2}}},
+            {"AddAnomaly.mp3", {{220.0, 0.1}, {277.2, 0.1}, {329.6, 0.25}}},
+            {"RemoveAnomaly.mp3", {{329.6, 0.1}, {277.2, 0.1}, {220.0, 0.25}}},
+            {"PowerUpBomb.mp3", {{146.8, 0.08}, {110.0, 0.3}}},
+            {"PowerUpLaser.mp3", {{1760.0, 0.04}, {1568.0, 0.04}, {1396.9, 0.04}, {1318.5, 0.15}}},
+            {"PowerUpFlashLight.mp3", {{987.8, 0.06}, {1318.5, 0.2}}},
+            {"PowerUpTimer.mp3", {{1046.5, 0.05}, {0, 0.05}, {1046.5, 0.05}, {0, 0.05}, {1318.5, 0.15}}},
+            {"StarMoneyCollect.mp3", {{1568.0, 0.05}, {2093.0, 0.15}}}};
+}
+
 namespace {
 
 // A transparent square picture drawn by `draw`, as PNG bytes.
@@ -340,26 +360,30 @@ std::vector<uint8_t> SplashMedia::dropEnergyPng() {
 }
 
 std::vector<OutputFile> SplashMedia::files(const std::filesystem::path& app) {
-    return {{app / "preloader/logo.jpg", logoJpeg()},
-            {app / "common/sounds/music_theme/MainTheme.mp3", mp3(synthesise(mainTheme()))},
-            {app / "common/sounds/sounds/EnterGame.mp3", mp3(synthesise(enterGame()))},
-            {app / "common/sounds/sounds/OpenWindows.mp3", mp3(synthesise(openWindows()))},
-            {app / "common/sounds/sounds/CloseWindow.mp3", mp3(synthesise(closeWindow()))},
-            {app / "common/sounds/sounds/Click.mp3", mp3(synthesise(click()))},
-            {app / "common/sounds/sounds/LevelUp.mp3", mp3(synthesise(levelUp()))},
-            {app / "common/sounds/sounds/LocationLevelUp.mp3", mp3(synthesise(locationLevelUp()))},
-            {app / "common/sounds/sounds/Eat.mp3", mp3(synthesise(eat()))},
-            {app / "common/sounds/sounds/UseItem.mp3", mp3(synthesise(useItem()))},
-            {app / "common/sounds/sounds/Collection.mp3", mp3(synthesise(collection()))},
-            {app / "common/sounds/sounds/Options.mp3", mp3(synthesise(options()))},
-            {app / "common/sounds/sounds/PlayerRoomExit.mp3", mp3(synthesise(playerRoomExit()))},
-            {app / "common/sounds/sounds/CollectionsOpen.mp3", mp3(synthesise(collectionsOpen()))},
-            {app / "common/sounds/sounds/CollectionsClose.mp3", mp3(synthesise(collectionsClose()))},
-            {app / "common/sounds/sounds/TabClick.mp3", mp3(synthesise(tabClick()))},
-            {app / "common/sounds/sounds/ScrollList.mp3", mp3(synthesise(scrollList()))},
-            {app / "common/sounds/sounds/RemoveWish.mp3", mp3(synthesise(removeWish()))},
-            {app / "common/items/drop_energy.png", dropEnergyPng()},
-            {app / "common/items/unknow_item.png", unknownItemPng()}};
+    std::vector<OutputFile> files = {
+        {app / "preloader/logo.jpg", logoJpeg()},
+        {app / "common/sounds/music_theme/MainTheme.mp3", mp3(synthesise(mainTheme()))},
+        {app / "common/sounds/sounds/EnterGame.mp3", mp3(synthesise(enterGame()))},
+        {app / "common/sounds/sounds/OpenWindows.mp3", mp3(synthesise(openWindows()))},
+        {app / "common/sounds/sounds/CloseWindow.mp3", mp3(synthesise(closeWindow()))},
+        {app / "common/sounds/sounds/Click.mp3", mp3(synthesise(click()))},
+        {app / "common/sounds/sounds/LevelUp.mp3", mp3(synthesise(levelUp()))},
+        {app / "common/sounds/sounds/LocationLevelUp.mp3", mp3(synthesise(locationLevelUp()))},
+        {app / "common/sounds/sounds/Eat.mp3", mp3(synthesise(eat()))},
+        {app / "common/sounds/sounds/UseItem.mp3", mp3(synthesise(useItem()))},
+        {app / "common/sounds/sounds/Collection.mp3", mp3(synthesise(collection()))},
+        {app / "common/sounds/sounds/Options.mp3", mp3(synthesise(options()))},
+        {app / "common/sounds/sounds/PlayerRoomExit.mp3", mp3(synthesise(playerRoomExit()))},
+        {app / "common/sounds/sounds/CollectionsOpen.mp3", mp3(synthesise(collectionsOpen()))},
+        {app / "common/sounds/sounds/CollectionsClose.mp3", mp3(synthesise(collectionsClose()))},
+        {app / "common/sounds/sounds/TabClick.mp3", mp3(synthesise(tabClick()))},
+        {app / "common/sounds/sounds/ScrollList.mp3", mp3(synthesise(scrollList()))},
+        {app / "common/sounds/sounds/RemoveWish.mp3", mp3(synthesise(removeWish()))},
+        {app / "common/items/drop_energy.png", dropEnergyPng()},
+        {app / "common/items/unknow_item.png", unknownItemPng()}};
+    for (const auto& [name, notes] : roomTones())
+        files.push_back({app / "common/sounds/sounds" / name, mp3(synthesise(notes))});
+    return files;
 }
 
 std::vector<OutputFile> SplashMedia::packFiles(const std::filesystem::path& packSources) {

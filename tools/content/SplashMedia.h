@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "OutputFiles.h"
@@ -62,13 +63,17 @@ public:
     static std::vector<Note> tabClick();
     static std::vector<Note> scrollList();
     static std::vector<Note> removeWish();
+    // The tones of room play, by their file names in common/sounds/sounds/: entering and
+    // completing or failing a room, a find, a miss and its penalty, the pause, the time
+    // bought, the anomalies summoned and exiled, the four power-ups and a pickup.
+    static std::vector<std::pair<std::string, std::vector<Note>>> roomTones();
 
     // The files under the application folder `app`: preloader/logo.jpg,
     // common/sounds/music_theme/MainTheme.mp3, and EnterGame.mp3, OpenWindows.mp3,
     // CloseWindow.mp3, Click.mp3, LevelUp.mp3, LocationLevelUp.mp3, Eat.mp3, UseItem.mp3,
     // Collection.mp3, PlayerRoomExit.mp3, Options.mp3, CollectionsOpen.mp3, CollectionsClose.mp3,
-    // TabClick.mp3, ScrollList.mp3 and RemoveWish.mp3 in common/sounds/sounds/, and the pictures
-    // of common/items/.
+    // TabClick.mp3, ScrollList.mp3, RemoveWish.mp3 and the room tones in common/sounds/sounds/,
+    // and the pictures of common/items/.
     static std::vector<OutputFile> files(const std::filesystem::path& app);
     // The pictures that go into the storage packs, under their source folder
     // `packSources`: common/task_icons/collection_side.png (in "common.zip") and one

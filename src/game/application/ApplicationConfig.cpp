@@ -16,6 +16,8 @@
 #include "game/command/preload/CheckResources.h"
 #include "game/command/preload/InitCommonAssets.h"
 #include "game/command/preload/StartPreload.h"
+#include "game/command/room/ShowLocationLevelWindow.h"
+#include "game/command/room/openPowerUpsWindowComand.h"
 #include "game/command/storage/NeedMoreSpace.h"
 #include "game/command/storage/RequestDeferredAssets.h"
 #include "game/command/storage/ResetStorage.h"
@@ -288,6 +290,9 @@ void ApplicationConfig::mapCommands() {
     _commandMap->map<NtfShowCollectionProgress, ShowCollectionProgress>();
     _commandMap->map<NtfTryCompleteCollection, TryCompleteCollection>();
     _commandMap->map<NtfAnimateCollectionCollect, AnimateCollectionCollect>();
+    // The way into a room, and the answer to a room's new skill level.
+    _commandMap->map<NtfRoomOpenedPowerUps, openPowerUpsWindowComand>();
+    _commandMap->map<NtfPlayRoomSkillLevelUp, ShowLocationLevelWindow>();
 }
 
 void ApplicationConfig::mapMediators() {

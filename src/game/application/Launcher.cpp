@@ -7,6 +7,7 @@
 
 #include "game/KestrovaMobile.h"
 #include "game/application/LocationScriptVerb.h"
+#include "game/application/RoomScriptVerb.h"
 #include "game/application/RunScope.h"
 #include "game/application/StageControlsInput.h"
 #include "game/model/metrics/FBStatController.h"
@@ -112,6 +113,7 @@ int Launcher::run() {
             host->writeScreenshot(file);
         });
         addLocationScriptVerb(*script);
+        addRoomScriptVerb(*script);
         script->load(*_options.script);
         script->setOnFinished([&loop] { loop.quit(); });
         script->start();

@@ -1,6 +1,12 @@
 #include "game/application/RoomConfig.h"
 
+#include "game/command/room/CloseRoom.h"
 #include "game/command/room/GameModeCheck.h"
+#include "game/command/room/OpenRoom.h"
+#include "game/command/room/RoomComplete.h"
+#include "game/command/room/StartOpenRoom.h"
+#include "game/command/room/StartRoomTutor.h"
+#include "game/command/room/SuspendRoom.h"
 #include "game/model/room/OpenedRoom.h"
 #include "game/model/room/RoomGameModeType.h"
 #include "game/model/room/roomMode/RoomModeFactories.h"
@@ -19,6 +25,15 @@
 #include "game/view/room/stack/ItemWordRendererView.h"
 #include "game/view/windows/listBox/PowerUPItemRendererMediator.h"
 #include "game/view/windows/listBox/PowerUPItemRendererView.h"
+#include "game/view/windows/room/BuyPowerUpWindowMediator.h"
+#include "game/view/windows/room/BuyPowerUpWindowView.h"
+#include "game/view/windows/room/EnterHogWindowMediator.h"
+#include "game/view/windows/room/EnterHogWindowView.h"
+#include "game/view/windows/room/RoomCompleteWindowMediator.h"
+#include "game/view/windows/room/RoomCompleteWindowView.h"
+#include "game/view/windows/room/RoomWindowViews.h"
+#include "game/view/windows/room/TimeOverWindowMediator.h"
+#include "game/view/windows/room/TimeOverWindowView.h"
 
 namespace game {
 
@@ -26,6 +41,17 @@ void RoomConfig::configure() {
     Notifications::mapSingletons(*_injector);
     AwaitingCommands::mapSingletons(*_injector);
     _commandMap->map<NtfWordItemsListBoxCreated, GameModeCheck>();
+    _commandMap->map<NtfPlayRoomStartAnimationComplete, StartRoomTutor>();
+    _commandMap->map<NtfCloseRoom, CloseRoom>();
+    _commandMap->map<NtfMapRoomOpen, OpenRoom>();
+    _commandMap->map<NtfMapRoomSelected, StartOpenRoom>();
+    _commandMap->map<NtfStartRoomCompleteCommand, RoomComplete>();
+    _commandMap->map<NtfPlayRoomSuspended, SuspendRoom>();
+    _injector->map<RoomWindows>().toValue(std::make_shared<RoomWindowViews>(*_injector));
+    _mediatorMap->map<EnterHogWindowView>().toMediator<EnterHogWindowMediator>();
+    _mediatorMap->map<RoomCompleteWindowView>().toMediator<RoomCompleteWindowMediator>();
+    _mediatorMap->map<TimeOverWindowView>().toMediator<TimeOverWindowMediator>();
+    _mediatorMap->map<BuyPowerUpWindowView>().toMediator<BuyPowerUpWindowMediator>();
     _mediatorMap->map<PowerUPItemRendererView>().toMediator<PowerUPItemRendererMediator>();
     _mediatorMap->map<RoomView>().toMediator<RoomMediator>();
     _mediatorMap->map<RoomItemView>().toMediator<RoomItemMediator>();

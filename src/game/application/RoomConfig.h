@@ -58,7 +58,8 @@ namespace game {
 class RoomModeFactories;
 
 // The room's wiring: the notifications of play, of the room's view and of its tutorials, the
-// opened room and the play modes' factories.
+// commands that open, complete, suspend and close a room, the opened room, the play modes'
+// factories, the room's windows and their mediators.
 class RoomConfig : public FeatureConfig {
 public:
     // Mapped as singletons, first.
@@ -78,8 +79,7 @@ public:
 
     // Notifications that their commands make shared instances; mapped as singletons here
     // until those commands exist, so that senders and listeners already share one.
-    using AwaitingCommands =
-        TypeList<NtfMapRoomOpen, NtfMapRoomSelected, NtfPlayRoomClickMissed, NtfPlayRoomSuspended>;
+    using AwaitingCommands = TypeList<NtfPlayRoomClickMissed>;
 
     void configure();
     // The countdown controller plays the words, mixed words, shadows, night, time,

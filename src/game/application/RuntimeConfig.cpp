@@ -1,6 +1,7 @@
 #include "game/application/RuntimeConfig.h"
 
 #include "game/model/metrics/FBStatController.h"
+#include "game/model/metrics/OfferWallController.h"
 #include "game/model/metrics/TrelvoController.h"
 #include "platform/core/Random.h"
 #include "platform/display/NativeStage.h"
@@ -18,6 +19,7 @@ void RuntimeConfig::configure() {
     if (_native) {
         _injector->map<TrelvoController>().toValue(_native->trelvo);
         _injector->map<FBStatController>().toValue(_native->fbStat);
+        _injector->map<OfferWallController>().toValue(_native->offerWall);
         _injector->map<platform::audio::AudioDevice>().toValue(_native->audio);
         _injector->map<platform::runtime::UrlOpener>().toValue(_native->urlOpener);
         _injector->map<platform::display::NativeStage>().toValue(_native->stage);

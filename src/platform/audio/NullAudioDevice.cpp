@@ -4,10 +4,17 @@
 
 namespace platform::audio {
 
-bool NullAudioDevice::playEffect(const std::string&, const std::string& name) {
+AudioDevice::SoundId NullAudioDevice::playSound(const std::string&, const std::string& name, bool loop,
+                                                double volume) {
     core::Log::info("audio: play " + name);
     _played.push_back(name);
-    return true;
+    const SoundId sound = ++_last;
+    if (loop) _looping[sound] = {name, volume};
+    return sound;
+}
+
+void NullAudioDevice::setSoundVolume(SoundId sound, double volume) {
+    if (const auto found = _looping.find(sound); found != _looping.end()) found->second.volume = volume;
 }
 
 bool NullAudioDevice::playMusic(const std::string&, const std::string& name) {

@@ -40,7 +40,7 @@ SdlMixerDevice::SdlMixerDevice() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_AllocateChannels(16);
+    Mix_AllocateChannels(CHANNELS);
     _open = true;
 }
 
@@ -48,7 +48,7 @@ SdlMixerDevice::~SdlMixerDevice() {
     if (!_open) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
-    _effects.clear();
+    _sounds.clear();
     _music.reset();
     Mix_CloseAudio();
     Mix_Quit();
@@ -58,27 +58,56 @@ SdlMixerDevice::~SdlMixerDevice() {
 void SdlMixerDevice::setVolume(double volume) {
     _volume = volume;
     if (!_open) return;
-    Mix_Volume(-1, mixerVolume(volume));
+    for (int channel = 0; channel < CHANNELS; ++channel)
+        Mix_Volume(channel, mixerVolume(_voices[static_cast<size_t>(channel)].volume * volume));
     Mix_VolumeMusic(mixerVolume(volume));
 }
 
-bool SdlMixerDevice::playEffect(const std::string& path, const std::string& name) {
-    if (!_open) return false;
-    auto found = _effects.find(path);
-    if (found == _effects.end()) {
+int SdlMixerDevice::channelOf(SoundId sound) const {
+    if (!_open || sound == 0) return -1;
+    for (int channel = 0; channel < CHANNELS; ++channel)
+        if (_voices[static_cast<size_t>(channel)].sound == sound) return Mix_Playing(channel) ? channel : -1;
+    return -1;
+}
+
+AudioDevice::SoundId SdlMixerDevice::playSound(const std::string& path, const std::string& name, bool loop,
+                                               double volume) {
+    if (!_open) return 0;
+    auto found = _sounds.find(path);
+    if (found == _sounds.end()) {
         Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
         if (!chunk) {
             core::Log::warning("audio: " + name + " does not play: " + Mix_GetError());
-            return false;
+            return 0;
         }
-        found = _effects.emplace(path, std::unique_ptr<Mix_Chunk, ChunkFree>(chunk)).first;
+        found = _sounds.emplace(path, std::unique_ptr<Mix_Chunk, ChunkFree>(chunk)).first;
     }
-    if (Mix_PlayChannel(-1, found->second.get(), 0) < 0) {
+    const int channel = Mix_PlayChannel(-1, found->second.get(), loop ? -1 : 0);
+    if (channel < 0 || channel >= CHANNELS) {
+        if (channel >= 0) Mix_HaltChannel(channel);
         core::Log::warning("audio: " + name + " does not play: " + Mix_GetError());
-        return false;
+        return 0;
     }
+    const SoundId sound = ++_last;
+    _voices[static_cast<size_t>(channel)] = {sound, volume};
+    Mix_Volume(channel, mixerVolume(volume * _volume));
     core::Log::debug("audio: play " + name);
-    return true;
+    return sound;
+}
+
+void SdlMixerDevice::setSoundVolume(SoundId sound, double volume) {
+    const int channel = channelOf(sound);
+    if (channel < 0) return;
+    _voices[static_cast<size_t>(channel)].volume = volume;
+    Mix_Volume(channel, mixerVolume(volume * _volume));
+}
+
+void SdlMixerDevice::stopSound(SoundId sound) {
+    if (const int channel = channelOf(sound); channel >= 0) Mix_HaltChannel(channel);
+}
+
+bool SdlMixerDevice::playing(SoundId sound) const {
+    return channelOf(sound) >= 0;
 }
 
 bool SdlMixerDevice::playMusic(const std::string& path, const std::string& name) {

@@ -229,7 +229,8 @@ TEST(ConfigurationNotifications, EveryNotificationSharedThroughACommandIsSharedA
     const std::vector<std::string> commanded = qualified(
         {"NtfWriteProgressToStorage", "NtfCaseSectionStatusChanged", "NtfProfilePrepeared", "NtfInterviewEnd",
          "NtfPreloaderStarted", "NtfResourceCheckStarted", "NtfPreloaderCompleted", "NtfApplyItemEffect",
-         "NtfAnimateCollectionCollect", "NtfWordItemsListBoxCreated"});
+         "NtfAnimateCollectionCollect", "NtfWordItemsListBoxCreated", "NtfMapRoomOpen", "NtfMapRoomSelected",
+         "NtfPlayRoomSuspended"});
     std::vector<std::string> shared = awaiting;
     shared.insert(shared.end(), commanded.begin(), commanded.end());
     std::sort(shared.begin(), shared.end());

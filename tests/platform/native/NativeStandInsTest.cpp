@@ -5,6 +5,8 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/core/Clock.h"
 #include "platform/native/AppEventsSdk.h"
@@ -12,6 +14,7 @@
 #include "platform/native/GamesServicesSdk.h"
 #include "platform/native/OfferWallSdk.h"
 #include "platform/native/ProcessRestarter.h"
+#include "platform/native/RewardedVideoPlacement.h"
 #include "platform/runtime/EventLoop.h"
 #include "support/TempDir.h"
 
@@ -74,4 +77,63 @@ TEST(EventJournal, AppendsOneEscapedJsonObjectALineAndKeepsSecretsOut) {
               "{\"time\":1000,\"sdk\":\"offer-wall\",\"event\":\"connect\",\"logging\":\"false\"}\n");
     EXPECT_TRUE(appEvents.initialised());
     EXPECT_TRUE(offerWall.connected());
+}
+
+// The sandbox video of a placement: loaded a second after the request when the SDK is
+// connected, played for three seconds once shown, then dismissed; unconnected, the
+// request fails on the next turn. Dropping the placement silences what is under way.
+TEST(RewardedVideoPlacement, LoadsPlaysAndDismissesOnlyWhenConnected) {
+    core::VirtualClock clock;
+    runtime::EventLoop loop(clock);
+    native::EventJournal journal(clock, "");
+    native::OfferWallSdk sdk(journal);
+    std::vector<std::string> heard;
+    const native::RewardedVideoPlacement::Listener listener{
+        [&] { heard.push_back("ready"); }, [&] { heard.push_back("dismissed"); },
+        [&](const std::string& why) { heard.push_back("failed: " + why); }};
+    const auto run = [&](double ms) {
+        clock.advance(static_cast<int64_t>(ms));
+        loop.turn();
+    };
+
+    native::RewardedVideoPlacement refused(sdk, loop, "extra_time", listener);
+    refused.requestContent();
+    run(0);
+    EXPECT_EQ(heard, std::vector<std::string>{"failed: the offer wall is not connected"});
+    EXPECT_FALSE(refused.contentReady());
+
+    heard.clear();
+    sdk.connect("key", false);
+    native::RewardedVideoPlacement placement(sdk, loop, "extra_time", listener);
+    placement.showContent();
+    placement.requestContent();
+    placement.requestContent();
+    run(native::RewardedVideoPlacement::LOAD_MS - 1);
+    EXPECT_TRUE(heard.empty());
+    run(1);
+    EXPECT_EQ(heard, std::vector<std::string>{"ready"});
+    EXPECT_TRUE(placement.contentAvailable());
+    placement.showContent();
+    EXPECT_TRUE(placement.contentReady());
+    EXPECT_FALSE(placement.contentAvailable());
+    run(native::RewardedVideoPlacement::PLAY_MS);
+    EXPECT_EQ(heard, (std::vector<std::string>{"ready", "dismissed"}));
+    EXPECT_FALSE(placement.contentReady()) << "a watched video is gone; the next needs a request";
+
+    heard.clear();
+    {
+        native::RewardedVideoPlacement dropped(sdk, loop, "extra_time", listener);
+        dropped.requestContent();
+    }
+    run(native::RewardedVideoPlacement::LOAD_MS);
+    EXPECT_TRUE(heard.empty());
+    std::vector<std::string> events;
+    const std::string mark = "\"event\":\"";
+    for (const std::string& line : journal.lines()) {
+        const size_t at = line.find(mark) + mark.size();
+        if (line.compare(at, 6, "video-") == 0) events.push_back(line.substr(at, line.find('"', at) - at));
+    }
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"video-request", "video-failed", "video-request", "video-ready",
+                                        "video-shown", "video-dismissed", "video-request"}));
 }

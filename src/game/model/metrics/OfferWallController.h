@@ -16,6 +16,8 @@ public:
 
     // The first call sets the SDK up; later calls (each start after a restart) do nothing.
     void init();
+    // The SDK, whose rewarded videos the rooms show.
+    platform::native::OfferWallSdk& sdk() const { return _sdk; }
 
 private:
     platform::native::OfferWallSdk& _sdk;

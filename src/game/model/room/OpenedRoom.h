@@ -32,6 +32,8 @@ public:
     int32_t overTimeUseCount = 0;
     // A laser mark stands in the room.
     bool activeLaser = false;
+    // The rooms opened in this context, mini-games included; each opening reports it.
+    int32_t enterCount = 0;
 
     const std::shared_ptr<NtfPlayRoomOpened>& ntfRoomOpened() const { return _ntfRoomOpened; }
     const std::shared_ptr<NtfPlayRoomClosed>& ntfRoomClosed() const { return _ntfRoomClosed; }

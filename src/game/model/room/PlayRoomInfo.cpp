@@ -33,7 +33,7 @@ PlayRoomInfo::~PlayRoomInfo() = default;
 
 void PlayRoomInfo::inject(platform::mvc::Injector& in) {
     _injector = &in;
-    in.fill(_assets, _random, _ntfReferCompleted);
+    in.fill(_assets, _random);
 }
 
 void PlayRoomInfo::register_() {
@@ -55,7 +55,8 @@ void PlayRoomInfo::resourcesComplete(const IResourceRefer::Items& dictionary) {
     // Removed while the pack was on its way: nothing to build for.
     if (!_roomProfile) return;
     build(dictionary);
-    _ntfReferCompleted->dispatch(shared_from_this());
+    // Taken when it is told, not held: whoever waits for the room may hold this info.
+    _injector->getInstance<NtfResourceReferCompleted>()->dispatch(shared_from_this());
 }
 
 void PlayRoomInfo::fail(const std::string& message) {

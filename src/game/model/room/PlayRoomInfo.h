@@ -19,7 +19,6 @@ namespace game {
 class AnomalyStack;
 class Assets;
 class IRoomItemsContainer;
-class NtfResourceReferCompleted;
 class PlayRoomItemInfo;
 class PlayRoomItemType;
 class PlayRoomProfile;
@@ -86,7 +85,6 @@ private:
     platform::mvc::Injector* _injector = nullptr;
     std::shared_ptr<Assets> _assets;
     std::shared_ptr<platform::core::Random> _random;
-    std::shared_ptr<NtfResourceReferCompleted> _ntfReferCompleted;
     std::shared_ptr<IRoomItemsContainer> _container;
     std::string _src;
     std::string _error;

@@ -2,26 +2,32 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "game/model/sound/AudioChenals.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/mvc/Injector.h"
 
-namespace platform::audio {
-class AudioDevice;
-}
 namespace platform::runtime {
 class LocalStore;
 }
 
 namespace game {
 
-// The game's audio service: the global volume, sound effects played once and the music.
-// Sounds are named by the game's addresses ("app:/common/sounds/..."); the player finds
-// the file and hands it to the run's audio device (the null device when none is mapped).
-// An address without a file is logged and nothing plays. It keeps the effects it was
-// asked to play, in order, for whoever shows or checks them.
+// The game's audio service: the global volume, the sounds of the four channels and the
+// music. Sounds are named by the game's addresses ("app:/common/sounds/..."); the player
+// finds the file and hands it to the run's audio device (the null device when none is
+// mapped). An address without a file, or one that is refused, is logged the first time
+// only, and nothing plays. It keeps the sounds it was asked to play, in order, for
+// whoever shows or checks them.
+//
+// The channels: the effects play once, side by side; the looped sounds repeat side by
+// side until their channel is cleared; the ambience loops one sound (a new one replaces
+// it); the music loops one track (a new one replaces it). Every sound plays at its
+// channel's volume.
 class AudioPlayer {
 public:
     AudioPlayer();
@@ -40,17 +46,23 @@ public:
     // that is no number reads as the default, one out of range is held to 0 … 1.
     static constexpr const char* VOLUME_KEY = "volume";
     double getVolume(AudioChenals channel) const;
-    // The channel's new volume, the most its sounds play at; recorded.
+    // The channel's new volume, the most its sounds play at: a playing sound above it is
+    // lowered to it, sounds started later play at it; recorded.
     void setVolume(double value, AudioChenals channel);
-    // As setVolume, applied to the channel's playing sounds at once; recorded.
+    // The channel's new volume, given to every playing sound of the channel at once; recorded.
     void setVolumeImmediately(double value, AudioChenals channel);
 
-    // Plays the sound file once on the effects channel. An address without a scheme is a
-    // file of the storage folder. An address that climbs out of its folder ("..") or is
+    // Plays the sound once on the effects channel. An address without a scheme is a file
+    // of the storage folder. An address that climbs out of its folder ("..") or is
     // absolute is refused with a log line, and nothing plays.
     virtual void startPlayEffect(const std::string& url);
-    // Plays the sound file once as an effect, with the same rules.
-    virtual void startPlaySound(const std::string& url);
+    // Plays the sound on the channel, the effects channel when none is given, with the
+    // same rules.
+    virtual void startPlaySound(const std::string& url, std::optional<AudioChenals> channel = std::nullopt);
+    // Stops and drops every sound of the channel.
+    void clearChenal(AudioChenals channel);
+    // The addresses of the channel's sounds that still play, in their order.
+    std::vector<std::string> playingSounds(AudioChenals channel) const;
     const std::vector<std::string>& startedSounds() const { return _started; }
 
     // The music: the file loops until other music starts.
@@ -61,8 +73,15 @@ public:
     void clearChenal();
 
 private:
-    // The file of an address, or empty (logged) when it is refused or there is none.
-    static std::string fileOf(const std::string& url);
+    struct Sound {
+        platform::audio::AudioDevice::SoundId id;
+        std::string url;
+    };
+
+    // The file of an address, or empty (logged once) when it is refused or there is none.
+    std::string fileOf(const std::string& url);
+    void forgetEnded(AudioChenals channel);
+    void record(double value, AudioChenals channel);
 
     platform::runtime::LocalStore* store() const;
 
@@ -70,6 +89,8 @@ private:
     double _volume = 1;
     mutable std::shared_ptr<platform::runtime::LocalStore> _store;
     std::vector<std::string> _started;
+    std::map<AudioChenals, std::vector<Sound>> _playing;
+    std::set<std::string> _reported;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace game {
 
 // One step of a tutorial, as the views that host tutorial targets see it.
@@ -8,6 +10,8 @@ public:
     virtual ~TutorialStep() = default;
     // Whether the step takes every touch of the screen while it is shown.
     virtual bool lockScreen() const = 0;
+    // The location or window its condition is shown in ("play_room" for the room screen).
+    virtual std::string locationId() const = 0;
 };
 
 }  // namespace game

@@ -45,6 +45,13 @@ const DisplayObjectAlign& BaseWindowView::displayAlign() const {
 }
 
 void BaseWindowView::setControlClip(std::shared_ptr<UIClip> clip) {
+    // A window shown again starts afresh: hidden, not closing, without the clip of its
+    // last showing.
+    if (const auto& old = rootClip(); old && old != clip && old->parent() == this) removeChild(old.get());
+    _closing = false;
+    _windowReady = false;
+    setVisible(false);
+    setTouchable(true);
     UIControlView::setControlClip(clip);
     const auto* bounds = clip ? dynamic_cast<const UIShape*>(clip->getChildByName(BOUNDS)) : nullptr;
     _bounds = bounds ? bounds->rectangle() : Rect{};

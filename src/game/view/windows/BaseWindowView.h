@@ -52,7 +52,9 @@ public:
     std::string windowName() const override { return _windowName; }
 
     // Keeps the clip as a child, takes the bounds from its "window_bounds" (× 0.8 with the
-    // clip on a wide device) and tells the windows list to place the window again.
+    // clip on a wide device) and tells the windows list to place the window again. A
+    // window added to the list again (the time-over window of a room play) is hidden and
+    // touchable again, and its last clip goes.
     void setControlClip(std::shared_ptr<UIClip> clip) override;
     // Shows the window, sliding it in from above with `animate`.
     virtual void showWindow();

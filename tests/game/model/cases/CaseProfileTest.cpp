@@ -9,7 +9,7 @@
 #include "StoryFixture.h"
 #include "game/model/cases/quest/tasks/QuestTaskState.h"
 #include "game/model/screens/LocationType.h"
-#include "platform/audio/AudioDevice.h"
+#include "platform/audio/NullAudioDevice.h"
 #include "platform/runtime/ApplicationFolders.h"
 
 using namespace game;
@@ -18,24 +18,17 @@ using namespace storytest;
 namespace {
 
 // What reached the audio device: the music playing, and every stop.
-class MusicDevice final : public platform::audio::AudioDevice {
+class MusicDevice final : public platform::audio::NullAudioDevice {
 public:
-    void setVolume(double) override {}
-    bool playEffect(const std::string&, const std::string&) override { return true; }
-    bool playMusic(const std::string&, const std::string& name) override {
+    bool playMusic(const std::string& path, const std::string& name) override {
         played.push_back("music " + name);
-        _music = name;
-        return true;
+        return NullAudioDevice::playMusic(path, name);
     }
     void stopMusic() override {
         played.push_back("stop");
-        _music.clear();
+        NullAudioDevice::stopMusic();
     }
-    std::string music() const override { return _music; }
     std::vector<std::string> played;
-
-private:
-    std::string _music;
 };
 
 struct CaseProfileTest : StoryFixture {

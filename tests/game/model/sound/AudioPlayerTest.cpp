@@ -100,10 +100,13 @@ TEST(AudioPlayer, EffectsAreKeptInTheOrderTheyWereStarted) {
 class RecordingDevice : public platform::audio::AudioDevice {
 public:
     void setVolume(double value) override { volume = value; }
-    bool playEffect(const std::string& path, const std::string& name) override {
+    SoundId playSound(const std::string& path, const std::string& name, bool, double) override {
         played.push_back("effect " + path + " " + name);
-        return true;
+        return 0;
     }
+    void setSoundVolume(SoundId, double) override {}
+    void stopSound(SoundId) override {}
+    bool playing(SoundId) const override { return false; }
     bool playMusic(const std::string& path, const std::string& name) override {
         played.push_back("music " + path + " " + name);
         _music = name;
@@ -138,13 +141,15 @@ TEST(AudioPlayer, AFileOfTheApplicationFolderPlaysAndAMissingOneIsOnlyLogged) {
     player.startPlaySound("app:/sounds/missing.mp3");
     player.startPlayMusic("app:/sounds/chime.mp3");
     player.startPlayMusic("app:/sounds/gone.mp3");
-    platform::core::Log::setSink({});
 
     EXPECT_EQ(device->played, (std::vector<std::string>{"effect " + file + " app:/sounds/chime.mp3",
                                                         "music " + file + " app:/sounds/chime.mp3"}));
     EXPECT_TRUE(player.isMusicPlaying("app:/sounds/chime.mp3")) << "music that has no file leaves it playing";
+    // A missing file is named once, however often it is asked for.
+    player.startPlaySound("app:/sounds/missing.mp3");
     EXPECT_EQ(lines.size(), 2u);
     for (const std::string& line : lines) EXPECT_NE(line.find("nothing plays"), std::string::npos) << line;
+    platform::core::Log::setSink({});
     platform::runtime::ApplicationFolders::install(
         platform::runtime::ApplicationFolders(platform::runtime::ApplicationFolders::defaultApplication(),
                                               platform::runtime::ApplicationFolders::defaultStorage()));
@@ -181,6 +186,57 @@ TEST(AudioPlayer, EffectsPlayFromTheirFoldersAndEscapingAddressesAreRefused) {
         if (line.find("refused") != std::string::npos) refusals.push_back(line);
     EXPECT_EQ(refusals.size(), std::size(refused));
     EXPECT_NE(lines.front().find("audio: play app:/sounds/chime.mp3"), std::string::npos) << lines.front();
+    platform::runtime::ApplicationFolders::install(
+        platform::runtime::ApplicationFolders(platform::runtime::ApplicationFolders::defaultApplication(),
+                                              platform::runtime::ApplicationFolders::defaultStorage()));
+}
+
+// The channels on the null device of a headless run: effects play once, side by side;
+// looped sounds repeat side by side and the ambience loops one sound until their channel
+// is cleared; every sound plays at its channel's volume, which reaches the playing ones.
+TEST(AudioPlayer, EachChannelPlaysItsWayAtItsVolume) {
+    testsupport::TempDir folder;
+    platform::core::VirtualClock clock;
+    platform::runtime::LocalStoreRegistry registry(folder.path() / "storage", clock);
+    platform::runtime::LocalStoreRegistry::install(&registry);
+    platform::runtime::ApplicationFolders::install(
+        platform::runtime::ApplicationFolders(folder.path() / "app", folder.path() / "storage"));
+    std::filesystem::create_directories(folder.path() / "app/sounds");
+    for (const char* name : {"tick", "clock", "wind", "rain", "chime"})
+        std::ofstream(folder.path() / "app/sounds" / (std::string(name) + ".mp3")) << "tune";
+    const auto sound = [](const char* name) { return "app:/sounds/" + std::string(name) + ".mp3"; };
+    using Names = std::vector<std::string>;
+
+    const auto device = std::make_shared<platform::audio::NullAudioDevice>();
+    AudioPlayer player(device);
+    player.setVolume(0.5, AudioChenals::LOOPED_SOUNDS);
+    player.startPlaySound(sound("tick"), AudioChenals::LOOPED_SOUNDS);
+    player.startPlaySound(sound("chime"));
+    player.startPlaySound(sound("wind"), AudioChenals::EMBIENT);
+    player.startPlaySound(sound("rain"), AudioChenals::EMBIENT);
+    player.startPlaySound(sound("clock"), AudioChenals::LOOPED_SOUNDS);
+
+    EXPECT_EQ(player.playingSounds(AudioChenals::LOOPED_SOUNDS), (Names{sound("tick"), sound("clock")}));
+    EXPECT_EQ(player.playingSounds(AudioChenals::EMBIENT), Names{sound("rain")});
+    EXPECT_TRUE(player.playingSounds(AudioChenals::EFFECTS).empty()) << "an effect plays once";
+    Names volumes;
+    for (const auto& [id, playing] : device->looping())
+        volumes.push_back(playing.name + " " + std::to_string(playing.volume));
+    EXPECT_EQ(volumes, (Names{sound("tick") + " 0.500000", sound("rain") + " 1.000000",
+                              sound("clock") + " 0.500000"}));
+
+    player.setVolumeImmediately(0, AudioChenals::LOOPED_SOUNDS);
+    EXPECT_EQ(player.getVolume(AudioChenals::LOOPED_SOUNDS), 0);
+    for (const auto& [id, playing] : device->looping())
+        EXPECT_EQ(playing.volume, playing.name == sound("rain") ? 1 : 0) << playing.name;
+    player.clearChenal(AudioChenals::LOOPED_SOUNDS);
+    EXPECT_TRUE(player.playingSounds(AudioChenals::LOOPED_SOUNDS).empty());
+    ASSERT_EQ(device->looping().size(), 1u);
+    EXPECT_EQ(device->looping().begin()->second.name, sound("rain"));
+    EXPECT_EQ(device->played(),
+              (Names{sound("tick"), sound("chime"), sound("wind"), sound("rain"), sound("clock")}));
+
+    platform::runtime::LocalStoreRegistry::install(nullptr);
     platform::runtime::ApplicationFolders::install(
         platform::runtime::ApplicationFolders(platform::runtime::ApplicationFolders::defaultApplication(),
                                               platform::runtime::ApplicationFolders::defaultStorage()));

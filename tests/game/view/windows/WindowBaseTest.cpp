@@ -71,6 +71,7 @@ protected:
 struct Step : TutorialStep {
     bool locks = false;
     bool lockScreen() const override { return locks; }
+    std::string locationId() const override { return "map"; }
 };
 struct OneTutorial : Tutorial {
     std::string tutorName;

@@ -61,7 +61,7 @@ public:
     explicit DefaultRoomController(std::shared_ptr<PlayRoomProfile> profile);
     ~DefaultRoomController() override;
 
-    void inject(platform::mvc::Injector& in);
+    void inject(platform::mvc::Injector& in) override;
     void register_() override;
     void remove() override;
 

@@ -52,7 +52,7 @@ public:
     explicit TimeModeRoomController(std::shared_ptr<PlayRoomProfile> profile);
     ~TimeModeRoomController() override;
 
-    void inject(platform::mvc::Injector& in);
+    void inject(platform::mvc::Injector& in) override;
     void register_() override;
     void remove() override;
     void complete() override;

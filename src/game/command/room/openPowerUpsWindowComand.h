@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/mvc/Injector.h"
+
+namespace game {
+
+class PlayRoomProfile;
+class WindowsList;
+
+// A room chosen on the map or in the quest window: its enter window goes to the windows
+// list (it waits in the queue while another window is open). The room's power-up
+// registry comes with the power-ups; until then the window opens without one.
+class openPowerUpsWindowComand {
+public:
+    void inject(platform::mvc::Injector& in);
+    void execute(const std::shared_ptr<PlayRoomProfile>& profile);
+
+private:
+    platform::mvc::Injector* _injector = nullptr;
+    std::shared_ptr<WindowsList> _windowsList;
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "game/view/windows/room/BuyPowerUpWindowView.h"
+
+#include "game/asset/uiElements/UIButton.h"
+#include "game/asset/uiElements/UITextField.h"
+#include "game/view/windows/WindowDisplayParams.h"
+
+namespace game {
+
+BuyPowerUpWindowView::BuyPowerUpWindowView(std::string powerName)
+    : BaseWindowView(SOURCE, std::make_shared<StandartWindowDisplayParams>(true)),
+      _powerName(std::move(powerName)) {}
+
+UITextField* BuyPowerUpWindowView::label() const {
+    return clipChild<UITextField>("label");
+}
+
+UITextField* BuyPowerUpWindowView::description() const {
+    return clipChild<UITextField>("have_money");
+}
+
+UIButton* BuyPowerUpWindowView::closeButton() const {
+    return clipChild<UIButton>("btn_close");
+}
+
+}  // namespace game

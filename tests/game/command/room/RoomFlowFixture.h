@@ -1,0 +1,278 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../../model/dataStorage/DataStorageFixture.h"
+#include "../../model/profile/ProfileFixture.h"
+#include "AnimationBuilder.h"
+#include "RoomBuilder.h"
+#include "game/application/RoomConfig.h"
+#include "game/asset/common/AssetEnvironmentRoot.h"
+#include "game/asset/common/cases/CaseAsset.h"
+#include "game/asset/common/cases/CaseAssetList.h"
+#include "game/asset/common/project/CaseProjectAssets.h"
+#include "game/asset/common/project/ProjectFile.h"
+#include "game/asset/common/project/ProjectFileLoader.h"
+#include "game/asset/common/room/RoomAsset.h"
+#include "game/asset/uiElements/UIButton.h"
+#include "game/command/room/CloseRoom.h"
+#include "game/command/room/OpenRoom.h"
+#include "game/command/room/RoomComplete.h"
+#include "game/command/room/ShowLocationLevelWindow.h"
+#include "game/command/room/StartOpenRoom.h"
+#include "game/command/room/StartRoomTutor.h"
+#include "game/command/room/SuspendRoom.h"
+#include "game/command/room/openPowerUpsWindowComand.h"
+#include "game/model/Environment.h"
+#include "game/model/assets/CommonAssets.h"
+#include "game/model/dataStorage/table/RoomTableRecord.h"
+#include "game/model/room/OpenedRoom.h"
+#include "game/model/room/PlayRoomCompleteParams.h"
+#include "game/model/room/PlayRoomInfo.h"
+#include "game/model/room/PlayRoomProfile.h"
+#include "game/model/room/RoomWindows.h"
+#include "game/model/room/roomMode/RoomModeFactories.h"
+#include "game/model/social/SocialBuffs.h"
+#include "game/notify/NtfInterviewEnd.h"
+#include "game/notify/NtfMinigameOpen.h"
+#include "game/notify/NtfPlayRoomSkillLevelUp.h"
+#include "game/notify/NtfRoomOpenedPowerUps.h"
+#include "game/notify/NtfSaveTutorState.h"
+#include "game/notify/NtfSetAnomalyInRoom.h"
+#include "game/view/windows/AnimatedWindowMediator.h"
+#include "game/view/windows/AnimatedWindowView.h"
+#include "game/view/windows/WindowFixture.h"
+#include "game/view/windows/levelup/LocationLevelUpItemMediator.h"
+#include "game/view/windows/levelup/LocationLevelUpItemView.h"
+#include "game/view/windows/levelup/LocationLevelUpModeMediator.h"
+#include "game/view/windows/levelup/LocationLevelUpModeView.h"
+#include "game/view/windows/levelup/LocationLevelUpWindowMediator.h"
+#include "game/view/windows/levelup/LocationLevelUpWindowView.h"
+#include "game/view/windows/room/BuyPowerUpWindowMediator.h"
+#include "game/view/windows/room/BuyPowerUpWindowView.h"
+#include "game/view/windows/room/EnterHogWindowMediator.h"
+#include "game/view/windows/room/EnterHogWindowView.h"
+#include "game/view/windows/room/RoomCompleteWindowMediator.h"
+#include "game/view/windows/room/RoomCompleteWindowView.h"
+#include "game/view/windows/room/RoomWindowViews.h"
+#include "game/view/windows/room/TimeOverWindowMediator.h"
+#include "game/view/windows/room/TimeOverWindowView.h"
+#include "platform/mvc/CommandMap.h"
+#include "platform/runtime/LocalStoreRegistry.h"
+#include "support/ContentDir.h"
+
+namespace roomflowtest {
+
+namespace fs = std::filesystem;
+
+// Room play as the game wires it, over the demo's own data: the real loader, windows list
+// and mediators (WindowFixture); the player wired as the game wires it, started by the
+// common assets built from the demo's common project file, read from the storage folder
+// with its includes; the harbour case's file beside it and the pier's room pack where the
+// game unpacks it; the room's notifications, commands and windows as the room and
+// application configurations map them; the window packs of the content.
+struct RoomFlowFixture : windowtest::WindowFixture {
+    std::unique_ptr<platform::runtime::LocalStoreRegistry> registry;
+    profiletest::ProfileWiring wiring;
+    std::unique_ptr<platform::mvc::CommandMap> commands;
+    std::shared_ptr<game::CommonAssets> common;
+    std::shared_ptr<game::OpenedRoom> opened;
+    std::vector<std::string> heard;
+    std::vector<platform::mvc::ScopedConnection> listening;
+
+    void SetUp() override {
+        WindowFixture::SetUp();
+        registry = std::make_unique<platform::runtime::LocalStoreRegistry>(dir / "storage", clock);
+        platform::runtime::LocalStoreRegistry::install(registry.get());
+        in.map<platform::display::DisplayList>().toValue(std::shared_ptr<platform::display::DisplayList>(
+            std::shared_ptr<platform::display::DisplayList>(), &display));
+        wiring.wire(in, clock);
+        const fs::path content = testsupport::contentDir();
+        for (const auto& file : fs::directory_iterator(content / "project/common"))
+            copy(file.path(), dir / "storage/common" / file.path().filename());
+        copy(content / "project/harbour/_project.json", dir / "storage/harbour/_project.json");
+        copy(content / "project/harbour/_dialogs.json", dir / "storage/harbour/_dialogs.json");
+        const auto packs = content::RoomBuilder::buildFile(content / "rooms/pier.json");
+        write(dir / "storage/rooms/pier.zip", std::string(packs.room.begin(), packs.room.end()));
+        for (const char* name : {"window_enter_hog", "window_room_complete", "window_time_over",
+                                 "window_buy_powerups", "window_location_level_up"}) {
+            std::ifstream file(content / ("ui/common/x1/" + std::string(name) + ".json"));
+            installPack(std::string("common/x1/") + name + ".zip", windowtest::json::parse(file));
+        }
+        installAnimation("movie_purple_haze_animated_vanim");
+        mapRoom();
+        in.map<game::CommonAssets>().asSingleton();
+        common = in.getInstance<game::CommonAssets>();
+        ASSERT_TRUE(until([&] { return common->ready() || !common->error().empty(); }))
+            << "the common assets";
+        ASSERT_TRUE(common->ready()) << common->error();
+        const auto screen = in.getInstance<game::CurrentScreen>();
+        in.getInstance<game::NtfPreloaderCompleted>()->dispatch();
+        ASSERT_TRUE(until([&] { return screen->townAsset() != nullptr; })) << "the towns for the map";
+        listen();
+    }
+    void TearDown() override {
+        listening.clear();
+        commands.reset();
+        // The context's end, as the game ends it: a room still loading is let go.
+        in.teardown();
+        wiring.unwire();
+        WindowFixture::TearDown();
+        platform::runtime::LocalStoreRegistry::install(nullptr);
+        registry.reset();
+    }
+
+    // The notifications, commands and windows of room play, as RoomConfig and
+    // ApplicationConfig map them.
+    void mapRoom() {
+        game::RoomConfig::Notifications::mapSingletons(in);
+        for (auto mapped : {&mapOnce<game::NtfRoomOpenedPowerUps>, &mapOnce<game::NtfPlayRoomSkillLevelUp>,
+                            &mapOnce<game::NtfSetAnomalyInRoom>, &mapOnce<game::NtfMinigameOpen>,
+                            &mapOnce<game::NtfInterviewEnd>, &mapOnce<game::NtfSaveTutorState>})
+            mapped(in);
+        in.map<game::OpenedRoom>().asSingleton();
+        opened = in.getInstance<game::OpenedRoom>();
+        in.map<game::SocialBuffs>().asSingleton();
+        in.map<game::RoomModeFactories>().asSingleton();
+        game::RoomConfig::registerControllers(*in.getInstance<game::RoomModeFactories>());
+        in.map<game::RoomWindows>().toValue(std::make_shared<game::RoomWindowViews>(in));
+        commands = std::make_unique<platform::mvc::CommandMap>(in);
+        commands->map<game::NtfPlayRoomStartAnimationComplete, game::StartRoomTutor>();
+        commands->map<game::NtfCloseRoom, game::CloseRoom>();
+        commands->map<game::NtfMapRoomOpen, game::OpenRoom>();
+        commands->map<game::NtfMapRoomSelected, game::StartOpenRoom>();
+        commands->map<game::NtfStartRoomCompleteCommand, game::RoomComplete>();
+        commands->map<game::NtfPlayRoomSuspended, game::SuspendRoom>();
+        commands->map<game::NtfRoomOpenedPowerUps, game::openPowerUpsWindowComand>();
+        commands->map<game::NtfPlayRoomSkillLevelUp, game::ShowLocationLevelWindow>();
+        mediators->map<game::EnterHogWindowView>().toMediator<game::EnterHogWindowMediator>();
+        mediators->map<game::RoomCompleteWindowView>().toMediator<game::RoomCompleteWindowMediator>();
+        mediators->map<game::TimeOverWindowView>().toMediator<game::TimeOverWindowMediator>();
+        mediators->map<game::BuyPowerUpWindowView>().toMediator<game::BuyPowerUpWindowMediator>();
+        mediators->map<game::AnimatedWindowView>().toMediator<game::AnimatedWindowMediator>();
+        mediators->map<game::LocationLevelUpWindowView>().toMediator<game::LocationLevelUpWindowMediator>();
+        mediators->map<game::LocationLevelUpItemView>().toMediator<game::LocationLevelUpItemMediator>();
+        mediators->map<game::LocationLevelUpModeView>().toMediator<game::LocationLevelUpModeMediator>();
+    }
+    template <class N>
+    static void mapOnce(platform::mvc::Injector& injector) {
+        if (!injector.hasMapping<N>()) injector.map<N>().asSingleton();
+    }
+
+    // The room notifications a play sends out, in order, as the test reads them.
+    void listen() {
+        listening.push_back(in.getInstance<game::NtfMapRoomOpen>()->add(
+            [this](const auto& room) { heard.push_back("open " + room->roomName()); }));
+        listening.push_back(in.getInstance<game::NtfPlayRoomOpened>()->add(
+            [this](const auto& info) { heard.push_back("opened " + info->roomProfile()->roomName()); }));
+        listening.push_back(in.getInstance<game::NtfPlayRoomComplete>()->add([this](const auto& params) {
+            heard.push_back("complete " + params->roomProfile()->roomName());
+        }));
+        listening.push_back(
+            in.getInstance<game::NtfClearRoomEffects>()->add([this] { heard.push_back("clear"); }));
+        listening.push_back(
+            in.getInstance<game::NtfCloseRoom>()->add([this] { heard.push_back("close room"); }));
+        listening.push_back(in.getInstance<game::NtfGenerateDropItem>()->add(
+            [this](const std::string& what, uint32_t count, double life) {
+                heard.push_back("pickup " + what + " " + std::to_string(count) + " " +
+                                std::to_string(int(life)));
+            }));
+    }
+    std::vector<std::string> takeHeard() { return std::exchange(heard, {}); }
+
+    // The rooms of the harbour case, read as the game reads the case file.
+    std::shared_ptr<game::RoomAsset> harbourRoom(const std::string& name) {
+        std::optional<game::ProjectFileLoader::Result> answer;
+        const auto loader = std::make_shared<game::ProjectFileLoader>(in.getInstance<game::Assets>());
+        loader->load("harbour/_project.json", [&](const game::ProjectFileLoader::Result& r) { answer = r; });
+        EXPECT_TRUE(until([&] { return answer.has_value(); }));
+        if (!answer || !answer->ok()) return nullptr;
+        const auto caseAsset = common->caseAssetList()->getCase("case_1");
+        const auto scope = game::ProjectFile::scopeFor("case_1", in.getInstance<game::AssetEnvironmentRoot>(),
+                                                       in.getInstance<game::Environment>()->proxy());
+        const game::CaseProjectAssets records(scope, *caseAsset, answer->payload, "harbour/_project.json");
+        return records.roomAssetStorage()->getRoom(name);
+    }
+    // A registered profile of the room.
+    std::shared_ptr<game::PlayRoomProfile> registered(const std::shared_ptr<game::RoomAsset>& room) {
+        auto profile = std::make_shared<game::PlayRoomProfile>(room);
+        in.getInstance<game::ActorInjector>()->registerActor(profile);
+        return profile;
+    }
+    std::shared_ptr<game::RoomTableRecord> record(const game::PlayRoomProfile& profile) {
+        return std::static_pointer_cast<game::RoomTableRecord>(
+            in.getInstance<game::DataStorage>()->getRecord(profile));
+    }
+
+    // The change log's pending cases (storagetest::describeCase), the start's "profile_init" left out.
+    std::vector<std::string> cases() {
+        std::vector<std::string> lines;
+        const auto actions = registry->open("rur3")->get("statistic").get("actions");
+        if (actions.isList())
+            for (const platform::core::Value& entry : actions.asList()) {
+                std::string line = storagetest::describeCase(entry);
+                if (line.rfind("profile_init:", 0) != 0) lines.push_back(std::move(line));
+            }
+        return lines;
+    }
+
+    // The location becomes the current one, as its screen reports it ready.
+    void enterLocation(const game::LocationType& type) {
+        const auto screen = in.getInstance<game::CurrentScreen>();
+        game::ScreenQueue::Item announced;
+        platform::mvc::ScopedConnection adding =
+            screen->addScreen().add([&](const game::ScreenQueue::Item& item, const game::ScreenData&,
+                                        const game::ScreenQueue::Callback&) { announced = item; });
+        screen->changeLocation(type);
+        ASSERT_TRUE(announced && announced->isSuspended());
+        announced->suspender()->release();
+        screen->dispatchScreenReady();
+    }
+
+    template <class W>
+    std::shared_ptr<W> window() const {
+        return windows->getWindowByClass<W>();
+    }
+    // Turns until the window of that class is open, filled and slid in.
+    template <class W>
+    std::shared_ptr<W> shown() {
+        std::shared_ptr<W> found;
+        EXPECT_TRUE(until([&] {
+            // The slides, of the window and of those it waits for, run meanwhile.
+            advance(0.05);
+            found = window<W>();
+            return found && found->isWindowReady();
+        })) << "no window is shown";
+        return found;
+    }
+    static void click(game::UIButton* button) {
+        ASSERT_NE(button, nullptr);
+        button->onClick().dispatch(button);
+    }
+    void frames(double seconds) {
+        for (double done = 0; done < seconds; done += 0.1) {
+            clock.advance(100);
+            advance(0.1);
+            loop->turn();
+        }
+    }
+
+    void copy(const fs::path& from, const fs::path& to) {
+        fs::create_directories(to.parent_path());
+        fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    }
+    void installAnimation(const std::string& name) {
+        const auto bytes = content::AnimationBuilder::buildFile(fs::path(testsupport::contentDir()) /
+                                                                ("animations/common/x1/" + name + ".json"));
+        write(dir / ("app/common/x1/" + name + ".zip"), std::string(bytes.begin(), bytes.end()));
+    }
+};
+
+}  // namespace roomflowtest
