@@ -521,11 +521,14 @@ void TasksMenuMediator::onScrollComplete() {
 }
 
 void TasksMenuMediator::updateTaskView() {
-    const std::vector<TaskView*> all = tiles();
     ScrollContainer* container = scroll();
-    if (all.empty() || !container) return;
+    if (container) updateTaskView(tiles(), container->verticalScrollPosition());
+}
+
+void TasksMenuMediator::updateTaskView(const std::vector<TaskView*>& all, float position) {
+    if (all.empty()) return;
     const float row = all.front()->height();
-    float rest = container->verticalScrollPosition();
+    float rest = position;
     size_t top = 0;
     if (row > 0)
         while (rest > row) {

@@ -94,6 +94,9 @@ public:
 
     // The edge effect for the present scroll position.
     void updateTaskView();
+    // The edge effect of a column scrolled to `position`: the row it scrolls into fades at
+    // the top, the row three below it grows at the bottom, the others are plain.
+    static void updateTaskView(const std::vector<TaskView*>& tiles, float position);
 
 protected:
     void completed() override;
