@@ -203,6 +203,11 @@ std::vector<SplashMedia::Note> SplashMedia::scrollList() {
     return {{659.3, 0.04}, {698.5, 0.06}};
 }
 
+std::vector<SplashMedia::Note> SplashMedia::questStart() {
+    // A short rising call: a new task waits.
+    return {{523.3, 0.07}, {659.3, 0.07}, {880.0, 0.2}};
+}
+
 std::vector<SplashMedia::Note> SplashMedia::removeWish() {
     return {{587.3, 0.06}, {440.0, 0.12}};
 }
@@ -317,6 +322,52 @@ std::vector<uint8_t> SplashMedia::buffPng(double r, double g, double b) {
     });
 }
 
+std::vector<uint8_t> SplashMedia::taskPicturePng(double hue, const std::string& label) {
+    return drawPng(128, "task picture", [hue, &label](cairo_t* cr) {
+        badge(cr, 0.5 + 0.35 * std::cos(hue), 0.5 + 0.35 * std::cos(hue - 2.094),
+              0.5 + 0.35 * std::cos(hue + 2.094), 1);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        drawText(cr, label.c_str(), 44, 64, 80);
+    });
+}
+
+std::vector<std::string> SplashMedia::taskPictures() {
+    return {"task_icons/default",
+            "task_icons/mode_night",
+            "task_icons/collection",
+            "task_icons/anomaly",
+            "task_icons/snetchen",
+            "task_icons/minigame",
+            "task_icons/craft",
+            "task_icons/research",
+            "task_icons/item",
+            "task_icons/puzzle",
+            "task_icons/repeated",
+            "task_icons/character_quest",
+            "icons/pier_pin",
+            "icons/warehouse_pin",
+            "icons/lighthouse_pin",
+            "icons/harbour_lab_pin",
+            "icons/dome_pin",
+            "icons/archive_pin",
+            "icons/mode_night",
+            "icons/puzzle",
+            "icons/puzzlePiece",
+            "icons/puzzles",
+            "icons/collections",
+            "icons/repeated",
+            "icons/game_pair_pin",
+            "icons/game_think_pin",
+            "icons/Hexagons",
+            "loca_previews/pier",
+            "loca_previews/warehouse",
+            "loca_previews/lighthouse",
+            "loca_previews/dome",
+            "loca_previews/archive",
+            "chars_previews/astronomer_ilya",
+            "chars_previews/inspector_vera"};
+}
+
 std::vector<std::string> SplashMedia::buffPictures() {
     return {"espresso",    "hearty_meal", "double_exp",  "cheap_rooms", "big_flask",
             "lucky_charm", "extra_finds", "quick_lab",   "cheap_lab",   "golden_touch",
@@ -379,6 +430,7 @@ std::vector<OutputFile> SplashMedia::files(const std::filesystem::path& app) {
         {app / "common/sounds/sounds/TabClick.mp3", mp3(synthesise(tabClick()))},
         {app / "common/sounds/sounds/ScrollList.mp3", mp3(synthesise(scrollList()))},
         {app / "common/sounds/sounds/RemoveWish.mp3", mp3(synthesise(removeWish()))},
+        {app / "common/sounds/sounds/QuestStart.mp3", mp3(synthesise(questStart()))},
         {app / "common/items/drop_energy.png", dropEnergyPng()},
         {app / "common/items/unknow_item.png", unknownItemPng()}};
     for (const auto& [name, notes] : roomTones())
@@ -389,6 +441,14 @@ std::vector<OutputFile> SplashMedia::files(const std::filesystem::path& app) {
 std::vector<OutputFile> SplashMedia::packFiles(const std::filesystem::path& packSources) {
     std::vector<OutputFile> files = {
         {packSources / "common/task_icons/collection_side.png", collectionSidePng()}};
+    // The task pictures of common.zip, each with the first letter of its name.
+    const auto tasks = taskPictures();
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        const std::string name = tasks[i].substr(tasks[i].find('/') + 1);
+        const double hue = 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(tasks.size());
+        files.push_back(
+            {packSources / "common" / (tasks[i] + ".png"), taskPicturePng(hue, name.substr(0, 1))});
+    }
     // Hues around the colour circle, one a buff.
     const auto names = buffPictures();
     for (size_t i = 0; i < names.size(); ++i) {

@@ -37,6 +37,10 @@ public:
     // A buff's picture of the HUD's right panel: a badge of the buff's colour with a
     // white mark.
     static std::vector<uint8_t> buffPng(double r, double g, double b);
+    // A task picture of the quest views: a badge of the hue (radians) with a white label.
+    static std::vector<uint8_t> taskPicturePng(double hue, const std::string& label);
+    // The task pictures of the demo's content under common/ ("task_icons/default", ...).
+    static std::vector<std::string> taskPictures();
     // The buffs of the demo's project files that show a picture, by name.
     static std::vector<std::string> buffPictures();
     // Mono samples of the notes, each shaped by a short attack and a decay.
@@ -67,16 +71,19 @@ public:
     // completing or failing a room, a find, a miss and its penalty, the pause, the time
     // bought, the anomalies summoned and exiled, the four power-ups and a pickup.
     static std::vector<std::pair<std::string, std::vector<Note>>> roomTones();
+    // A new task's mark on the map.
+    static std::vector<Note> questStart();
 
     // The files under the application folder `app`: preloader/logo.jpg,
     // common/sounds/music_theme/MainTheme.mp3, and EnterGame.mp3, OpenWindows.mp3,
     // CloseWindow.mp3, Click.mp3, LevelUp.mp3, LocationLevelUp.mp3, Eat.mp3, UseItem.mp3,
     // Collection.mp3, PlayerRoomExit.mp3, Options.mp3, CollectionsOpen.mp3, CollectionsClose.mp3,
-    // TabClick.mp3, ScrollList.mp3, RemoveWish.mp3 and the room tones in common/sounds/sounds/,
-    // and the pictures of common/items/.
+    // TabClick.mp3, ScrollList.mp3, RemoveWish.mp3, QuestStart.mp3 and the room tones in
+    // common/sounds/sounds/, and the pictures of common/items/.
     static std::vector<OutputFile> files(const std::filesystem::path& app);
     // The pictures that go into the storage packs, under their source folder
-    // `packSources`: common/task_icons/collection_side.png (in "common.zip") and one
+    // `packSources`: common/task_icons/collection_side.png and the task pictures of taskPictures, each
+    // under common/ with ".png" (in "common.zip"), and one
     // picture per name of buffPictures in buffs/ ("buffs.zip", read by the buffs' `icon`
     // "buffs/<name>.png").
     static std::vector<OutputFile> packFiles(const std::filesystem::path& packSources);

@@ -70,6 +70,10 @@
 #include "game/view/controlMenu/bottom/PlayerRoomButtonView.h"
 #include "game/view/controlMenu/right/RightPanelMediator.h"
 #include "game/view/controlMenu/right/RightPanelView.h"
+#include "game/view/controlMenu/tasksMenu/TaskMediator.h"
+#include "game/view/controlMenu/tasksMenu/TaskView.h"
+#include "game/view/controlMenu/tasksMenu/TasksMenuMediator.h"
+#include "game/view/controlMenu/tasksMenu/TasksMenuView.h"
 #include "game/view/controlMenu/top/TopMenuMediator.h"
 #include "game/view/controlMenu/top/TopMenuView.h"
 #include "game/view/hint/HinterMediator.h"
@@ -337,6 +341,8 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<BottomMenuView>().toMediator<BottomMenuMediator>();
     _mediatorMap->map<PlayerRoomButtonView>().toMediator<PlayerRoomButtonMediator>();
     _mediatorMap->map<RightPanelView>().toMediator<RightPanelMediator>();
+    _mediatorMap->map<TasksMenuView>().toMediator<TasksMenuMediator>();
+    _mediatorMap->map<TaskView>().toMediator<TaskMediator>();
     _mediatorMap->map<HinterView>().toMediator<HinterMediator>();
     _mediatorMap->map<WindowVersionInfoView>().toMediator<WindowVersionInfoMediator>();
     _mediatorMap->map<CurrentVersionView>().toMediator<CurrentVersionMediator>();

@@ -13,6 +13,7 @@
 #include "game/view/controlMenu/bottom/PlayerRoomButtonView.h"
 #include "game/view/controlMenu/navigation/NavigationPanelView.h"
 #include "game/view/controlMenu/right/RightPanelView.h"
+#include "game/view/controlMenu/tasksMenu/TasksMenuView.h"
 #include "game/view/controlMenu/top/TopMenuView.h"
 #include "game/view/map/MapScreenView.h"
 #include "game/view/playerRoom/PlayerRoomNavigator.h"
@@ -35,7 +36,9 @@ void MapScreenMediator::inject(platform::mvc::Injector& in) {
 void MapScreenMediator::initialize() {
     _registered = true;
     addBottomMenu(*_view, _profileReady, false);
-    addRightPanel(*_view, addTopMenu(*_view, _profileReady));
+    const auto topMenu = addTopMenu(*_view, _profileReady);
+    addTasksMenu(*_view, topMenu);
+    addRightPanel(*_view, topMenu);
     addNavigationPanel(*_view, _profileReady);
     addPlayerRoomButton(*_view, _profileReady);
     if (_navigator) _navigator->init();

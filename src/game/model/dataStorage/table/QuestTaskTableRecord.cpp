@@ -19,7 +19,10 @@ void QuestTaskTableRecord::setCompleted(bool value) {
 
 bool QuestTaskTableRecord::showNew() const {
     const Value* row = source().rows().find(PK());
-    return row && row->isObject() && row->get(SHOW_NEW).toBoolean();
+    if (!row || !row->isObject()) return false;
+    // Anything but a flag read back from the device counts as not new.
+    const Value flag = row->get(SHOW_NEW);
+    return flag.isBoolean() && flag.asBoolean();
 }
 
 void QuestTaskTableRecord::setShowNew(bool value) {
