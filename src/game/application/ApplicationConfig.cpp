@@ -70,6 +70,8 @@
 #include "game/view/controlMenu/bottom/PlayerRoomButtonView.h"
 #include "game/view/controlMenu/right/RightPanelMediator.h"
 #include "game/view/controlMenu/right/RightPanelView.h"
+#include "game/view/controlMenu/tasksMenu/TaskImageMediators.h"
+#include "game/view/controlMenu/tasksMenu/TaskImageViews.h"
 #include "game/view/controlMenu/tasksMenu/TaskMediator.h"
 #include "game/view/controlMenu/tasksMenu/TaskView.h"
 #include "game/view/controlMenu/tasksMenu/TasksMenuMediator.h"
@@ -343,6 +345,9 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<RightPanelView>().toMediator<RightPanelMediator>();
     _mediatorMap->map<TasksMenuView>().toMediator<TasksMenuMediator>();
     _mediatorMap->map<TaskView>().toMediator<TaskMediator>();
+    _mediatorMap->map<TaskIconView>().toMediator<TaskIconMediator>();
+    _mediatorMap->map<TaskCharacterImageView>().toMediator<TaskCharacterImageMediator>();
+    _mediatorMap->map<TaskImageView>().toMediator<TaskImageMediator>();
     _mediatorMap->map<HinterView>().toMediator<HinterMediator>();
     _mediatorMap->map<WindowVersionInfoView>().toMediator<WindowVersionInfoMediator>();
     _mediatorMap->map<CurrentVersionView>().toMediator<CurrentVersionMediator>();

@@ -9,7 +9,11 @@
 #include "game/notify/NtfShowMeQuestPanel.h"
 #include "game/notify/NtfShowTutorItem.h"
 #include "game/notify/NtfTutorPointerRequest.h"
+#include "game/view/controlMenu/tasksMenu/TaskImageMediators.h"
+#include "game/view/controlMenu/tasksMenu/TaskImageViews.h"
+#include "game/view/hint/HinterView.h"
 #include "platform/controls/ScrollEvents.h"
+#include "platform/display/Quad.h"
 #include "platform/runtime/InputEvent.h"
 
 namespace taskstest {
@@ -366,6 +370,77 @@ TEST_F(TasksMenuTest, StartedQuestsAreReadTypeChecked) {
     auto begun = platform::core::Value::object();
     begun.set("s.3", true);
     EXPECT_EQ(evaluate(begun), 0);
+}
+
+}  // namespace
+}  // namespace taskstest
+
+namespace taskstest {
+namespace {
+
+class TaskIconTest : public TasksMenuFixture {
+protected:
+    void SetUp() override {
+        TasksMenuFixture::SetUp();
+        mediators->map<game::TaskIconView>().toMediator<game::TaskIconMediator>();
+    }
+    // An icon view of the story task in a row control of 76 x 76, on the stage.
+    std::shared_ptr<game::TaskIconView> icon(const std::shared_ptr<game::QuestTaskAsset>& task) {
+        auto control = std::make_shared<platform::display::Sprite>();
+        control->addChild(std::make_shared<platform::display::Quad>(76, 76));
+        control->setPosition(200, 300);
+        display.stage().addChild(control);
+        controls.push_back(control);
+        auto view = std::make_shared<game::TaskIconView>(control, task);
+        control->addChild(view);
+        return view;
+    }
+    std::vector<game::HinterView*> hints() {
+        std::vector<game::HinterView*> out;
+        for (const auto& child : display.stage().children())
+            if (auto* hint = dynamic_cast<game::HinterView*>(child.get())) out.push_back(hint);
+        return out;
+    }
+    void tapAt(platform::display::Point at) {
+        using Phase = platform::runtime::PointerEvent::Phase;
+        for (const Phase phase : {Phase::Down, Phase::Up}) {
+            display.handleInput(platform::runtime::PointerEvent{phase, 0, at.x, at.y});
+            display.advanceTime(1.0 / 60);
+        }
+    }
+    void TearDown() override {
+        for (const auto& control : controls) {
+            display.stage().removeChild(control.get());
+            control->dispose();
+        }
+        for (auto* hint : hints()) display.stage().removeChild(hint);
+        TasksMenuFixture::TearDown();
+    }
+    std::vector<std::shared_ptr<platform::display::Sprite>> controls;
+};
+
+TEST_F(TaskIconTest, AModeTasksIconAnswersATapWithTheModeHintARoomTasksDoesNot) {
+    const char* const harbour = R"({"data": {
+      "room": [{"name": "pier", "roomSkillLevel": [{"name": "1", "enterCost": 6, "gameMode": [{"name": "words"}]}]}],
+      "quest": [{"name": "1.1", "task": [{"name": "t1", "type": "room", "roomID": "pier"},
+                                        {"name": "t2", "type": "mode", "roomID": "pier", "roomMode": "night"}]}]
+    }})";
+    startStory(harbour);
+    const auto tasks = running("1.1")->tasksAssets();
+    icon(tasks[0]);
+    tapAt({210, 310});
+    EXPECT_TRUE(hints().empty());
+    const auto mode = icon(tasks[1]);
+    tapAt({210, 310});
+    const auto shown = hints();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->titleText(), "");
+    // The texts are not loaded here: the key stands for its text.
+    EXPECT_EQ(shown[0]->messageText(), "window_quest/tips/mode");
+    // 100 px right of the icon view, on the stage.
+    const auto at = mode->localToGlobal({mode->x() + game::TaskIconMediator::HINT_OFFSET_X, mode->y()});
+    EXPECT_FLOAT_EQ(shown[0]->positionX(), at.x);
+    EXPECT_FLOAT_EQ(shown[0]->positionY(), at.y);
 }
 
 }  // namespace

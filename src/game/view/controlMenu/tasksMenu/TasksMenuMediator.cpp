@@ -1,5 +1,6 @@
 #include "game/view/controlMenu/tasksMenu/TasksMenuMediator.h"
 
+#include <any>
 #include <cmath>
 #include <numbers>
 
@@ -152,11 +153,12 @@ void TasksMenuMediator::completed() {
     const platform::display::NativeStage::Screen* device = _nativeStage ? &_nativeStage->screen() : nullptr;
     if (device && ScreenUtils::isWideScreen(device->width, device->height)) {
         placeForOrientation(_nativeStage->orientation());
-        _orientation =
-            _nativeStage->addScopedEventListener(platform::display::NativeStage::ORIENTATION_CHANGING,
-                                                 _life.guard([this](platform::display::Event&) {
-                                                     placeForOrientation(_nativeStage->orientation());
-                                                 }));
+        _orientation = _nativeStage->addScopedEventListener(
+            platform::display::NativeStage::ORIENTATION_CHANGING,
+            _life.guard([this](platform::display::Event& event) {
+                // The event carries the orientation after the change.
+                if (const auto* to = std::any_cast<std::string>(&event.data())) placeForOrientation(*to);
+            }));
     }
 
     auto layout = std::make_shared<platform::controls::VerticalLayout>();
