@@ -7,6 +7,7 @@
 #include "game/asset/common/project/CommonProjectAssets.h"
 #include "game/asset/common/settings/PlayRoomZoomAsset.h"
 #include "game/asset/uiElements/UIListBox.h"
+#include "game/asset/uiElements/UITextField.h"
 #include "game/model/ScreenSize.h"
 #include "game/model/assets/CommonAssets.h"
 #include "game/model/assets/text/TextItem.h"
@@ -19,8 +20,11 @@
 #include "game/model/room/roomMode/RoomModeFactories.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/sound/AudioPlayer.h"
+#include "game/model/tutorials/Tutorial.h"
+#include "game/model/tutorials/TutorialController.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfAnimatePowerUp.h"
+#include "game/notify/NtfConditionTargetCLicked.h"
 #include "game/notify/NtfPlayRoomAnomalyAnimate.h"
 #include "game/notify/NtfPlayRoomClickMissed.h"
 #include "game/notify/NtfPlayRoomComplete.h"
@@ -32,6 +36,9 @@
 #include "game/notify/NtfPlayRoomStartAnimationComplete.h"
 #include "game/notify/NtfRoomBottomMenuReady.h"
 #include "game/notify/NtfRoomTopMenuReady.h"
+#include "game/notify/NtfSendGlobalTutorPoint.h"
+#include "game/notify/NtfShowTutorItem.h"
+#include "game/notify/NtfTutorPointerRequest.h"
 #include "game/notify/NtfTutorZoomed.h"
 #include "game/view/EffectRemoveLayer.h"
 #include "game/view/EffectsLayer.h"
@@ -90,7 +97,9 @@ void RoomScreenMediator::inject(platform::mvc::Injector& in) {
     _injector = &in;
     in.fill(_view, _openedRoom, _factories, _screenSize, _audio, _currentScreen, _ntfComplete, _ntfReady,
             _ntfPaused, _ntfResumed, _ntfFound, _ntfRemoved, _ntfBottomReady, _ntfTopReady, _ntfMissed,
-            _ntfAnimatePowerUp, _ntfStartAnimation, _ntfAnomalyAnimate, _ntfTutorZoomed);
+            _ntfAnimatePowerUp, _ntfStartAnimation, _ntfAnomalyAnimate, _ntfTutorZoomed, _ntfPointerRequest,
+            _ntfShowTutorItem, _ntfGlobalPoint, _ntfTargetClicked);
+    fillIfMapped(in, _tutorials);
     fillIfMapped(in, _common);
     fillIfMapped(in, _score);
     fillIfMapped(in, _windows);
@@ -99,9 +108,9 @@ void RoomScreenMediator::inject(platform::mvc::Injector& in) {
 
 void RoomScreenMediator::initialize() {
     if (_effectsLayer) _effectsLayer->setVisible(true);
-    _completed = _ntfComplete->add([this](const auto&) {
-        if (_effectsLayer) _effectsLayer->setVisible(false);
-    });
+    _completed = _ntfComplete->add([this](const auto&) { onRoomComplete(); });
+    _pointerRequest = _ntfPointerRequest->add(
+        [this](const platform::core::Value& ids, const std::string&) { onPointerRequest(ids); });
     _roomReady = _ntfReady->addOnce([this](const auto&) { onRoomReady(); });
     _pausedNtf = _ntfPaused->add([this] {
         _audio->startPlayEffect(PAUSE_START_SOUND);
@@ -315,6 +324,36 @@ void RoomScreenMediator::onItemFound(const std::shared_ptr<IPlayRoomItemInfo>& i
     if (const auto played = std::dynamic_pointer_cast<PlayRoomItemInfo>(item)) _ntfRemoved->dispatch(played);
 }
 
+void RoomScreenMediator::onRoomComplete() {
+    if (_effectsLayer) _effectsLayer->setVisible(false);
+    const auto zoom = _tutorials ? _tutorials->getTutor(ZOOM_TUTOR) : nullptr;
+    if (zoom && zoom->started() && zoom->currentStepIndex() > 0) zoom->skipCurrentStep();
+}
+
+// The tutorial asks for the search list or for the clock; the first id that names one wins.
+void RoomScreenMediator::onPointerRequest(const platform::core::Value& ids) {
+    if (!ids.isList()) return;
+    const std::string list = _bottomPanel->windowName() + "#" + RoomBottomMenuView::TUTOR_TARGET_ID;
+    const std::string timer = _bottomPanel->windowName() + TIMER_TARGET;
+    for (const platform::core::Value& id : ids.asList()) {
+        if (!id.isText() || (id.asText() != list && id.asText() != timer)) continue;
+        _pendingTarget = id.asText();
+        _globalPoint = _ntfGlobalPoint->add([this](const auto&, const pd::Point&) {
+            if (!_tutorials || !_tutorials->isActiveTutor() || !_tutorials->isActiveTarget(_pendingTarget))
+                return;
+            _globalPoint.reset();
+            _ntfTargetClicked->dispatch(_pendingTarget);
+        });
+        if (id.asText() == list) {
+            _ntfShowTutorItem->dispatch(_bottomPanel, pd::Point{}, "bottom");
+        } else {
+            UITextField* clock = _topPanel->timerText();
+            _ntfShowTutorItem->dispatch(clock ? clock->sharedSelf() : nullptr, pd::Point{}, "top");
+        }
+        return;
+    }
+}
+
 void RoomScreenMediator::onDeactivate() {
     if (_score) _score->pause();
     _parked.clear();
@@ -342,6 +381,8 @@ void RoomScreenMediator::destroy() {
     _zoomIn = {};
     _zoomOut = {};
     _shown.reset();
+    _pointerRequest.reset();
+    _globalPoint.reset();
     _life.renew();
     _gestureEnd = {};
     if (_pinchZoom) std::exchange(_pinchZoom, nullptr)->dispose();

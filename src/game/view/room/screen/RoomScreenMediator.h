@@ -3,12 +3,16 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/Liveness.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/mvc/Signal.h"
 
+namespace platform::core {
+class Value;
+}
 namespace platform::display {
 class ColorMatrixFilter;
 class DisplayObject;
@@ -40,7 +44,12 @@ class NtfPlayRoomScoreResumed;
 class NtfPlayRoomStartAnimationComplete;
 class NtfRoomBottomMenuReady;
 class NtfRoomTopMenuReady;
+class NtfConditionTargetCLicked;
+class NtfSendGlobalTutorPoint;
+class NtfShowTutorItem;
+class NtfTutorPointerRequest;
 class NtfTutorZoomed;
+class TutorialController;
 class OpenedRoom;
 class PauseScreenView;
 class PlayRoomInfo;
@@ -69,6 +78,8 @@ public:
     static constexpr const char* PAUSE_START_SOUND = "app:/common/sounds/sounds/PauseStart.mp3";
     static constexpr const char* PAUSE_STOP_SOUND = "app:/common/sounds/sounds/PauseStop.mp3";
     static constexpr const char* TAP_ZONE = "tapzone";
+    static constexpr const char* TIMER_TARGET = "#timer_panel";
+    static constexpr const char* ZOOM_TUTOR = "zoom_tutor";
 
     // The grey of the paused room: rows red, green, blue and alpha out; columns red,
     // green, blue, alpha in and the offset.
@@ -97,6 +108,8 @@ private:
     void showPause(bool paused);
     void onGestureEnd(platform::display::Event& event);
     void onItemFound(const std::shared_ptr<IPlayRoomItemInfo>& item);
+    void onPointerRequest(const platform::core::Value& ids);
+    void onRoomComplete();
     void onDeactivate();
     void onActivate();
 
@@ -124,6 +137,13 @@ private:
     std::shared_ptr<NtfPlayRoomStartAnimationComplete> _ntfStartAnimation;
     std::shared_ptr<NtfPlayRoomAnomalyAnimate> _ntfAnomalyAnimate;
     std::shared_ptr<NtfTutorZoomed> _ntfTutorZoomed;
+    std::shared_ptr<NtfTutorPointerRequest> _ntfPointerRequest;
+    std::shared_ptr<NtfShowTutorItem> _ntfShowTutorItem;
+    std::shared_ptr<NtfSendGlobalTutorPoint> _ntfGlobalPoint;
+    std::shared_ptr<NtfConditionTargetCLicked> _ntfTargetClicked;
+    // Not every context has one.
+    std::shared_ptr<TutorialController> _tutorials;
+    std::string _pendingTarget;
 
     std::shared_ptr<PlayRoomInfo> _info;
     std::shared_ptr<platform::display::DisplayObject> _room;
@@ -154,6 +174,8 @@ private:
     platform::mvc::ScopedConnection _topReady;
     platform::mvc::ScopedConnection _pauseSignal;
     platform::mvc::ScopedConnection _shown;
+    platform::mvc::ScopedConnection _pointerRequest;
+    platform::mvc::ScopedConnection _globalPoint;
     platform::display::ScopedEventListener _zoomIn;
     platform::display::ScopedEventListener _zoomOut;
     platform::display::ScopedEventListener _gestureEnd;
