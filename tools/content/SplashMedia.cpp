@@ -229,7 +229,10 @@ std::vector<std::pair<std::string, std::vector<SplashMedia::Note>>> SplashMedia:
             {"PowerUpLaser.mp3", {{1760.0, 0.04}, {1568.0, 0.04}, {1396.9, 0.04}, {1318.5, 0.15}}},
             {"PowerUpFlashLight.mp3", {{987.8, 0.06}, {1318.5, 0.2}}},
             {"PowerUpTimer.mp3", {{1046.5, 0.05}, {0, 0.05}, {1046.5, 0.05}, {0, 0.05}, {1318.5, 0.15}}},
-            {"StarMoneyCollect.mp3", {{1568.0, 0.05}, {2093.0, 0.15}}}};
+            {"StarMoneyCollect.mp3", {{1568.0, 0.05}, {2093.0, 0.15}}},
+            {"FoldItem.mp3", {{311.1, 0.05}, {233.1, 0.08}}},
+            {"Timer20s.mp3", {{880.0, 0.04}, {0, 0.96}}},
+            {"Timer10s.mp3", {{1046.5, 0.04}, {0, 0.46}}}};
 }
 
 namespace {

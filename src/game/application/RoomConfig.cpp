@@ -1,8 +1,10 @@
 #include "game/application/RoomConfig.h"
 
+#include "game/command/room/ApplyMissClickTimeEffect.h"
 #include "game/command/room/CloseRoom.h"
 #include "game/command/room/GameModeCheck.h"
 #include "game/command/room/OpenRoom.h"
+#include "game/command/room/ResetCombo.h"
 #include "game/command/room/RoomComplete.h"
 #include "game/command/room/StartOpenRoom.h"
 #include "game/command/room/StartRoomTutor.h"
@@ -19,6 +21,21 @@
 #include "game/view/room/RoomMediator.h"
 #include "game/view/room/RoomSplitView.h"
 #include "game/view/room/RoomView.h"
+#include "game/view/room/effects/ClickEffectMediator.h"
+#include "game/view/room/effects/ClickEffectView.h"
+#include "game/view/room/effects/MissClickTimeEffectView.h"
+#include "game/view/room/effects/MissClickTimeEffectViewMediator.h"
+#include "game/view/room/effects/RoomItemRemoveEffectMediator.h"
+#include "game/view/room/effects/RoomItemRemoveEffectView.h"
+#include "game/view/room/panels/RoomBottomMenuMediator.h"
+#include "game/view/room/panels/RoomBottomMenuView.h"
+#include "game/view/room/panels/RoomSideMenuView.h"
+#include "game/view/room/panels/RoomTopMenuMediator.h"
+#include "game/view/room/panels/RoomTopMenuView.h"
+#include "game/view/room/pause/PauseScreenMediator.h"
+#include "game/view/room/pause/PauseScreenView.h"
+#include "game/view/room/screen/RoomScreenMediator.h"
+#include "game/view/room/screen/RoomScreenView.h"
 #include "game/view/room/stack/ItemMixedWordsRenderView.h"
 #include "game/view/room/stack/ItemShadowRendererView.h"
 #include "game/view/room/stack/ItemWordInvisibleInkRendererView.h"
@@ -39,7 +56,6 @@ namespace game {
 
 void RoomConfig::configure() {
     Notifications::mapSingletons(*_injector);
-    AwaitingCommands::mapSingletons(*_injector);
     _commandMap->map<NtfWordItemsListBoxCreated, GameModeCheck>();
     _commandMap->map<NtfPlayRoomStartAnimationComplete, StartRoomTutor>();
     _commandMap->map<NtfCloseRoom, CloseRoom>();
@@ -47,6 +63,8 @@ void RoomConfig::configure() {
     _commandMap->map<NtfMapRoomSelected, StartOpenRoom>();
     _commandMap->map<NtfStartRoomCompleteCommand, RoomComplete>();
     _commandMap->map<NtfPlayRoomSuspended, SuspendRoom>();
+    _commandMap->map<NtfPlayRoomClickMissed, ResetCombo>();
+    _commandMap->map<NtfRoomMissClick, ApplyMissClickTimeEffect>();
     _injector->map<RoomWindows>().toValue(std::make_shared<RoomWindowViews>(*_injector));
     _mediatorMap->map<EnterHogWindowView>().toMediator<EnterHogWindowMediator>();
     _mediatorMap->map<RoomCompleteWindowView>().toMediator<RoomCompleteWindowMediator>();
@@ -55,6 +73,15 @@ void RoomConfig::configure() {
     _mediatorMap->map<PowerUPItemRendererView>().toMediator<PowerUPItemRendererMediator>();
     _mediatorMap->map<RoomView>().toMediator<RoomMediator>();
     _mediatorMap->map<RoomItemView>().toMediator<RoomItemMediator>();
+    _mediatorMap->map<RoomScreenView>().toMediator<RoomScreenMediator>();
+    _mediatorMap->map<RoomTopMenuView>().toMediator<RoomTopMenuMediator>();
+    _mediatorMap->map<RoomBottomMenuView>().toMediator<RoomBottomMenuMediator>();
+    _mediatorMap->map<RoomLeftMenuView>().toMediator<RoomLeftMenuMediator>();
+    _mediatorMap->map<RoomRightMenuView>().toMediator<RoomRightMenuMediator>();
+    _mediatorMap->map<PauseScreenView>().toMediator<PauseScreenMediator>();
+    _mediatorMap->map<RoomItemRemoveEffectView>().toMediator<RoomItemRemoveEffectMediator>();
+    _mediatorMap->map<ClickEffectView>().toMediator<ClickEffectMediator>();
+    _mediatorMap->map<MissClickTimeEffectView>().toMediator<MissClickTimeEffectViewMediator>();
     _injector->map<OpenedRoom>().asSingleton();
     _injector->map<RoomItemPairSelection>().asSingleton();
     _injector->map<RoomModeFactories>().asSingleton();

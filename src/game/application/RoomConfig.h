@@ -77,9 +77,9 @@ public:
         NtfRoomMissClick, NtfRoomStarted, NtfRoomTimeWarning, NtfRoomTopMenuReady, NtfClearRoomEffects,
         NtfRoomItemNameFilter, NtfTutorRoomTopPanelAnimate>;
 
-    // Notifications that their commands make shared instances; mapped as singletons here
-    // until those commands exist, so that senders and listeners already share one.
-    using AwaitingCommands = TypeList<NtfPlayRoomClickMissed>;
+    // Notifications that their commands make shared instances, mapped as singletons until
+    // those commands exist; none wait now.
+    using AwaitingCommands = TypeList<>;
 
     void configure();
     // The countdown controller plays the words, mixed words, shadows, night, time,

@@ -6,6 +6,7 @@
 #include "game/view/map/PinPlacementView.h"
 #include "game/view/playerRoom/PlayerRoomScreenView.h"
 #include "game/view/preloader/PreloaderScreenView.h"
+#include "game/view/room/screen/RoomScreenView.h"
 #include "platform/core/Error.h"
 
 namespace game {
@@ -22,7 +23,8 @@ std::shared_ptr<BaseScreen> make(const ApplicationView::Item& item) {
 ApplicationView::ApplicationView()
     : _screenClassesMap{{&LocationType::PRELOAD, &make<PreloaderScreenView>},
                         {&LocationType::MAP, &make<MapScreenView>},
-                        {&LocationType::PLAYER_ROOM, &make<PlayerRoomScreenView>}},
+                        {&LocationType::PLAYER_ROOM, &make<PlayerRoomScreenView>},
+                        {&LocationType::PLAY_ROOM, &make<RoomScreenView>}},
       _activeScreenRoot(std::make_shared<platform::display::Sprite>()) {
     setName("application");
     _activeScreenRoot->setName("screens");

@@ -1,0 +1,34 @@
+#!/bin/sh
+# The pier played on its room screen against a fresh loopback dev server, from its enter
+# window to the map again.
+#   room-with-devserver.sh DEVSERVER KESTROVA CURL ASSETS WORK SCRIPT
+# The run must end with status 0 and leave its three screenshots room.png, pause.png and
+# result.png; afterwards the server's progress holds the pier's room row with its ten
+# skill points.
+set -u
+devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 script=$6
+
+rm -rf "$work" && mkdir -p "$work" || exit 1
+. "$(dirname "$0")/devserver.sh"
+start_devserver "$devserver" "$work" --assets "$assets"
+
+cd "$work" || exit 1
+run_game "$kestrova" "$work/storage" "$script" >out 2>err
+status=$?
+if [ "$status" != 0 ]; then
+    echo "kestrova exited with $status, not 0" >&2
+    cat out err >&2
+    exit 1
+fi
+for picture in room.png pause.png result.png; do
+    [ -s "$picture" ] || { echo "no screenshot $picture" >&2; exit 1; }
+done
+
+id=$("$curl" -sf "$url/control/accounts" | grep -o '"identifier":"[0-9]*"' | head -1 | grep -o '[0-9]*')
+[ -n "$id" ] || { echo "the dev server has no account" >&2; exit 1; }
+"$curl" -sf "$url/control/progress?identifier=$id" >progress || { echo "no progress" >&2; exit 1; }
+# The room table's rows, one object a line.
+tr -d '\n' <progress | sed 's/},{/}\n{/g' >rows
+grep ':pier"' rows | grep -q '"skill_points":10' ||
+    { echo "the server's progress holds no pier row with 10 skill points:" >&2; cat progress >&2; exit 1; }
+exit 0
