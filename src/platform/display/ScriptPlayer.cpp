@@ -96,6 +96,22 @@ ScriptPlayer::Step endingAfterTheFrame(ScriptPlayer::Step step) {
     };
 }
 
+// Whether a touch at `at` reaches the object: the object itself, one of its children or
+// the touch group it belongs to takes it. Else `blocker` names what takes it, or is empty
+// when nothing but the bare stage answers there.
+bool reaches(DisplayList* list, const DisplayObject* object, Point at, std::string& blocker) {
+    blocker.clear();
+    if (!list) return false;
+    const DisplayObject* hit = list->stage().hitTestStage(at);
+    for (const DisplayObject* up = hit; up; up = up->parent())
+        if (up == object) return true;
+    if (!hit || hit == &list->stage()) return false;
+    for (const DisplayObject* up = object->parent(); up; up = up->parent())
+        if (up == hit) return true;
+    blocker = "'" + hit->name() + "'";
+    return false;
+}
+
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(runtime::EventLoop& loop, NativeStage& stage,
@@ -192,23 +208,41 @@ void ScriptPlayer::addStandardVerbs() {
         return *std::find_if(verbs.begin(), verbs.end(), [&](const auto& v) { return v.name == name; });
     };
 
-    // A finger down now and up on the next turn, at a point or on an object's centre.
+    // A finger down now and up on the next turn, at a point or on an object's centre. An
+    // object is waited for, as a player waits, until it is on the stage and a touch at its
+    // centre reaches it rather than a splash or a window over it. One that takes no touch
+    // there, with nothing over it, is tapped all the same once the wait is over.
     addVerb(verb("tap"), [this](const ScriptCommand& command) -> Step {
-        Point at;
-        if (command.args.size() == 2) {
-            at = Point{static_cast<float>(runtime::scriptNumber(command, 0)),
-                       static_cast<float>(runtime::scriptNumber(command, 1))};
-        } else {
-            DisplayObject* object = find(command.args[0]);
-            if (!object) fail(command, "no object " + command.args[0] + " on the stage");
+        const auto press = [this](Point at) {
+            input(PointerEvent{Phase::Down, 0, at.x, at.y});
+            return endingAfterTheFrame([this, at] {
+                input(PointerEvent{Phase::Up, 0, at.x, at.y});
+                return true;
+            });
+        };
+        if (command.args.size() == 2)
+            return press(Point{static_cast<float>(runtime::scriptNumber(command, 0)),
+                               static_cast<float>(runtime::scriptNumber(command, 1))});
+        const std::string path = command.args[0];
+        const double start = nowMs();
+        return [this, command, path, start, press, pressed = Step()]() mutable {
+            if (pressed) return pressed();
+            DisplayObject* object = find(path);
+            const bool over = nowMs() - start >= DEFAULT_WAITFOR_TIMEOUT_MS;
+            if (!object) {
+                if (over) fail(command, "no object " + path + " on the stage");
+                return false;
+            }
             const Rect bounds = object->getBounds(nullptr);
-            at = Point{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
-        }
-        input(PointerEvent{Phase::Down, 0, at.x, at.y});
-        return endingAfterTheFrame([this, at] {
-            input(PointerEvent{Phase::Up, 0, at.x, at.y});
-            return true;
-        });
+            const Point at{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+            std::string blocker;
+            if (reaches(_stage.displayList(), object, at, blocker) || (over && blocker.empty())) {
+                pressed = press(at);
+                return pressed();
+            }
+            if (over) fail(command, "a touch at the centre of " + path + " reaches " + blocker + " instead");
+            return false;
+        };
     });
 
     addVerb(verb("drag"), [this](const ScriptCommand& command) -> Step {

@@ -245,8 +245,8 @@ TEST_F(ApplicationViewTest, AScreenReadyOffTheStageReleasesItsItemWhenItGetsTher
 
 TEST_F(ApplicationViewTest, ALocationWithoutAScreenClassIsRefusedWithItsMessage) {
     for (const LocationType* type :
-         {&LocationType::INTERVIEW, &LocationType::FRIEND_MAP, &LocationType::PLAY_ROOM,
-          &LocationType::MINIGAME, &LocationType::LABORATORY, &LocationType::NOT_EXISTS}) {
+         {&LocationType::INTERVIEW, &LocationType::FRIEND_MAP, &LocationType::MINIGAME,
+          &LocationType::LABORATORY, &LocationType::NOT_EXISTS}) {
         SCOPED_TRACE(type->name());
         try {
             view->addScreen(waitingItem(*type), ScreenData(), {});

@@ -90,6 +90,35 @@ TEST_F(ScriptRun, WaitforWaitsForAnObjectToArrive) {
     EXPECT_EQ(touches.front(), "began later 52,22");
 }
 
+// A tap on an object waits until a touch at its centre reaches it: a cover over it (a
+// splash) holds the tap back until it goes, and one that stays fails the tap naming it.
+TEST_F(ScriptRun, ATapOnACoveredObjectWaitsForItsCoverToGo) {
+    auto cover = std::make_shared<Quad>(200, 100);
+    cover->setName("cover");
+    stage.displayList()->stage().addChild(cover);
+    loop.setTimeout([&] { cover->removeFromParent(); }, 400);
+    const double start = clock.monotonicMs();
+    play_("tap menu/play\n");
+    EXPECT_FALSE(player.failure());
+    EXPECT_GE(clock.monotonicMs() - start, 400);
+    ASSERT_FALSE(touches.empty());
+    EXPECT_EQ(touches.front(), "began play 60,25") << "the cover got no touch";
+
+    stage.displayList()->stage().addChild(cover);
+    platform::core::VirtualClock caseClock;
+    platform::runtime::EventLoop caseLoop{caseClock};
+    ScriptPlayer casePlayer(caseLoop, stage, nullptr);
+    casePlayer.parse("tap menu/play\n");
+    casePlayer.start();
+    for (int i = 0; i < 1200 && !caseLoop.quitRequested(); ++i) {
+        caseLoop.turn();
+        caseClock.waitFrame(platform::runtime::EventLoop::FRAME_MS);
+    }
+    ASSERT_TRUE(casePlayer.failure());
+    EXPECT_EQ(*casePlayer.failure(),
+              "script line 1: a touch at the centre of menu/play reaches 'cover' instead in 'tap menu/play'");
+}
+
 // waitfor finds a hidden object; waitvisible waits until it and its containers show,
 // in the stage's tree and in the native overlay.
 TEST_F(ScriptRun, WaitvisibleWaitsUntilTheObjectAndItsContainersAreShown) {
@@ -196,7 +225,8 @@ TEST_F(ScriptRun, AFailingStepStopsTheRunNamingItsLine) {
         ScriptPlayer casePlayer(caseLoop, stage, nullptr);
         casePlayer.parse(c.script);
         casePlayer.start();
-        for (int i = 0; i < 600 && !caseLoop.quitRequested(); ++i) {
+        // A tap waits up to ten seconds for its object.
+        for (int i = 0; i < 1200 && !caseLoop.quitRequested(); ++i) {
             caseLoop.turn();
             caseClock.waitFrame(platform::runtime::EventLoop::FRAME_MS);
         }
