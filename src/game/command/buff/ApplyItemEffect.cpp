@@ -19,6 +19,7 @@
 #include "game/model/utils/RandomUtils.h"
 #include "game/notify/NtfBuffRequest.h"
 #include "game/notify/NtfGenerateDropItem.h"
+#include "game/utils/FillIfMapped.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -32,11 +33,6 @@ constexpr double HOUR_MS = 60.0 * 60 * 1000;
 bool isEnergyType(const std::string& type) {
     return type == BuffTypes::ENERGY_COST_REDUCTION || type == BuffTypes::ENERGY_RECOVER ||
            type == BuffTypes::ENERGY_REGEN || type == BuffTypes::FULL_ENERGY_RECOVERY;
-}
-
-template <class T>
-void fillIfMapped(platform::mvc::Injector& in, std::shared_ptr<T>& field) {
-    if (in.hasMapping<T>()) in.fill(field);
 }
 
 }  // namespace

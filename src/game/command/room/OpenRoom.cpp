@@ -24,6 +24,7 @@
 #include "game/model/social/SocialBuffs.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/notify/NtfResourceReferCompleted.h"
+#include "game/utils/FillIfMapped.h"
 #include "game/utils/extensions/actor/ActorInjector.h"
 #include "game/view/FaderEffector.h"
 #include "platform/core/Error.h"
@@ -31,15 +32,6 @@
 #include "platform/core/Random.h"
 
 namespace game {
-
-namespace {
-
-template <class T>
-void fillIfMapped(platform::mvc::Injector& in, std::shared_ptr<T>& field) {
-    if (in.hasMapping<T>()) field = in.getInstance<T>();
-}
-
-}  // namespace
 
 std::vector<std::string> OpenRoom::tips(const LocalizationController& texts) {
     std::vector<std::string> found;

@@ -17,17 +17,9 @@
 #include "game/model/social/SocialBuffs.h"
 #include "game/model/social/Talents.h"
 #include "game/notify/NtfPlayRoomComplete.h"
+#include "game/utils/FillIfMapped.h"
 
 namespace game {
-
-namespace {
-
-template <class T>
-void fillIfMapped(platform::mvc::Injector& in, std::shared_ptr<T>& field) {
-    if (in.hasMapping<T>()) field = in.getInstance<T>();
-}
-
-}  // namespace
 
 void RoomComplete::inject(platform::mvc::Injector& in) {
     in.fill(_openedRoom, _ntfRoomComplete);

@@ -17,20 +17,12 @@
 #include "game/notify/NtfPlayRoomScorePaused.h"
 #include "game/notify/NtfPlayRoomScoreResumed.h"
 #include "game/notify/NtfPlayRoomUnFreezeTime.h"
+#include "game/utils/FillIfMapped.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "platform/core/Value.h"
 #include "platform/display/Juggler.h"
 
 namespace game {
-
-namespace {
-
-template <class T>
-void fillIfMapped(platform::mvc::Injector& in, std::shared_ptr<T>& field) {
-    if (in.hasMapping<T>()) field = in.getInstance<T>();
-}
-
-}  // namespace
 
 PlayRoomScore::~PlayRoomScore() = default;
 

@@ -40,6 +40,7 @@
 #include "game/notify/NtfShowTutorItem.h"
 #include "game/notify/NtfTutorPointerRequest.h"
 #include "game/notify/NtfTutorZoomed.h"
+#include "game/utils/FillIfMapped.h"
 #include "game/view/EffectRemoveLayer.h"
 #include "game/view/EffectsLayer.h"
 #include "game/view/FaderEffector.h"
@@ -69,11 +70,6 @@ namespace game {
 namespace pd = platform::display;
 
 namespace {
-
-template <class T>
-void fillIfMapped(platform::mvc::Injector& in, std::shared_ptr<T>& field) {
-    if (in.hasMapping<T>()) field = in.getInstance<T>();
-}
 
 template <class T>
 void unmapIfMapped(platform::mvc::Injector& in) {

@@ -18,17 +18,13 @@
 #include "game/model/text/LocalizationController.h"
 #include "game/notify/NtfMapRoomOpen.h"
 #include "game/notify/NtfMinigameOpen.h"
+#include "game/utils/FillIfMapped.h"
 #include "game/view/windows/room/EnterHogWindowView.h"
 #include "platform/core/Log.h"
 
 namespace game {
 
 namespace {
-
-template <class T>
-void fillIfMapped(platform::mvc::Injector& in, std::shared_ptr<T>& field) {
-    if (in.hasMapping<T>()) field = in.getInstance<T>();
-}
 
 void localise(UITextField* field, const std::string& key) {
     if (field)

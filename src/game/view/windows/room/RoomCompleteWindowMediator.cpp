@@ -28,6 +28,7 @@
 #include "game/notify/NtfGenerateDropItem.h"
 #include "game/notify/NtfPlayRoomSkillLevelUp.h"
 #include "game/notify/NtfStartRoomCompleteCommand.h"
+#include "game/utils/FillIfMapped.h"
 #include "game/view/windows/room/RoomCompleteWindowView.h"
 #include "game/view/windows/room/RoomFoundCount.h"
 #include "platform/core/Log.h"
@@ -35,11 +36,6 @@
 namespace game {
 
 namespace {
-
-template <class T>
-void fillIfMapped(platform::mvc::Injector& in, std::shared_ptr<T>& field) {
-    if (in.hasMapping<T>()) field = in.getInstance<T>();
-}
 
 void localise(UITextField* field, const std::string& key) {
     if (field)
