@@ -34,6 +34,32 @@ run_game() {
     (exec_game "$@")
 }
 
+# Runs the game as run_game, its output in out and err in the current folder; a status
+# other than 0 ends the script with that output.
+#   run_game_or_fail KESTROVA STORAGE SCRIPT [ARGS...]
+run_game_or_fail() {
+    run_game "$@" >out 2>err
+    _status=$?
+    if [ "$_status" != 0 ]; then
+        echo "kestrova exited with $_status, not 0" >&2
+        cat out err >&2
+        exit 1
+    fi
+}
+
+# Ends the script unless PICTURE, in the current folder, differs from the all-black
+# first frame of a start that reaches no server; WHAT names the picture in the message.
+#   fail_if_black KESTROVA PICTURE WHAT
+fail_if_black() {
+    "$1" --headless --storage-dir "$PWD/black-storage" --frames 1 --screenshot black.png \
+        --server "fb_production=http://127.0.0.1:1" --server "ru_production=http://127.0.0.1:1" \
+        --error-url "http://127.0.0.1:1" >black.out 2>black.err || { echo "no black frame" >&2; exit 1; }
+    if cmp -s black.png "$2"; then
+        echo "$3 is an all-black frame" >&2
+        exit 1
+    fi
+}
+
 # Runs the game in the background and queues a claim of AMOUNT of ITEM for the account its
 # login makes, then waits for the game's end. Its output goes to out and err in the current
 # folder; sets `id` (the account) and `status` (the game's exit status).

@@ -11,19 +11,7 @@ rm -rf "$work" && mkdir -p "$work" || exit 1
 start_devserver "$devserver" "$work" --assets "$assets"
 
 cd "$work" || exit 1
-run_game "$kestrova" "$work/storage" "$script" >out 2>err
-status=$?
-if [ "$status" != 0 ]; then
-    echo "kestrova exited with $status, not 0" >&2
-    cat out err >&2
-    exit 1
-fi
+run_game_or_fail "$kestrova" "$work/storage" "$script"
 [ -s enter.png ] || { echo "no screenshot enter.png" >&2; exit 1; }
-"$kestrova" --headless --storage-dir "$work/black-storage" --frames 1 --screenshot black.png \
-    --server "fb_production=http://127.0.0.1:1" --server "ru_production=http://127.0.0.1:1" \
-    --error-url "http://127.0.0.1:1" >black.out 2>black.err || { echo "no black frame" >&2; exit 1; }
-if cmp -s black.png enter.png; then
-    echo "the enter window's screenshot is an all-black frame" >&2
-    exit 1
-fi
+fail_if_black "$kestrova" enter.png "the enter window's screenshot"
 exit 0

@@ -13,13 +13,7 @@ rm -rf "$work" && mkdir -p "$work" || exit 1
 start_devserver "$devserver" "$work" --assets "$assets"
 
 cd "$work" || exit 1
-run_game "$kestrova" "$work/storage" "$script" >out 2>err
-status=$?
-if [ "$status" != 0 ]; then
-    echo "kestrova exited with $status, not 0" >&2
-    cat out err >&2
-    exit 1
-fi
+run_game_or_fail "$kestrova" "$work/storage" "$script"
 for picture in room.png pause.png result.png; do
     [ -s "$picture" ] || { echo "no screenshot $picture" >&2; exit 1; }
 done
