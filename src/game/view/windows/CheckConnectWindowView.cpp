@@ -8,7 +8,8 @@
 namespace game {
 
 CheckConnectWindowView::CheckConnectWindowView(std::function<void()> action)
-    : BaseWindowView(SOURCE, std::make_shared<StandartWindowDisplayParams>()), _action(std::move(action)) {}
+    : BaseWindowView(SOURCE, std::make_shared<StandartWindowDisplayParams>(true)),
+      _action(std::move(action)) {}
 
 void CheckConnectWindowView::setTitleText(std::string text) {
     _title = std::move(text);

@@ -8,7 +8,7 @@
 namespace game {
 
 InfoWindowView::InfoWindowView(std::string itemId, std::string key)
-    : BaseWindowView(SOURCE, std::make_shared<StandartWindowDisplayParams>()),
+    : BaseWindowView(SOURCE, std::make_shared<StandartWindowDisplayParams>(true)),
       _itemId(std::move(itemId)),
       _key(std::move(key)) {}
 

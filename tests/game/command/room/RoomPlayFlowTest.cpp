@@ -65,6 +65,8 @@ TEST_F(RoomPlayFlowTest, ThePierIsPlayedFromItsEnterWindowToItsClose) {
             locations.push_back(item->type().name());
         });
 
+    enterLocation(LocationType::MAP);
+    locations.clear();
     in.getInstance<NtfRoomOpenedPowerUps>()->dispatch(pier);
     const auto enter = shown<EnterHogWindowView>();
     ASSERT_TRUE(enter);

@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* QUEST = R"({"name": "1.1", "task": [
   {"name": "t1", "type": "room", "roomID": "pier", "rewardID": "map_piece", "unlockItemOnEnd": "pier_key"},
-  {"name": "t2", "type": "anyroom"}]})";
+  {"name": "t2", "type": "repeated"}]})";
 
 struct QuestTaskTest : StoryFixture {
     std::shared_ptr<QuestAsset> story;
@@ -166,8 +166,8 @@ TEST_F(QuestTaskTest, EachTaskAnswersOnlyTheListRequestOfItsQuestsKind) {
 }
 
 TEST_F(QuestTaskTest, AKindWithoutAWayToItsPlaceAndAnUnknownStateNameFailWithTheirMessages) {
-    const auto anyroom = task(story, "t2");
-    EXPECT_EQ(recordtest::failureOf([&] { anyroom->openTask(); }), "You need to imlement this method");
+    const auto repeated = task(story, "t2");
+    EXPECT_EQ(recordtest::failureOf([&] { repeated->openTask(); }), "You need to imlement this method");
     EXPECT_EQ(recordtest::failureOf([] { QuestState::parse("gone"); }),
               "Value gone not exists in QuestState");
     EXPECT_EQ(recordtest::failureOf([] { QuestTaskState::parse("gone"); }),

@@ -32,6 +32,7 @@
 #include "game/model/dataStorage/table/QuestTableRecord.h"
 #include "game/model/dataStorage/table/QuestTaskTableRecord.h"
 #include "game/model/location/GameLocation.h"
+#include "game/model/room/OpenedRoom.h"
 #include "game/model/room/PlayRoomProfile.h"
 #include "game/notify/NtfCaseCompleted.h"
 #include "game/notify/NtfCaseLoaded.h"
@@ -41,8 +42,11 @@
 #include "game/notify/NtfGameModeRequireRequest.h"
 #include "game/notify/NtfLocationReadyToOpen.h"
 #include "game/notify/NtfLocationRequest.h"
+#include "game/notify/NtfMapRoomSelected.h"
 #include "game/notify/NtfPlaRoomProfileUnlock.h"
+#include "game/notify/NtfPlayRoomClosed.h"
 #include "game/notify/NtfPlayRoomComplete.h"
+#include "game/notify/NtfPlayRoomOpened.h"
 #include "game/notify/NtfPlayRoomProfileRequest.h"
 #include "game/notify/NtfPlayRoomSkillLevelUp.h"
 #include "game/notify/NtfQuestCompleted.h"
@@ -52,6 +56,7 @@
 #include "game/notify/NtfQuestTaskStatusChanged.h"
 #include "game/notify/NtfReadyChangeCase.h"
 #include "game/notify/NtfRequestDeferredAssets.h"
+#include "game/notify/NtfRoomInited.h"
 #include "game/notify/NtfSetAnomalyInRoom.h"
 #include "game/utils/extensions/actor/ActorInjector.h"
 #include "platform/mvc/MediatorMap.h"
@@ -147,6 +152,11 @@ struct StoryFixture : profiletest::ProfileFixture {
         in.map<game::NtfPlayRoomProfileRequest>().asSingleton();
         in.map<game::NtfSetAnomalyInRoom>().asSingleton();
         in.map<game::NtfPlayRoomComplete>().asSingleton();
+        in.map<game::NtfPlayRoomOpened>().asSingleton();
+        in.map<game::NtfPlayRoomClosed>().asSingleton();
+        in.map<game::NtfRoomInited>().asSingleton();
+        in.map<game::NtfMapRoomSelected>().asSingleton();
+        in.map<game::OpenedRoom>().asSingleton();
         in.map<game::NtfLocationRequest>().asSingleton();
         in.map<game::NtfLocationReadyToOpen>().asSingleton();
         in.map<game::NtfRequestDeferredAssets>().asSingleton();

@@ -5,7 +5,7 @@
 namespace game {
 
 BankWindowView::BankWindowView(std::string currency)
-    : BaseWindowView(SOURCE, std::make_shared<StandartWindowDisplayParams>()),
+    : BaseWindowView(SOURCE, std::make_shared<StandartWindowDisplayParams>(true)),
       _currency(std::move(currency)) {}
 
 }  // namespace game

@@ -7,7 +7,8 @@
 namespace game {
 
 EnterHogWindowView::EnterHogWindowView(std::shared_ptr<PlayRoomProfile> profile)
-    : BaseWindowView(SOURCE, std::make_shared<StandartWindowDisplayParams>()),
+    : BaseWindowView(SOURCE, std::make_shared<InterviewWindowDisplayParams>(std::vector<const LocationType*>{
+                                 &LocationType::PLAY_ROOM, &LocationType::MAP})),
       _playRoomProfile(std::move(profile)) {}
 
 UITextField* EnterHogWindowView::roomNameText() const {

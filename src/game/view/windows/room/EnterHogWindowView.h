@@ -11,8 +11,8 @@ class UIButton;
 class UITextField;
 
 // The window every room is entered through: the room's name, the energy its entry costs
-// after discounts, the key items it asks for, and the start and close buttons. It may
-// open over any screen, since the city map's pins do not lead here yet.
+// after discounts, the key items it asks for, and the start and close buttons. It opens
+// over the city map and over a room being played, never as a pop-up.
 class EnterHogWindowView : public BaseWindowView {
 public:
     static constexpr const char* SOURCE = "app:/common/x1/window_enter_hog.zip";

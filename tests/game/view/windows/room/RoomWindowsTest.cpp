@@ -60,7 +60,10 @@ struct RoomWindowsTest : roomflowtest::RoomFlowFixture {
         record(*profile)->setSkill_points(points);
         return profile;
     }
+    // The enter window opens over the map (and over a room being played) only.
     std::shared_ptr<EnterHogWindowView> enter(const std::shared_ptr<PlayRoomProfile>& profile) {
+        const auto& at = in.getInstance<CurrentScreen>()->locationType();
+        if (&at != &LocationType::MAP && &at != &LocationType::PLAY_ROOM) enterLocation(LocationType::MAP);
         in.getInstance<NtfRoomOpenedPowerUps>()->dispatch(profile);
         return shown<EnterHogWindowView>();
     }

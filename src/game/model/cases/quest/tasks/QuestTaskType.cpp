@@ -1,14 +1,25 @@
 #include "game/model/cases/quest/tasks/QuestTaskType.h"
 
+#include "game/model/cases/quest/tasks/QuestTaskAnomaly.h"
+#include "game/model/cases/quest/tasks/QuestTaskAnyRoom.h"
 #include "game/model/cases/quest/tasks/QuestTaskBase.h"
+#include "game/model/cases/quest/tasks/QuestTaskRepeated.h"
+#include "game/model/cases/quest/tasks/QuestTaskRoom.h"
+#include "game/model/cases/quest/tasks/QuestTaskRoomItem.h"
 #include "platform/core/Log.h"
 
 namespace game {
 
-// No kind has its own play yet: each task is the base task, which keeps its record and
-// answers the task lists but never completes by itself.
 std::shared_ptr<QuestTaskBase> QuestTaskType::createActorInstance(
     const std::shared_ptr<QuestAsset>& quest, const std::shared_ptr<QuestTaskAsset>& task) const {
+    if (this == &ROOM) return std::make_shared<QuestTaskRoom>(quest, task);
+    if (this == &MODE) return std::make_shared<QuestTaskRoomMode>(quest, task);
+    if (this == &ANYROOM) return std::make_shared<QuestTaskAnyRoom>(quest, task);
+    if (this == &ITEM) return std::make_shared<QuestTaskRoomItem>(quest, task);
+    if (this == &ANOMALY) return std::make_shared<QuestTaskAnomaly>(quest, task);
+    if (this == &REPEATED) return std::make_shared<QuestTaskRepeated>(quest, task);
+    // The kinds played outside rooms have no play of their own yet: the base task keeps
+    // their record and answers the task lists but never completes by itself.
     auto made = std::make_shared<QuestTaskBase>(quest, task);
     std::string path;
     for (const std::string& part : made->location()) path += (path.empty() ? "" : ":") + part;
