@@ -46,8 +46,10 @@ double nonNegative(const ScriptCommand& command, size_t index) {
 // The first object under `root` that the names match, breadth-first: shallower objects
 // before deeper ones, children in display order. A state is an object and how many names
 // it has matched; "**" either matches nothing more at this object or takes one more child
-// and stays, so one object is never looked at twice for the same name.
-DisplayObject* findFrom(DisplayObjectContainer& root, const std::vector<std::string>& names) {
+// and stays, so one object is never looked at twice for the same name. With `accept`, a
+// match it refuses is passed over.
+DisplayObject* findFrom(DisplayObjectContainer& root, const std::vector<std::string>& names,
+                        const std::function<bool(DisplayObject&)>& accept) {
     if (names.empty()) return nullptr;
     struct State {
         DisplayObject* object;
@@ -60,7 +62,8 @@ DisplayObject* findFrom(DisplayObjectContainer& root, const std::vector<std::str
     std::function<DisplayObject*(DisplayObject*, size_t)> reach = [&](DisplayObject* object,
                                                                       size_t matched) -> DisplayObject* {
         if (!seen.insert({object, matched}).second) return nullptr;
-        if (matched == names.size()) return object == &root ? nullptr : object;
+        if (matched == names.size())
+            return object == &root || (accept && !accept(*object)) ? nullptr : object;
         if (names[matched] == runtime::ANY_CHILDREN) {
             if (DisplayObject* found = reach(object, matched + 1)) return found;
         }
@@ -94,6 +97,11 @@ ScriptPlayer::Step endingAfterTheFrame(ScriptPlayer::Step step) {
         lifted = step();
         return false;
     };
+}
+
+Point centreOf(DisplayObject& object) {
+    const Rect bounds = object.getBounds(nullptr);
+    return Point{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
 }
 
 // Whether a touch at `at` reaches the object: the object itself, one of its children or
@@ -152,12 +160,13 @@ void ScriptPlayer::fail(const ScriptCommand& command, const std::string& what) {
                         "'");
 }
 
-DisplayObject* ScriptPlayer::find(const std::string& path) const {
+DisplayObject* ScriptPlayer::find(const std::string& path,
+                                  const std::function<bool(DisplayObject&)>& accept) const {
     DisplayList* list = _stage.displayList();
     if (!list) return nullptr;
     const std::vector<std::string> names = runtime::scriptNamePath(path);
-    if (DisplayObject* found = findFrom(list->stage(), names)) return found;
-    return findFrom(list->stage().nativeOverlay(), names);
+    if (DisplayObject* found = findFrom(list->stage(), names, accept)) return found;
+    return findFrom(list->stage().nativeOverlay(), names, accept);
 }
 
 ScriptPlayer::Step ScriptPlayer::waitUntil(const ScriptCommand& command, std::function<bool()> condition,
@@ -233,11 +242,18 @@ void ScriptPlayer::addStandardVerbs() {
                 if (over) fail(command, "no object " + path + " on the stage");
                 return false;
             }
-            const Rect bounds = object->getBounds(nullptr);
-            const Point at{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+            // Of several matches (two windows of one kind, one over the other), the one a
+            // touch reaches is the one tapped.
             std::string blocker;
-            if (reaches(_stage.displayList(), object, at, blocker) || (over && blocker.empty())) {
-                pressed = press(at);
+            if (DisplayObject* reached = find(path, [this, &blocker](DisplayObject& match) {
+                    return reaches(_stage.displayList(), &match, centreOf(match), blocker);
+                })) {
+                pressed = press(centreOf(*reached));
+                return pressed();
+            }
+            reaches(_stage.displayList(), object, centreOf(*object), blocker);
+            if (over && blocker.empty()) {
+                pressed = press(centreOf(*object));
                 return pressed();
             }
             if (over) fail(command, "a touch at the centre of " + path + " reaches " + blocker + " instead");

@@ -57,8 +57,9 @@ public:
     // where "*" is any one child and "**" any run of children, none included
     // ("**/window_check_connect/**/info_txt"). It is looked for breadth-first, first in the
     // stage's tree, then in the native overlay, children in display order; the first match
-    // wins, null when there is none.
-    DisplayObject* find(const std::string& path) const;
+    // wins, null when there is none. With `accept`, the first match it accepts.
+    DisplayObject* find(const std::string& path,
+                        const std::function<bool(DisplayObject&)>& accept = {}) const;
     // Input for the stage.
     void input(const runtime::InputEvent& event) { _stage.handleInput(event); }
     double nowMs() const { return _loop.clock().monotonicMs(); }

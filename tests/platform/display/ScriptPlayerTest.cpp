@@ -119,6 +119,24 @@ TEST_F(ScriptRun, ATapOnACoveredObjectWaitsForItsCoverToGo) {
               "script line 1: a touch at the centre of menu/play reaches 'cover' instead in 'tap menu/play'");
 }
 
+// Of two objects on one path, one over the other (two windows of a kind), the tap goes to
+// the one a touch reaches, at once.
+TEST_F(ScriptRun, OfTwoMatchesTheTapGoesToTheOneATouchReaches) {
+    auto upper = std::make_shared<Sprite>();
+    upper->setName("menu");
+    auto upperPlay = std::make_shared<Quad>(40, 30);
+    upperPlay->setName("play");
+    upper->setPosition(40, 10);
+    upper->addChild(upperPlay);
+    stage.displayList()->stage().addChild(upper);
+    const double start = clock.monotonicMs();
+    play_("tap menu/play\n");
+    EXPECT_FALSE(player.failure());
+    EXPECT_LT(clock.monotonicMs() - start, 500);
+    ASSERT_FALSE(touches.empty());
+    EXPECT_EQ(touches.front(), "began play 60,25");
+}
+
 // waitfor finds a hidden object; waitvisible waits until it and its containers show,
 // in the stage's tree and in the native overlay.
 TEST_F(ScriptRun, WaitvisibleWaitsUntilTheObjectAndItsContainersAreShown) {

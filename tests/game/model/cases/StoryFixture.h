@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../profile/ProfileFixture.h"
+#include "StoryNotifications.h"
 #include "game/APIDataBase/ServerAPI.h"
 #include "game/application/CaseConfig.h"
 #include "game/application/InterviewConfig.h"
@@ -144,23 +145,7 @@ struct StoryFixture : profiletest::ProfileFixture {
         game::ServerAPI::resetClassState();
         project = COMMON;
         in.map<game::ActorInjector>().asSingleton();
-        in.map<game::NtfPlaRoomProfileUnlock>().asSingleton();
-        in.map<game::NtfPlayRoomSkillLevelUp>().asSingleton();
-        in.map<game::NtfGameModeRequireRequest>().asSingleton();
-        in.map<game::NtfGameModeRequireAdded>().asSingleton();
-        in.map<game::NtfGameModeRequireRemoved>().asSingleton();
-        in.map<game::NtfPlayRoomProfileRequest>().asSingleton();
-        in.map<game::NtfSetAnomalyInRoom>().asSingleton();
-        in.map<game::NtfPlayRoomComplete>().asSingleton();
-        in.map<game::NtfPlayRoomOpened>().asSingleton();
-        in.map<game::NtfPlayRoomClosed>().asSingleton();
-        in.map<game::NtfRoomInited>().asSingleton();
-        in.map<game::NtfMapRoomSelected>().asSingleton();
-        in.map<game::OpenedRoom>().asSingleton();
-        in.map<game::NtfLocationRequest>().asSingleton();
-        in.map<game::NtfLocationReadyToOpen>().asSingleton();
-        in.map<game::NtfRequestDeferredAssets>().asSingleton();
-        in.map<game::NtfQuestTaskBegun>().asSingleton();
+        mapStoryNotifications(in);
         // The configurations' own maps, as the context gives them.
         commandMap = std::shared_ptr<platform::mvc::CommandMap>(wiring.commands.get(), [](auto*) {});
         mediatorMap = std::make_shared<platform::mvc::MediatorMap>(in);

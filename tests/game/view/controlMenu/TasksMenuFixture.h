@@ -20,6 +20,7 @@
 #include "game/model/assets/atlas/Atlases.h"
 #include "game/model/cases/CaseProfile.h"
 #include "game/model/cases/CasesList.h"
+#include "game/model/cases/StoryNotifications.h"
 #include "game/model/cases/quest/Quest.h"
 #include "game/model/cases/quest/tasks/IQuestTask.h"
 #include "game/model/cases/quest/tasks/QuestTaskBase.h"
@@ -257,18 +258,7 @@ struct TasksMenuFixture : hudtest::HudFixture {
         in.map<game::NtfAtlasItemRemoved>().asSingleton();
         in.map<game::Atlases>().asSingleton();
         in.getInstance<game::Atlases>()->register_();
-        in.map<game::NtfPlaRoomProfileUnlock>().asSingleton();
-        in.map<game::NtfPlayRoomSkillLevelUp>().asSingleton();
-        in.map<game::NtfGameModeRequireRequest>().asSingleton();
-        in.map<game::NtfGameModeRequireAdded>().asSingleton();
-        in.map<game::NtfGameModeRequireRemoved>().asSingleton();
-        in.map<game::NtfPlayRoomProfileRequest>().asSingleton();
-        in.map<game::NtfSetAnomalyInRoom>().asSingleton();
-        in.map<game::NtfPlayRoomComplete>().asSingleton();
-        in.map<game::NtfLocationRequest>().asSingleton();
-        in.map<game::NtfLocationReadyToOpen>().asSingleton();
-        in.map<game::NtfRequestDeferredAssets>().asSingleton();
-        in.map<game::NtfQuestTaskBegun>().asSingleton();
+        storytest::mapStoryNotifications(in);
         in.map<game::NtfSnetchenItemPurchased>().asSingleton();
         in.map<game::NtfAnimateQuestIcon>().asSingleton();
         in.map<platform::mvc::CommandMap>().toValue(

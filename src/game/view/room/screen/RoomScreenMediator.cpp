@@ -55,6 +55,7 @@
 #include "game/view/room/pause/PauseScreenView.h"
 #include "game/view/room/screen/RoomScreenView.h"
 #include "game/view/room/stack/BaseItemRendererView.h"
+#include "game/view/screen/bounds/ScreenBounds.h"
 #include "game/view/utils/RoomPinchZoom.h"
 #include "game/view/utils/ScreenUtils.h"
 #include "game/view/windows/bank/BankWindowView.h"
@@ -146,6 +147,11 @@ void RoomScreenMediator::initialize() {
     }
     _view->addControlMenu(_bottomPanel);
     _view->addControlMenu(_topPanel);
+    // Every docking pass lays the panels out over the whole width again.
+    if (_leftPanel)
+        _docked = _view->screenBounds().addChangeHadler([this](ScreenBounds*) {
+            if (_laidOut) fitBetweenSides();
+        });
     if (pd::DisplayObjectContainer* parent = _view->parent()) {
         if (const auto& scale = _screenSize->uiScale()) {
             const auto uniform = static_cast<float>(std::min(scale->scaleX(), scale->scaleY()));
@@ -202,13 +208,9 @@ void RoomScreenMediator::layOut() {
         const double scaleY = scale ? scale->scaleY() : 1;
         for (pd::DisplayObject* side : {&_leftPanel->displayObject(), &_rightPanel->displayObject()})
             side->setScaleY(static_cast<float>(side->scaleY() / scaleY));
+        fitBetweenSides();
         const float left = drawnWidth(*_leftPanel);
         const float right = drawnWidth(*_rightPanel);
-        const float width = static_cast<float>(_view->screenWidth()) - left - right + 2;
-        for (pd::DisplayObject* strip : {&_topPanel->displayObject(), &_bottomPanel->displayObject()}) {
-            strip->setWidth(width);
-            strip->setX(left - 1);
-        }
         const float roomLeft = left;
         _room->setX(roomLeft);
         _room->setWidth(port.width - roomLeft - right);
@@ -220,6 +222,17 @@ void RoomScreenMediator::layOut() {
         release(true);
     else
         _contentReady = true;
+}
+
+// The top and bottom panels reach 1 px under each side strip.
+void RoomScreenMediator::fitBetweenSides() {
+    const float left = drawnWidth(*_leftPanel);
+    const float right = drawnWidth(*_rightPanel);
+    const float width = static_cast<float>(_view->screenWidth()) - left - right + 2;
+    for (pd::DisplayObject* strip : {&_topPanel->displayObject(), &_bottomPanel->displayObject()}) {
+        strip->setWidth(width);
+        strip->setX(left - 1);
+    }
 }
 
 void RoomScreenMediator::onRoomReady() {
@@ -278,6 +291,8 @@ void RoomScreenMediator::showPause(bool paused) {
     if (_effectsLayer) _effectsLayer->setVisible(!paused);
     _ntfAnomalyAnimate->dispatch(!paused);
     _pauseScreen->setVisible(paused);
+    // Nothing under the pause moves: the greyed picture is made once and drawn again.
+    if (paused) _pauseFilter->cache();
     _view->setFilter(paused ? std::static_pointer_cast<pd::FragmentFilter>(_pauseFilter) : nullptr);
     if (!paused) {
         _pausedTouch = {};
@@ -370,6 +385,7 @@ void RoomScreenMediator::onActivate() {
 }
 
 void RoomScreenMediator::destroy() {
+    _docked.reset();
     _pauseSignal.reset();
     _deactivate = {};
     _activate = {};

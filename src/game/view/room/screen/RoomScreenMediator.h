@@ -102,6 +102,7 @@ public:
 private:
     void onPanelReady(double topHeight, double bottomHeight);
     void layOut();
+    void fitBetweenSides();
     void onRoomReady();
     void release(bool resize);
     void lift();
@@ -165,6 +166,7 @@ private:
     // None until the first change: the pause screen is created shown.
     std::optional<bool> _paused;
 
+    platform::mvc::ScopedConnection _docked;
     platform::mvc::ScopedConnection _completed;
     platform::mvc::ScopedConnection _roomReady;
     platform::mvc::ScopedConnection _pausedNtf;

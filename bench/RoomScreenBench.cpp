@@ -1,0 +1,75 @@
+// Frames of the pier's room screen drawn headless at 1334 x 750: the room between its two
+// panels with the four entries of its search list, the click marks' layer and the pause
+// screen above. The running frame moves the clock and the back; the paused frame draws the
+// greyed, blurred room under the pause panel. Nothing moves while the room is paused, so
+// the greyed picture is made once and drawn again: "draw_calls" is a frame's draw calls,
+// a handful for the kept picture and the panel above it where a fresh picture of the room
+// takes hundreds.
+#include <benchmark/benchmark.h>
+
+#include "game/asset/uiElements/UIButton.h"
+#include "game/view/room/screen/RoomScreenFixture.h"
+#include "platform/core/Log.h"
+#include "platform/render/HeadlessSurface.h"
+
+namespace {
+
+struct World : roomscreentest::RoomScreenFixture {
+    void TestBody() override {}
+};
+
+struct Run {
+    platform::render::HeadlessSurface surface{1334, 750};
+    World world;
+    bool ready = false;
+
+    Run() {
+        platform::core::Log::setLevel(platform::core::LogLevel::Off);
+        world.SetUp();
+        world.openPier();
+        ready = world.screen && world.started;
+    }
+    ~Run() { world.TearDown(); }
+
+    void frame() {
+        world.play(1.0 / 30);
+        world.display.render(surface.painter());
+        surface.present();
+    }
+};
+
+// Real time: llvmpipe rasterises on its own threads, which the calling thread's CPU time misses.
+void BM_PierScreenRunningFrame(benchmark::State& state) {
+    Run run;
+    if (!run.ready) {
+        state.SkipWithError("the pier's screen did not open");
+        return;
+    }
+    run.frame();
+    for (auto _ : state) run.frame();
+    state.counters["draw_calls"] = static_cast<double>(run.surface.painter().drawCallCount());
+}
+BENCHMARK(BM_PierScreenRunningFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PierScreenPausedFrame(benchmark::State& state) {
+    Run run;
+    if (!run.ready) {
+        state.SkipWithError("the pier's screen did not open");
+        return;
+    }
+    const auto top = run.world.in.getInstance<game::RoomTopMenuView>();
+    run.world.click(top->btnPause());
+    run.frame();
+    const auto filter = run.world.screen->filter();
+    if (!filter) {
+        state.SkipWithError("the paused room is not greyed");
+        return;
+    }
+    for (auto _ : state) run.frame();
+    state.counters["draw_calls"] = static_cast<double>(run.surface.painter().drawCallCount());
+}
+BENCHMARK(BM_PierScreenPausedFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

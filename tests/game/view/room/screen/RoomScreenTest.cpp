@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "RoomScreenFixture.h"
+#include "game/GameRoot.h"
+#include "game/asset/uiElements/UIButton.h"
+#include "game/asset/uiElements/UIProgressBar.h"
+#include "game/asset/uiElements/UITextField.h"
+#include "game/asset/xmlui/UIShape.h"
+#include "game/model/room/PlayRoomScore.h"
+#include "game/model/sound/AudioChenals.h"
+#include "game/notify/NtfPlayRoomItemRemovedFromStack.h"
+#include "game/notify/NtfPlayRoomScoreResumed.h"
+#include "game/notify/NtfRoomBottomMenuReady.h"
+#include "game/notify/NtfRoomTimeWarning.h"
+#include "game/notify/NtfRoomTopMenuReady.h"
+#include "game/view/windows/room/BuyPowerUpWindowView.h"
+#include "platform/display/Event.h"
+#include "platform/display/NativeStage.h"
+#include "platform/runtime/RuntimeInfo.h"
+
+using namespace game;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+struct RoomScreenTest : roomscreentest::RoomScreenFixture {
+    std::shared_ptr<RoomTopMenuView> top() { return in.getInstance<RoomTopMenuView>(); }
+    std::shared_ptr<PlayRoomScore> score() { return in.getInstance<PlayRoomScore>(); }
+    long count(const std::string& sound) const { return std::count(sounds().begin(), sounds().end(), sound); }
+    // The first object of that class, or of that name, under `from`, depth first.
+    template <class V>
+    static V* find(platform::display::DisplayObject& from, const std::string& name = {}) {
+        if (auto* found = dynamic_cast<V*>(&from); found && (name.empty() || from.name() == name))
+            return found;
+        if (auto* container = dynamic_cast<platform::display::DisplayObjectContainer*>(&from))
+            for (int i = 0; i < container->numChildren(); ++i)
+                if (V* found = find<V>(*container->getChildAt(i), name)) return found;
+        return nullptr;
+    }
+    void nativeEvent(const std::string& type) {
+        platform::display::Event event(type);
+        GameRoot::instance()->nativeRuntime().stage.dispatchEvent(event);
+    }
+};
+
+}  // namespace
+
+// The pier opens on its screen: each panel reports its own height on its own side, the
+// curtain lifts once with the entry sound, and the clock runs.
+TEST_F(RoomScreenTest, ThePierStartsOnceBothPanelsAndTheRoomAreReady) {
+    openPier();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(reports.size(), 2u);
+    const auto topReport = std::find_if(reports.begin(), reports.end(), [](auto r) { return r.first == 0; });
+    const auto bottomReport =
+        std::find_if(reports.begin(), reports.end(), [](auto r) { return r.second == 0; });
+    ASSERT_NE(topReport, reports.end()) << "the top panel reports (0, h)";
+    ASSERT_NE(bottomReport, reports.end()) << "the bottom panel reports (h, 0)";
+    const double topHeight = topReport->second;
+    const double bottomHeight = bottomReport->first;
+    EXPECT_GT(topHeight, 0);
+    EXPECT_GT(bottomHeight, 0);
+
+    EXPECT_EQ(count(RoomScreenMediator::ENTER_SOUND), 1);
+    EXPECT_FALSE(score()->paused());
+    ASSERT_TRUE(top()->timerText());
+    const std::string before = top()->timerText()->text();
+    play(2);
+    EXPECT_NE(top()->timerText()->text(), before) << "the clock counts down";
+}
+
+// The pause button does nothing before the room's start animation is over; after it, it
+// pauses the room and greys it; a touch on the paused screen resumes it.
+TEST_F(RoomScreenTest, ThePauseButtonWaitsForTheStartAndATouchOnThePausedScreenResumes) {
+    enterLocation(LocationType::MAP);
+    in.getInstance<NtfMapRoomOpen>()->dispatch(pier);
+    bool pressedEarly = false;
+    ASSERT_TRUE(until([&] {
+        play(0.05);
+        if (!started && in.hasMapping<RoomTopMenuView>() && top()->btnPause() &&
+            in.hasMapping<PlayRoomScore>()) {
+            click(top()->btnPause());
+            pressedEarly = true;
+            EXPECT_EQ(count(RoomScreenMediator::PAUSE_START_SOUND), 0)
+                << "a press before the start does nothing";
+        }
+        return started;
+    }));
+    EXPECT_TRUE(pressedEarly) << "the button was there before the start";
+    EXPECT_FALSE(score()->paused());
+
+    click(top()->btnPause());
+    EXPECT_TRUE(score()->paused());
+    EXPECT_EQ(count(RoomScreenMediator::PAUSE_START_SOUND), 1);
+    EXPECT_TRUE(screen->filter()) << "the paused room is greyed";
+    play(0.2);
+    using Phase = platform::runtime::PointerEvent::Phase;
+    const auto touch = [&](platform::display::Point at) {
+        display.handleInput(platform::runtime::PointerEvent{Phase::Down, 0, at.x, at.y});
+        display.handleInput(platform::runtime::PointerEvent{Phase::Up, 0, at.x, at.y});
+        play(0.1);
+    };
+    // The paused room itself takes no touch; a panel of the screen does.
+    touch({30, 400});
+    EXPECT_TRUE(score()->paused());
+    const auto panel = in.getInstance<RoomBottomMenuView>()->displayObject().getBounds(&display.stage());
+    touch({panel.x + 20, panel.y + panel.height / 2});
+    EXPECT_FALSE(score()->paused());
+    EXPECT_FALSE(screen->filter());
+    EXPECT_EQ(count(RoomScreenMediator::PAUSE_STOP_SOUND), 1);
+}
+
+// The pause panel's sliders show the channels' volumes, the music at its quiet default on a
+// fresh store; a knob dragged to the track's start silences its channel.
+TEST_F(RoomScreenTest, ThePauseSlidersShowTheVolumesAndAKnobAtTheStartSilences) {
+    openPier();
+    ASSERT_FALSE(HasFatalFailure());
+    click(top()->btnPause());
+    auto* pause = find<PauseScreenView>(display.stage());
+    ASSERT_TRUE(pause);
+    const auto slider = [&](const char* panel) {
+        return find<platform::display::DisplayObjectContainer>(*pause, panel);
+    };
+    const auto knobShare = [&](const char* panel) {
+        auto* clip = slider(panel);
+        const auto track = dynamic_cast<UIShape*>(clip->getChildByName("slider_bounds"))->rectangle();
+        const auto knob = dynamic_cast<UIShape*>(clip->getChildByName("slider_btn_bounds"))->rectangle();
+        return (clip->getChildByName("btn")->x() - track.x) / (track.width - knob.width);
+    };
+    ASSERT_TRUE(slider("panel_music") && slider("panel_ambient") && slider("panel_sounds"));
+    EXPECT_NEAR(knobShare("panel_music"), 0.25, 1e-4);
+    EXPECT_NEAR(knobShare("panel_sounds"), 1, 1e-4);
+
+    auto* music = slider("panel_music");
+    const auto knob = music->getChildByName("btn")->getBounds(&display.stage());
+    const float y = knob.y + knob.height / 2;
+    using Phase = platform::runtime::PointerEvent::Phase;
+    const float x = knob.x + knob.width / 2;
+    for (const auto& [phase, at] :
+         {std::pair{Phase::Down, x}, std::pair{Phase::Move, x - 1000}, std::pair{Phase::Up, x - 1000}}) {
+        display.handleInput(platform::runtime::PointerEvent{phase, 0, at, y});
+        display.advanceTime(1.0 / 60);
+    }
+    EXPECT_DOUBLE_EQ(in.getInstance<AudioPlayer>()->getVolume(AudioChenals::MUSIC), 0);
+}
+
+// The clock's warnings: the 20-second tick loops quietly, the 10-second tick replaces it at
+// full volume, a repeated level changes nothing and the end of the warnings is silence; the
+// looped channel is back at full volume once the room has gone.
+TEST_F(RoomScreenTest, TheTimeWarningsTickOnTheLoopedChannelAndEndInSilence) {
+    openPier();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto warn = in.getInstance<NtfRoomTimeWarning>();
+    const auto started20 = [&] { return count(RoomTopMenuMediator::TIMER_20); };
+    const auto started10 = [&] { return count(RoomTopMenuMediator::TIMER_10); };
+
+    warn->dispatch(0);
+    EXPECT_EQ(started20(), 0);
+    warn->dispatch(1);
+    EXPECT_EQ(started20(), 1);
+    EXPECT_DOUBLE_EQ(audio->getVolume(AudioChenals::LOOPED_SOUNDS), RoomTopMenuMediator::TIMER_20_VOLUME);
+    warn->dispatch(1);
+    EXPECT_EQ(started20(), 1) << "a repeated level starts nothing";
+    warn->dispatch(2);
+    EXPECT_EQ(started10(), 1);
+    EXPECT_DOUBLE_EQ(audio->getVolume(AudioChenals::LOOPED_SOUNDS), RoomTopMenuMediator::TIMER_10_VOLUME);
+    warn->dispatch(-1);
+    EXPECT_EQ(started20(), 1);
+    EXPECT_EQ(started10(), 1);
+    EXPECT_TRUE(audio->playingSounds(AudioChenals::LOOPED_SOUNDS).empty());
+
+    warn->dispatch(1);
+    screen->removeFromParent();
+    EXPECT_DOUBLE_EQ(audio->getVolume(AudioChenals::LOOPED_SOUNDS), 1);
+}
+
+// A found item leaves the list: the counter and the play bar follow, the bar gliding to its
+// new value frame by frame.
+TEST_F(RoomScreenTest, AFoundItemFillsThePlayBar) {
+    openPier();
+    ASSERT_FALSE(HasFatalFailure());
+    UIProgressBar* bar = top()->progressPanel();
+    ASSERT_TRUE(bar);
+    EXPECT_DOUBLE_EQ(bar->value(), 0);
+    const auto item = *std::find_if(info()->items().begin(), info()->items().end(),
+                                    [](const auto& candidate) { return candidate->inStack(); });
+    in.getInstance<NtfPlayRoomItemClicked>()->dispatch(item);
+    play(2);
+    EXPECT_DOUBLE_EQ(bar->maximum(), 4);
+    EXPECT_DOUBLE_EQ(bar->value(), 1);
+    EXPECT_NEAR(bar->displayValue(), 1, 0.01) << "the fill glides to the value";
+}
+
+// Going to the background pauses the room and takes a buy-power-up window off; coming back
+// opens a fresh one of the same power-up over the room, which stays paused.
+TEST_F(RoomScreenTest, ABuyWindowOpenAtDeactivateComesBackFreshAtActivate) {
+    openPier();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto buy = std::make_shared<BuyPowerUpWindowView>("bomb");
+    windows->addWindow(buy);
+    ASSERT_EQ(window<BuyPowerUpWindowView>(), buy);
+
+    nativeEvent(platform::display::NativeStage::DEACTIVATE);
+    EXPECT_TRUE(score()->paused());
+    EXPECT_FALSE(window<BuyPowerUpWindowView>());
+
+    nativeEvent(platform::display::NativeStage::ACTIVATE);
+    const auto back = window<BuyPowerUpWindowView>();
+    ASSERT_TRUE(back);
+    EXPECT_NE(back, buy);
+    EXPECT_EQ(back->powerName(), "bomb");
+    // The window holds the clock as it did before.
+    EXPECT_TRUE(score()->paused() || score()->freezed());
+    const std::string shown = top()->timerText()->text();
+    play(2);
+    EXPECT_EQ(top()->timerText()->text(), shown);
+}
+
+namespace {
+
+struct SideStrips {
+    const char* version;
+    int width;
+    int height;
+    bool strips;
+};
+
+struct RoomScreenSidesTest : RoomScreenTest, ::testing::WithParamInterface<SideStrips> {
+    void SetUp() override {
+        platform::runtime::RuntimeInfo::instance().setVersionText(GetParam().version);
+        root.setScreen({GetParam().width, GetParam().height});
+        RoomScreenTest::SetUp();
+    }
+    void TearDown() override {
+        RoomScreenTest::TearDown();
+        platform::runtime::RuntimeInfo::instance().setVersionText(
+            platform::runtime::RuntimeInfo::DESKTOP_VERSION);
+    }
+};
+
+}  // namespace
+
+// Very wide iOS screens get a strip on each side, and the panels reach 1 px under each strip
+// however often the screen docks them again. Other screens and systems have no strips.
+TEST_P(RoomScreenSidesTest, OnlyVeryWideIosScreensHaveSideStrips) {
+    openPier();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* left = find<RoomLeftMenuView>(*screen);
+    auto* right = find<RoomRightMenuView>(*screen);
+    ASSERT_EQ(left != nullptr, GetParam().strips);
+    ASSERT_EQ(right != nullptr, GetParam().strips);
+    if (!left) return;
+    const auto drawn = [](ScreenSidePanel& panel) {
+        return panel.fakeBounds().width * panel.rootDisplayObject()->scaleX();
+    };
+    const float leftWidth = drawn(*left);
+    const float rightWidth = drawn(*right);
+    EXPECT_GT(leftWidth, 0);
+    for (platform::display::DisplayObject* strip :
+         {&top()->displayObject(), &in.getInstance<RoomBottomMenuView>()->displayObject()}) {
+        EXPECT_FLOAT_EQ(strip->x(), leftWidth - 1);
+        EXPECT_FLOAT_EQ(strip->width(), 1334 - leftWidth - rightWidth + 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, RoomScreenSidesTest,
+    ::testing::Values(SideStrips{platform::runtime::RuntimeInfo::IOS_VERSION, 2436, 1125, true},
+                      SideStrips{platform::runtime::RuntimeInfo::IOS_VERSION, 1334, 750, false},
+                      SideStrips{platform::runtime::RuntimeInfo::ANDROID_VERSION, 2436, 1125, false}));
