@@ -43,6 +43,7 @@
 #include "game/model/buffs/Buffs.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/dataStorage/DataStorage.h"
+#include "game/model/events/GameEventsController.h"
 #include "game/model/gifts/GiftsController.h"
 #include "game/model/inventory/DropBuffPower.h"
 #include "game/model/inventory/ItemsController.h"
@@ -238,6 +239,7 @@ void ApplicationConfig::mapServices() {
     in.map<WindowsList>().asSingleton();
     in.map<GiftsController>().asSingleton();
     in.map<SpecialOffers>().asSingleton();
+    in.map<GameEventsController>().asSingleton();
     in.map<Assets>().toSingleton<AssetsImpl>();
     in.map<IKeyframeClipItemFactory>().toSingleton<KeyframeClipItemFactory>();
     in.map<KeyframeViewParts>().toValue(keyframeViewParts());
