@@ -141,6 +141,10 @@
 #include "game/view/windows/levelup/LocationLevelUpModeView.h"
 #include "game/view/windows/levelup/LocationLevelUpWindowMediator.h"
 #include "game/view/windows/levelup/LocationLevelUpWindowView.h"
+#include "game/view/windows/location/LocationUnlockRewardMediator.h"
+#include "game/view/windows/location/LocationUnlockRewardView.h"
+#include "game/view/windows/location/LocationUnlockedMediator.h"
+#include "game/view/windows/location/LocationUnlockedView.h"
 #include "game/view/windows/rateUs/RateUsWindowMediator.h"
 #include "game/view/windows/rateUs/RateUsWindowView.h"
 #include "game/view/windows/version/VersionEntryMediator.h"
@@ -357,6 +361,8 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<SettingsWindowView>().toMediator<SettingsWindowMediator>();
     _mediatorMap->map<AccountsWindowView>().toMediator<AccountsWindowMediator>();
     _mediatorMap->map<RateUsWindowView>().toMediator<RateUsWindowMediator>();
+    _mediatorMap->map<LocationUnlockedView>().toMediator<LocationUnlockedMediator>();
+    _mediatorMap->map<LocationUnlockRewardView>().toMediator<LocationUnlockRewardMediator>();
 }
 
 // The root of the game's drawing, on the stage before the starter can ask for a screen;
