@@ -43,6 +43,7 @@
 #include "game/model/buffs/Buffs.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/dataStorage/DataStorage.h"
+#include "game/model/events/GameEventsController.h"
 #include "game/model/gifts/GiftsController.h"
 #include "game/model/inventory/DropBuffPower.h"
 #include "game/model/inventory/ItemsController.h"
@@ -140,6 +141,10 @@
 #include "game/view/windows/levelup/LocationLevelUpModeView.h"
 #include "game/view/windows/levelup/LocationLevelUpWindowMediator.h"
 #include "game/view/windows/levelup/LocationLevelUpWindowView.h"
+#include "game/view/windows/location/LocationUnlockRewardMediator.h"
+#include "game/view/windows/location/LocationUnlockRewardView.h"
+#include "game/view/windows/location/LocationUnlockedMediator.h"
+#include "game/view/windows/location/LocationUnlockedView.h"
 #include "game/view/windows/rateUs/RateUsWindowMediator.h"
 #include "game/view/windows/rateUs/RateUsWindowView.h"
 #include "game/view/windows/version/VersionEntryMediator.h"
@@ -238,6 +243,7 @@ void ApplicationConfig::mapServices() {
     in.map<WindowsList>().asSingleton();
     in.map<GiftsController>().asSingleton();
     in.map<SpecialOffers>().asSingleton();
+    in.map<GameEventsController>().asSingleton();
     in.map<Assets>().toSingleton<AssetsImpl>();
     in.map<IKeyframeClipItemFactory>().toSingleton<KeyframeClipItemFactory>();
     in.map<KeyframeViewParts>().toValue(keyframeViewParts());
@@ -355,6 +361,8 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<SettingsWindowView>().toMediator<SettingsWindowMediator>();
     _mediatorMap->map<AccountsWindowView>().toMediator<AccountsWindowMediator>();
     _mediatorMap->map<RateUsWindowView>().toMediator<RateUsWindowMediator>();
+    _mediatorMap->map<LocationUnlockedView>().toMediator<LocationUnlockedMediator>();
+    _mediatorMap->map<LocationUnlockRewardView>().toMediator<LocationUnlockRewardMediator>();
 }
 
 // The root of the game's drawing, on the stage before the starter can ask for a screen;

@@ -1,5 +1,10 @@
 #include "game/view/windows/room/TimeOverWindowMediator.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "game/GlobalConst.h"
+#include "game/asset/common/room/RoomAdSettings.h"
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/model/binding/BindingDeclarations.h"
@@ -8,18 +13,30 @@
 #include "game/model/room/PlayRoomScore.h"
 #include "game/model/room/roomMode/TimeModeRoomController.h"
 #include "game/model/sound/AudioPlayer.h"
+#include "game/model/text/Formatter.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/notify/NtfOverTimeWindow.h"
+#include "game/utils/FillIfMapped.h"
+#include "game/view/windows/AnimatedWindowView.h"
 #include "game/view/windows/room/RoomFoundCount.h"
 #include "game/view/windows/room/TimeOverWindowView.h"
+#include "platform/core/Clock.h"
+#include "platform/runtime/LocalStore.h"
+#include "platform/runtime/LocalStoreRegistry.h"
 
 namespace game {
 
 void TimeOverWindowMediator::inject(platform::mvc::Injector& in) {
     BaseWindowMediator::inject(in);
-    in.fill(_view, _ntfOverTimeWindow);
+    in.fill(_view, _ntfOverTimeWindow, _clock, _loop);
     if (in.hasMapping<OpenedRoom>()) in.fill(_openedRoom);
     if (in.hasMapping<PlayRoomScore>()) in.fill(_score);
+    fillIfMapped(in, _adSettings);
+}
+
+std::string TimeOverWindowMediator::waitText(double ms) {
+    const auto seconds = static_cast<int64_t>(std::max(0.0, std::ceil(ms / 1000)));
+    return Formatter::format(WAIT_FORMAT, seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 void TimeOverWindowMediator::declareBindings(BindingDeclarations& table) const {
@@ -36,6 +53,10 @@ void TimeOverWindowMediator::completed() {
         const auto found = RoomFoundCount::of(*info->roomProfile(), info.get(), _score.get());
         count->setText(std::to_string(found.found) + " / " + std::to_string(found.total));
     }
+    if (auto* clock = _view->timeImage())
+        clock->addChild(std::make_shared<AnimatedWindowView>(CLOCK_ANIMATION, true));
+    if (auto* bg = _view->background(); bg && _view->backgroundBounds())
+        setScale9BG(*bg, _view->backgroundBounds()->getBounds(_view->backgroundBounds()->parent()));
     if (UITextField* title = _view->title())
         LocalizationController::addLocalizationReady(
             std::static_pointer_cast<UITextField>(title->sharedSelf()), "window_over_time/title/text");
@@ -58,7 +79,25 @@ void TimeOverWindowMediator::completed() {
         [notification = _ntfOverTimeWindow] { notification->dispatch(TimeModeRoomController::AD); });
     _view->addOnVideoErrorCallback([this] { enableVideo(false); });
     _view->addVideoReadyCallback([this] { enableVideo(_view->canWatchAd()); });
+    if (!_view->canWatchAd() && showWait())
+        _waitTimer = _loop->setInterval(
+            [this] {
+                if (!showWait()) _loop->cancel(std::exchange(_waitTimer, 0));
+            },
+            WAIT_STEP_MS);
     showWindow();
+}
+
+bool TimeOverWindowMediator::showWait() {
+    const platform::core::Value record = platform::runtime::LocalStoreRegistry::current()
+                                             .open(GlobalConst::STORE_NAME)
+                                             ->get(TimeModeRoomController::ROOM_AD_KEY);
+    const double start = record.get("start_time").toNumber();
+    const auto period =
+        static_cast<double>(_adSettings ? _adSettings->getRestartCount() : RoomAdSettings::periodMs(5));
+    const double left = start < 0 ? 0 : period - (static_cast<double>(_clock->nowMs()) - start);
+    if (UIButton* video = _view->videoButton()) video->setLabel(waitText(left));
+    return left > 0;
 }
 
 void TimeOverWindowMediator::enableVideo(bool enabled) {
@@ -82,6 +121,7 @@ void TimeOverWindowMediator::btn_video_onClick(UIButton*) {
 }
 
 void TimeOverWindowMediator::destroy() {
+    if (_waitTimer) _loop->cancel(std::exchange(_waitTimer, 0));
     _onChoice.reset();
     // The view stays for the next time-out; its callbacks point at this mediator.
     _view->removeCallbacks();

@@ -80,6 +80,18 @@ UITextField* TimeOverWindowView::itemsCount() const {
     return clipChild<UITextField>("items_count_txt");
 }
 
+platform::display::DisplayObjectContainer* TimeOverWindowView::timeImage() const {
+    return clipChild<platform::display::DisplayObjectContainer>("time_image");
+}
+
+platform::display::DisplayObject* TimeOverWindowView::background() const {
+    return clipChild<platform::display::DisplayObject>("bg");
+}
+
+platform::display::DisplayObject* TimeOverWindowView::backgroundBounds() const {
+    return clipChild<platform::display::DisplayObject>("bg_bounds");
+}
+
 UITextField* TimeOverWindowView::title() const {
     return clipChild<UITextField>("title_txt");
 }

@@ -56,6 +56,9 @@ public:
     void showVideo();
 
     UITextField* itemsCount() const;
+    platform::display::DisplayObjectContainer* timeImage() const;
+    platform::display::DisplayObject* background() const;
+    platform::display::DisplayObject* backgroundBounds() const;
     UITextField* title() const;
     UIButton* buyButton() const;
     UIButton* videoButton() const;
