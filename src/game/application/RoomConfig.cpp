@@ -11,9 +11,12 @@
 #include "game/command/room/SuspendRoom.h"
 #include "game/model/room/OpenedRoom.h"
 #include "game/model/room/RoomGameModeType.h"
+#include "game/model/room/roomMode/OneItemModeRoomController.h"
+#include "game/model/room/roomMode/PairRoomController.h"
 #include "game/model/room/roomMode/RoomModeFactories.h"
 #include "game/model/room/roomMode/StackMode.h"
 #include "game/model/room/roomMode/TimeModeRoomController.h"
+#include "game/model/room/roomMode/TwisterRoomController.h"
 #include "game/model/room/roomMode/ViewPortRoomMode.h"
 #include "game/view/room/RoomItemMediator.h"
 #include "game/view/room/RoomItemPairSelection.h"
@@ -116,6 +119,15 @@ void RoomConfig::registerControllers(RoomModeFactories& factories) {
         factories.registerController(*mode, [](std::shared_ptr<PlayRoomProfile> profile) {
             return std::make_shared<TimeModeRoomController>(std::move(profile));
         });
+    factories.registerController(RoomGameModeType::PAIR, [](std::shared_ptr<PlayRoomProfile> profile) {
+        return std::make_shared<PairRoomController>(std::move(profile));
+    });
+    factories.registerController(RoomGameModeType::ONE_ITEM, [](std::shared_ptr<PlayRoomProfile> profile) {
+        return std::make_shared<OneItemModeRoomController>(std::move(profile));
+    });
+    factories.registerController(RoomGameModeType::TWISTER, [](std::shared_ptr<PlayRoomProfile> profile) {
+        return std::make_shared<TwisterRoomController>(std::move(profile));
+    });
 }
 
 }  // namespace game
