@@ -1,5 +1,6 @@
 #include "game/application/RoomConfig.h"
 
+#include "game/command/room/AnimatePowerUpSlotOverTime.h"
 #include "game/command/room/ApplyMissClickTimeEffect.h"
 #include "game/command/room/CloseRoom.h"
 #include "game/command/room/GameModeCheck.h"
@@ -9,6 +10,7 @@
 #include "game/command/room/StartOpenRoom.h"
 #include "game/command/room/StartRoomTutor.h"
 #include "game/command/room/SuspendRoom.h"
+#include "game/model/powerUPs/RoomTimeWarningLevel.h"
 #include "game/model/room/OpenedRoom.h"
 #include "game/model/room/RoomGameModeType.h"
 #include "game/model/room/roomMode/OneItemModeRoomController.h"
@@ -35,6 +37,8 @@
 #include "game/view/room/panels/RoomSideMenuView.h"
 #include "game/view/room/panels/RoomTopMenuMediator.h"
 #include "game/view/room/panels/RoomTopMenuView.h"
+#include "game/view/room/panels/SlotPowerUpMediator.h"
+#include "game/view/room/panels/SlotPowerUpView.h"
 #include "game/view/room/pause/PauseScreenMediator.h"
 #include "game/view/room/pause/PauseScreenView.h"
 #include "game/view/room/screen/RoomScreenMediator.h"
@@ -91,6 +95,9 @@ void RoomConfig::configure() {
     registerControllers(*_injector->getInstance<RoomModeFactories>());
     registerViewPorts(*_injector->getInstance<RoomModeFactories>());
     registerRenderers(*_injector->getInstance<RoomModeFactories>());
+    _mediatorMap->map<SlotPowerUpView>().toMediator<SlotPowerUpMediator>();
+    _injector->map<RoomTimeWarningLevel>().asSingleton();
+    _commandMap->map<NtfRoomTimeWarning, AnimatePowerUpSlotOverTime>();
 }
 
 void RoomConfig::registerRenderers(RoomModeFactories& factories) {
