@@ -1,5 +1,6 @@
 #include "game/application/RoomConfig.h"
 
+#include "game/command/room/AnimatePowerUpSlotOverTime.h"
 #include "game/command/room/ApplyMissClickTimeEffect.h"
 #include "game/command/room/CloseRoom.h"
 #include "game/command/room/GameModeCheck.h"
@@ -9,11 +10,15 @@
 #include "game/command/room/StartOpenRoom.h"
 #include "game/command/room/StartRoomTutor.h"
 #include "game/command/room/SuspendRoom.h"
+#include "game/model/powerUPs/RoomTimeWarningLevel.h"
 #include "game/model/room/OpenedRoom.h"
 #include "game/model/room/RoomGameModeType.h"
+#include "game/model/room/roomMode/OneItemModeRoomController.h"
+#include "game/model/room/roomMode/PairRoomController.h"
 #include "game/model/room/roomMode/RoomModeFactories.h"
 #include "game/model/room/roomMode/StackMode.h"
 #include "game/model/room/roomMode/TimeModeRoomController.h"
+#include "game/model/room/roomMode/TwisterRoomController.h"
 #include "game/model/room/roomMode/ViewPortRoomMode.h"
 #include "game/view/room/RoomItemMediator.h"
 #include "game/view/room/RoomItemPairSelection.h"
@@ -32,6 +37,8 @@
 #include "game/view/room/panels/RoomSideMenuView.h"
 #include "game/view/room/panels/RoomTopMenuMediator.h"
 #include "game/view/room/panels/RoomTopMenuView.h"
+#include "game/view/room/panels/SlotPowerUpMediator.h"
+#include "game/view/room/panels/SlotPowerUpView.h"
 #include "game/view/room/pause/PauseScreenMediator.h"
 #include "game/view/room/pause/PauseScreenView.h"
 #include "game/view/room/screen/RoomScreenMediator.h"
@@ -88,6 +95,9 @@ void RoomConfig::configure() {
     registerControllers(*_injector->getInstance<RoomModeFactories>());
     registerViewPorts(*_injector->getInstance<RoomModeFactories>());
     registerRenderers(*_injector->getInstance<RoomModeFactories>());
+    _mediatorMap->map<SlotPowerUpView>().toMediator<SlotPowerUpMediator>();
+    _injector->map<RoomTimeWarningLevel>().asSingleton();
+    _commandMap->map<NtfRoomTimeWarning, AnimatePowerUpSlotOverTime>();
 }
 
 void RoomConfig::registerRenderers(RoomModeFactories& factories) {
@@ -116,6 +126,15 @@ void RoomConfig::registerControllers(RoomModeFactories& factories) {
         factories.registerController(*mode, [](std::shared_ptr<PlayRoomProfile> profile) {
             return std::make_shared<TimeModeRoomController>(std::move(profile));
         });
+    factories.registerController(RoomGameModeType::PAIR, [](std::shared_ptr<PlayRoomProfile> profile) {
+        return std::make_shared<PairRoomController>(std::move(profile));
+    });
+    factories.registerController(RoomGameModeType::ONE_ITEM, [](std::shared_ptr<PlayRoomProfile> profile) {
+        return std::make_shared<OneItemModeRoomController>(std::move(profile));
+    });
+    factories.registerController(RoomGameModeType::TWISTER, [](std::shared_ptr<PlayRoomProfile> profile) {
+        return std::make_shared<TwisterRoomController>(std::move(profile));
+    });
 }
 
 }  // namespace game

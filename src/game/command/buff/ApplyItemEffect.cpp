@@ -12,6 +12,7 @@
 #include "game/model/buffs/Buffs.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/localNotification/LocalNotifiController.h"
+#include "game/model/powerUPs/PowerUP.h"
 #include "game/model/powerUPs/PowerUPs.h"
 #include "game/model/puzzles/Puzzles.h"
 #include "game/model/research/Researches.h"

@@ -6,12 +6,13 @@
 
 namespace game {
 
+class ActorInjector;
 class PlayRoomProfile;
 class WindowsList;
 
 // A room chosen on the map or in the quest window: its enter window goes to the windows
-// list (it waits in the queue while another window is open). The room's power-up
-// registry comes with the power-ups; until then the window opens without one.
+// list (it waits in the queue while another window is open). The power-up registry is
+// made, mapped and registered first unless one is mapped already.
 class openPowerUpsWindowComand {
 public:
     void inject(platform::mvc::Injector& in);
@@ -20,6 +21,7 @@ public:
 private:
     platform::mvc::Injector* _injector = nullptr;
     std::shared_ptr<WindowsList> _windowsList;
+    std::shared_ptr<ActorInjector> _actorInjector;
 };
 
 }  // namespace game

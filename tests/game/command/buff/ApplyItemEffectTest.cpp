@@ -11,6 +11,13 @@
 #include "game/model/powerUPs/PowerUPs.h"
 #include "game/model/puzzles/Puzzles.h"
 #include "game/model/research/Researches.h"
+#include "game/model/room/OpenedRoom.h"
+#include "game/notify/NtfAnimatePowerUp.h"
+#include "game/notify/NtfHexagonItemMach.h"
+#include "game/notify/NtfMinigamePairItemMach.h"
+#include "game/notify/NtfPlayRoomClosed.h"
+#include "game/notify/NtfPlayRoomItemClicked.h"
+#include "game/notify/NtfPlayRoomOpened.h"
 
 using namespace game;
 using namespace profiletest;
@@ -85,18 +92,6 @@ struct FakeResearches final : Researches {
 struct FakeNotifications final : LocalNotifiController {
     std::vector<LocalNotification> scheduled;
     void addNotifi(const LocalNotification& notification) override { scheduled.push_back(notification); }
-};
-
-struct FakePowerUPs final : PowerUPs {
-    struct Fired final : PowerUP {
-        int& count;
-        explicit Fired(int& into) : count(into) {}
-        void execute() override { ++count; }
-    };
-    int executed = 0;
-    std::shared_ptr<PowerUP> getPowerUP(const std::shared_ptr<PowerUPAsset>&) override {
-        return std::make_shared<Fired>(executed);
-    }
 };
 
 struct ApplyItemEffectTest : EnergyFixture {
@@ -239,16 +234,26 @@ TEST_F(ApplyItemEffectTest, APuzzleBuffGivesAPieceOfItsPuzzleNotHeldNorLocked) {
 
 TEST_F(ApplyItemEffectTest, AReminderBuffSchedulesItsNotificationAndAPowerUpFires) {
     const auto notifications = std::make_shared<FakeNotifications>();
-    const auto powerUPs = std::make_shared<FakePowerUPs>();
+    // The registry's bomb needs the room's holder and what a click sends.
+    in.map<NtfPlayRoomOpened>().asSingleton();
+    in.map<NtfPlayRoomClosed>().asSingleton();
+    in.map<OpenedRoom>().asSingleton();
+    in.map<NtfMinigamePairItemMach>().asSingleton();
+    in.map<NtfHexagonItemMach>().asSingleton();
+    in.map<NtfPlayRoomItemClicked>().asSingleton();
+    in.map<NtfAnimatePowerUp>().asSingleton();
+    const auto powerUPs = std::make_shared<PowerUPs>();
     // Without them both are skipped.
     use("gift_box");
     use("bomb");
     in.map<LocalNotifiController>().toValue(notifications);
     in.map<PowerUPs>().toValue(powerUPs);
+    in.injectInto(powerUPs);
+    powerUPs->register_();
     use("gift_box");
     ASSERT_EQ(notifications->scheduled.size(), 1u);
     EXPECT_EQ(notifications->scheduled[0].type, "reward_after_complete");
     EXPECT_EQ(notifications->scheduled[0].date, static_cast<double>(clock.nowMs()) + 3 * 3600 * 1000);
     use("bomb");
-    EXPECT_EQ(powerUPs->executed, 1);
+    EXPECT_EQ(in.getInstance<OpenedRoom>()->bombUseCount, 1) << "only the second use fired";
 }

@@ -40,8 +40,10 @@
 #include "game/model/room/RoomWindows.h"
 #include "game/model/room/roomMode/RoomModeFactories.h"
 #include "game/model/social/SocialBuffs.h"
+#include "game/notify/NtfHexagonItemMach.h"
 #include "game/notify/NtfInterviewEnd.h"
 #include "game/notify/NtfMinigameOpen.h"
+#include "game/notify/NtfMinigamePairItemMach.h"
 #include "game/notify/NtfPlayRoomSkillLevelUp.h"
 #include "game/notify/NtfRoomOpenedPowerUps.h"
 #include "game/notify/NtfSaveTutorState.h"
@@ -135,7 +137,8 @@ struct RoomFlowFixture : windowtest::WindowFixture {
         game::RoomConfig::Notifications::mapSingletons(in);
         for (auto mapped : {&mapOnce<game::NtfRoomOpenedPowerUps>, &mapOnce<game::NtfPlayRoomSkillLevelUp>,
                             &mapOnce<game::NtfSetAnomalyInRoom>, &mapOnce<game::NtfMinigameOpen>,
-                            &mapOnce<game::NtfInterviewEnd>, &mapOnce<game::NtfSaveTutorState>})
+                            &mapOnce<game::NtfInterviewEnd>, &mapOnce<game::NtfSaveTutorState>,
+                            &mapOnce<game::NtfMinigamePairItemMach>, &mapOnce<game::NtfHexagonItemMach>})
             mapped(in);
         in.map<game::OpenedRoom>().asSingleton();
         opened = in.getInstance<game::OpenedRoom>();

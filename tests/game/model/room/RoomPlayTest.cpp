@@ -505,7 +505,7 @@ TEST_F(RoomPlayTest, GivingUpOpensAFailedResultWithNoScore) {
     controller->remove();
 }
 
-TEST(RoomControllersTest, TheCountdownControllerPlaysItsEightModesAndNoOther) {
+TEST(RoomControllersTest, CountdownControllersPlayTheElevenRoomModesAndNoMiniGame) {
     RoomModeFactories factories;
     RoomConfig::registerControllers(factories);
     const auto profile = std::make_shared<PlayRoomProfile>(std::make_shared<RoomAsset>(
@@ -521,7 +521,12 @@ TEST(RoomControllersTest, TheCountdownControllerPlaysItsEightModesAndNoOther) {
         ASSERT_NE(controller, nullptr) << mode->name();
         EXPECT_EQ(controller->timeLess(), 90) << mode->name();
     }
-    for (const auto* mode : {&RoomGameModeType::PAIR, &RoomGameModeType::ONE_ITEM, &RoomGameModeType::TWISTER,
-                             &RoomGameModeType::MINIGAME_PAIR})
+    for (const auto* mode :
+         {&RoomGameModeType::PAIR, &RoomGameModeType::ONE_ITEM, &RoomGameModeType::TWISTER})
+        EXPECT_NE(
+            std::dynamic_pointer_cast<TimeModeRoomController>(factories.createController(*mode, profile)),
+            nullptr)
+            << mode->name();
+    for (const auto* mode : {&RoomGameModeType::MINIGAME_PAIR})
         EXPECT_THROW(factories.createController(*mode, profile), platform::core::Error) << mode->name();
 }

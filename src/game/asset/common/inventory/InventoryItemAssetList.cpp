@@ -25,11 +25,8 @@ AssetStorage::Maker InventoryItemAssetList::maker() {
         if (type == "puzzle_piece") return std::make_shared<PuzzlePieceItemAsset>(env, entry, prefix, args);
         if (type == "research") return std::make_shared<ResearchItemAsset>(env, entry, prefix, args);
         if (type == "blueprint") return std::make_shared<CraftBlueprintItemAsset>(env, entry, prefix, args);
-        if (type == "powerUP") {
-            if (&PowerUPType::parse(plainMember(entry, "name")) == &PowerUPType::BOMB)
-                return std::make_shared<BombPowerUpAsset>(env, entry, prefix, args);
-            return std::make_shared<PowerUPAsset>(env, entry, prefix, args);
-        }
+        if (type == "powerUP")
+            return PowerUPType::parse(plainMember(entry, "name")).assetClass()(env, entry, prefix, args);
         return std::make_shared<InventoryItemAsset>(env, entry, prefix, args);
     };
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/model/powerUPs/IPowerUpTarget.h"
 #include "game/model/room/IPlayRoomItemInfo.h"
 #include "game/utils/trigger/SuspendedTrigger.h"
 #include "platform/mvc/Injector.h"
@@ -23,6 +24,7 @@ class Suspended;
 // hidden, then announces "visible" and sends the visible notification, every time.
 // Writing `inStack` keeps it false on a hidden item and announces only a change.
 class PlayRoomItemInfo final : public IPlayRoomItemInfo,
+                               public IPowerUpTarget,
                                public std::enable_shared_from_this<PlayRoomItemInfo> {
 public:
     PlayRoomItemInfo(const IPlayRoomItemInfoData& data, const std::string& roomId = "");
@@ -45,8 +47,10 @@ public:
     PropertyChangedSignal& propertyChangedSignal() override { return _propertyChanged; }
 
     // Holds the item for `source` until the handle is released.
-    std::shared_ptr<Suspended> suspend(const void* source) { return _suspendTrigger.suspend(source); }
-    bool isLocked() const { return _suspendTrigger.triggerValue(); }
+    std::shared_ptr<Suspended> suspend(const void* source) override {
+        return _suspendTrigger.suspend(source);
+    }
+    bool isLocked() const override { return _suspendTrigger.triggerValue(); }
 
 private:
     std::string _clipName;

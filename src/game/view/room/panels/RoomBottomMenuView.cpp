@@ -54,6 +54,10 @@ void RoomBottomMenuView::placeBack() {
     _back->setHeight(bounds.height);
 }
 
+void RoomBottomMenuView::setSearchListVisible(bool value) {
+    if (_itemsListBox) _itemsListBox->setVisible(value);
+}
+
 void RoomBottomMenuView::dispose() {
     _bottomPanel = nullptr;
     _itemsListBox = nullptr;

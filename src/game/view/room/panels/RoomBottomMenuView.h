@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/model/room/ISearchListPanel.h"
 #include "game/view/screen/ITransparentWithBack.h"
 #include "game/view/screen/bounds/ScreenSidePanel.h"
 #include "game/view/utils/UIControlView.h"
@@ -14,7 +15,10 @@ class UIListBox;
 // The search list of room play: the items still to be found, drawn by the renderers of
 // the room's list mode, or a counter label in the pair and mini-game modes. Docked along
 // the top edge of the screen.
-class RoomBottomMenuView : public UIControlView, public ScreenSidePanel, public ITransparentWithBack {
+class RoomBottomMenuView : public UIControlView,
+                           public ScreenSidePanel,
+                           public ITransparentWithBack,
+                           public ISearchListPanel {
 public:
     static constexpr const char* SOURCE = "app:/common/x1/control_room_ui.zip";
     static constexpr const char* ITEM = "control_bottom_panel";
@@ -40,6 +44,8 @@ public:
     // None before the clip, each of them.
     platform::display::DisplayObjectContainer* bottomPanel() const { return _bottomPanel; }
     UIListBox* itemsListBox() const { return _itemsListBox; }
+    // Shows or hides the items list box (nothing before the clip).
+    void setSearchListVisible(bool value) override;
     const std::shared_ptr<IDisplayTargetRequestHandler>& displayTargetrequestHandler() const {
         return _targetHandler;
     }

@@ -131,6 +131,7 @@ void RoomScreenMediator::initialize() {
     unmapIfMapped<RoomTopMenuView>(*_injector);
     _topPanel = std::make_shared<RoomTopMenuView>();
     unmapIfMapped<RoomBottomMenuView>(*_injector);
+    unmapIfMapped<ISearchListPanel>(*_injector);
     _bottomPanel = std::make_shared<RoomBottomMenuView>();
     _pauseScreen = std::make_shared<PauseScreenView>();
     _removeLayer = std::make_shared<EffectRemoveLayer>();
@@ -161,6 +162,7 @@ void RoomScreenMediator::initialize() {
     }
     _injector->map<RoomTopMenuView>().toValue(_topPanel);
     _injector->map<RoomBottomMenuView>().toValue(_bottomPanel);
+    _injector->map<ISearchListPanel>().toValue(std::static_pointer_cast<ISearchListPanel>(_bottomPanel));
 
     const auto port = _factories->generateViewPort(*_info->mode(), _info);
     _room = std::dynamic_pointer_cast<pd::DisplayObject>(port);
@@ -408,6 +410,7 @@ void RoomScreenMediator::destroy() {
     }
     unmapIfMapped<RoomTopMenuView>(*_injector);
     unmapIfMapped<RoomBottomMenuView>(*_injector);
+    unmapIfMapped<ISearchListPanel>(*_injector);
     _completed.reset();
     _found.reset();
     _roomReady.reset();

@@ -74,10 +74,6 @@ struct RoomWindowsTest : roomflowtest::RoomFlowFixture {
     std::shared_ptr<UserHealth> health() { return in.getInstance<UserHealth>(); }
 };
 
-struct NoPowerUps final : PowerUPs {
-    std::shared_ptr<PowerUP> getPowerUP(const std::shared_ptr<PowerUPAsset>&) override { return nullptr; }
-};
-
 }  // namespace
 
 // The enter window shows the entry's energy and starts the room when the player has it:
@@ -109,7 +105,7 @@ TEST_F(RoomWindowsTest, TheEnterWindowStartsTheRoomOnlyWithItsEnergy) {
     EXPECT_EQ(takeHeard(), Lines{"minigame warehouse_pair"});
     EXPECT_TRUE(gone(window));
 
-    in.map<PowerUPs>().toValue(std::static_pointer_cast<PowerUPs>(std::make_shared<NoPowerUps>()));
+    if (!in.hasMapping<PowerUPs>()) in.map<PowerUPs>().toValue(std::make_shared<PowerUPs>());
     window = enter(pier);
     click(window->closeButton());
     EXPECT_FALSE(in.hasMapping<PowerUPs>());

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PowerUpsFixture.h"
+#include "game/command/room/AnimatePowerUpSlotOverTime.h"
+#include "game/model/powerUPs/RoomTimeWarningLevel.h"
+#include "game/notify/NtfAnimatePowerUp.h"
+#include "game/view/room/panels/SlotPowerUpMediator.h"
+#include "game/view/room/panels/SlotPowerUpView.h"
+#include "platform/display/Touch.h"
+#include "platform/display/TouchEvent.h"
+
+using namespace poweruptest;
+
+namespace {
+
+constexpr const char* BOMB_SOUND = "app:/common/sounds/sounds/PowerUpBomb.mp3";
+constexpr const char* LASER_SOUND = "app:/common/sounds/sounds/PowerUpLaser.mp3";
+
+// A slot of the play bar on the stage over the pier in play, its clip in.
+struct SlotPowerUpTest : PowerUpsFixture {
+    std::vector<std::shared_ptr<SlotPowerUpView>> slots;
+    size_t soundsBefore = 0;
+
+    void SetUp() override {
+        PowerUpsFixture::SetUp();
+        std::ifstream file(fs::path(testsupport::contentDir()) / "ui/common/x1/control_room_ui.json");
+        installPack("common/x1/control_room_ui.zip", windowtest::json::parse(file));
+        installAnimation("powerup_animated_vanim");
+        mediators->map<SlotPowerUpView>().toMediator<SlotPowerUpMediator>();
+    }
+    void TearDown() override {
+        for (const auto& slot : slots) slot->removeFromParent();
+        slots.clear();
+        PowerUpsFixture::TearDown();
+    }
+    std::shared_ptr<SlotPowerUpView> slot(const std::string& type, const std::string& sound) {
+        auto view = std::make_shared<SlotPowerUpView>(type, sound);
+        display.stage().addChild(view);
+        slots.push_back(view);
+        EXPECT_TRUE(until([&] { return view->image() != nullptr; })) << "the slot's clip";
+        turns();
+        soundsBefore = sounds().size();
+        return view;
+    }
+    void tap(const std::shared_ptr<SlotPowerUpView>& view) {
+        auto finger = std::make_shared<platform::display::Touch>(1);
+        finger->setPhase(platform::display::TouchPhase::Began);
+        finger->setTapCount(1);
+        finger->setTarget(view);
+        platform::display::TouchEvent event({finger}, false, false);
+        view->dispatchEvent(event);
+    }
+    // The slot sounds since the slot was made.
+    std::vector<std::string> heardSounds() {
+        std::vector<std::string> out;
+        for (size_t i = soundsBefore; i < sounds().size(); ++i) {
+            const std::string& sound = sounds()[i];
+            if (sound.find("PowerUp") != std::string::npos || sound.find("Click") != std::string::npos)
+                out.push_back(sound);
+        }
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(SlotPowerUpTest, ASecondTapWithinTheCooldownUsesNothing) {
+    play();
+    const auto bomb = slot("bomb", BOMB_SOUND);
+    const int32_t owned = items()->getItemCount("bomb");
+    ASSERT_EQ(owned, 2);
+    tap(bomb);
+    EXPECT_EQ(opened->bombUseCount, 1);
+    EXPECT_FLOAT_EQ(bomb->alpha(), SlotPowerUpMediator::DIMMED) << "cooling down";
+    passMs(1000);
+    tap(bomb);
+    EXPECT_EQ(items()->getItemCount("bomb"), owned - 1) << "one item for taps at 0 and 1 s";
+    EXPECT_EQ(heardSounds(), std::vector<std::string>{BOMB_SOUND}) << "the second tap plays nothing";
+    passMs(500);
+    tap(bomb);
+    EXPECT_EQ(items()->getItemCount("bomb"), owned - 2) << "two for taps at 0 and 1.5 s";
+    EXPECT_EQ(opened->bombUseCount, 2);
+}
+
+TEST_F(SlotPowerUpTest, WithNoneOwnedATapOpensTheBuyWindow) {
+    play();
+    const auto laser = slot("laser", LASER_SOUND);
+    ASSERT_EQ(items()->getItemCount("laser"), 0);
+    tap(laser);
+    EXPECT_EQ(heardSounds(), std::vector<std::string>{SlotPowerUpMediator::CLICK_SOUND});
+    const auto buy = shown<BuyPowerUpWindowView>();
+    ASSERT_TRUE(buy);
+    EXPECT_EQ(buy->powerName(), "laser");
+}
+
+TEST_F(SlotPowerUpTest, ALaserTapWhileAMarkerStandsDoesNothingAtAll) {
+    play();
+    items()->addItem("laser", 1, true);
+    const auto laser = slot("laser", LASER_SOUND);
+    markers->marked.push_back(searched().at(0));
+    tap(laser);
+    EXPECT_TRUE(heardSounds().empty());
+    EXPECT_EQ(items()->getItemCount("laser"), 1);
+    // Off the room screen the marker test never applies.
+    markers->roomScreen = false;
+    tap(laser);
+    EXPECT_EQ(items()->getItemCount("laser"), 0);
+}
+
+TEST_F(SlotPowerUpTest, AnExcludedSlotIsDimmedAndTakesNeitherTapsNorPulses) {
+    // The demo's bomb is excluded from night rooms.
+    play("night", 4, 0);
+    const auto bomb = slot("bomb", BOMB_SOUND);
+    EXPECT_FLOAT_EQ(bomb->alpha(), SlotPowerUpMediator::DIMMED);
+    tap(bomb);
+    EXPECT_EQ(opened->bombUseCount, 0);
+    in.getInstance<NtfAnimatePowerUp>()->dispatch("bomb", true);
+    advance(0.5);
+    EXPECT_FLOAT_EQ(bomb->image()->scaleX(), 1);
+}
+
+TEST_F(SlotPowerUpTest, APulseGrowsAndWobblesTheImageUntilStoppedAndEndsWithTheSlot) {
+    play();
+    const auto bomb = slot("bomb", BOMB_SOUND);
+    auto* image = bomb->image();
+    const float x = image->x();
+    in.getInstance<NtfAnimatePowerUp>()->dispatch("laser", true);
+    advance(0.5);
+    EXPECT_FLOAT_EQ(image->scaleX(), 1) << "another kind's pulse";
+    in.getInstance<NtfAnimatePowerUp>()->dispatch("bomb", true);
+    advance(0.9);
+    EXPECT_GT(image->scaleX(), 1.2f);
+    advance(0.2);
+    EXPECT_NE(image->rotation(), 0) << "the wobble starts a second in";
+    in.getInstance<NtfAnimatePowerUp>()->dispatch("", false);
+    EXPECT_FLOAT_EQ(image->scaleX(), 1);
+    EXPECT_FLOAT_EQ(image->rotation(), 0);
+    EXPECT_FLOAT_EQ(image->x(), x);
+    in.getInstance<NtfAnimatePowerUp>()->dispatch("bomb", true);
+    advance(0.3);
+    const auto shared = image->shared_from_this();
+    bomb->removeFromParent();
+    EXPECT_FALSE(juggler.containsTweens(shared.get())) << "the slot's tweens end with it";
+}
+
+TEST(AnimatePowerUpSlotOverTimeTest, TheOvertimeSlotPulsesWhenTheWarningChangesToOneOrTwo) {
+    platform::mvc::Injector in;
+    in.map<RoomTimeWarningLevel>().asSingleton();
+    in.map<NtfAnimatePowerUp>().asSingleton();
+    int pulses = 0;
+    platform::mvc::ScopedConnection heard = in.getInstance<NtfAnimatePowerUp>()->add(
+        [&](const std::string& kind, bool on) { pulses += kind == "overTime" && on; });
+    const auto warn = [&](int level) {
+        AnimatePowerUpSlotOverTime command;
+        command.inject(in);
+        command.execute(level);
+    };
+    for (int level : {0, 0, 1, 1, 1, 2, 0, 1}) warn(level);
+    EXPECT_EQ(pulses, 3);
+    // The next room's first level is the last one heard: no pulse at its start.
+    pulses = 0;
+    warn(1);
+    EXPECT_EQ(pulses, 0);
+}
+
+TEST_F(SlotPowerUpTest, ATapSpendsNothingWithoutARegistryNorABombWithNothingSearched) {
+    play();
+    const auto bomb = slot("bomb", BOMB_SOUND);
+    const int32_t owned = items()->getItemCount("bomb");
+    const auto registry = in.getInstance<PowerUPs>();
+    in.unmap<PowerUPs>();
+    tap(bomb);
+    EXPECT_EQ(items()->getItemCount("bomb"), owned);
+    in.map<PowerUPs>().toValue(registry);
+    // The last item in its flight: nothing is searched any more.
+    for (const auto& item : searched()) item->setVisible(false);
+    tap(bomb);
+    EXPECT_EQ(items()->getItemCount("bomb"), owned);
+    EXPECT_TRUE(heardSounds().empty());
+    EXPECT_EQ(opened->bombUseCount, 0);
+}

@@ -1,0 +1,213 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "RoomBuilder.h"
+#include "game/asset/common/AssetEnvironment.h"
+#include "game/asset/common/room/RoomAsset.h"
+#include "game/model/assets/download/LoaderFixture.h"
+#include "game/model/room/ISearchListPanel.h"
+#include "game/model/room/OpenedRoom.h"
+#include "game/model/room/PlayRoomCompleteParams.h"
+#include "game/model/room/PlayRoomInfo.h"
+#include "game/model/room/PlayRoomProfile.h"
+#include "game/model/room/PlayRoomScore.h"
+#include "game/model/room/RoomWindows.h"
+#include "game/model/room/item/PlayRoomItemInfo.h"
+#include "game/model/room/roomMode/DefaultRoomController.h"
+#include "game/model/sound/AudioPlayer.h"
+#include "game/notify/NtfAnimatePowerUp.h"
+#include "game/notify/NtfClearRoomEffects.h"
+#include "game/notify/NtfInterviewEnd.h"
+#include "game/notify/NtfOverTimePowerUPActivated.h"
+#include "game/notify/NtfOverTimeWindow.h"
+#include "game/notify/NtfPlayRoomAnomalyAnimate.h"
+#include "game/notify/NtfPlayRoomClosed.h"
+#include "game/notify/NtfPlayRoomFreezeTime.h"
+#include "game/notify/NtfPlayRoomItemClicked.h"
+#include "game/notify/NtfPlayRoomItemFound.h"
+#include "game/notify/NtfPlayRoomItemInStackChanged.h"
+#include "game/notify/NtfPlayRoomItemInStackUpdated.h"
+#include "game/notify/NtfPlayRoomItemRemovedFromStack.h"
+#include "game/notify/NtfPlayRoomItemVisibleChanged.h"
+#include "game/notify/NtfPlayRoomOpened.h"
+#include "game/notify/NtfPlayRoomReady.h"
+#include "game/notify/NtfPlayRoomScorePaused.h"
+#include "game/notify/NtfPlayRoomScoreResumed.h"
+#include "game/notify/NtfPlayRoomSuspended.h"
+#include "game/notify/NtfPlayRoomUnFreezeTime.h"
+#include "game/notify/NtfResourceReferCompleted.h"
+#include "game/notify/NtfRoomInited.h"
+#include "game/notify/NtfRoomMissClick.h"
+#include "game/notify/NtfRoomTimeWarning.h"
+#include "game/notify/NtfSaveTutorState.h"
+#include "game/notify/NtfisWindowOpened.h"
+#include "game/utils/TweenAnimationUtils.h"
+#include "game/utils/extensions/actor/ActorInjector.h"
+#include "game/utils/trigger/Suspended.h"
+#include "platform/display/Juggler.h"
+#include "platform/runtime/LocalStoreRegistry.h"
+#include "support/ContentDir.h"
+
+namespace roommode {
+
+using namespace game;
+using Names = std::vector<std::string>;
+using Item = std::shared_ptr<PlayRoomItemInfo>;
+using Items = std::vector<Item>;
+
+// The windows room play asks for, recorded.
+struct Windows : RoomWindows {
+    std::vector<std::shared_ptr<PlayRoomCompleteParams>> results;
+    bool timeOverIsOpen = false;
+    bool tutorialDialog = false;
+
+    void closeAllWindows() override {}
+    void openRoomComplete(std::shared_ptr<PlayRoomCompleteParams> params) override {
+        results.push_back(std::move(params));
+    }
+    bool roomCompleteOpen() const override { return !results.empty(); }
+    void openTimeOver(int32_t, bool) override { timeOverIsOpen = true; }
+    void closeTimeOver() override { timeOverIsOpen = false; }
+    bool timeOverOpen() const override { return timeOverIsOpen; }
+    void requestAdContent() override {}
+    void openBank(const std::string&) override {}
+    bool tutorialDialogShown() const override { return tutorialDialog; }
+    bool openDialog(const std::string&, const std::string&, std::function<void()>) override { return false; }
+};
+
+// The search list panel: whether its list shows.
+struct SearchList : ISearchListPanel {
+    std::vector<bool> shown;
+    void setSearchListVisible(bool value) override { shown.push_back(value); }
+};
+
+// The pier on the real loader, opened in a chosen mode with a chosen number of names from
+// each of its pools: its easy names have one variant each, its medium and hard names two
+// to four.
+struct RoomModeFixture : loadertest::LoaderFixture {
+    platform::display::Juggler juggler;
+    std::unique_ptr<platform::runtime::LocalStoreRegistry> registry;
+    std::shared_ptr<Windows> windows = std::make_shared<Windows>();
+    std::shared_ptr<SearchList> searchList = std::make_shared<SearchList>();
+    std::shared_ptr<OpenedRoom> opened;
+    std::shared_ptr<PlayRoomInfo> info;
+    std::vector<platform::mvc::ScopedConnection> listening;
+    Names found;
+    std::vector<std::shared_ptr<Suspended>> suspensions;
+
+    template <class N>
+    std::shared_ptr<N> ntf() {
+        return in.getInstance<N>();
+    }
+
+    void SetUp() override {
+        LoaderFixture::SetUp();
+        TweenAnimationUtils::useJuggler(&juggler);
+        registry = std::make_unique<platform::runtime::LocalStoreRegistry>(dir / "storage", clock);
+        platform::runtime::LocalStoreRegistry::install(registry.get());
+        mapNotifications<NtfPlayRoomItemVisibleChanged, NtfPlayRoomItemInStackChanged, NtfPlayRoomOpened,
+                         NtfPlayRoomClosed, NtfPlayRoomFreezeTime, NtfPlayRoomUnFreezeTime,
+                         NtfPlayRoomScorePaused, NtfPlayRoomScoreResumed, NtfRoomInited, NtfPlayRoomReady,
+                         NtfisWindowOpened, NtfInterviewEnd, NtfPlayRoomItemClicked,
+                         NtfPlayRoomItemInStackUpdated, NtfPlayRoomItemFound, NtfPlayRoomItemRemovedFromStack,
+                         NtfClearRoomEffects, NtfSaveTutorState, NtfRoomTimeWarning, NtfOverTimeWindow,
+                         NtfRoomMissClick, NtfOverTimePowerUPActivated, NtfAnimatePowerUp,
+                         NtfPlayRoomAnomalyAnimate, NtfPlayRoomSuspended>();
+        in.map<OpenedRoom>().asSingleton();
+        in.map<RoomWindows>().toValue(std::static_pointer_cast<RoomWindows>(windows));
+        in.map<ISearchListPanel>().toValue(std::static_pointer_cast<ISearchListPanel>(searchList));
+        in.map<AudioPlayer>().asSingleton();
+        opened = in.getInstance<OpenedRoom>();
+        const auto packs = content::RoomBuilder::buildFile(std::filesystem::path(testsupport::contentDir()) /
+                                                           "rooms/pier.json");
+        write(dir / "app/rooms/pier.zip", std::string(packs.room.begin(), packs.room.end()));
+        listening.push_back(ntf<NtfPlayRoomItemFound>()->add(
+            [this](const std::shared_ptr<IPlayRoomItemInfo>& item) { found.push_back(item->shortName()); }));
+        listening.push_back(ntf<NtfPlayRoomSuspended>()->add(
+            [this](const std::shared_ptr<Suspended>& handle) { suspensions.push_back(handle); }));
+    }
+    void TearDown() override {
+        listening.clear();
+        suspensions.clear();
+        TweenAnimationUtils::useJuggler(nullptr);
+        platform::runtime::LocalStoreRegistry::install(nullptr);
+        LoaderFixture::TearDown();
+    }
+
+    template <class... N>
+    void mapNotifications() {
+        (in.map<N>().asSingleton(), ...);
+    }
+
+    void openPier(const std::string& mode, int easy, int medium, int hard = 0, int time = 300) {
+        std::ifstream file(std::filesystem::path(testsupport::contentDir()) /
+                           "project/harbour/_project.json");
+        nlohmann::json project = nlohmann::json::parse(file);
+        nlohmann::json pier = project["data"]["room"][0];
+        pier["src"] = "app:/rooms/pier.zip";
+        auto& level = pier["roomSkillLevel"][0];
+        level["easyCount"] = easy;
+        level["mediumCount"] = medium;
+        level["hardCount"] = hard;
+        level["time"] = time;
+        level["gameMode"] = nlohmann::json::array({{{"name", mode}}});
+        auto record = std::make_shared<RoomAsset>(std::make_shared<AssetEnvironment>("case_1", nullptr),
+                                                  platform::core::Value::fromJson(pier.dump()),
+                                                  RoomAsset::Location{platform::core::Value("case_1")});
+        info = std::make_shared<PlayRoomInfo>(std::make_shared<PlayRoomProfile>(record));
+        in.injectInto(info);
+        bool built = false;
+        auto done = ntf<NtfResourceReferCompleted>()->add(
+            [&](const std::shared_ptr<IResourceRefer>&) { built = true; });
+        info->register_();
+        testsupport::turnUntil(*loop, [&] { return built || !info->error().empty(); });
+        ASSERT_TRUE(built) << info->error();
+        opened->openRoom(info);
+    }
+
+    // A registered controller of the opened room, its items filled; `ready` starts it.
+    template <class C>
+    std::shared_ptr<C> play(bool ready = true) {
+        auto controller = std::make_shared<C>(info->roomProfile());
+        in.getInstance<ActorInjector>()->registerActor(controller);
+        clock.advance(DefaultRoomController::FILL_DELAY_MS);
+        turns();
+        if (ready) ntf<NtfPlayRoomReady>()->dispatch(info);
+        return controller;
+    }
+
+    static Names names(const Items& items) {
+        Names out;
+        for (const auto& item : items) out.push_back(item->shortName());
+        return out;
+    }
+    // The name of each searched item, in the room's order.
+    Names stackNames() const {
+        Names out;
+        for (const auto& item : info->availableItems()) out.push_back(item->name());
+        return out;
+    }
+    // How many variants of the item's name the room's clip holds.
+    size_t variants(const PlayRoomItemInfo& item) const {
+        const auto all = info->allItems();
+        return static_cast<size_t>(std::count_if(
+            all.begin(), all.end(), [&](const auto& other) { return other->name() == item.name(); }));
+    }
+    void tap(const std::shared_ptr<IPlayRoomItemInfo>& item) {
+        ntf<NtfPlayRoomItemClicked>()->dispatch(item);
+    }
+    void land(const Item& item) { ntf<NtfPlayRoomItemRemovedFromStack>()->dispatch(item); }
+    void frame(double seconds) { juggler.advanceTime(seconds); }
+};
+
+}  // namespace roommode
