@@ -188,8 +188,9 @@ TEST_F(RoomScreenTest, AFoundItemFillsThePlayBar) {
     UIProgressBar* bar = top()->progressPanel();
     ASSERT_TRUE(bar);
     EXPECT_DOUBLE_EQ(bar->value(), 0);
-    const auto item = *std::find_if(info()->items().begin(), info()->items().end(),
-                                    [](const auto& candidate) { return candidate->inStack(); });
+    const auto items = info()->items();
+    const auto item =
+        *std::find_if(items.begin(), items.end(), [](const auto& candidate) { return candidate->inStack(); });
     in.getInstance<NtfPlayRoomItemClicked>()->dispatch(item);
     play(2);
     EXPECT_DOUBLE_EQ(bar->maximum(), 4);
