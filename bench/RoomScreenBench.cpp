@@ -2,9 +2,7 @@
 // panels with the four entries of its search list, the click marks' layer and the pause
 // screen above. The running frame moves the clock and the back; the paused frame draws the
 // greyed, blurred room under the pause panel. Nothing moves while the room is paused, so
-// the greyed picture is made once and drawn again: "draw_calls" is a frame's draw calls,
-// a handful for the kept picture and the panel above it where a fresh picture of the room
-// takes hundreds.
+// the greyed picture is made once and drawn again; "draw_calls" is a frame's draw calls.
 #include <benchmark/benchmark.h>
 
 #include "game/asset/uiElements/UIButton.h"
