@@ -15,12 +15,6 @@ SlotPowerUpView::SlotPowerUpView(std::string type, std::string soundSrc)
 
 SlotPowerUpView::~SlotPowerUpView() = default;
 
-std::string SlotPowerUpView::windowName() const {
-    std::string pack = SOURCE;
-    pack = pack.substr(pack.rfind('/') + 1);
-    return pack.substr(0, pack.size() - 4) + "_" + ITEM;
-}
-
 void SlotPowerUpView::setControlClip(std::shared_ptr<UIClip> clip) {
     if (clip) {
         _image = clip->getChildByName("img");

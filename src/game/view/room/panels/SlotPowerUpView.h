@@ -27,8 +27,6 @@ public:
     const std::string& type() const { return _type; }
     const std::string& soundSrc() const { return _soundSrc; }
     std::string tutorTargetId() const { return _type; }
-    // The pack's file name without ".zip", "_" and the library item.
-    std::string windowName() const;
 
     void setControlClip(std::shared_ptr<UIClip> clip) override;
     void dispose() override;
