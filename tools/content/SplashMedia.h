@@ -43,6 +43,14 @@ public:
     static std::vector<std::string> taskPictures();
     // The buffs of the demo's project files that show a picture, by name.
     static std::vector<std::string> buffPictures();
+    // The laser marker's cross: a red cross of rounded bars in a thin ring, 64 pixels.
+    static std::vector<uint8_t> laserCrossPng();
+    // A power-up's picture of its slot and lists, by the kind's name: a bomb, a laser's
+    // beam, a flashlight or an hourglass on a badge of the kind's colour.
+    static std::vector<uint8_t> powerUpPng(const std::string& kind);
+    // The power-ups' pictures of common.zip, under common/ ("items/bomb", ...), with the
+    // kind each shows.
+    static std::vector<std::pair<std::string, std::string>> powerUpPictures();
     // Mono samples of the notes, each shaped by a short attack and a decay.
     static std::vector<int16_t> synthesise(const std::vector<Note>& notes);
     // The samples as MP3 bytes. Fails with a core::Error when the encoder does.

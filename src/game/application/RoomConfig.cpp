@@ -32,6 +32,13 @@
 #include "game/view/room/effects/MissClickTimeEffectViewMediator.h"
 #include "game/view/room/effects/RoomItemRemoveEffectMediator.h"
 #include "game/view/room/effects/RoomItemRemoveEffectView.h"
+#include "game/view/room/laser/IsRemovedByLaser.h"
+#include "game/view/room/laser/LaserMarkerLayer.h"
+#include "game/view/room/laser/LaserPowerUPMediator.h"
+#include "game/view/room/laser/LaserPowerUPView.h"
+#include "game/view/room/laser/RemoveByClickMediator.h"
+#include "game/view/room/laser/RemoveByLaserMediator.h"
+#include "game/view/room/laser/RoomLaserLayerMediator.h"
 #include "game/view/room/panels/RoomBottomMenuMediator.h"
 #include "game/view/room/panels/RoomBottomMenuView.h"
 #include "game/view/room/panels/RoomSideMenuView.h"
@@ -98,6 +105,13 @@ void RoomConfig::configure() {
     _mediatorMap->map<SlotPowerUpView>().toMediator<SlotPowerUpMediator>();
     _injector->map<RoomTimeWarningLevel>().asSingleton();
     _commandMap->map<NtfRoomTimeWarning, AnimatePowerUpSlotOverTime>();
+    _injector->map<LaserMarkerLayer>().asSingleton();
+    _injector->map<ILaserMarkerLayer>().toValue(
+        std::static_pointer_cast<ILaserMarkerLayer>(_injector->getInstance<LaserMarkerLayer>()));
+    _mediatorMap->map<RoomView>().toMediator<RoomLaserLayerMediator>();
+    _mediatorMap->map<LaserPowerUPView>().toMediator<LaserPowerUPMediator>();
+    _mediatorMap->map<LaserPowerUPView>().toMediator<RemoveByClickMediator>();
+    _mediatorMap->map<LaserPowerUPView>().toMediator<RemoveByLaserMediator>().withGuards<IsRemovedByLaser>();
 }
 
 void RoomConfig::registerRenderers(RoomModeFactories& factories) {
