@@ -7,12 +7,14 @@
 #include "game/asset/common/gameLocations/GameLocationAsset.h"
 #include "game/asset/common/room/RoomSkillLevelAsset.h"
 #include "game/asset/xmlui/UIClip.h"
+#include "game/model/ScreenSize.h"
 #include "game/model/buffs/Buffs.h"
 #include "game/model/cases/quest/tasks/IQuestTask.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/data/StatisticsEvent.h"
 #include "game/model/location/GameLocation.h"
 #include "game/model/profile/UserHealth.h"
+#include "game/model/research/Researches.h"
 #include "game/model/room/AnomalyStack.h"
 #include "game/model/room/PlayRoomProfile.h"
 #include "game/model/room/RoomGameModeType.h"
@@ -24,20 +26,27 @@
 #include "game/model/tutorials/Tutorial.h"
 #include "game/model/tutorials/TutorialController.h"
 #include "game/model/windows/WindowsList.h"
+#include "game/notify/NtfConditionTargetCLicked.h"
 #include "game/notify/NtfNotHOGRoomOpened.h"
 #include "game/notify/NtfQuestTaskRequest.h"
+#include "game/notify/NtfResearchCompleted.h"
 #include "game/notify/NtfRoomOpenedPowerUps.h"
 #include "game/notify/NtfScrollToMapViewItemRequested.h"
+#include "game/notify/NtfSendGlobalTutorPoint.h"
 #include "game/notify/NtfShowMeHowHide.h"
 #include "game/notify/NtfShowMeQuestPanel.h"
+#include "game/notify/NtfShowTutorItem.h"
+#include "game/notify/NtfTutorPointerRequest.h"
 #include "game/notify/NtfUpdateMapPins.h"
 #include "game/notify/NtfWindowAdded.h"
 #include "game/notify/NtfWindowRemoved.h"
 #include "game/utils/FillIfMapped.h"
+#include "game/utils/TweenAnimationUtils.h"
 #include "game/view/ApplicationView.h"
 #include "game/view/FaderEffector.h"
 #include "game/view/map/LocationPinView.h"
 #include "game/view/map/PinPlacementView.h"
+#include "game/view/map/PinPulse.h"
 #include "game/view/windows/AnimatedWindowView.h"
 #include "game/view/windows/room/LockedHogWindowView.h"
 #include "platform/core/Log.h"
@@ -101,11 +110,18 @@ void PinPlacementMediator::inject(platform::mvc::Injector& in) {
     fillIfMapped(in, _buffs);
     fillIfMapped(in, _socialBuffs);
     fillIfMapped(in, _application);
+    fillIfMapped(in, _researches);
+    fillIfMapped(in, _ntfResearchCompleted);
     _injector = &in;
 }
 
 bool PinPlacementMediator::laboratory() const {
     return _view->location() && isLab(*_view->location());
+}
+
+bool PinPlacementMediator::researchPin() const {
+    const std::string& name = _view->name();
+    return name.find("lab") != std::string::npos || name.find("craft") != std::string::npos;
 }
 
 void PinPlacementMediator::completed() {
@@ -125,6 +141,8 @@ void PinPlacementMediator::completed() {
             _room->propertyChangedSignal().add([this](const auto&...) { scheduleRefresh(); }));
     _listening.push_back(_ntfScrollTo->add([this](const auto& target) { onScrollTo(target); }));
     _listening.push_back(_ntfShowMeHowHide->add([this] { hideArrow(); }));
+    _listening.push_back(_ntfTutorPointerRequest->add(
+        [this](const platform::core::Value& ids, const std::string&) { onPointerRequest(ids); }));
     refresh();
     _screen->registerOnLoadCallback(_liveness.guard([this] { listenTouches(true); }));
 }
@@ -159,6 +177,7 @@ void PinPlacementMediator::refresh() {
         icon->addChild(std::make_shared<LocationPinView>(mode));
     showQuestMark(location->roomProfile().get());
     setLocked(!location->active());
+    if (researchPin()) checkResearch();
 }
 
 void PinPlacementMediator::place() {
@@ -305,16 +324,96 @@ void PinPlacementMediator::removeLights() {
 }
 
 void PinPlacementMediator::onWindowAdded(const std::shared_ptr<IWindow>&, bool first) {
-    if (first) removeLights();
+    if (!first) return;
+    stopPulse(false);
+    removeLights();
 }
 
 void PinPlacementMediator::onWindowRemoved(const std::shared_ptr<IWindow>&, bool last) {
     if (!last || !_view->location()) return;
-    _view->setScaleY(_view->scaleX());
-    if (_room && _room->gameAnomaly() && _view->location()->active() && !laboratory())
+    stopPulse(true);
+    _view->setScaleY(PinPulse::LOW);
+    if (researchPin())
+        checkResearch();
+    else if (_room && _room->gameAnomaly() && _view->location()->active())
         placeLight(PURPLE_LIGHT);
-    // Laboratory pins too accept a press again once the last window has gone.
+    // Laboratory and craft pins too accept a press again once the last window has gone.
     listenTouches(true);
+}
+
+void PinPlacementMediator::checkResearch() {
+    if (!_researches) return;
+    const std::vector<double> left = _researches->remainingTimes(_view->name());
+    if (left.empty()) return;
+    if (left.front() < 0) {
+        _researchDone = {};
+        stopPulse(true);
+        placeLight(GREEN_LIGHT);
+        return;
+    }
+    // Still running, also at exactly no time left: the next completion looks again.
+    if (_ntfResearchCompleted)
+        _researchDone = _ntfResearchCompleted->addOnce(
+            _liveness.guard([this](const std::shared_ptr<ResearchCompleteParams>&) { checkResearch(); }));
+    stopPulse(true);
+    startPulse();
+}
+
+void PinPlacementMediator::startPulse() {
+    platform::display::Juggler* juggler = TweenAnimationUtils::currentJuggler();
+    DisplayObjectContainer* panel = _view->bg();
+    if (!juggler || !panel) return;
+    _pulse = std::make_shared<PinPulse>(_view, panel->sharedSelf());
+    juggler->add(_pulse);
+}
+
+void PinPlacementMediator::stopPulse(bool rest) {
+    if (!_pulse) return;
+    _pulse->stop(rest);
+    if (platform::display::Juggler* juggler = TweenAnimationUtils::currentJuggler())
+        juggler->remove(_pulse.get());
+    _pulse.reset();
+}
+
+float PinPlacementMediator::uiScale() const {
+    const auto& scale = _screenSize ? _screenSize->uiScale() : std::nullopt;
+    return scale ? static_cast<float>(scale->scaleX()) : 1.f;
+}
+
+void PinPlacementMediator::onPointerRequest(const platform::core::Value& ids) {
+    DisplayObjectContainer* panel = _view->bg();
+    if (!panel || !ids.isList()) return;
+    for (const platform::core::Value& id : ids.asList()) {
+        if (!id.isText() || id.asText() != _view->tutorId()) continue;
+        Point at = panel->localToGlobal(Point{0, 0});
+        at.x *= uiScale();
+        at.y *= uiScale();
+        _tutorPoint = _ntfSendGlobalTutorPoint->add(_liveness.guard(
+            [this](const std::shared_ptr<TouchEvent>&, const Point& point) { onTutorPoint(point); }));
+        _ntfShowTutorItem->dispatch(panel->sharedSelf(), at, "none");
+        return;
+    }
+}
+
+void PinPlacementMediator::onTutorPoint(const Point& point) {
+    const auto tutorials =
+        _injector->hasMapping<TutorialController>() ? _injector->getInstance<TutorialController>() : nullptr;
+    DisplayObjectContainer* panel = _view->bg();
+    const std::string id = _view->tutorId();
+    if (!tutorials || !panel || !tutorials->isActiveTutor() || !tutorials->isActiveTarget(id)) return;
+    const Point origin = panel->localToGlobal(Point{0, 0});
+    // The map has no zoom of its own yet: the box is the background's at the UI's scale.
+    const float width = panel->width() * uiScale();
+    const float height = panel->height() * uiScale();
+    if (point.x < origin.x || point.x > origin.x + width || point.y < origin.y || point.y > origin.y + height)
+        return;
+    _tutorPoint = {};
+    _ntfShowMeHowHide->dispatch();
+    _ntfConditionTargetCLicked->dispatch(id);
+    if (laboratory())
+        openLaboratory(false);
+    else
+        entryRequest();
 }
 
 void PinPlacementMediator::onScrollTo(const std::shared_ptr<DisplayObject>& target) {
@@ -323,8 +422,16 @@ void PinPlacementMediator::onScrollTo(const std::shared_ptr<DisplayObject>& targ
         _arrow->setVisible(true);
         return;
     }
-    _arrow = std::make_shared<AnimatedWindowView>(ARROW, true);
+    _arrow = std::make_shared<AnimatedWindowView>(ARROW, true, _liveness.guard([this] { scaleArrow(); }));
     _view->addChild(_arrow);
+}
+
+void PinPlacementMediator::scaleArrow() {
+    if (!_arrow) return;
+    const float scale = uiScale();
+    _arrow->setScaleX(scale * (scale < 1 ? 1.75f : 1.5f));
+    _arrow->setScaleY(_arrow->scaleX());
+    _arrow->setPosition(_arrow->width() * 0.38f, _arrow->height() * 0.1f);
 }
 
 void PinPlacementMediator::hideArrow() {
@@ -335,6 +442,9 @@ void PinPlacementMediator::hideArrow() {
 
 void PinPlacementMediator::destroy() {
     _listening.clear();
+    _researchDone = {};
+    _tutorPoint = {};
+    stopPulse(true);
     _touch = {};
     hideArrow();
     _bgGrey.reset();

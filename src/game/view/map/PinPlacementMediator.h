@@ -27,6 +27,7 @@ class GameLocation;
 class IWindow;
 class NtfNotHOGRoomOpened;
 class NtfQuestTaskRequest;
+class NtfResearchCompleted;
 class NtfRoomOpenedPowerUps;
 class NtfScrollToMapViewItemRequested;
 class NtfShowMeHowHide;
@@ -34,7 +35,9 @@ class NtfUpdateMapPins;
 class NtfWindowAdded;
 class NtfWindowRemoved;
 class PinPlacementView;
+class PinPulse;
 class PlayRoomProfile;
+class Researches;
 class SocialBuffs;
 class TutorialController;
 class UserHealth;
@@ -47,11 +50,13 @@ class WindowsList;
 // (a touch that ends within 20 pixels of where it began) opens the laboratory, asks for
 // the room's enter window when the player has the entry's energy, or opens the
 // locked-room window. A mode change announces several properties at once: the pin
-// refreshes once on the next turn for all of them, with the same end state.
+// refreshes once on the next turn for all of them, with the same end state. A laboratory
+// pin pulses while its research runs and shows the green light once it has finished.
 class PinPlacementMediator : public UIControlMediator {
 public:
     static constexpr float PRESS_DISTANCE = 20;
     static constexpr const char* PURPLE_LIGHT = "app:/common/x1/pin_purple_light.zip";
+    static constexpr const char* GREEN_LIGHT = "app:/common/x1/pin_green_light.zip";
     static constexpr const char* ARROW = "app:/common/x{=$scale_factor}/arrow_yellow.zip";
     static constexpr const char* PRESSED_CASE = "location_pin_pressed";
     static constexpr const char* RECOVERY_TUTOR = "recovery_energy_tutor";
@@ -91,7 +96,15 @@ private:
     void onWindowRemoved(const std::shared_ptr<IWindow>& window, bool last);
     void onScrollTo(const std::shared_ptr<platform::display::DisplayObject>& target);
     void hideArrow();
+    void scaleArrow();
     bool laboratory() const;
+    bool researchPin() const;
+    void checkResearch();
+    void startPulse();
+    void stopPulse(bool rest);
+    void onPointerRequest(const platform::core::Value& ids);
+    void onTutorPoint(const platform::display::Point& point);
+    float uiScale() const;
 
     std::shared_ptr<PinPlacementView> _view;
     std::shared_ptr<NtfWindowAdded> _ntfWindowAdded;
@@ -111,6 +124,8 @@ private:
     std::shared_ptr<Buffs> _buffs;
     std::shared_ptr<SocialBuffs> _socialBuffs;
     std::shared_ptr<ApplicationView> _application;
+    std::shared_ptr<Researches> _researches;
+    std::shared_ptr<NtfResearchCompleted> _ntfResearchCompleted;
     // The tutorials are asked for each time: they come later than the map.
     platform::mvc::Injector* _injector = nullptr;
 
@@ -120,6 +135,9 @@ private:
     std::shared_ptr<platform::display::ColorMatrixFilter> _bgGrey;
     std::shared_ptr<platform::display::ColorMatrixFilter> _iconGrey;
     std::shared_ptr<AnimatedWindowView> _arrow;
+    std::shared_ptr<PinPulse> _pulse;
+    platform::mvc::ScopedConnection _researchDone;
+    platform::mvc::ScopedConnection _tutorPoint;
     platform::display::Point _touchStart;
     bool _refreshPending = false;
     platform::core::Liveness _liveness;

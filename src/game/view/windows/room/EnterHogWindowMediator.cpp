@@ -35,12 +35,16 @@
 #include "game/model/social/Talents.h"
 #include "game/model/sound/AudioPlayer.h"
 #include "game/model/text/LocalizationController.h"
+#include "game/model/tutorials/ConditionType.h"
 #include "game/model/tutorials/ITutorable.h"
 #include "game/model/tutorials/Tutorial.h"
 #include "game/model/tutorials/TutorialController.h"
+#include "game/model/tutorials/TutorialStep.h"
+#include "game/notify/NtfConditionTargetCLicked.h"
 #include "game/notify/NtfDeactivateStep.h"
 #include "game/notify/NtfMapRoomOpen.h"
 #include "game/notify/NtfMinigameOpen.h"
+#include "game/notify/NtfSendGlobalTutorPoint.h"
 #include "game/notify/NtfShowMeQuestPanel.h"
 #include "game/notify/NtfShowTutorItem.h"
 #include "game/notify/NtfTutorialStepRequest.h"
@@ -549,10 +553,46 @@ bool EnterHogWindowMediator::checkTutorItem(const std::string& name) {
         }
         if (UIImage* price = _view->priceImage()) arrow = price->localToGlobal({0, 0});
     }
+    _tutorTap = _ntfSendGlobalTutorPoint->add(
+        _liveness.guard([this](const std::shared_ptr<TouchEvent>& event,
+                               const platform::display::Point& point) { onTutorTap(event, point); }));
     const auto* container = dynamic_cast<DisplayObjectContainer*>(target.get());
     DisplayObject* marker = container ? container->getChildByName("_marker") : nullptr;
     _ntfShowTutorItem->dispatch(marker ? marker->sharedSelf() : target, arrow, "top");
     return true;
+}
+
+void EnterHogWindowMediator::onTutorTap(const std::shared_ptr<TouchEvent>& event,
+                                        const platform::display::Point& point) {
+    const auto tutorials = tutorialController();
+    const std::shared_ptr<UIClip>& clip = controlClip();
+    if (!tutorials || !clip || !tutorials->isActiveTutor()) return;
+    for (int i = 0; i < clip->numChildren(); ++i) {
+        const std::shared_ptr<DisplayObject> child = clip->getChildAt(i);
+        const auto* tutorable = dynamic_cast<const ITutorable*>(child.get());
+        if (!tutorable) continue;
+        const std::string id = _view->windowName() + "#" + tutorable->tutorTargetId();
+        if (!tutorials->isActiveTarget(id)) continue;
+        const platform::display::Point corner = child->localToGlobal({0, 0});
+        const bool inside = point.x >= corner.x && point.x <= corner.x + child->width() &&
+                            point.y >= corner.y && point.y <= corner.y + child->height();
+        if (inside) {
+            _tutorTap = {};
+            _ntfConditionTargetCLicked->dispatch(id);
+            if (auto* button = dynamic_cast<UIButton*>(child.get()))
+                button->onClick().dispatch(button);
+            else if (event)
+                child->dispatchEvent(*event);
+            return;
+        }
+        const auto general = tutorials->getTutor(GENERAL_TUTOR);
+        const auto step = general ? general->tutorialStep() : nullptr;
+        if (step && step->conditionType() == ConditionType::CLICK_SCREEN.name()) {
+            _tutorTap = {};
+            _ntfConditionTargetCLicked->dispatch(id);
+        }
+        return;
+    }
 }
 
 void EnterHogWindowMediator::destroy() {
@@ -561,6 +601,7 @@ void EnterHogWindowMediator::destroy() {
     _anomalyTouch = {};
     _scrollStart = {};
     _updatePins = {};
+    _tutorTap = {};
     _buttons.clear();
     stopGlow();
     if (_preview) _preview->dispose();

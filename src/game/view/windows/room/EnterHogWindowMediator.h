@@ -111,6 +111,8 @@ private:
     void btn_anomaly_onClick(UIButton*);
     void btn_exile_onClick(UIButton*);
     void openAnomalyWindow();
+    void onTutorTap(const std::shared_ptr<platform::display::TouchEvent>& event,
+                    const platform::display::Point& point);
 
     std::shared_ptr<EnterHogWindowView> _view;
     std::shared_ptr<NtfMapRoomOpen> _ntfMapRoomOpen;
@@ -140,6 +142,7 @@ private:
     platform::display::ScopedEventListener _anomalyTouch;
     platform::display::ScopedEventListener _scrollStart;
     platform::mvc::ScopedConnection _updatePins;
+    platform::mvc::ScopedConnection _tutorTap;
     std::vector<platform::mvc::ScopedConnection> _buttons;
     platform::core::Liveness _liveness;
 };

@@ -16,6 +16,12 @@
 #include "game/model/profile/UserHealth.h"
 #include "game/model/room/AnomalyStack.h"
 #include "game/model/room/RoomGameModeType.h"
+#include "game/model/tutorials/Tutorial.h"
+#include "game/model/tutorials/TutorialController.h"
+#include "game/model/tutorials/TutorialStep.h"
+#include "game/notify/NtfConditionTargetCLicked.h"
+#include "game/notify/NtfSendGlobalTutorPoint.h"
+#include "game/notify/NtfTutorPointerRequest.h"
 #include "game/notify/NtfUpdateMapPins.h"
 #include "game/view/hint/HinterView.h"
 #include "game/view/windows/room/EnterHogWindowMediator.h"
@@ -40,6 +46,38 @@ struct PowerBuffs final : Buffs {
         const auto found = powers.find(type);
         return found == powers.end() ? 0 : found->second;
     }
+};
+
+// The general tutorial at one step, waiting for one target of this window.
+struct WaitingStep final : TutorialStep {
+    std::string condition = "click";
+    bool lockScreen() const override { return false; }
+    std::string locationId() const override { return "map"; }
+    std::string conditionType() const override { return condition; }
+};
+struct GeneralTutor final : Tutorial {
+    std::shared_ptr<WaitingStep> step = std::make_shared<WaitingStep>();
+    const std::string& name() const override {
+        static const std::string general = EnterHogWindowMediator::GENERAL_TUTOR;
+        return general;
+    }
+    bool started() const override { return true; }
+    bool completed() const override { return false; }
+    std::shared_ptr<TutorialStep> tutorialStep() const override { return step; }
+    int steps() const override { return 1; }
+    int currentStepIndex() const override { return 1; }
+    void skipCurrentStep() override {}
+    void manualRunStep() override {}
+};
+struct WaitingTutorials final : TutorialController {
+    std::shared_ptr<GeneralTutor> general = std::make_shared<GeneralTutor>();
+    std::string target;
+    std::shared_ptr<Tutorial> getTutor(const std::string& name) const override {
+        return name == general->name() ? general : nullptr;
+    }
+    bool manualStepActive() const override { return false; }
+    bool isActiveTutor() const override { return true; }
+    bool isActiveTarget(const std::string& id) const override { return id == target; }
 };
 
 struct EnterHogWindowTest : roomflowtest::RoomFlowFixture {
@@ -295,4 +333,40 @@ TEST_F(EnterHogWindowTest, TheLockedRoomWindowShowsTheRoomAndCloses) {
     for (const char* name : {"../secret", "rooms/pier", "", "app:/x", "{=$scale_factor}"})
         EXPECT_EQ(RoomPreviewView::previewSource(name), "") << name;
     EXPECT_EQ(RoomPreviewView::previewSource("room_bar"), "common/loca_previews/room_bar.png");
+}
+
+// A tutorial pointing at the start button: a tap outside it does nothing (unless the step
+// takes any touch, which meets its condition only), a tap inside meets the condition and
+// starts the room as the button would.
+TEST_F(EnterHogWindowTest, ATutorialTapOnTheStartButtonStartsTheRoom) {
+    const auto tutorials = std::make_shared<WaitingTutorials>();
+    tutorials->target = "window_enter_hog#btn_start";
+    if (in.hasMapping<TutorialController>()) in.unmap<TutorialController>();
+    in.map<TutorialController>().toValue(std::static_pointer_cast<TutorialController>(tutorials));
+    Lines clicked;
+    listening.push_back(in.getInstance<NtfConditionTargetCLicked>()->add(
+        [&](const std::string& id) { clicked.push_back(id); }));
+    const auto dock = room(R"({"name": "dock", "roomSkillLevel": [{"name": "1", "enterCost": 4}]})");
+    health()->setHealth(10);
+    const auto window = enter(dock);
+    ASSERT_TRUE(window);
+    const platform::core::Value ids = platform::core::Value::list({"window_enter_hog#btn_start"});
+    in.getInstance<NtfTutorPointerRequest>()->dispatch(ids, "map");
+    UIButton* start = window->startButton();
+    const platform::display::Point corner = start->localToGlobal({0, 0});
+    const auto tap = in.getInstance<NtfSendGlobalTutorPoint>();
+
+    tap->dispatch(nullptr, {corner.x - 5, corner.y - 5});
+    EXPECT_TRUE(clicked.empty());
+    EXPECT_TRUE(takeHeard().empty());
+    tutorials->general->step->condition = "click_screen";
+    tap->dispatch(nullptr, {corner.x - 5, corner.y - 5});
+    EXPECT_EQ(clicked, Lines{"window_enter_hog#btn_start"}) << "any touch meets the step";
+    EXPECT_TRUE(takeHeard().empty()) << "but does not press the button";
+
+    in.getInstance<NtfTutorPointerRequest>()->dispatch(ids, "map");
+    clicked.clear();
+    tap->dispatch(nullptr, {corner.x + start->width() / 2, corner.y + start->height() / 2});
+    EXPECT_EQ(clicked, Lines{"window_enter_hog#btn_start"});
+    EXPECT_EQ(takeHeard(), Lines{"open dock"});
 }
