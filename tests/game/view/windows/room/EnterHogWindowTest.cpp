@@ -181,7 +181,7 @@ TEST_F(EnterHogWindowTest, ThePriceIsTheEnergyThatTheStartAsksAndTheOpeningSpend
 }
 
 // A room at level 3 with 15 of its 30 points shows two full stars, a half star and two
-// empty ones.
+// empty ones; at a level whose maximum is 0 the level's star is empty.
 TEST_F(EnterHogWindowTest, TheStarsFillUpToTheLevelAndItsShareOfPoints) {
     const std::string levels = R"({"name": "dock", "roomSkillLevel": [{"name": "1", "skillPointsMax": 10},
         {"name": "2", "skillPointsMax": 20}, {"name": "3", "skillPointsMax": %s}, {"name": "4"}, {"name": "5"}]})";
@@ -202,6 +202,11 @@ TEST_F(EnterHogWindowTest, TheStarsFillUpToTheLevelAndItsShareOfPoints) {
         EXPECT_FLOAT_EQ(window->star(i)->mask()->scaleX(), static_cast<float>(expected[i - 1])) << i;
     }
     closeAll(window);
+
+    // A level without a points maximum has no share to show: its star stays empty.
+    const auto unmeasured = room(withMax("0"), 3, 0);
+    EXPECT_DOUBLE_EQ(EnterHogWindowMediator::starFill(2, *unmeasured), 1);
+    EXPECT_DOUBLE_EQ(EnterHogWindowMediator::starFill(3, *unmeasured), 0);
 }
 
 // A key room whose level asks for no key hides the key price and opens without taking
