@@ -293,6 +293,19 @@ std::vector<uint8_t> SplashMedia::unknownItemPng() {
     });
 }
 
+std::vector<uint8_t> SplashMedia::noAnomalyPng() {
+    return drawPng(128, "no anomaly picture", [](cairo_t* cr) {
+        badge(cr, 0.35, 0.2, 0.45, 0.8);
+        // A calm room: an empty ring, crossed out.
+        cairo_set_line_width(cr, 10);
+        cairo_arc(cr, 64, 64, 30, 0, 2 * std::numbers::pi);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 40, 88);
+        cairo_line_to(cr, 88, 40);
+        cairo_stroke(cr);
+    });
+}
+
 std::vector<uint8_t> SplashMedia::collectionSidePng() {
     return drawPng(128, "collection indicator picture", [](cairo_t* cr) {
         badge(cr, 0.1, 0.55, 0.45, 1);
@@ -526,7 +539,8 @@ std::vector<OutputFile> SplashMedia::files(const std::filesystem::path& app) {
         {app / "common/sounds/sounds/QuestStart.mp3", mp3(synthesise(questStart()))},
         {app / "common/items/drop_energy.png", dropEnergyPng()},
         {app / "common/items/unknow_item.png", unknownItemPng()},
-        {app / "common/cross.png", laserCrossPng()}};
+        {app / "common/cross.png", laserCrossPng()},
+        {app / "common/no_anomaly.png", noAnomalyPng()}};
     for (const auto& [name, notes] : roomTones())
         files.push_back({app / "common/sounds/sounds" / name, mp3(synthesise(notes))});
     return files;

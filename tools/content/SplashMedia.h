@@ -32,6 +32,7 @@ public:
     static std::vector<uint8_t> dropEnergyPng();
     // The placeholder of an item not found yet: a grey badge with a question mark.
     static std::vector<uint8_t> unknownItemPng();
+    static std::vector<uint8_t> noAnomalyPng();
     // The collection indicator's picture of the HUD: a chest of coins on a green badge.
     static std::vector<uint8_t> collectionSidePng();
     // A buff's picture of the HUD's right panel: a badge of the buff's colour with a
