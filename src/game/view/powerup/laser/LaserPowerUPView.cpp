@@ -1,9 +1,9 @@
-#include "game/view/room/laser/LaserPowerUPView.h"
+#include "game/view/powerup/laser/LaserPowerUPView.h"
 
 #include <algorithm>
 
 #include "game/model/room/item/PlayRoomItemInfo.h"
-#include "game/view/room/laser/RemoveType.h"
+#include "game/view/powerup/laser/RemoveType.h"
 
 namespace game {
 

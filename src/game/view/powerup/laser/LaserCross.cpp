@@ -1,4 +1,4 @@
-#include "game/view/room/laser/LaserCross.h"
+#include "game/view/powerup/laser/LaserCross.h"
 
 #include "game/GameRoot.h"
 #include "game/model/assets/download/Assets.h"

@@ -1,4 +1,4 @@
-#include "game/view/room/laser/LaserPowerUPMediator.h"
+#include "game/view/powerup/laser/LaserPowerUPMediator.h"
 
 #include <algorithm>
 
@@ -9,11 +9,11 @@
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/utils/extensions/actor/ActorInjector.h"
 #include "game/utils/trigger/Suspended.h"
+#include "game/view/powerup/laser/LaserCross.h"
+#include "game/view/powerup/laser/LaserMarkerLayer.h"
+#include "game/view/powerup/laser/LaserPowerUPView.h"
 #include "game/view/room/RoomItemView.h"
 #include "game/view/room/RoomView.h"
-#include "game/view/room/laser/LaserCross.h"
-#include "game/view/room/laser/LaserMarkerLayer.h"
-#include "game/view/room/laser/LaserPowerUPView.h"
 #include "game/view/utils/ItemImage.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/Juggler.h"

@@ -1,11 +1,11 @@
-#include "game/view/room/laser/RemoveByClickMediator.h"
+#include "game/view/powerup/laser/RemoveByClickMediator.h"
 
 #include "game/model/room/item/PlayRoomItemInfo.h"
 #include "game/notify/NtfAddClickEffect.h"
 #include "game/notify/NtfAnimatePowerUp.h"
 #include "game/notify/NtfPlayRoomClickMissed.h"
 #include "game/notify/NtfPlayRoomItemClicked.h"
-#include "game/view/room/laser/LaserPowerUPView.h"
+#include "game/view/powerup/laser/LaserPowerUPView.h"
 #include "platform/display/Touch.h"
 #include "platform/display/TouchEvent.h"
 

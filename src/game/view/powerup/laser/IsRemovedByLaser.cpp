@@ -1,7 +1,7 @@
-#include "game/view/room/laser/IsRemovedByLaser.h"
+#include "game/view/powerup/laser/IsRemovedByLaser.h"
 
-#include "game/view/room/laser/LaserPowerUPView.h"
-#include "game/view/room/laser/RemoveType.h"
+#include "game/view/powerup/laser/LaserPowerUPView.h"
+#include "game/view/powerup/laser/RemoveType.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
-#include "game/view/room/laser/LaserMarkerLayer.h"
+#include "game/view/powerup/laser/LaserMarkerLayer.h"
 
 #include <vector>
 
+#include "game/view/powerup/laser/LaserPowerUPView.h"
+#include "game/view/powerup/laser/RemoveType.h"
 #include "game/view/room/RoomView.h"
-#include "game/view/room/laser/LaserPowerUPView.h"
-#include "game/view/room/laser/RemoveType.h"
 #include "platform/display/Sprite.h"
 
 namespace game {

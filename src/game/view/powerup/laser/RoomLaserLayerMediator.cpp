@@ -1,7 +1,7 @@
-#include "game/view/room/laser/RoomLaserLayerMediator.h"
+#include "game/view/powerup/laser/RoomLaserLayerMediator.h"
 
+#include "game/view/powerup/laser/LaserMarkerLayer.h"
 #include "game/view/room/RoomView.h"
-#include "game/view/room/laser/LaserMarkerLayer.h"
 
 namespace game {
 

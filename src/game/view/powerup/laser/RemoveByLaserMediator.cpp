@@ -1,8 +1,8 @@
-#include "game/view/room/laser/RemoveByLaserMediator.h"
+#include "game/view/powerup/laser/RemoveByLaserMediator.h"
 
 #include "game/model/room/item/PlayRoomItemInfo.h"
 #include "game/notify/NtfLaserPowerUpActivated.h"
-#include "game/view/room/laser/LaserPowerUPView.h"
+#include "game/view/powerup/laser/LaserPowerUPView.h"
 
 namespace game {
 
