@@ -32,6 +32,7 @@
 #include "game/command/room/openPowerUpsWindowComand.h"
 #include "game/model/Environment.h"
 #include "game/model/assets/CommonAssets.h"
+#include "game/view/room/anomaly/Anomaly.h"
 #include "game/model/dataStorage/table/RoomTableRecord.h"
 #include "game/model/room/OpenedRoom.h"
 #include "game/model/room/PlayRoomCompleteParams.h"
@@ -111,6 +112,7 @@ struct RoomFlowFixture : windowtest::WindowFixture {
         installAnimation("movie_purple_haze_animated_vanim");
         mapRoom();
         in.map<game::CommonAssets>().asSingleton();
+        in.map<game::Anomaly>().asSingleton();
         common = in.getInstance<game::CommonAssets>();
         ASSERT_TRUE(until([&] { return common->ready() || !common->error().empty(); }))
             << "the common assets";
