@@ -15,7 +15,8 @@ namespace {
 template <class Record, class Player>
 struct Kind {
     static std::shared_ptr<AnomalyAsset> read(const std::shared_ptr<AssetEnvironment>& env,
-                                              const AssetItem::Value& entry, const AssetItem::Location& prefix,
+                                              const AssetItem::Value& entry,
+                                              const AssetItem::Location& prefix,
                                               const AssetItem::Arguments& args) {
         return std::make_shared<Record>(env, entry, prefix, args);
     }

@@ -150,7 +150,7 @@ private:
     std::shared_ptr<Buffs> _buffs;
     std::shared_ptr<RoomSkillLevelAssetList> _commonSkillLevels;
     // The anomaly service, where the context has one.
-    std::shared_ptr<Anomaly> _anomaly;
+    std::shared_ptr<Anomaly> _anomalyService;
     std::shared_ptr<NtfPlaRoomProfileUnlock> _ntfUnlock;
     std::shared_ptr<NtfPlayRoomSkillLevelUp> _ntfSkillLevelUp;
     std::shared_ptr<NtfGameModeRequireRequest> _ntfRequireRequest;

@@ -38,7 +38,8 @@ void Anomaly::activateAnomaly(const AnomalyStack* kind) {
     removeAnomaly();
     const auto record = getAnomalyAsset(kind->name());
     if (!record) {
-        platform::core::Log::warning("anomaly: no record named " + kind->name() + "; the anomaly is not activated");
+        platform::core::Log::warning("anomaly: no record named " + kind->name() +
+                                     "; the anomaly is not activated");
         return;
     }
     auto instance = kind->getInstance(record);
@@ -60,7 +61,8 @@ std::shared_ptr<AnomalyAsset> Anomaly::getAnomalyAsset(const std::string& name) 
     return list ? list->getAsset(name) : nullptr;
 }
 
-std::vector<std::shared_ptr<AnomalyAsset>> Anomaly::getAvailableAnomalyList(const std::string& modeName) const {
+std::vector<std::shared_ptr<AnomalyAsset>> Anomaly::getAvailableAnomalyList(
+    const std::string& modeName) const {
     std::vector<std::shared_ptr<AnomalyAsset>> available;
     const auto list = records();
     if (!list) return available;
@@ -68,7 +70,8 @@ std::vector<std::shared_ptr<AnomalyAsset>> Anomaly::getAvailableAnomalyList(cons
         auto record = list->getAssetAt(i);
         if (!record) continue;
         const auto& modes = record->availableForGameMod();
-        if (std::find(modes.begin(), modes.end(), modeName) != modes.end()) available.push_back(std::move(record));
+        if (std::find(modes.begin(), modes.end(), modeName) != modes.end())
+            available.push_back(std::move(record));
     }
     return available;
 }

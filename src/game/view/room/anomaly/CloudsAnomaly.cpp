@@ -5,6 +5,7 @@
 #include "game/model/assets/download/Assets.h"
 #include "game/model/assets/download/ResourceType.h"
 #include "game/model/assets/download/resources/KeyframeResourceItem.h"
+#include "game/model/assets/keyframeData/keyframeClip/IKeyframeClipItemFactory.h"
 #include "game/model/assets/keyframeData/keyframeClip/KeyframeClip.h"
 #include "game/notify/NtfPlayRoomAnomalyAnimate.h"
 #include "game/notify/NtfPlayRoomReady.h"
@@ -51,8 +52,8 @@ void CloudsAnomaly::resourcesComplete(const Items& dictionary) {
     const auto clip = item ? item->createMovie(MOVIE) : nullptr;
     _movie = clip ? std::dynamic_pointer_cast<platform::anim::TimelineMovie>(clip->movie()) : nullptr;
     if (!_movie) {
-        platform::core::Log::warning("anomaly clouds: " + *_record->animationURL() + " gave no movie \"" + MOVIE +
-                                     "\"; no smoke");
+        platform::core::Log::warning("anomaly clouds: " + *_record->animationURL() + " gave no movie \"" +
+                                     MOVIE + "\"; no smoke");
         return;
     }
     _movie->setTouchable(false);

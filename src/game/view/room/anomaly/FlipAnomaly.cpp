@@ -19,7 +19,8 @@ void FlipAnomaly::register_() {
 void FlipAnomaly::flip() {
     const auto screen = std::dynamic_pointer_cast<RoomScreenView>(_view->activeScreen());
     if (!screen || !screen->roomClip()) {
-        platform::core::Log::warning("anomaly flip: the room reported ready off the room screen; nothing mirrored");
+        platform::core::Log::warning(
+            "anomaly flip: the room reported ready off the room screen; nothing mirrored");
         return;
     }
     screen->roomClip()->flipRoom();

@@ -14,7 +14,8 @@
 
 namespace game {
 
-FrostAnomaly::FrostAnomaly(std::shared_ptr<FrostAnomalyAsset> asset) : BaseAnomaly(asset), _record(std::move(asset)) {}
+FrostAnomaly::FrostAnomaly(std::shared_ptr<FrostAnomalyAsset> asset)
+    : BaseAnomaly(asset), _record(std::move(asset)) {}
 
 void FrostAnomaly::inject(platform::mvc::Injector& in) {
     in.fill(_view, _ntfTopMenuReady);

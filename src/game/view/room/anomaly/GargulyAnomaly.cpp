@@ -18,7 +18,8 @@ void GargulyAnomaly::inject(platform::mvc::Injector& in) {
 }
 
 void GargulyAnomaly::register_() {
-    const auto controller = std::dynamic_pointer_cast<DefaultRoomController>(std::exchange(_roomController, nullptr));
+    const auto controller =
+        std::dynamic_pointer_cast<DefaultRoomController>(std::exchange(_roomController, nullptr));
     if (!controller) {
         platform::core::Log::info("anomaly garguly: the room has no search list; nothing changes");
         return;

@@ -25,7 +25,9 @@ public:
 
     // The found-item effect layer its mediator puts above the room and under the panels;
     // none until then.
-    void setEffectRemoveLayer(std::shared_ptr<EffectRemoveLayer> layer) { _effectRemoveLayer = std::move(layer); }
+    void setEffectRemoveLayer(std::shared_ptr<EffectRemoveLayer> layer) {
+        _effectRemoveLayer = std::move(layer);
+    }
     const std::shared_ptr<EffectRemoveLayer>& effectRemoveLayer() const { return _effectRemoveLayer; }
 
     void disposeScreen() override;
