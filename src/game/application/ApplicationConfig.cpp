@@ -61,6 +61,7 @@
 #include "game/view/ApplicationMediator.h"
 #include "game/view/ApplicationView.h"
 #include "game/view/EffectRemoveLayer.h"
+#include "game/view/room/anomaly/Anomaly.h"
 #include "game/view/EffectsLayer.h"
 #include "game/view/FaderEffector.h"
 #include "game/view/FaderEffectorView.h"
@@ -254,6 +255,7 @@ void ApplicationConfig::mapServices() {
     in.map<GiftsController>().asSingleton();
     in.map<SpecialOffers>().asSingleton();
     in.map<GameEventsController>().asSingleton();
+    in.map<Anomaly>().asSingleton();
     in.map<Assets>().toSingleton<AssetsImpl>();
     in.map<IKeyframeClipItemFactory>().toSingleton<KeyframeClipItemFactory>();
     in.map<KeyframeViewParts>().toValue(keyframeViewParts());
