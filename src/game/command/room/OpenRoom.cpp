@@ -27,7 +27,6 @@
 #include "game/utils/FillIfMapped.h"
 #include "game/utils/extensions/actor/ActorInjector.h"
 #include "game/view/FaderEffector.h"
-#include "game/view/room/anomaly/Anomaly.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -51,7 +50,6 @@ void OpenRoom::inject(platform::mvc::Injector& in) {
     fillIfMapped(in, _buffs);
     fillIfMapped(in, _socialBuffs);
     fillIfMapped(in, _reports);
-    fillIfMapped(in, _anomaly);
 }
 
 std::string OpenRoom::drawTip() const {
@@ -114,7 +112,10 @@ void OpenRoom::roomBuilt(const std::shared_ptr<IResourceRefer>& refer) {
         failed(e.what(), false);
         return;
     }
-    _info.reset();
+    const auto info = std::exchange(_info, nullptr);
+    if (const AnomalyStack* anomaly = info->anomaly())
+        platform::core::Log::info("room: no anomaly service; the anomaly " + anomaly->name() + " of " +
+                                  _profile->roomName() + " is not activated");
 }
 
 void OpenRoom::startPlay(const std::shared_ptr<PlayRoomInfo>& info) {
@@ -125,13 +126,6 @@ void OpenRoom::startPlay(const std::shared_ptr<PlayRoomInfo>& info) {
     _actorInjector->registerActor(controller);
     _injector->map<PlayRoomInfoCollection>().toValue(std::make_shared<PlayRoomInfoCollection>(info));
     _currentScreen->changeLocation(LocationType::PLAY_ROOM, platform::core::Value(_profile->roomName()));
-    if (const AnomalyStack* anomaly = info->anomaly()) {
-        if (_anomaly)
-            _anomaly->activateAnomaly(anomaly);
-        else
-            platform::core::Log::info("room: no anomaly service; the anomaly " + anomaly->name() + " of " +
-                                      _profile->roomName() + " is not activated");
-    }
 }
 
 void OpenRoom::failed(const std::string& why, bool reported) {

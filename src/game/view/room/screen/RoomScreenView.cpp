@@ -21,7 +21,6 @@ void RoomScreenView::disposeScreen() {
     BaseScreen::disposeScreen();
     _roomClip.reset();
     _substrate.reset();
-    _effectRemoveLayer.reset();
 }
 
 }  // namespace game

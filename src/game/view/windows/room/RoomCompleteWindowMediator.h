@@ -7,7 +7,6 @@
 
 namespace game {
 
-class Anomaly;
 class Buffs;
 class FriendsController;
 class ItemsController;
@@ -66,7 +65,6 @@ private:
     std::shared_ptr<Buffs> _buffs;
     std::shared_ptr<FriendsController> _friends;
     std::shared_ptr<SocialBuffs> _socialBuffs;
-    std::shared_ptr<Anomaly> _anomaly;
     std::shared_ptr<PlayRoomScore> _score;
 
     bool _levelRose = false;
