@@ -254,6 +254,7 @@ void ApplicationConfig::mapServices() {
     in.map<GiftsController>().asSingleton();
     in.map<SpecialOffers>().asSingleton();
     in.map<GameEventsController>().asSingleton();
+    in.map<Anomaly>().asSingleton();
     in.map<Assets>().toSingleton<AssetsImpl>();
     in.map<IKeyframeClipItemFactory>().toSingleton<KeyframeClipItemFactory>();
     in.map<KeyframeViewParts>().toValue(keyframeViewParts());

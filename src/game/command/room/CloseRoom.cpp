@@ -1,20 +1,19 @@
 #include "game/command/room/CloseRoom.h"
 
 #include "game/model/inventory/PlayRoomInfoCollection.h"
-#include "game/model/room/AnomalyStack.h"
 #include "game/model/room/OpenedRoom.h"
-#include "game/model/room/PlayRoomInfo.h"
 #include "game/model/room/RoomController.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/screens/LocationType.h"
 #include "game/view/FaderEffector.h"
-#include "platform/core/Log.h"
+#include "game/view/room/anomaly/Anomaly.h"
 
 namespace game {
 
 void CloseRoom::inject(platform::mvc::Injector& in) {
     _injector = &in;
     in.fill(_currentScreen, _openedRoom);
+    if (in.hasMapping<Anomaly>()) in.fill(_anomaly);
 }
 
 void CloseRoom::endPlay(platform::mvc::Injector& in) {
@@ -31,10 +30,7 @@ void CloseRoom::endPlay(platform::mvc::Injector& in) {
 
 void CloseRoom::execute() {
     endPlay(*_injector);
-    const auto& info = _openedRoom->info();
-    if (info && info->anomaly())
-        platform::core::Log::info("room: no anomaly service; the anomaly " + info->anomaly()->name() +
-                                  " has nothing to remove");
+    if (_anomaly) _anomaly->removeAnomaly();
     const auto toMap = [screen = _currentScreen] { screen->changeLocation(LocationType::MAP); };
     if (_currentScreen->getIntermediateScreens().empty())
         FaderEffector::showSplash(toMap);

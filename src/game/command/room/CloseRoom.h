@@ -6,6 +6,7 @@
 
 namespace game {
 
+class Anomaly;
 class CurrentScreen;
 class OpenedRoom;
 
@@ -26,6 +27,7 @@ private:
     platform::mvc::Injector* _injector = nullptr;
     std::shared_ptr<CurrentScreen> _currentScreen;
     std::shared_ptr<OpenedRoom> _openedRoom;
+    std::shared_ptr<Anomaly> _anomaly;
 };
 
 }  // namespace game

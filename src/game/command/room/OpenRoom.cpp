@@ -27,6 +27,7 @@
 #include "game/utils/FillIfMapped.h"
 #include "game/utils/extensions/actor/ActorInjector.h"
 #include "game/view/FaderEffector.h"
+#include "game/view/room/anomaly/Anomaly.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -50,6 +51,7 @@ void OpenRoom::inject(platform::mvc::Injector& in) {
     fillIfMapped(in, _buffs);
     fillIfMapped(in, _socialBuffs);
     fillIfMapped(in, _reports);
+    fillIfMapped(in, _anomaly);
 }
 
 std::string OpenRoom::drawTip() const {
@@ -112,10 +114,7 @@ void OpenRoom::roomBuilt(const std::shared_ptr<IResourceRefer>& refer) {
         failed(e.what(), false);
         return;
     }
-    const auto info = std::exchange(_info, nullptr);
-    if (const AnomalyStack* anomaly = info->anomaly())
-        platform::core::Log::info("room: no anomaly service; the anomaly " + anomaly->name() + " of " +
-                                  _profile->roomName() + " is not activated");
+    _info.reset();
 }
 
 void OpenRoom::startPlay(const std::shared_ptr<PlayRoomInfo>& info) {
@@ -126,6 +125,13 @@ void OpenRoom::startPlay(const std::shared_ptr<PlayRoomInfo>& info) {
     _actorInjector->registerActor(controller);
     _injector->map<PlayRoomInfoCollection>().toValue(std::make_shared<PlayRoomInfoCollection>(info));
     _currentScreen->changeLocation(LocationType::PLAY_ROOM, platform::core::Value(_profile->roomName()));
+    if (const AnomalyStack* anomaly = info->anomaly()) {
+        if (_anomaly)
+            _anomaly->activateAnomaly(anomaly);
+        else
+            platform::core::Log::info("room: no anomaly service; the anomaly " + anomaly->name() + " of " +
+                                      _profile->roomName() + " is not activated");
+    }
 }
 
 void OpenRoom::failed(const std::string& why, bool reported) {

@@ -15,6 +15,7 @@ class Random;
 namespace game {
 
 class ActorInjector;
+class Anomaly;
 class Buffs;
 class CurrentScreen;
 class ErrorReportSender;
@@ -75,6 +76,7 @@ private:
     std::shared_ptr<Buffs> _buffs;
     std::shared_ptr<SocialBuffs> _socialBuffs;
     std::shared_ptr<ErrorReportSender> _reports;
+    std::shared_ptr<Anomaly> _anomaly;
 
     std::shared_ptr<PlayRoomProfile> _profile;
     // The command holds the info while it is built (the loader only watches it); the

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <memory>
+#include <typeindex>
+
+#include "game/asset/common/AssetItem.h"
 #include "game/utils/Enum.h"
 
 namespace game {
 
-// The anomalies a room can have; a room without one holds none of these.
+class AnomalyAsset;
+class AssetEnvironment;
+class BaseAnomaly;
+
+// The anomalies a room can have; a room without one holds none of these. Each kind has
+// the class of its configuration record and the class that plays it.
 class AnomalyStack final : public EnumOf<AnomalyStack> {
 public:
     static const AnomalyStack GARGULY;
@@ -12,6 +21,17 @@ public:
     static const AnomalyStack FLIP;
     static const AnomalyStack FROST;
     static const AnomalyStack RACE_TIME;
+
+    // A configuration entry read into the kind's record class.
+    std::shared_ptr<AnomalyAsset> anomalyAsset(const std::shared_ptr<AssetEnvironment>& env,
+                                               const AssetItem::Value& entry,
+                                               const AssetItem::Location& prefix,
+                                               const AssetItem::Arguments& args) const;
+    // The class that plays the kind.
+    std::type_index anomalyClass() const;
+    // A new player of the kind with the record; none when the record is not of the kind's
+    // record class.
+    std::shared_ptr<BaseAnomaly> getInstance(const std::shared_ptr<AnomalyAsset>& record) const;
 
 private:
     using EnumOf::EnumOf;

@@ -53,6 +53,7 @@
 #include "game/notify/NtfSetAnomalyInRoom.h"
 #include "game/notify/NtfShowItemInfo.h"
 #include "game/notify/NtfUpdateMapPins.h"
+#include "game/view/room/anomaly/Anomaly.h"
 #include "game/view/windows/AnimatedWindowMediator.h"
 #include "game/view/windows/AnimatedWindowView.h"
 #include "game/view/windows/WindowFixture.h"
@@ -123,6 +124,7 @@ struct RoomFlowFixture : windowtest::WindowFixture {
         installAnimation("enter_button_animated_vanim");
         mapRoom();
         in.map<game::CommonAssets>().asSingleton();
+        in.map<game::Anomaly>().asSingleton();
         common = in.getInstance<game::CommonAssets>();
         ASSERT_TRUE(until([&] { return common->ready() || !common->error().empty(); }))
             << "the common assets";

@@ -22,16 +22,7 @@ AssetStorage::Maker AnomalyAssetList::maker() {
         if (type.isText() && type.asText().empty())
             return std::make_shared<AnomalyAsset>(env, entry, prefix, args);
         // A missing type fails like an unknown one, with the enumeration's message.
-        const AnomalyStack& kind = AnomalyStack::parse(type.toText());
-        if (&kind == &AnomalyStack::GARGULY)
-            return std::make_shared<GargulyAnomalyAsset>(env, entry, prefix, args);
-        if (&kind == &AnomalyStack::CLOUDS)
-            return std::make_shared<CloudsAnomalyAsset>(env, entry, prefix, args);
-        if (&kind == &AnomalyStack::FROST)
-            return std::make_shared<FrostAnomalyAsset>(env, entry, prefix, args);
-        if (&kind == &AnomalyStack::RACE_TIME)
-            return std::make_shared<RaceTimeAnomalyAsset>(env, entry, prefix, args);
-        return std::make_shared<AnomalyAsset>(env, entry, prefix, args);
+        return AnomalyStack::parse(type.toText()).anomalyAsset(env, entry, prefix, args);
     };
 }
 

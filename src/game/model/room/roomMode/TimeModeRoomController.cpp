@@ -94,6 +94,8 @@ void TimeModeRoomController::remove() {
     _onMissClick.reset();
     if (auto* juggler = TweenAnimationUtils::currentJuggler()) juggler->remove(this);
     _counting = false;
+    // The panels may read the score after the controller has gone (a start that failed).
+    if (const auto& play = score()) play->setDisplayedTimeFunction([](int32_t time) { return time; });
     DefaultRoomController::remove();
 }
 

@@ -136,6 +136,7 @@ void RoomScreenMediator::initialize() {
     _pauseScreen = std::make_shared<PauseScreenView>();
     _removeLayer = std::make_shared<EffectRemoveLayer>();
     _removeLayer->setName("item_remove_layer");
+    _view->setEffectRemoveLayer(_removeLayer);
 
     // A panel whose pack is in already reports while it is docked.
     _bottomReady = _ntfBottomReady->add([this](double top, double bottom) { onPanelReady(top, bottom); });

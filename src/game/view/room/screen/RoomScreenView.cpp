@@ -21,6 +21,7 @@ void RoomScreenView::disposeScreen() {
     BaseScreen::disposeScreen();
     _roomClip.reset();
     _substrate.reset();
+    _effectRemoveLayer.reset();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/view/windows/room/RoomCompleteWindowMediator.h"
 
 #include "game/asset/common/DropAssetList.h"
+#include "game/asset/common/anomaly/AnomalyAsset.h"
 #include "game/asset/common/room/RoomAsset.h"
 #include "game/asset/common/room/RoomSkillLevelAsset.h"
 #include "game/asset/uiElements/UIButton.h"
@@ -11,7 +12,6 @@
 #include "game/model/buffs/Buffs.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/inventory/ItemsController.h"
-#include "game/model/room/AnomalyStack.h"
 #include "game/model/room/OpenedRoom.h"
 #include "game/model/room/PlayRoomCompleteParams.h"
 #include "game/model/room/PlayRoomInfo.h"
@@ -29,6 +29,8 @@
 #include "game/notify/NtfPlayRoomSkillLevelUp.h"
 #include "game/notify/NtfStartRoomCompleteCommand.h"
 #include "game/utils/FillIfMapped.h"
+#include "game/view/room/anomaly/Anomaly.h"
+#include "game/view/room/anomaly/BaseAnomaly.h"
 #include "game/view/windows/room/RoomCompleteWindowView.h"
 #include "game/view/windows/room/RoomFoundCount.h"
 #include "platform/core/Log.h"
@@ -63,6 +65,7 @@ void RoomCompleteWindowMediator::inject(platform::mvc::Injector& in) {
     fillIfMapped(in, _friends);
     fillIfMapped(in, _socialBuffs);
     fillIfMapped(in, _score);
+    fillIfMapped(in, _anomaly);
 }
 
 void RoomCompleteWindowMediator::declareBindings(BindingDeclarations& table) const {
@@ -141,10 +144,10 @@ void RoomCompleteWindowMediator::giveDrops(int32_t friendFound) {
     if (const auto& rewards = room.roomAsset()->roomRewards()) _items->addDrop(*rewards, rare, bonus);
     if (const auto level = room.skillLevelAsset(); level && level->dropItem())
         _items->addDrop(*level->dropItem(), rare, bonus);
-    const PlayRoomInfo* info = _openedRoom ? _openedRoom->info().get() : nullptr;
-    if (info && info->anomaly())
-        platform::core::Log::info("window_room_complete: no anomaly service; the drops of " +
-                                  info->anomaly()->name() + " are not given");
+    // The anomaly of the play is active until the room closes.
+    const auto anomaly = _anomaly ? _anomaly->activeAnomaly() : nullptr;
+    if (const auto record = anomaly ? anomaly->asset() : nullptr; record && record->dropItem())
+        _items->addDrop(*record->dropItem(), rare, bonus);
 }
 
 void RoomCompleteWindowMediator::close() {

@@ -7,6 +7,7 @@
 
 namespace game {
 
+class Anomaly;
 class Buffs;
 class FriendsController;
 class ItemsController;
@@ -65,6 +66,7 @@ private:
     std::shared_ptr<Buffs> _buffs;
     std::shared_ptr<FriendsController> _friends;
     std::shared_ptr<SocialBuffs> _socialBuffs;
+    std::shared_ptr<Anomaly> _anomaly;
     std::shared_ptr<PlayRoomScore> _score;
 
     bool _levelRose = false;
