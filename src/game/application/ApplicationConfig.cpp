@@ -93,6 +93,7 @@
 #include "game/view/preloader/PreloaderScreenView.h"
 #include "game/view/preloader/WaitingSplashMediator.h"
 #include "game/view/preloader/WaitingSplashView.h"
+#include "game/view/room/anomaly/Anomaly.h"
 #include "game/view/room/stack/ItemMixedWordsRenderView.h"
 #include "game/view/room/stack/ItemShadowRendererMediator.h"
 #include "game/view/room/stack/ItemShadowRendererView.h"

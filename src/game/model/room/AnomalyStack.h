@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <typeindex>
 
 #include "game/asset/common/AssetItem.h"
 #include "game/utils/Enum.h"
@@ -10,10 +9,10 @@ namespace game {
 
 class AnomalyAsset;
 class AssetEnvironment;
-class BaseAnomaly;
 
-// The anomalies a room can have; a room without one holds none of these. Each kind has
-// the class of its configuration record and the class that plays it.
+// The anomalies a room can have; a room without one holds none of these. Each kind reads
+// its configuration record into a class of its own; the classes that play the kinds are
+// told by the anomaly views' kind table.
 class AnomalyStack final : public EnumOf<AnomalyStack> {
 public:
     static const AnomalyStack GARGULY;
@@ -27,11 +26,6 @@ public:
                                                const AssetItem::Value& entry,
                                                const AssetItem::Location& prefix,
                                                const AssetItem::Arguments& args) const;
-    // The class that plays the kind.
-    std::type_index anomalyClass() const;
-    // A new player of the kind with the record; none when the record is not of the kind's
-    // record class.
-    std::shared_ptr<BaseAnomaly> getInstance(const std::shared_ptr<AnomalyAsset>& record) const;
 
 private:
     using EnumOf::EnumOf;

@@ -25,7 +25,6 @@
 #include "game/notify/NtfPlayRoomSkillLevelUp.h"
 #include "game/notify/NtfSetAnomalyInRoom.h"
 #include "game/utils/trigger/ITrigger.h"
-#include "game/view/room/anomaly/Anomaly.h"
 #include "platform/core/Error.h"
 #include "platform/core/Random.h"
 
@@ -57,7 +56,7 @@ void PlayRoomProfile::inject(platform::mvc::Injector& in) {
             _ntfRequireRemoved, _ntfProfileRequest, _ntfSetAnomaly, _ntfRoomComplete);
     // The common lists come with the common project file, the buffs with the player.
     if (in.hasMapping<RoomSkillLevelAssetList>()) in.fill(_commonSkillLevels);
-    if (in.hasMapping<Anomaly>()) in.fill(_anomalyService);
+    if (in.hasMapping<AnomalyAssetList>()) in.fill(_anomalies);
     if (in.hasMapping<Buffs>()) in.fill(_buffs);
 }
 
@@ -266,7 +265,7 @@ const RoomGameModeType* PlayRoomProfile::chooseMode(ModeEntries& entries) const 
 }
 
 std::shared_ptr<AnomalyAsset> PlayRoomProfile::anomalyAsset(const AnomalyStack& anomaly) const {
-    return _anomalyService ? _anomalyService->getAnomalyAsset(anomaly.name()) : nullptr;
+    return _anomalies ? _anomalies->getAsset(anomaly.name()) : nullptr;
 }
 
 bool PlayRoomProfile::anomalyAllows(const AnomalyStack& anomaly, const RoomGameModeType& mode) const {
@@ -320,8 +319,8 @@ const AnomalyStack* PlayRoomProfile::drawAnomaly() const {
     if (!row) return nullptr;
     if (_random->range(0, 100) > row->anomalyChance()) return nullptr;
     std::vector<std::shared_ptr<AssetWithWeight>> candidates;
-    const auto available = _anomalyService ? _anomalyService->getAvailableAnomalyList(gameMode().name())
-                                           : std::vector<std::shared_ptr<AnomalyAsset>>{};
+    const auto available = _anomalies ? _anomalies->getAvailableAnomalyList(gameMode().name())
+                                      : std::vector<std::shared_ptr<AnomalyAsset>>{};
     const auto isAvailable = [&](const std::string& name) {
         return std::any_of(available.begin(), available.end(),
                            [&](const auto& record) { return record->id() == name; });

@@ -18,7 +18,7 @@ class Random;
 namespace game {
 
 class AnomalyAsset;
-class Anomaly;
+class AnomalyAssetList;
 class AnomalyStack;
 class Buffs;
 class DataStorage;
@@ -149,8 +149,8 @@ private:
     std::shared_ptr<platform::core::Random> _random;
     std::shared_ptr<Buffs> _buffs;
     std::shared_ptr<RoomSkillLevelAssetList> _commonSkillLevels;
-    // The anomaly service, where the context has one.
-    std::shared_ptr<Anomaly> _anomalyService;
+    // The anomaly records of the common configuration (the same the anomaly service reads).
+    std::shared_ptr<AnomalyAssetList> _anomalies;
     std::shared_ptr<NtfPlaRoomProfileUnlock> _ntfUnlock;
     std::shared_ptr<NtfPlayRoomSkillLevelUp> _ntfSkillLevelUp;
     std::shared_ptr<NtfGameModeRequireRequest> _ntfRequireRequest;

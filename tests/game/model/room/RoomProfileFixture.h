@@ -23,7 +23,6 @@
 #include "game/notify/NtfPlayRoomSkillLevelUp.h"
 #include "game/notify/NtfSetAnomalyInRoom.h"
 #include "game/utils/extensions/actor/ActorInjector.h"
-#include "game/view/room/anomaly/Anomaly.h"
 
 namespace roomtest {
 
@@ -56,7 +55,6 @@ struct RoomProfileFixture : storagetest::DataStorageFixture {
         injector->map<game::NtfPlayRoomComplete>().asSingleton();
         injector->map<game::AnomalyAssetList>().toValue(
             std::make_shared<game::AnomalyAssetList>(recordtest::scope(), recordtest::json(ANOMALIES)));
-        injector->map<game::Anomaly>().asSingleton();
     }
 
     // A room of the case "case_1" from its JSON entry.

@@ -1,11 +1,13 @@
 #include "game/asset/common/anomaly/AnomalyAsset.h"
 
+#include <algorithm>
+
 #include "game/asset/common/AssetValues.h"
 #include "game/model/room/AnomalyStack.h"
 
 namespace game {
 
-AnomalyAsset::AnomalyAsset(std::shared_ptr<AssetEnvironment> env, Value source,
+AnomalyAsset::AnomalyAsset(std::shared_ptr<AssetEnvironment> env, const Value& source,
                            const Location& locationPrefix, const Arguments& customArgs)
     : AssetItem(env, source, locationPrefix, customArgs),
       _type(getFirst("type")),
@@ -24,6 +26,19 @@ AssetStorage::Maker AnomalyAssetList::maker() {
         // A missing type fails like an unknown one, with the enumeration's message.
         return AnomalyStack::parse(type.toText()).anomalyAsset(env, entry, prefix, args);
     };
+}
+
+std::vector<std::shared_ptr<AnomalyAsset>> AnomalyAssetList::getAvailableAnomalyList(
+    const std::string& modeName) const {
+    std::vector<std::shared_ptr<AnomalyAsset>> available;
+    for (size_t i = 0; i < size(); ++i) {
+        auto record = getAssetAt(i);
+        if (!record) continue;
+        const auto& modes = record->availableForGameMod();
+        if (std::find(modes.begin(), modes.end(), modeName) != modes.end())
+            available.push_back(std::move(record));
+    }
+    return available;
 }
 
 }  // namespace game

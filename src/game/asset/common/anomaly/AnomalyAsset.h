@@ -14,8 +14,8 @@ namespace game {
 // A room twist; its `type` picks the kind with the kind's own data.
 class AnomalyAsset : public AssetItem {
 public:
-    AnomalyAsset(std::shared_ptr<AssetEnvironment> env, Value source, const Location& locationPrefix = {},
-                 const Arguments& customArgs = Value());
+    AnomalyAsset(std::shared_ptr<AssetEnvironment> env, const Value& source,
+                 const Location& locationPrefix = {}, const Arguments& customArgs = Value());
 
     const std::optional<std::string>& type() const { return _type; }
     // The first entry is the item spent to banish the anomaly from a room.
@@ -37,9 +37,9 @@ private:
 
 class GargulyAnomalyAsset : public AnomalyAsset {
 public:
-    GargulyAnomalyAsset(std::shared_ptr<AssetEnvironment> env, Value source,
+    GargulyAnomalyAsset(std::shared_ptr<AssetEnvironment> env, const Value& source,
                         const Location& locationPrefix = {}, const Arguments& customArgs = Value())
-        : AnomalyAsset(std::move(env), std::move(source), locationPrefix, customArgs),
+        : AnomalyAsset(std::move(env), source, locationPrefix, customArgs),
           _itemInStackCount(getFirstInt("itemInStackCount", 1)) {}
 
     // How many search items the item list shows at once.
@@ -51,9 +51,9 @@ private:
 
 class CloudsAnomalyAsset : public AnomalyAsset {
 public:
-    CloudsAnomalyAsset(std::shared_ptr<AssetEnvironment> env, Value source,
+    CloudsAnomalyAsset(std::shared_ptr<AssetEnvironment> env, const Value& source,
                        const Location& locationPrefix = {}, const Arguments& customArgs = Value())
-        : AnomalyAsset(std::move(env), std::move(source), locationPrefix, customArgs),
+        : AnomalyAsset(std::move(env), source, locationPrefix, customArgs),
           _animationURL(getFirst("animationURL")) {}
 
     const std::optional<std::string>& animationURL() const { return _animationURL; }
@@ -64,9 +64,9 @@ private:
 
 class FrostAnomalyAsset : public AnomalyAsset {
 public:
-    FrostAnomalyAsset(std::shared_ptr<AssetEnvironment> env, Value source,
+    FrostAnomalyAsset(std::shared_ptr<AssetEnvironment> env, const Value& source,
                       const Location& locationPrefix = {}, const Arguments& customArgs = Value())
-        : AnomalyAsset(std::move(env), std::move(source), locationPrefix, customArgs),
+        : AnomalyAsset(std::move(env), source, locationPrefix, customArgs),
           _mainTexture(getFirst("mainTexture", "").value_or("")),
           _regenerationSpeed(getFirstNum("regenerationSpeed", 5)),
           _brushSize(getFirstNum("brushSize", 30)),
@@ -87,9 +87,9 @@ private:
 
 class RaceTimeAnomalyAsset : public AnomalyAsset {
 public:
-    RaceTimeAnomalyAsset(std::shared_ptr<AssetEnvironment> env, Value source,
+    RaceTimeAnomalyAsset(std::shared_ptr<AssetEnvironment> env, const Value& source,
                          const Location& locationPrefix = {}, const Arguments& customArgs = Value())
-        : AnomalyAsset(std::move(env), std::move(source), locationPrefix, customArgs),
+        : AnomalyAsset(std::move(env), source, locationPrefix, customArgs),
           _baseTime(getFirstInt("baseTime", 40)),
           _bonusTime(getFirstInt("bonusTime", 10)) {}
 
@@ -115,6 +115,8 @@ public:
     std::shared_ptr<AnomalyAsset> getAssetAt(size_t index) const {
         return std::dynamic_pointer_cast<AnomalyAsset>(getAt(index));
     }
+    // The records that may appear in the mode, in configuration order.
+    std::vector<std::shared_ptr<AnomalyAsset>> getAvailableAnomalyList(const std::string& modeName) const;
 
 private:
     static Maker maker();

@@ -1,11 +1,11 @@
 #include "game/view/room/anomaly/Anomaly.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "game/asset/common/anomaly/AnomalyAsset.h"
 #include "game/model/room/AnomalyStack.h"
 #include "game/utils/extensions/actor/ActorInjector.h"
+#include "game/view/room/anomaly/AnomalyKinds.h"
 #include "game/view/room/anomaly/BaseAnomaly.h"
 #include "platform/core/Log.h"
 
@@ -42,7 +42,7 @@ void Anomaly::activateAnomaly(const AnomalyStack* kind) {
                                      "; the anomaly is not activated");
         return;
     }
-    auto instance = kind->getInstance(record);
+    auto instance = AnomalyKinds::getInstance(*kind, record);
     if (!instance) {
         platform::core::Log::warning("anomaly: the record " + kind->name() + " is not of its kind (type \"" +
                                      record->type().value_or("") + "\"); the anomaly is not activated");
@@ -63,17 +63,8 @@ std::shared_ptr<AnomalyAsset> Anomaly::getAnomalyAsset(const std::string& name) 
 
 std::vector<std::shared_ptr<AnomalyAsset>> Anomaly::getAvailableAnomalyList(
     const std::string& modeName) const {
-    std::vector<std::shared_ptr<AnomalyAsset>> available;
     const auto list = records();
-    if (!list) return available;
-    for (size_t i = 0; i < list->size(); ++i) {
-        auto record = list->getAssetAt(i);
-        if (!record) continue;
-        const auto& modes = record->availableForGameMod();
-        if (std::find(modes.begin(), modes.end(), modeName) != modes.end())
-            available.push_back(std::move(record));
-    }
-    return available;
+    return list ? list->getAvailableAnomalyList(modeName) : std::vector<std::shared_ptr<AnomalyAsset>>{};
 }
 
 }  // namespace game

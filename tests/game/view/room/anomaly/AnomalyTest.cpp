@@ -1,61 +1,39 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../../../asset/common/RecordFixtures.h"
+#include "AnimationBuilder.h"
 #include "game/asset/common/anomaly/AnomalyAsset.h"
+#include "game/model/assets/keyframeData/keyframeClip/KeyframeClipItemFactory.h"
+#include "game/model/assets/text/TextStorageImpl.h"
 #include "game/model/room/AnomalyStack.h"
 #include "game/model/room/RoomController.h"
 #include "game/model/room/roomMode/TimeModeRoomController.h"
 #include "game/notify/NtfCloseRoom.h"
+#include "game/notify/NtfPlayRoomAnomalyAnimate.h"
+#include "game/notify/NtfPlayRoomReady.h"
 #include "game/notify/NtfSetAnomalyInRoom.h"
-#include "game/view/ApplicationView.h"
 #include "game/view/EffectRemoveLayer.h"
 #include "game/view/room/anomaly/Anomaly.h"
+#include "game/view/room/anomaly/AnomalyKinds.h"
 #include "game/view/room/anomaly/BaseAnomaly.h"
+#include "game/view/room/anomaly/CloudsAnomaly.h"
 #include "game/view/room/anomaly/FrostAnomaly.h"
 #include "game/view/room/anomaly/RaceTimeAnomaly.h"
-#include "game/view/room/screen/RoomScreenFixture.h"
+#include "game/view/room/screen/ApplicationScreenFixture.h"
 #include "game/view/screen/effects/FrozenLayerView.h"
+#include "platform/anim/TimelineMovie.h"
 
 using namespace game;
 
 namespace {
 
-// The pier on its screen as the application view shows it, so that the anomalies find
-// the room screen where the game has it.
-struct AnomalyTest : roomscreentest::RoomScreenFixture {
-    std::shared_ptr<ApplicationView> app;
-    std::vector<platform::mvc::ScopedConnection> appScreens;
-
-    void SetUp() override {
-        RoomScreenFixture::SetUp();
-        if (HasFatalFailure()) return;
-        screens.reset();
-        app = std::make_shared<ApplicationView>();
-        in.map<ApplicationView>().toValue(app);
-        display.stage().addChildAt(app, 0);
-        const auto current = in.getInstance<CurrentScreen>();
-        appScreens.push_back(current->addScreen().add(app.get(), &ApplicationView::addScreen));
-        appScreens.push_back(current->showScreen().add([this](const ScreenQueue::Item& item) {
-            app->showScreen(item);
-            if (const auto room = std::dynamic_pointer_cast<RoomScreenView>(app->activeScreen()))
-                screen = room;
-        }));
-        appScreens.push_back(current->removeScreen().add(app.get(), &ApplicationView::removeScreen));
-        appScreens.push_back(current->destroyScreen().add(app.get(), &ApplicationView::destroyScreen));
-    }
-    void TearDown() override {
-        appScreens.clear();
-        if (app) app->removeFromParent();
-        screen.reset();
-        RoomScreenFixture::TearDown();
-        app.reset();
-    }
-
+struct AnomalyTest : roomscreentest::ApplicationScreenFixture {
     std::shared_ptr<Anomaly> anomalies() { return in.getInstance<Anomaly>(); }
     void openWith(const AnomalyStack& kind) {
         in.getInstance<NtfSetAnomalyInRoom>()->dispatch("pier", &kind);
@@ -156,6 +134,52 @@ TEST_F(AnomalyTest, FrostLiesInTheEffectLayerFromTheTopPanelsReportUntilTheRoomC
     EXPECT_EQ(anomalies()->activeAnomaly(), nullptr);
 }
 
+TEST_F(AnomalyTest, CloudsPlayOverTheRoomStopWithThePauseAndGoWithTheRoom) {
+    // The smoke's description and its pack where the demo's record names them, and what
+    // reading a keyframe description takes.
+    const auto content =
+        std::filesystem::path(testsupport::contentDir()) / "animations/storage/common/anomaly";
+    copy(content / "clouds_anim.xml", dir / "storage/common/anomaly/clouds_anim.xml");
+    const auto pack = content::AnimationBuilder::buildFile(content / "clouds_anim.json");
+    write(dir / "storage/common/anomaly/clouds_anim.zip", std::string(pack.begin(), pack.end()));
+    const auto texts = std::make_shared<TextStorageImpl>();
+    texts->inject(in);
+    texts->register_();
+    in.map<TextStorage>().toValue(texts);
+    if (!in.hasMapping<IKeyframeClipItemFactory>())
+        in.map<IKeyframeClipItemFactory>().toSingleton<KeyframeClipItemFactory>();
+
+    // The smoke joins the room at the first ready report after its library has loaded;
+    // the pier reports ready once here, and the load may take longer, so the report is
+    // sent again once the library is in.
+    openPier();
+    ASSERT_FALSE(HasFatalFailure());
+    anomalies()->activateAnomaly(&AnomalyStack::CLOUDS);
+    const auto clouds = std::dynamic_pointer_cast<CloudsAnomaly>(anomalies()->activeAnomaly());
+    ASSERT_TRUE(clouds);
+    ASSERT_TRUE(until([&] {
+        play(0.1);
+        return clouds->movie() != nullptr;
+    })) << "the smoke's library loads";
+    EXPECT_EQ(clouds->movie()->stage(), nullptr) << "not before a ready report";
+    in.getInstance<NtfPlayRoomReady>()->dispatch(info());
+    ASSERT_NE(clouds->movie()->stage(), nullptr);
+    const auto movie = clouds->movie();
+    EXPECT_FALSE(movie->touchable()) << "taps reach the items beneath the smoke";
+    EXPECT_TRUE(movie->isPlaying());
+    in.getInstance<NtfPlayRoomAnomalyAnimate>()->dispatch(false);
+    EXPECT_FALSE(movie->isPlaying());
+    in.getInstance<NtfPlayRoomAnomalyAnimate>()->dispatch(true);
+    EXPECT_TRUE(movie->isPlaying());
+
+    closeRoom();
+    EXPECT_EQ(anomalies()->activeAnomaly(), nullptr);
+    EXPECT_EQ(clouds->asset(), nullptr);
+    const bool playing = movie->isPlaying();
+    in.getInstance<NtfPlayRoomAnomalyAnimate>()->dispatch(!playing);
+    EXPECT_EQ(movie->isPlaying(), playing) << "a removed anomaly hears no more";
+}
+
 TEST_F(AnomalyTest, AnotherActivationRemovesTheFirstBeforeTheSecondRegisters) {
     anomalies()->activateAnomaly(&AnomalyStack::FROST);
     const auto first = anomalies()->activeAnomaly();
@@ -204,7 +228,7 @@ TEST(AnomalyRecordsTest, ZeroAndMissingValuesReadTheDefaults) {
     // A plain record (empty type) is no record of a kind: the kind is not made with it.
     const auto plain = read(R"({"name": "race_time", "type": ""})");
     ASSERT_TRUE(plain);
-    EXPECT_EQ(AnomalyStack::RACE_TIME.getInstance(plain), nullptr);
-    EXPECT_NE(AnomalyStack::FLIP.getInstance(plain), nullptr);
-    EXPECT_EQ(AnomalyStack::FROST.anomalyClass(), std::type_index(typeid(FrostAnomaly)));
+    EXPECT_EQ(AnomalyKinds::getInstance(AnomalyStack::RACE_TIME, plain), nullptr);
+    EXPECT_NE(AnomalyKinds::getInstance(AnomalyStack::FLIP, plain), nullptr);
+    EXPECT_EQ(AnomalyKinds::anomalyClass(AnomalyStack::FROST), std::type_index(typeid(FrostAnomaly)));
 }
