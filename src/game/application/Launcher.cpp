@@ -131,7 +131,8 @@ int Launcher::run() {
 
     {
         KestrovaMobile application(game::NativeRuntime{stage, loop, restarter, trelvo, fbStat,
-                                                       offerWallController, *sound, urlOpener});
+                                                       offerWallController, *sound, urlOpener,
+                                                       &host->painter()});
         loop.run(_options.frames);
     }
     core::Log::info("kestrova: stopped after " + std::to_string(loop.frameCount()) + " frames");

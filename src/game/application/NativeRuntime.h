@@ -4,6 +4,7 @@
 #include "platform/core/Clock.h"
 #include "platform/display/NativeStage.h"
 #include "platform/native/ProcessRestarter.h"
+#include "platform/render/Painter.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/UrlOpener.h"
 
@@ -15,7 +16,7 @@ class TrelvoController;
 
 // What the runtime gives the application when it creates it: the native stage, the
 // loop and its clock, the process restart, the native SDKs that start-up starts, the
-// sound output and the system's opener of web addresses.
+// sound output, the system's opener of web addresses and the display's painter.
 // All of it outlives the application.
 struct NativeRuntime {
     platform::display::NativeStage& stage;
@@ -26,6 +27,9 @@ struct NativeRuntime {
     OfferWallController& offerWall;
     platform::audio::AudioDevice& audio;
     platform::runtime::UrlOpener& urlOpener;
+    // What draws the stage, for views that draw into textures of their own; none where
+    // nothing is drawn.
+    platform::render::Painter* painter = nullptr;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/application/RoomConfig.h"
 
+#include <algorithm>
+
 #include "game/command/room/AnimatePowerUpSlotOverTime.h"
 #include "game/command/room/ApplyMissClickTimeEffect.h"
 #include "game/command/room/CloseRoom.h"
@@ -16,6 +18,7 @@
 #include "game/model/room/roomMode/OneItemModeRoomController.h"
 #include "game/model/room/roomMode/PairRoomController.h"
 #include "game/model/room/roomMode/RoomModeFactories.h"
+#include "game/model/room/roomMode/RoomModeFilter.h"
 #include "game/model/room/roomMode/StackMode.h"
 #include "game/model/room/roomMode/TimeModeRoomController.h"
 #include "game/model/room/roomMode/TwisterRoomController.h"
@@ -48,6 +51,10 @@
 #include "game/view/room/panels/SlotPowerUpView.h"
 #include "game/view/room/pause/PauseScreenMediator.h"
 #include "game/view/room/pause/PauseScreenView.h"
+#include "game/view/room/roomFilters/SpotlightFilterMediator.h"
+#include "game/view/room/roomFilters/SpotlightFilterView.h"
+#include "game/view/room/roomFilters/UltravioletFilterMediator.h"
+#include "game/view/room/roomFilters/UltravioletFilterView.h"
 #include "game/view/room/screen/RoomScreenMediator.h"
 #include "game/view/room/screen/RoomScreenView.h"
 #include "game/view/room/stack/ItemMixedWordsRenderView.h"
@@ -65,6 +72,8 @@
 #include "game/view/windows/room/RoomWindowViews.h"
 #include "game/view/windows/room/TimeOverWindowMediator.h"
 #include "game/view/windows/room/TimeOverWindowView.h"
+#include "platform/core/Error.h"
+#include "platform/render/Painter.h"
 
 namespace game {
 
@@ -112,6 +121,32 @@ void RoomConfig::configure() {
     _mediatorMap->map<LaserPowerUPView>().toMediator<LaserPowerUPMediator>();
     _mediatorMap->map<LaserPowerUPView>().toMediator<RemoveByClickMediator>();
     _mediatorMap->map<LaserPowerUPView>().toMediator<RemoveByLaserMediator>().withGuards<IsRemovedByLaser>();
+    registerFilters(*_injector->getInstance<RoomModeFactories>(), *_injector);
+    _mediatorMap->map<SpotlightFilterView>()
+        .toMediator<SpotlightFilterMediator>()
+        .withGuards<IsPlainSpotlight>();
+    _mediatorMap->map<UltravioletFilterView>().toMediator<UltravioletFilterMediator>();
+}
+
+void RoomConfig::registerFilters(RoomModeFactories& factories, platform::mvc::Injector& in) {
+    // The injector outlives the factories it holds.
+    const auto painter = [&in]() -> platform::render::Painter& {
+        if (!in.hasMapping<platform::render::Painter>())
+            throw platform::core::Error(
+                "RoomConfig: the night and ultraviolet filters draw with the display's "
+                "painter, and this context has none");
+        return *in.getInstance<platform::render::Painter>();
+    };
+    const auto whole = [](float size) { return static_cast<unsigned>(std::max(0.0f, size)); };
+    factories.registerFilter(RoomModeFilter::NIGHT, [painter, whole](float width, float height) {
+        return std::static_pointer_cast<platform::display::DisplayObjectContainer>(
+            std::make_shared<SpotlightFilterView>(painter(), whole(width), whole(height),
+                                                  SpotlightFilterView::night(width)));
+    });
+    factories.registerFilter(RoomModeFilter::ULTRAVIOLET, [painter, whole](float width, float height) {
+        return std::static_pointer_cast<platform::display::DisplayObjectContainer>(
+            std::make_shared<UltravioletFilterView>(painter(), whole(width), whole(height)));
+    });
 }
 
 void RoomConfig::registerRenderers(RoomModeFactories& factories) {

@@ -89,6 +89,8 @@ public:
     static void registerViewPorts(RoomModeFactories& factories);
     // The search list's entry of each list mode.
     static void registerRenderers(RoomModeFactories& factories);
+    // The night spotlight and the ultraviolet lamp, drawn by the display's painter.
+    static void registerFilters(RoomModeFactories& factories, platform::mvc::Injector& in);
 };
 
 }  // namespace game

@@ -23,6 +23,7 @@ void RuntimeConfig::configure() {
         _injector->map<platform::audio::AudioDevice>().toValue(_native->audio);
         _injector->map<platform::runtime::UrlOpener>().toValue(_native->urlOpener);
         _injector->map<platform::display::NativeStage>().toValue(_native->stage);
+        if (_native->painter) _injector->map<platform::render::Painter>().toValue(*_native->painter);
     }
     _injector->map<platform::runtime::WebClient>().toValue(
         std::make_shared<platform::runtime::WebClient>(_loop));

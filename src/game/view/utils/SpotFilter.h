@@ -49,6 +49,8 @@ public:
     // Glides the spot's centre to a point of the filter's space in GLIDE_SECONDS, on the
     // game's juggler, redrawing after every step. A new glide replaces a running one.
     void moveTowards(platform::display::Point point);
+    // Stops a running glide where the spot is.
+    void stopGlide();
 
     // A drag by global positions: each move shifts the spot by the change of the
     // position since the last one, keeping an axis whose new centre would leave the view
@@ -78,7 +80,6 @@ public:
 
 private:
     void buildSpot();
-    void stopGlide();
 
     std::unique_ptr<platform::display::RenderTexture> _renderTexture;
     std::shared_ptr<platform::display::Image> _spot;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace platform::display {
 class DisplayObject;
@@ -19,6 +20,9 @@ class DisplayItemMatch {
 public:
     explicit DisplayItemMatch(const platform::display::DisplayObject& object);
     explicit DisplayItemMatch(const std::string& name);
+
+    // Whether the name follows the grammar, whatever its type word.
+    static bool followsGrammar(std::string_view name);
 
     bool matched() const { return _itemType != nullptr; }
     const std::string& clipName() const { return _clipName; }

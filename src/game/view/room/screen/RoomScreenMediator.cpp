@@ -45,6 +45,7 @@
 #include "game/view/EffectsLayer.h"
 #include "game/view/FaderEffector.h"
 #include "game/view/room/GestureEvent.h"
+#include "game/view/room/ISpotlight.h"
 #include "game/view/room/RoomItemView.h"
 #include "game/view/room/RoomView.h"
 #include "game/view/room/effects/ClickEffectView.h"
@@ -313,7 +314,20 @@ void RoomScreenMediator::onGestureEnd(pd::Event& event) {
     const auto roomView = std::dynamic_pointer_cast<RoomView>(_room);
     if (roomView && (roomView->isScrolling() || roomView->isZooming())) return;
     if (const auto target = touch.target(); target && target->name() == TAP_ZONE) return;
+    if (_info && _info->mode() == &RoomGameModeType::NIGHT && !missInTheDark(touch)) return;
     _ntfMissed->dispatch(std::make_shared<pd::Touch>(touch));
+}
+
+// In the night a tap beside the items is a miss while the flashlight lights the room, or
+// where it meets the spot; a tap in the dark is nothing. A room without its spotlight
+// has no dark.
+bool RoomScreenMediator::missInTheDark(const pd::Touch& touch) const {
+    auto* spot = dynamic_cast<ISpotlight*>(_factories->filter().get());
+    if (!spot || spot->flashLightActive()) return true;
+    const pd::Rect square = spot->spotGlobalBounds();
+    const float x = touch.globalX();
+    const float y = touch.globalY();
+    return x >= square.x && x <= square.x + square.width && y >= square.y && y <= square.y + square.height;
 }
 
 void RoomScreenMediator::onItemFound(const std::shared_ptr<IPlayRoomItemInfo>& item) {

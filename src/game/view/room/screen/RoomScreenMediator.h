@@ -17,6 +17,7 @@ namespace platform::display {
 class ColorMatrixFilter;
 class DisplayObject;
 class Event;
+class Touch;
 }  // namespace platform::display
 namespace platform::mvc {
 class Injector;
@@ -108,6 +109,7 @@ private:
     void lift();
     void showPause(bool paused);
     void onGestureEnd(platform::display::Event& event);
+    bool missInTheDark(const platform::display::Touch& touch) const;
     void onItemFound(const std::shared_ptr<IPlayRoomItemInfo>& item);
     void onPointerRequest(const platform::core::Value& ids);
     void onRoomComplete();
