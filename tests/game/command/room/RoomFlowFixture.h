@@ -122,6 +122,8 @@ struct RoomFlowFixture : windowtest::WindowFixture {
         }
         installAnimation("movie_purple_haze_animated_vanim");
         installAnimation("enter_button_animated_vanim");
+        // The power-up slots' cooldown overlay, preloaded with the common assets.
+        installAnimation("powerup_animated_vanim");
         mapRoom();
         in.map<game::CommonAssets>().asSingleton();
         in.map<game::Anomaly>().asSingleton();

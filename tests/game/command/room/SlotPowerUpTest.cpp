@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PowerUpsFixture.h"
+#include "game/asset/uiElements/UIImage.h"
 #include "game/command/room/AnimatePowerUpSlotOverTime.h"
 #include "game/model/powerUPs/RoomTimeWarningLevel.h"
 #include "game/notify/NtfAnimatePowerUp.h"
@@ -12,6 +13,8 @@
 #include "game/view/room/panels/SlotPowerUpView.h"
 #include "platform/display/Touch.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/runtime/InputEvent.h"
+#include "support/PngBytes.h"
 
 using namespace poweruptest;
 
@@ -29,7 +32,6 @@ struct SlotPowerUpTest : PowerUpsFixture {
         PowerUpsFixture::SetUp();
         std::ifstream file(fs::path(testsupport::contentDir()) / "ui/common/x1/control_room_ui.json");
         installPack("common/x1/control_room_ui.zip", windowtest::json::parse(file));
-        installAnimation("powerup_animated_vanim");
         mediators->map<SlotPowerUpView>().toMediator<SlotPowerUpMediator>();
     }
     void TearDown() override {
@@ -182,4 +184,35 @@ TEST_F(SlotPowerUpTest, ATapSpendsNothingWithoutARegistryNorABombWithNothingSear
     EXPECT_EQ(items()->getItemCount("bomb"), owned);
     EXPECT_TRUE(heardSounds().empty());
     EXPECT_EQ(opened->bombUseCount, 0);
+}
+
+// The slot shows its record's picture in its image control, drawn over the cooldown overlay
+// and the slot's background; a finger put down on the picture uses one power-up.
+TEST_F(SlotPowerUpTest, TheSlotShowsItsPictureAndAFingerOnThePictureUsesOne) {
+    write(dir / "storage/common/items/bomb.png", testsupport::pngBytes(56, 56));
+    play();
+    const auto bomb = slot("bomb", BOMB_SOUND);
+    auto* picture = dynamic_cast<UIImage*>(bomb->image());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->imageSrc(), bomb->asset()->imgSource());
+    ASSERT_TRUE(until([&] { return picture->imageContainer()->numChildren() > 0; })) << "the bomb's picture";
+    platform::display::DisplayObjectContainer* control = picture->parent();
+    const int at = control->getChildIndex(picture);
+    const auto* back = control->getChildByName("bg");
+    ASSERT_TRUE(back);
+    ASSERT_GE(at, 2);
+    const auto* overlay = dynamic_cast<AnimatedWindowView*>(control->getChildAt(at - 1).get());
+    ASSERT_TRUE(overlay) << "the cooldown overlay just below the picture";
+    EXPECT_TRUE(until([&] { return overlay->movie() != nullptr; })) << "the overlay's pack";
+    EXPECT_LT(control->getChildIndex(back), at - 1);
+
+    const auto bounds = picture->imageContainer()->getBounds(&display.stage());
+    using Phase = platform::runtime::PointerEvent::Phase;
+    for (Phase phase : {Phase::Down, Phase::Up}) {
+        display.handleInput(platform::runtime::PointerEvent{phase, 0, bounds.x + bounds.width / 2,
+                                                            bounds.y + bounds.height / 2});
+        display.advanceTime(1.0 / 60);
+    }
+    EXPECT_EQ(opened->bombUseCount, 1);
+    EXPECT_EQ(heardSounds(), std::vector<std::string>{BOMB_SOUND});
 }

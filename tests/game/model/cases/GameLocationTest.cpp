@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "game/asset/common/gameLocations/GameLocationAssetList.h"
 #include "game/asset/common/sideQuests/SideQuestAsset.h"
 #include "game/model/room/RoomGameModeType.h"
+#include "support/ContentDir.h"
 
 using namespace game;
 using namespace storytest;
@@ -125,4 +129,42 @@ TEST_F(GameLocationTest, OnlyTheRoomOfTheLocationsModeSpeaksForItAndOnlyItsRooms
     EXPECT_TRUE(announced.empty());
     unlock->dispatch(current()->getRoom("pier"));
     EXPECT_EQ(announced, (Strings{"enabled true", "enabledGameModeList [\"words\",\"night\",\"shadows\"]"}));
+}
+
+namespace {
+
+// The demo's own harbour case, opened from a fresh store; its dialogs, which the file
+// includes, are left out.
+struct DemoHarbourLocationTest : StoryFixture {
+    void SetUp() override {
+        StoryFixture::SetUp();
+        std::ifstream file(std::filesystem::path(testsupport::contentDir()) /
+                           "project/harbour/_project.json");
+        const Value demo = Value::fromJson(
+            std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+        Value data = demo.get("data");
+        data.set("include", Value(false));
+        Value harbour = Value::object();
+        harbour.set("data", data);
+        startStory(harbour.toJson());
+    }
+};
+
+}  // namespace
+
+// The warehouse's location also holds its pair mini-game; its first mode is the warehouse's
+// words, so a new player's first warehouse play is in words and every won play alternates.
+TEST_F(DemoHarbourLocationTest, TheWarehouseIsFirstPlayedInWordsAndThenInPairs) {
+    const auto warehouse = location("warehouse");
+    ASSERT_NE(warehouse, nullptr);
+    const auto room = current()->getRoom("warehouse");
+    EXPECT_EQ(&warehouse->gameMode(), &RoomGameModeType::WORDS);
+    EXPECT_EQ(warehouse->roomProfile(), room);
+    EXPECT_EQ(&room->gameMode(), &RoomGameModeType::WORDS);
+    room->randomizeGameMode();
+    EXPECT_EQ(&room->gameMode(), &RoomGameModeType::PAIR);
+    room->randomizeGameMode();
+    EXPECT_EQ(&room->gameMode(), &RoomGameModeType::WORDS);
+    EXPECT_EQ(warehouse->profileByGameMode(RoomGameModeType::MINIGAME_PAIR),
+              current()->getRoom("warehouse_pair"));
 }

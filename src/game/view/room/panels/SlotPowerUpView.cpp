@@ -31,6 +31,11 @@ void SlotPowerUpView::dispose() {
     UIControlView::dispose();
 }
 
+platform::display::DisplayObject* SlotPowerUpView::image() const {
+    if (auto* picture = dynamic_cast<UIImage*>(_image)) picture->setDisposable(false);
+    return _image;
+}
+
 void SlotPowerUpView::setItemsController(std::shared_ptr<ItemsController> items) {
     _items = std::move(items);
     updateView();

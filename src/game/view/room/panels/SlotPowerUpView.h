@@ -14,8 +14,8 @@ class UITextField;
 
 // A power-up slot of the room's play bar: the item "control_power_up" of the room UI
 // pack, one clip of its own, built with the power-up's inventory name and the sound its
-// use plays. Given the items controller it shows the number owned in "count_txt" and,
-// when "img" is an image control, the record's picture there.
+// use plays. Given the items controller it shows the number owned in "count_txt" and the
+// record's picture in the image control "img", over the slot's background.
 class SlotPowerUpView : public UIControlView {
 public:
     static constexpr const char* SOURCE = "app:/common/x1/control_room_ui.zip";
@@ -36,8 +36,9 @@ public:
     // None without the items controller or a power-up record of the slot's name.
     std::shared_ptr<PowerUPAsset> asset() const;
     int32_t count() const;
-    // "img"; none before the clip.
-    platform::display::DisplayObject* image() const { return _image; }
+    // "img"; none before the clip. Once read, an image control is no longer disposed with
+    // the clip: the picture stays with whoever holds it.
+    platform::display::DisplayObject* image() const;
     void updateView();
     void updateCount();
 

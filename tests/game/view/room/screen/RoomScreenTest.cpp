@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,7 +14,9 @@
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIShape.h"
 #include "game/model/room/PlayRoomScore.h"
+#include "game/model/room/RoomGameModeType.h"
 #include "game/model/sound/AudioChenals.h"
+#include "game/model/text/LocalizationController.h"
 #include "game/notify/NtfPlayRoomItemRemovedFromStack.h"
 #include "game/notify/NtfPlayRoomScoreResumed.h"
 #include "game/notify/NtfRoomBottomMenuReady.h"
@@ -23,6 +26,7 @@
 #include "platform/display/Event.h"
 #include "platform/display/NativeStage.h"
 #include "platform/runtime/RuntimeInfo.h"
+#include "support/ContentDir.h"
 
 using namespace game;
 using Strings = std::vector<std::string>;
@@ -275,3 +279,60 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SideStrips{platform::runtime::RuntimeInfo::IOS_VERSION, 2436, 1125, true},
                       SideStrips{platform::runtime::RuntimeInfo::IOS_VERSION, 1334, 750, false},
                       SideStrips{platform::runtime::RuntimeInfo::ANDROID_VERSION, 2436, 1125, false}));
+
+namespace {
+
+// The room screen with the English texts of the demo.
+struct RoomScreenTextsTest : RoomScreenTest {
+    std::shared_ptr<LocalizationController> texts;
+
+    void SetUp() override {
+        RoomScreenTest::SetUp();
+        if (HasFatalFailure()) return;
+        LocalizationController::resetClassState();
+        LocalizationController::currentLanguage("en");
+        copy(std::filesystem::path(testsupport::contentDir()) / "localization/en/common.txt",
+             dir / "storage/localization/en/common.txt");
+        texts = std::make_shared<LocalizationController>();
+        texts->inject(in);
+        texts->register_();
+        ASSERT_TRUE(until([&] { return texts->loaded(); })) << "the English texts";
+    }
+    void TearDown() override {
+        texts.reset();
+        LocalizationController::resetClassState();
+        RoomScreenTest::TearDown();
+    }
+};
+
+}  // namespace
+
+// In pairs the list panel shows its counter in place of the list: the localised title, a
+// colon, a blank and the pairs still to find, refreshed when a pair is found. In words the
+// counter is hidden and the list is shown.
+TEST_F(RoomScreenTextsTest, InPairsTheCounterShowsThePairsLeftAfterItsTitle) {
+    pier->setGameMode(RoomGameModeType::PAIR);
+    openPier();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* label = find<platform::display::DisplayObjectContainer>(*screen, "item_count_label");
+    auto* text = find<UITextField>(*screen, "label_txt");
+    ASSERT_TRUE(label && text);
+    EXPECT_TRUE(label->visible());
+    const size_t pairs = info()->availableItems().size() / 2;
+    ASSERT_GE(pairs, 1u);
+    EXPECT_EQ(text->text(), "Pairs left: " + std::to_string(pairs));
+    const auto items = info()->items();
+    const auto item =
+        *std::find_if(items.begin(), items.end(), [](const auto& candidate) { return candidate->inStack(); });
+    in.getInstance<NtfPlayRoomItemClicked>()->dispatch(item);
+    play(2);
+    EXPECT_EQ(text->text(), "Pairs left: " + std::to_string(pairs - 1));
+}
+
+TEST_F(RoomScreenTest, InWordsTheCounterIsHidden) {
+    openPier();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* label = find<platform::display::DisplayObjectContainer>(*screen, "item_count_label");
+    ASSERT_TRUE(label);
+    EXPECT_FALSE(label->visible());
+}
