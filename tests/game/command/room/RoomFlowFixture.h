@@ -59,6 +59,8 @@
 #include "game/view/windows/levelup/LocationLevelUpWindowView.h"
 #include "game/view/windows/room/BuyPowerUpWindowMediator.h"
 #include "game/view/windows/room/BuyPowerUpWindowView.h"
+#include "game/view/windows/room/CompleteDropItemMediator.h"
+#include "game/view/windows/room/CompleteDropItemView.h"
 #include "game/view/windows/room/EnterHogWindowMediator.h"
 #include "game/view/windows/room/EnterHogWindowView.h"
 #include "game/view/windows/room/RoomCompleteWindowMediator.h"
@@ -109,6 +111,8 @@ struct RoomFlowFixture : windowtest::WindowFixture {
             installPack(std::string("common/x1/") + name + ".zip", windowtest::json::parse(file));
         }
         installAnimation("movie_purple_haze_animated_vanim");
+        installAnimation("window_room_complete_neonWave_animated_vanim");
+        installAnimation("window_room_complete_button_animated_vanim");
         mapRoom();
         in.map<game::CommonAssets>().asSingleton();
         common = in.getInstance<game::CommonAssets>();
@@ -157,6 +161,7 @@ struct RoomFlowFixture : windowtest::WindowFixture {
         commands->map<game::NtfPlayRoomSkillLevelUp, game::ShowLocationLevelWindow>();
         mediators->map<game::EnterHogWindowView>().toMediator<game::EnterHogWindowMediator>();
         mediators->map<game::RoomCompleteWindowView>().toMediator<game::RoomCompleteWindowMediator>();
+        mediators->map<game::CompleteDropItemView>().toMediator<game::CompleteDropItemMediator>();
         mediators->map<game::TimeOverWindowView>().toMediator<game::TimeOverWindowMediator>();
         mediators->map<game::BuyPowerUpWindowView>().toMediator<game::BuyPowerUpWindowMediator>();
         mediators->map<game::AnimatedWindowView>().toMediator<game::AnimatedWindowMediator>();
