@@ -105,8 +105,9 @@ struct RoomFlowFixture : windowtest::WindowFixture {
         copy(content / "project/harbour/_dialogs.json", dir / "storage/harbour/_dialogs.json");
         const auto packs = content::RoomBuilder::buildFile(content / "rooms/pier.json");
         write(dir / "storage/rooms/pier.zip", std::string(packs.room.begin(), packs.room.end()));
-        for (const char* name : {"window_enter_hog", "window_room_complete", "window_time_over",
-                                 "window_buy_powerups", "window_location_level_up"}) {
+        for (const char* name :
+             {"window_enter_hog", "window_room_complete", "window_time_over", "window_buy_powerups",
+              "window_location_level_up", "character_assistant_hopeful", "character_assistant_sad"}) {
             std::ifstream file(content / ("ui/common/x1/" + std::string(name) + ".json"));
             installPack(std::string("common/x1/") + name + ".zip", windowtest::json::parse(file));
         }

@@ -10,6 +10,7 @@
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/model/ItemsFindController.h"
+#include "game/model/assets/atlas/Atlases.h"
 #include "game/model/events/GameEventsController.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/room/PlayRoomCompleteParams.h"
@@ -35,6 +36,8 @@ struct RoomCompleteWindowTest : roomflowtest::RoomFlowFixture {
         mapOnce<NtfRequestToDisposeShowMeHow>(in);
         mapOnce<NtfScrollToMapViewItemRequested>(in);
         in.map<ItemsFindController>().asSingleton();
+        // The pictures of the power-ups and the drops load as the game loads them.
+        if (!in.hasMapping<Atlases>()) in.map<Atlases>().asSingleton();
         enterLocation(LocationType::PLAY_ROOM);
     }
     std::shared_ptr<PlayRoomProfile> room(const std::string& entry, int level = 1, int points = 0) {
@@ -80,6 +83,15 @@ struct RoomCompleteWindowTest : roomflowtest::RoomFlowFixture {
     std::shared_ptr<InventoryItemAsset> item(const std::string& json) {
         return std::make_shared<InventoryItemAsset>(std::make_shared<AssetEnvironment>("", nullptr),
                                                     platform::core::Value::fromJson(json));
+    }
+    // The contexts of the change log's pending cases of that type.
+    std::vector<platform::core::Value> contexts(const std::string& type) {
+        std::vector<platform::core::Value> found;
+        const auto actions = registry->open("rur3")->get("statistic").get("actions");
+        if (actions.isList())
+            for (const platform::core::Value& entry : actions.asList())
+                if (entry.get("context").get("@type").toText() == type) found.push_back(entry.get("context"));
+        return found;
     }
     Lines casesOf(const std::string& type) {
         Lines found;
@@ -131,8 +143,59 @@ TEST_F(RoomCompleteWindowTest, TheDropRowKeepsOneEntryPerItemAndSkipsWhatIsNotSh
         item(R"({"name": "bomb", "type": "powerUP", "image": "items/bomb.png", "hideInDrop": true})"), 2);
     added->dispatch(item(R"({"name": "laser", "type": "powerUP"})"), 1);
     EXPECT_EQ(entries(), (Lines{"salt 1", "fan 2"}));
-    const Lines stats = casesOf(RoomCompleteWindowMediator::POWERUP_STATISTIC);
+    const auto stats = contexts(RoomCompleteWindowMediator::POWERUP_STATISTIC);
     ASSERT_EQ(stats.size(), 1u) << "the one without a picture is not counted";
+    EXPECT_EQ(stats[0].get("item_id").toText(), "bomb");
+    EXPECT_EQ(stats[0].get("contex").toText(), "room");
+    EXPECT_EQ(stats[0].get("count").toText(), "2");
+}
+
+// Points that lift the room by one level or by two: the rewards and the found total are
+// those of the level played, the stars show the new level with the points left over, and
+// OK leaves the closing of the room to the level-up window.
+TEST_F(RoomCompleteWindowTest, RisingLevelsPayTheLevelPlayedAndShowTheNewOne) {
+    const struct {
+        int score;
+        int level;
+        int left;
+        const char* percent;
+    } cases[] = {{10, 2, 5, "25%"}, {30, 3, 5, "10%"}};
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.score);
+        const auto dock = room(R"({"name": "rise)" + std::to_string(run++) + R"(", "roomSkillLevel": [
+            {"name": "1", "softMoneyReward": 100, "userExperience": 10, "skillPointsMax": 10, "easyCount": 3},
+            {"name": "2", "softMoneyReward": 200, "userExperience": 20, "skillPointsMax": 20, "easyCount": 5},
+            {"name": "3", "softMoneyReward": 300, "userExperience": 30, "skillPointsMax": 50, "easyCount": 7}]})",
+                               1, 5);
+        const auto view = complete(dock, true, c.score);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(dock->skillLevel(), c.level);
+        EXPECT_EQ(record(*dock)->skill_points(), c.left);
+        for (int i = 0; i < 40; ++i) advance(0.1);
+        auto* money = view->winPart<platform::display::DisplayObjectContainer>("reward_panel", "money_panel");
+        ASSERT_TRUE(money);
+        EXPECT_EQ(dynamic_cast<UITextField*>(money->getChildByName("txt_grey"))->text(), "100");
+        auto* found = view->panelText(true, "found_txt");
+        ASSERT_TRUE(found);
+        EXPECT_TRUE(endsWith(found->text(), "/ 3")) << found->text();
+        for (int i = 1; i <= RoomCompleteWindowView::STARS; ++i) {
+            auto* label = dynamic_cast<UITextField*>(view->starSlot(true, i)->getChildByName("label"));
+            ASSERT_TRUE(label);
+            EXPECT_EQ(label->visible(), i == c.level) << i;
+        }
+        EXPECT_EQ(dynamic_cast<UITextField*>(view->starSlot(true, c.level)->getChildByName("label"))->text(),
+                  c.percent);
+        takeHeard();
+        click(view->okButton());
+        EXPECT_EQ(takeHeard(), Lines{"clear"});
+        clock.advance(static_cast<int64_t>(ShowLocationLevelWindow::WINDOW_DELAY_MS));
+        const auto levelUp = shown<LocationLevelUpWindowView>();
+        ASSERT_TRUE(levelUp);
+        click(levelUp->btnOk());
+        EXPECT_EQ(takeHeard(), Lines{"close room"});
+        advance(1);
+    }
 }
 
 // The item the player was sent to find in this room comes with the result when no drop

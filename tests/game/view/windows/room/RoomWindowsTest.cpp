@@ -7,6 +7,7 @@
 #include "../../../command/room/RoomFlowFixture.h"
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UITextField.h"
+#include "game/model/assets/atlas/Atlases.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/metrics/OfferWallController.h"
 #include "game/model/powerUPs/PowerUPs.h"
@@ -35,6 +36,8 @@ namespace {
 struct RoomWindowsTest : roomflowtest::RoomFlowFixture {
     void SetUp() override {
         RoomFlowFixture::SetUp();
+        // The pictures of the power-ups and the drops load as the game loads them.
+        if (!in.hasMapping<Atlases>()) in.map<Atlases>().asSingleton();
         listening.push_back(in.getInstance<NtfMinigameOpen>()->add(
             [this](const auto& room) { heard.push_back("minigame " + room->roomName()); }));
         listening.push_back(in.getInstance<NtfStartRoomCompleteCommand>()->add([this](const auto& params) {
