@@ -12,16 +12,19 @@
 #include "RoomBuilder.h"
 #include "game/asset/common/AssetEnvironment.h"
 #include "game/asset/common/room/RoomAsset.h"
+#include "game/command/room/AnimatePowerUpSlotOverTime.h"
 #include "game/model/assets/download/LoaderFixture.h"
 #include "game/model/dataStorage/DataStorage.h"
 #include "game/model/dataStorage/WebDataStorage.h"
 #include "game/model/dataStorage/table/DataTableType.h"
+#include "game/model/powerUPs/RoomTimeWarningLevel.h"
 #include "game/model/room/OpenedRoom.h"
 #include "game/model/room/PlayRoomInfo.h"
 #include "game/model/room/PlayRoomProfile.h"
 #include "game/model/room/PlayRoomScore.h"
 #include "game/model/room/item/PlayRoomItemInfo.h"
 #include "game/model/room/roomMode/TimeModeRoomController.h"
+#include "game/model/room/roomMode/TwisterRoomController.h"
 #include "game/notify/NtfAnimatePowerUp.h"
 #include "game/notify/NtfClearRoomEffects.h"
 #include "game/notify/NtfDataStorageRecordAdded.h"
@@ -50,6 +53,7 @@
 #include "game/notify/NtfPlayRoomScorePaused.h"
 #include "game/notify/NtfPlayRoomScoreResumed.h"
 #include "game/notify/NtfPlayRoomSkillLevelUp.h"
+#include "game/notify/NtfPlayRoomSuspended.h"
 #include "game/notify/NtfPlayRoomUnFreezeTime.h"
 #include "game/notify/NtfRoomInited.h"
 #include "game/notify/NtfRoomMissClick.h"
@@ -59,8 +63,10 @@
 #include "game/notify/NtfisWindowOpened.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/utils/extensions/actor/ActorInjector.h"
+#include "game/utils/trigger/Suspended.h"
 #include "platform/core/Log.h"
 #include "platform/display/Juggler.h"
+#include "platform/mvc/CommandMap.h"
 #include "platform/runtime/LocalStoreRegistry.h"
 #include "support/TurnUntil.h"
 
@@ -95,6 +101,8 @@ struct World : loadertest::LoaderFixture {
     std::shared_ptr<game::OpenedRoom> opened;
     std::shared_ptr<game::PlayRoomInfo> info;
     std::shared_ptr<game::TimeModeRoomController> controller;
+    // The overtime slot's command runs on every warning, that is every frame.
+    std::unique_ptr<platform::mvc::CommandMap> commands;
 
     template <class... N>
     void mapNotifications() {
@@ -120,7 +128,11 @@ struct World : loadertest::LoaderFixture {
             game::NtfDataStorageRecordAdded, game::NtfDataStorageRecordRemoved,
             game::NtfDataStorageRecordUpdate, game::NtfPlaRoomProfileUnlock, game::NtfPlayRoomSkillLevelUp,
             game::NtfGameModeRequireRequest, game::NtfGameModeRequireAdded, game::NtfGameModeRequireRemoved,
-            game::NtfPlayRoomProfileRequest, game::NtfSetAnomalyInRoom, game::NtfPlayRoomComplete>();
+            game::NtfPlayRoomProfileRequest, game::NtfSetAnomalyInRoom, game::NtfPlayRoomComplete,
+            game::NtfPlayRoomSuspended>();
+        in.map<game::RoomTimeWarningLevel>().asSingleton();
+        commands = std::make_unique<platform::mvc::CommandMap>(in);
+        commands->map<game::NtfRoomTimeWarning, game::AnimatePowerUpSlotOverTime>();
         in.map<game::DataStorage>().toSingleton<game::WebDataStorage>();
         std::static_pointer_cast<game::WebDataStorage>(in.getInstance<game::DataStorage>())->register_();
         in.map<game::OpenedRoom>().asSingleton();
@@ -147,10 +159,11 @@ struct World : loadertest::LoaderFixture {
     }
 
     // A new play of the room: its items hidden again, a new controller running.
+    template <class C = game::TimeModeRoomController>
     void play() {
         if (controller) controller->remove();
         for (const auto& item : info->items()) item->setVisible(false);
-        controller = std::make_shared<game::TimeModeRoomController>(info->roomProfile());
+        controller = std::make_shared<C>(info->roomProfile());
         in.getInstance<game::ActorInjector>()->registerActor(controller);
         controller->initItems();
         in.getInstance<game::NtfPlayRoomReady>()->dispatch(info);
@@ -165,6 +178,7 @@ struct World : loadertest::LoaderFixture {
     void stop() {
         if (controller) controller->remove();
         controller.reset();
+        commands.reset();
         game::TweenAnimationUtils::useJuggler(nullptr);
         platform::runtime::LocalStoreRegistry::install(nullptr);
         TearDown();
@@ -212,6 +226,28 @@ void BM_FindAmongSixtyItems(benchmark::State& state) {
     world.stop();
 }
 BENCHMARK(BM_FindAmongSixtyItems)->Unit(benchmark::kMicrosecond);
+
+// A twister room's frames: the countdown, the overtime slot's command and the twist step,
+// with a twist (the swap of every listed item) each seven seconds, its darkening released
+// at once.
+void BM_TwisterRunningFrame(benchmark::State& state) {
+    platform::core::Log::setLevel(platform::core::LogLevel::Off);
+    World world;
+    world.start();
+    world.play<game::TwisterRoomController>();
+    world.controller->setTimeLess(1e6);
+    int twists = 0;
+    platform::mvc::ScopedConnection released = world.in.getInstance<game::NtfPlayRoomSuspended>()->add(
+        [&](const std::shared_ptr<game::Suspended>& handle) {
+            ++twists;
+            handle->release();
+        });
+    for (auto _ : state) world.juggler.advanceTime(1.0 / 60);
+    if (state.iterations() > 60 * 8 && twists == 0) state.SkipWithError("the twister never twisted");
+    released.reset();
+    world.stop();
+}
+BENCHMARK(BM_TwisterRunningFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

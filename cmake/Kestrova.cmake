@@ -40,8 +40,11 @@ function(kestrova_tests target dir)
   add_executable(${target} ${_srcs})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARGN} test_support GTest::gtest_main GTest::gmock)
+  # The leak checker's tracer can crash on the dynamic TLS that the GL driver's threads
+  # leave, depending on the process's layout; it does not follow __tls_get_addr here.
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
-                       PROPERTIES ENVIRONMENT "KESTROVA_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+                       PROPERTIES ENVIRONMENT
+                       "KESTROVA_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;ASAN_OPTIONS=intercept_tls_get_addr=0")
 endfunction()
 
 # Every build compiles and links the benchmarks, so that none goes stale, but only the

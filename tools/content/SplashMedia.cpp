@@ -4,6 +4,7 @@
 #include <lame/lame.h>
 #include <stb/stb_image_write.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -292,6 +293,19 @@ std::vector<uint8_t> SplashMedia::unknownItemPng() {
     });
 }
 
+std::vector<uint8_t> SplashMedia::noAnomalyPng() {
+    return drawPng(128, "no anomaly picture", [](cairo_t* cr) {
+        badge(cr, 0.35, 0.2, 0.45, 0.8);
+        // A calm room: an empty ring, crossed out.
+        cairo_set_line_width(cr, 10);
+        cairo_arc(cr, 64, 64, 30, 0, 2 * std::numbers::pi);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 40, 88);
+        cairo_line_to(cr, 88, 40);
+        cairo_stroke(cr);
+    });
+}
+
 std::vector<uint8_t> SplashMedia::collectionSidePng() {
     return drawPng(128, "collection indicator picture", [](cairo_t* cr) {
         badge(cr, 0.1, 0.55, 0.45, 1);
@@ -377,6 +391,95 @@ std::vector<std::string> SplashMedia::buffPictures() {
             "vip",         "extra_time",  "fewer_items", "puzzle_luck", "mystery_gift"};
 }
 
+std::vector<uint8_t> SplashMedia::laserCrossPng() {
+    return drawPng(64, "laser cross picture", [](cairo_t* cr) {
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_source_rgba(cr, 1, 0.25, 0.2, 0.9);
+        cairo_set_line_width(cr, 3);
+        cairo_arc(cr, 32, 32, 22, 0, 2 * std::numbers::pi);
+        cairo_stroke(cr);
+        cairo_set_line_width(cr, 7);
+        for (const auto& [x0, y0, x1, y1] :
+             {std::array{32.0, 4.0, 32.0, 60.0}, std::array{4.0, 32.0, 60.0, 32.0}}) {
+            cairo_move_to(cr, x0, y0);
+            cairo_line_to(cr, x1, y1);
+        }
+        cairo_stroke(cr);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_arc(cr, 32, 32, 4, 0, 2 * std::numbers::pi);
+        cairo_fill(cr);
+    });
+}
+
+std::vector<uint8_t> SplashMedia::powerUpPng(const std::string& kind) {
+    return drawPng(128, "power-up picture", [&kind](cairo_t* cr) {
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        if (kind == "bomb") {
+            badge(cr, 0.85, 0.45, 0.15, 1);
+            cairo_set_source_rgb(cr, 0.12, 0.12, 0.14);
+            cairo_arc(cr, 60, 70, 28, 0, 2 * std::numbers::pi);
+            cairo_fill(cr);
+            cairo_set_line_width(cr, 5);
+            cairo_move_to(cr, 78, 48);
+            cairo_curve_to(cr, 86, 36, 94, 36, 96, 28);
+            cairo_stroke(cr);
+            cairo_set_source_rgb(cr, 1, 0.86, 0.2);
+            cairo_arc(cr, 97, 26, 7, 0, 2 * std::numbers::pi);
+            cairo_fill(cr);
+        } else if (kind == "laser") {
+            badge(cr, 0.7, 0.15, 0.2, 1);
+            cairo_set_source_rgb(cr, 1, 0.5, 0.45);
+            cairo_set_line_width(cr, 8);
+            cairo_move_to(cr, 28, 100);
+            cairo_line_to(cr, 100, 28);
+            cairo_stroke(cr);
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_set_line_width(cr, 3);
+            cairo_move_to(cr, 28, 100);
+            cairo_line_to(cr, 100, 28);
+            cairo_stroke(cr);
+            cairo_arc(cr, 100, 28, 8, 0, 2 * std::numbers::pi);
+            cairo_fill(cr);
+        } else if (kind == "flashLight") {
+            badge(cr, 0.15, 0.3, 0.6, 1);
+            cairo_set_source_rgba(cr, 1, 0.95, 0.6, 0.85);
+            cairo_move_to(cr, 58, 52);
+            cairo_line_to(cr, 100, 24);
+            cairo_line_to(cr, 108, 64);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+            cairo_set_source_rgb(cr, 0.85, 0.85, 0.9);
+            cairo_set_line_width(cr, 16);
+            cairo_move_to(cr, 30, 86);
+            cairo_line_to(cr, 62, 60);
+            cairo_stroke(cr);
+        } else {
+            badge(cr, 0.2, 0.55, 0.3, 1);
+            cairo_set_source_rgb(cr, 1, 0.9, 0.55);
+            cairo_move_to(cr, 40, 30);
+            cairo_line_to(cr, 88, 30);
+            cairo_line_to(cr, 40, 98);
+            cairo_line_to(cr, 88, 98);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_set_line_width(cr, 6);
+            cairo_move_to(cr, 36, 28);
+            cairo_line_to(cr, 92, 28);
+            cairo_move_to(cr, 36, 100);
+            cairo_line_to(cr, 92, 100);
+            cairo_stroke(cr);
+        }
+    });
+}
+
+std::vector<std::pair<std::string, std::string>> SplashMedia::powerUpPictures() {
+    return {{"items/bomb", "bomb"},
+            {"items/laser", "laser"},
+            {"items/flash_light", "flashLight"},
+            {"items/over_time", "overTime"}};
+}
+
 std::vector<uint8_t> SplashMedia::dropEnergyPng() {
     constexpr int SIZE = 64;
     CairoSurface surface(SIZE, SIZE);
@@ -435,7 +538,9 @@ std::vector<OutputFile> SplashMedia::files(const std::filesystem::path& app) {
         {app / "common/sounds/sounds/RemoveWish.mp3", mp3(synthesise(removeWish()))},
         {app / "common/sounds/sounds/QuestStart.mp3", mp3(synthesise(questStart()))},
         {app / "common/items/drop_energy.png", dropEnergyPng()},
-        {app / "common/items/unknow_item.png", unknownItemPng()}};
+        {app / "common/items/unknow_item.png", unknownItemPng()},
+        {app / "common/cross.png", laserCrossPng()},
+        {app / "common/no_anomaly.png", noAnomalyPng()}};
     for (const auto& [name, notes] : roomTones())
         files.push_back({app / "common/sounds/sounds" / name, mp3(synthesise(notes))});
     return files;
@@ -460,6 +565,8 @@ std::vector<OutputFile> SplashMedia::packFiles(const std::filesystem::path& pack
                          buffPng(0.5 + 0.35 * std::cos(hue), 0.5 + 0.35 * std::cos(hue - 2.094),
                                  0.5 + 0.35 * std::cos(hue + 2.094))});
     }
+    for (const auto& [picture, kind] : powerUpPictures())
+        files.push_back({packSources / "common" / (picture + ".png"), powerUpPng(kind)});
     return files;
 }
 

@@ -32,6 +32,7 @@ public:
     static std::vector<uint8_t> dropEnergyPng();
     // The placeholder of an item not found yet: a grey badge with a question mark.
     static std::vector<uint8_t> unknownItemPng();
+    static std::vector<uint8_t> noAnomalyPng();
     // The collection indicator's picture of the HUD: a chest of coins on a green badge.
     static std::vector<uint8_t> collectionSidePng();
     // A buff's picture of the HUD's right panel: a badge of the buff's colour with a
@@ -43,6 +44,14 @@ public:
     static std::vector<std::string> taskPictures();
     // The buffs of the demo's project files that show a picture, by name.
     static std::vector<std::string> buffPictures();
+    // The laser marker's cross: a red cross of rounded bars in a thin ring, 64 pixels.
+    static std::vector<uint8_t> laserCrossPng();
+    // A power-up's picture of its slot and lists, by the kind's name: a bomb, a laser's
+    // beam, a flashlight or an hourglass on a badge of the kind's colour.
+    static std::vector<uint8_t> powerUpPng(const std::string& kind);
+    // The power-ups' pictures of common.zip, under common/ ("items/bomb", ...), with the
+    // kind each shows.
+    static std::vector<std::pair<std::string, std::string>> powerUpPictures();
     // Mono samples of the notes, each shaped by a short attack and a decay.
     static std::vector<int16_t> synthesise(const std::vector<Note>& notes);
     // The samples as MP3 bytes. Fails with a core::Error when the encoder does.

@@ -81,8 +81,12 @@
 #include "game/view/controlMenu/top/TopMenuView.h"
 #include "game/view/hint/HinterMediator.h"
 #include "game/view/hint/HinterView.h"
+#include "game/view/map/LocationPinMediator.h"
+#include "game/view/map/LocationPinView.h"
 #include "game/view/map/MapScreenMediator.h"
 #include "game/view/map/MapScreenView.h"
+#include "game/view/map/PinPlacementMediator.h"
+#include "game/view/map/PinPlacementView.h"
 #include "game/view/playerRoom/PlayerRoomScreenMediator.h"
 #include "game/view/playerRoom/PlayerRoomScreenView.h"
 #include "game/view/preloader/PreloaderScreenMediator.h"
@@ -147,6 +151,12 @@
 #include "game/view/windows/location/LocationUnlockedView.h"
 #include "game/view/windows/rateUs/RateUsWindowMediator.h"
 #include "game/view/windows/rateUs/RateUsWindowView.h"
+#include "game/view/windows/room/LockedHogWindowMediator.h"
+#include "game/view/windows/room/LockedHogWindowView.h"
+#include "game/view/windows/room/RoomDropItemMediator.h"
+#include "game/view/windows/room/RoomDropItemView.h"
+#include "game/view/windows/room/RoomPowerupItemMediator.h"
+#include "game/view/windows/room/RoomPowerupItemView.h"
 #include "game/view/windows/version/VersionEntryMediator.h"
 #include "game/view/windows/version/VersionEntryView.h"
 #include "game/view/windows/version/WindowVersionInfoMediator.h"
@@ -363,6 +373,13 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<RateUsWindowView>().toMediator<RateUsWindowMediator>();
     _mediatorMap->map<LocationUnlockedView>().toMediator<LocationUnlockedMediator>();
     _mediatorMap->map<LocationUnlockRewardView>().toMediator<LocationUnlockRewardMediator>();
+    // The enter window's lists and the locked-room window.
+    _mediatorMap->map<RoomDropItemView>().toMediator<RoomDropItemMediator>();
+    _mediatorMap->map<RoomPowerupItemView>().toMediator<RoomPowerupItemMediator>();
+    _mediatorMap->map<LockedHogWindowView>().toMediator<LockedHogWindowMediator>();
+    // The map's location pins and their icons.
+    _mediatorMap->map<PinPlacementView>().toMediator<PinPlacementMediator>();
+    _mediatorMap->map<LocationPinView>().toMediator<LocationPinMediator>();
 }
 
 // The root of the game's drawing, on the stage before the starter can ask for a screen;

@@ -20,6 +20,13 @@
 #include "game/model/room/roomMode/TimeModeRoomController.h"
 #include "game/model/room/roomMode/TwisterRoomController.h"
 #include "game/model/room/roomMode/ViewPortRoomMode.h"
+#include "game/view/powerup/laser/IsRemovedByLaser.h"
+#include "game/view/powerup/laser/LaserMarkerLayer.h"
+#include "game/view/powerup/laser/LaserPowerUPMediator.h"
+#include "game/view/powerup/laser/LaserPowerUPView.h"
+#include "game/view/powerup/laser/RemoveByClickMediator.h"
+#include "game/view/powerup/laser/RemoveByLaserMediator.h"
+#include "game/view/powerup/laser/RoomLaserLayerMediator.h"
 #include "game/view/room/RoomItemMediator.h"
 #include "game/view/room/RoomItemPairSelection.h"
 #include "game/view/room/RoomItemView.h"
@@ -101,6 +108,13 @@ void RoomConfig::configure() {
     _mediatorMap->map<SlotPowerUpView>().toMediator<SlotPowerUpMediator>();
     _injector->map<RoomTimeWarningLevel>().asSingleton();
     _commandMap->map<NtfRoomTimeWarning, AnimatePowerUpSlotOverTime>();
+    _injector->map<LaserMarkerLayer>().asSingleton();
+    _injector->map<ILaserMarkerLayer>().toValue(
+        std::static_pointer_cast<ILaserMarkerLayer>(_injector->getInstance<LaserMarkerLayer>()));
+    _mediatorMap->map<RoomView>().toMediator<RoomLaserLayerMediator>();
+    _mediatorMap->map<LaserPowerUPView>().toMediator<LaserPowerUPMediator>();
+    _mediatorMap->map<LaserPowerUPView>().toMediator<RemoveByClickMediator>();
+    _mediatorMap->map<LaserPowerUPView>().toMediator<RemoveByLaserMediator>().withGuards<IsRemovedByLaser>();
 }
 
 void RoomConfig::registerRenderers(RoomModeFactories& factories) {

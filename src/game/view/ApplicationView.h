@@ -48,6 +48,8 @@ public:
         return _screenChanged;
     }
     void setScreenSize(std::shared_ptr<ScreenSize> screenSize) { _screenSize = std::move(screenSize); }
+    // Whether this build has a screen for the location.
+    bool hasScreen(const LocationType& type) const { return _screenClassesMap.count(&type) != 0; }
 
 private:
     using ScreenClass = std::function<std::shared_ptr<BaseScreen>(const Item&)>;

@@ -396,7 +396,7 @@ TEST_F(ApplicationViewTest, AReusedQueueItemGetsAFreshScreen) {
 TEST_F(ApplicationViewTest, TheMapTakesTheChangesPinAndRunsItsFunctionOnceReady) {
     displayList->stage().addChild(view);
     loadProject();
-    const auto pin = std::make_shared<PinPlacementView>("pier", nullptr);
+    const auto pin = std::make_shared<PinPlacementView>(nullptr);
     int calls = 0;
     const auto map = showMap(ScreenData(pin), [&] { ++calls; });
     ASSERT_TRUE(map);

@@ -57,7 +57,7 @@ void BombPowerUpImpl::tick() {
     const auto& info = _openedRoom->info();
     const auto searched = info ? info->availableItems() : PlayRoomInfo::Items{};
     if (searched.empty()) return;
-    const auto first = searched.front();
+    const auto& first = searched.front();
     const auto twin = std::find_if(searched.begin(), searched.end(), [&](const auto& other) {
         return other->name() == first->name() && other->id() != first->id();
     });

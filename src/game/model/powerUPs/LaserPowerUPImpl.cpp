@@ -42,7 +42,7 @@ void LaserPowerUPImpl::execute() {
     if (!_onFound.connected())
         _onFound =
             _ntfItemFound->add([this](const std::shared_ptr<IPlayRoomItemInfo>& item) { onItemFound(item); });
-    const auto first = searched.front();
+    const auto& first = searched.front();
     const auto twin = std::find_if(searched.begin(), searched.end(), [&](const auto& other) {
         return other->name() == first->name() && other->id() != first->id();
     });

@@ -12,6 +12,8 @@ public:
     virtual bool lockScreen() const = 0;
     // The location or window its condition is shown in ("play_room" for the room screen).
     virtual std::string locationId() const = 0;
+    // The kind of its condition ("click_screen": any touch meets it).
+    virtual std::string conditionType() const = 0;
 };
 
 }  // namespace game

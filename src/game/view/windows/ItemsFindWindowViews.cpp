@@ -24,7 +24,9 @@ void ItemsFindWindowViews::showSplash(std::function<void()> then) {
 }
 
 ScreenData ItemsFindWindowViews::pinPlacement(const GameLocation& location) {
-    return ScreenData(std::make_shared<PinPlacementView>(location.locationName(), location.placeClip()));
+    // The pin of the location, for the map to point at.
+    return ScreenData(std::make_shared<PinPlacementView>(
+        std::const_pointer_cast<GameLocation>(location.shared_from_this())));
 }
 
 }  // namespace game

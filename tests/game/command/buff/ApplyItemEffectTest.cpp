@@ -87,6 +87,7 @@ struct FakeResearches final : Researches {
     void startCraft(const std::shared_ptr<CraftBlueprintItemAsset>& blueprint) override {
         started.push_back(*blueprint->id());
     }
+    std::vector<double> remainingTimes(const std::string&) const override { return {}; }
 };
 
 struct FakeNotifications final : LocalNotifiController {

@@ -367,6 +367,7 @@ TEST_F(RoomCommandsTest, TheRoomsTutorialsGoOnInsideTheRoom) {
         explicit Step(std::string place) : where(std::move(place)) {}
         bool lockScreen() const override { return false; }
         std::string locationId() const override { return where; }
+        std::string conditionType() const override { return "click"; }
     };
     struct General final : Tutorial {
         std::vector<std::string> places{"map", "map", "map", "map", "map", "map", "play_room"};

@@ -32,6 +32,7 @@
 #include "game/command/room/openPowerUpsWindowComand.h"
 #include "game/model/Environment.h"
 #include "game/model/assets/CommonAssets.h"
+#include "game/model/assets/atlas/Atlases.h"
 #include "game/model/dataStorage/table/RoomTableRecord.h"
 #include "game/model/room/OpenedRoom.h"
 #include "game/model/room/PlayRoomCompleteParams.h"
@@ -40,14 +41,18 @@
 #include "game/model/room/RoomWindows.h"
 #include "game/model/room/roomMode/RoomModeFactories.h"
 #include "game/model/social/SocialBuffs.h"
+#include "game/notify/NtfAtlasItemRemoved.h"
 #include "game/notify/NtfHexagonItemMach.h"
 #include "game/notify/NtfInterviewEnd.h"
+#include "game/notify/NtfInventoryItemAssetAdded.h"
 #include "game/notify/NtfMinigameOpen.h"
 #include "game/notify/NtfMinigamePairItemMach.h"
 #include "game/notify/NtfPlayRoomSkillLevelUp.h"
 #include "game/notify/NtfRoomOpenedPowerUps.h"
 #include "game/notify/NtfSaveTutorState.h"
 #include "game/notify/NtfSetAnomalyInRoom.h"
+#include "game/notify/NtfShowItemInfo.h"
+#include "game/notify/NtfUpdateMapPins.h"
 #include "game/view/windows/AnimatedWindowMediator.h"
 #include "game/view/windows/AnimatedWindowView.h"
 #include "game/view/windows/WindowFixture.h"
@@ -63,8 +68,14 @@
 #include "game/view/windows/room/CompleteDropItemView.h"
 #include "game/view/windows/room/EnterHogWindowMediator.h"
 #include "game/view/windows/room/EnterHogWindowView.h"
+#include "game/view/windows/room/LockedHogWindowMediator.h"
+#include "game/view/windows/room/LockedHogWindowView.h"
 #include "game/view/windows/room/RoomCompleteWindowMediator.h"
 #include "game/view/windows/room/RoomCompleteWindowView.h"
+#include "game/view/windows/room/RoomDropItemMediator.h"
+#include "game/view/windows/room/RoomDropItemView.h"
+#include "game/view/windows/room/RoomPowerupItemMediator.h"
+#include "game/view/windows/room/RoomPowerupItemView.h"
 #include "game/view/windows/room/RoomWindowViews.h"
 #include "game/view/windows/room/TimeOverWindowMediator.h"
 #include "game/view/windows/room/TimeOverWindowView.h"
@@ -105,15 +116,16 @@ struct RoomFlowFixture : windowtest::WindowFixture {
         copy(content / "project/harbour/_dialogs.json", dir / "storage/harbour/_dialogs.json");
         const auto packs = content::RoomBuilder::buildFile(content / "rooms/pier.json");
         write(dir / "storage/rooms/pier.zip", std::string(packs.room.begin(), packs.room.end()));
-        for (const char* name :
-             {"window_enter_hog", "window_room_complete", "window_time_over", "window_buy_powerups",
-              "window_location_level_up", "character_assistant_hopeful", "character_assistant_sad"}) {
+        for (const char* name : {"window_enter_hog", "window_room_complete", "window_time_over",
+                                 "window_buy_powerups", "window_location_level_up", "window_locked_hog",
+                                 "character_assistant_hopeful", "character_assistant_sad"}) {
             std::ifstream file(content / ("ui/common/x1/" + std::string(name) + ".json"));
             installPack(std::string("common/x1/") + name + ".zip", windowtest::json::parse(file));
         }
         installAnimation("movie_purple_haze_animated_vanim");
         installAnimation("window_room_complete_neonWave_animated_vanim");
         installAnimation("window_room_complete_button_animated_vanim");
+        installAnimation("enter_button_animated_vanim");
         mapRoom();
         in.map<game::CommonAssets>().asSingleton();
         common = in.getInstance<game::CommonAssets>();
@@ -143,8 +155,16 @@ struct RoomFlowFixture : windowtest::WindowFixture {
         for (auto mapped : {&mapOnce<game::NtfRoomOpenedPowerUps>, &mapOnce<game::NtfPlayRoomSkillLevelUp>,
                             &mapOnce<game::NtfSetAnomalyInRoom>, &mapOnce<game::NtfMinigameOpen>,
                             &mapOnce<game::NtfInterviewEnd>, &mapOnce<game::NtfSaveTutorState>,
-                            &mapOnce<game::NtfMinigamePairItemMach>, &mapOnce<game::NtfHexagonItemMach>})
+                            &mapOnce<game::NtfMinigamePairItemMach>, &mapOnce<game::NtfHexagonItemMach>,
+                            &mapOnce<game::NtfUpdateMapPins>, &mapOnce<game::NtfShowItemInfo>,
+                            &mapOnce<game::NtfInventoryItemAssetAdded>})
             mapped(in);
+        // The enter window's pictures (previews, anomalies, items) come through the atlases.
+        if (!in.hasMapping<game::Atlases>()) {
+            mapOnce<game::NtfAtlasItemRemoved>(in);
+            in.map<game::Atlases>().asSingleton();
+            in.getInstance<game::Atlases>()->register_();
+        }
         in.map<game::OpenedRoom>().asSingleton();
         opened = in.getInstance<game::OpenedRoom>();
         in.map<game::SocialBuffs>().asSingleton();
@@ -169,6 +189,9 @@ struct RoomFlowFixture : windowtest::WindowFixture {
         mediators->map<game::LocationLevelUpWindowView>().toMediator<game::LocationLevelUpWindowMediator>();
         mediators->map<game::LocationLevelUpItemView>().toMediator<game::LocationLevelUpItemMediator>();
         mediators->map<game::LocationLevelUpModeView>().toMediator<game::LocationLevelUpModeMediator>();
+        mediators->map<game::RoomDropItemView>().toMediator<game::RoomDropItemMediator>();
+        mediators->map<game::RoomPowerupItemView>().toMediator<game::RoomPowerupItemMediator>();
+        mediators->map<game::LockedHogWindowView>().toMediator<game::LockedHogWindowMediator>();
     }
     template <class N>
     static void mapOnce(platform::mvc::Injector& injector) {

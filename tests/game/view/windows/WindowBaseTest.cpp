@@ -70,8 +70,10 @@ protected:
 // A tutorial service holding one tutorial with the given state.
 struct Step : TutorialStep {
     bool locks = false;
+    std::string condition = "click";
     bool lockScreen() const override { return locks; }
     std::string locationId() const override { return "map"; }
+    std::string conditionType() const override { return condition; }
 };
 struct OneTutorial : Tutorial {
     std::string tutorName;

@@ -60,7 +60,11 @@ IResourceItem& ResourceItem::addCompleteTask(std::shared_ptr<AsyncTask> token) {
 
 IResourceItem& ResourceItem::addComplete(CompleteHandler handler) {
     if (_completed)
-        _loop->callLater([self = shared_from_this(), handler = std::move(handler)] { handler(self); });
+        // The delivery does not hold the item: an item holds the loop, and a turn that never
+        // comes must not keep both.
+        _loop->callLater([weak = weak_from_this(), handler = std::move(handler)] {
+            if (const auto self = weak.lock()) handler(self);
+        });
     else if (_completeSignal)
         _completeSignal->addOnce(std::move(handler));
     return *this;

@@ -1,0 +1,34 @@
+#!/bin/sh
+# The warehouse played twice against a fresh loopback dev server, each play won by one
+# bomb tapped on the play bar: the first in words, the second in pairs.
+#   powerup-with-devserver.sh DEVSERVER KESTROVA CURL ASSETS WORK SCRIPT
+# The run must end with status 0 and leave the screenshots words.png and pairs.png, neither
+# of them black; afterwards the server's progress holds the warehouse's row with its
+# twenty skill points and no bomb left.
+set -u
+devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 script=$6
+
+rm -rf "$work" && mkdir -p "$work" || exit 1
+. "$(dirname "$0")/devserver.sh"
+start_devserver "$devserver" "$work" --assets "$assets"
+
+cd "$work" || exit 1
+run_game_or_fail "$kestrova" "$work/storage" "$script"
+for picture in words.png pairs.png; do
+    [ -s "$picture" ] || { echo "no screenshot $picture" >&2; exit 1; }
+    fail_if_black "$kestrova" "$picture" "$picture"
+done
+
+id=$("$curl" -sf "$url/control/accounts" | grep -o '"identifier":"[0-9]*"' | head -1 | grep -o '[0-9]*')
+[ -n "$id" ] || { echo "the dev server has no account" >&2; exit 1; }
+"$curl" -sf "$url/control/progress?identifier=$id" >progress || { echo "no progress" >&2; exit 1; }
+# The tables' rows, one object a line.
+tr -d '\n' <progress | sed 's/},{/}\n{/g' >rows
+grep ':warehouse"' rows | grep -q '"skill_points":20' ||
+    { echo "the server's progress holds no warehouse row with 20 skill points:" >&2; cat progress >&2; exit 1; }
+if grep '"bomb"' rows | grep -q '"amount":[1-9]'; then
+    echo "the server's progress still holds bombs:" >&2
+    grep '"bomb"' rows >&2
+    exit 1
+fi
+exit 0
