@@ -19,6 +19,9 @@
 #include "game/notify/NtfPlayRoomItemClicked.h"
 #include "game/notify/NtfPlayRoomItemRemovedFromStack.h"
 #include "game/notify/NtfPlayRoomReady.h"
+#include "game/notify/NtfRequestToDisposeShowMeHow.h"
+#include "game/notify/NtfScrollToMapViewItemRequested.h"
+#include "game/notify/NtfShowMeHowElementUI.h"
 
 using namespace game;
 using Lines = std::vector<std::string>;
@@ -26,6 +29,14 @@ using Lines = std::vector<std::string>;
 namespace {
 
 struct RoomPlayFlowTest : roomflowtest::RoomFlowFixture {
+    // The result window asks for the item finder, which the game builds with the
+    // show-me-how notifications the application maps.
+    void SetUp() override {
+        RoomFlowFixture::SetUp();
+        mapOnce<NtfShowMeHowElementUI>(in);
+        mapOnce<NtfRequestToDisposeShowMeHow>(in);
+        mapOnce<NtfScrollToMapViewItemRequested>(in);
+    }
     // The room view's part: once it is built the room is ready.
     void roomViewReady() {
         clock.advance(static_cast<int64_t>(DefaultRoomController::FILL_DELAY_MS));

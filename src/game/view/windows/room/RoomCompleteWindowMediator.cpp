@@ -372,20 +372,20 @@ void RoomCompleteWindowMediator::itemAdded(const std::shared_ptr<InventoryItemAs
 }
 
 void RoomCompleteWindowMediator::startAnimations() {
+    // Each holder finds its movie by the holder's name once it is in.
     if (auto* stars = _view->panelChild<DisplayObjectContainer>(_success, "stars_panel")) {
-        auto haze = std::make_shared<AnimatedWindowView>(HAZE, true);
-        const std::weak_ptr<DisplayObject> weakHaze = haze;
         const std::weak_ptr<DisplayObject> weakStars = stars->sharedSelf();
-        haze = std::make_shared<AnimatedWindowView>(HAZE, true, _liveness.guard([weakHaze, weakStars] {
-            const auto shown = weakHaze.lock();
-            const auto panel = weakStars.lock();
-            if (!shown || !panel) return;
-            const auto bounds = panel->getBounds(panel.get());
-            const auto own = shown->getBounds(shown.get());
-            shown->setPosition(bounds.x + (bounds.width - own.width) / 2 - own.x,
-                               bounds.y + (bounds.height - own.height) / 2 - own.y);
-        }));
-        stars->addChildAt(haze, 0);
+        stars->addChildAt(std::make_shared<AnimatedWindowView>(HAZE, true, _liveness.guard([weakStars] {
+                              const auto panel =
+                                  std::dynamic_pointer_cast<DisplayObjectContainer>(weakStars.lock());
+                              DisplayObject* shown = panel ? panel->getChildByName(HAZE) : nullptr;
+                              if (!shown) return;
+                              const auto bounds = panel->getBounds(panel.get());
+                              const auto own = shown->getBounds(shown);
+                              shown->setPosition(bounds.x + (bounds.width - own.width) / 2 - own.x,
+                                                 bounds.y + (bounds.height - own.height) / 2 - own.y);
+                          })),
+                          0);
     }
     DisplayObjectContainer* holder = _view->waveHolder();
     if (!holder) {
@@ -394,13 +394,12 @@ void RoomCompleteWindowMediator::startAnimations() {
         waveLoaded(nullptr);
         return;
     }
-    auto wave = std::make_shared<AnimatedWindowView>(WAVE, true);
-    const std::weak_ptr<AnimatedWindowView> weak = wave;
-    wave = std::make_shared<AnimatedWindowView>(WAVE, true, _liveness.guard([this, weak] {
-        const auto loaded = weak.lock();
-        waveLoaded(loaded ? loaded->movie() : nullptr);
-    }));
-    holder->addChild(wave);
+    const std::weak_ptr<DisplayObject> weakHolder = holder->sharedSelf();
+    holder->addChild(std::make_shared<AnimatedWindowView>(WAVE, true, _liveness.guard([this, weakHolder] {
+        const auto shown = std::dynamic_pointer_cast<DisplayObjectContainer>(weakHolder.lock());
+        const auto* wave = shown ? dynamic_cast<AnimatedWindowView*>(shown->getChildByName(WAVE)) : nullptr;
+        waveLoaded(wave ? wave->movie() : nullptr);
+    })));
 }
 
 void RoomCompleteWindowMediator::waveLoaded(const std::shared_ptr<DisplayObject>& wave) {

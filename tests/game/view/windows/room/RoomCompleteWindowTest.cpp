@@ -10,7 +10,6 @@
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/model/ItemsFindController.h"
-#include "game/model/assets/atlas/Atlases.h"
 #include "game/model/events/GameEventsController.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/room/PlayRoomCompleteParams.h"
@@ -35,9 +34,6 @@ struct RoomCompleteWindowTest : roomflowtest::RoomFlowFixture {
         mapOnce<NtfShowMeHowElementUI>(in);
         mapOnce<NtfRequestToDisposeShowMeHow>(in);
         mapOnce<NtfScrollToMapViewItemRequested>(in);
-        in.map<ItemsFindController>().asSingleton();
-        // The pictures of the power-ups and the drops load as the game loads them.
-        if (!in.hasMapping<Atlases>()) in.map<Atlases>().asSingleton();
         enterLocation(LocationType::PLAY_ROOM);
     }
     std::shared_ptr<PlayRoomProfile> room(const std::string& entry, int level = 1, int points = 0) {

@@ -7,7 +7,6 @@
 #include "../../../command/room/RoomFlowFixture.h"
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UITextField.h"
-#include "game/model/assets/atlas/Atlases.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/metrics/OfferWallController.h"
 #include "game/model/powerUPs/PowerUPs.h"
@@ -23,6 +22,9 @@
 #include "game/notify/NtfPlayRoomFreezeTime.h"
 #include "game/notify/NtfPlayRoomScoreResumed.h"
 #include "game/notify/NtfPlayRoomUnFreezeTime.h"
+#include "game/notify/NtfRequestToDisposeShowMeHow.h"
+#include "game/notify/NtfScrollToMapViewItemRequested.h"
+#include "game/notify/NtfShowMeHowElementUI.h"
 #include "game/view/FaderEffector.h"
 #include "platform/native/EventJournal.h"
 #include "platform/native/OfferWallSdk.h"
@@ -36,8 +38,11 @@ namespace {
 struct RoomWindowsTest : roomflowtest::RoomFlowFixture {
     void SetUp() override {
         RoomFlowFixture::SetUp();
-        // The pictures of the power-ups and the drops load as the game loads them.
-        if (!in.hasMapping<Atlases>()) in.map<Atlases>().asSingleton();
+        // The result window asks for the item finder, which the game builds with the
+        // show-me-how notifications the application maps.
+        mapOnce<NtfShowMeHowElementUI>(in);
+        mapOnce<NtfRequestToDisposeShowMeHow>(in);
+        mapOnce<NtfScrollToMapViewItemRequested>(in);
         listening.push_back(in.getInstance<NtfMinigameOpen>()->add(
             [this](const auto& room) { heard.push_back("minigame " + room->roomName()); }));
         listening.push_back(in.getInstance<NtfStartRoomCompleteCommand>()->add([this](const auto& params) {
