@@ -67,6 +67,8 @@
 #include "game/view/windows/room/BuyPowerUpWindowView.h"
 #include "game/view/windows/room/EnterHogWindowMediator.h"
 #include "game/view/windows/room/EnterHogWindowView.h"
+#include "game/view/windows/room/CompleteDropItemMediator.h"
+#include "game/view/windows/room/CompleteDropItemView.h"
 #include "game/view/windows/room/RoomCompleteWindowMediator.h"
 #include "game/view/windows/room/RoomCompleteWindowView.h"
 #include "game/view/windows/room/RoomWindowViews.h"
@@ -105,6 +107,7 @@ void RoomConfig::configure() {
     _mediatorMap->map<RoomItemRemoveEffectView>().toMediator<RoomItemRemoveEffectMediator>();
     _mediatorMap->map<ClickEffectView>().toMediator<ClickEffectMediator>();
     _mediatorMap->map<MissClickTimeEffectView>().toMediator<MissClickTimeEffectViewMediator>();
+    _mediatorMap->map<CompleteDropItemView>().toMediator<CompleteDropItemMediator>();
     _injector->map<OpenedRoom>().asSingleton();
     _injector->map<RoomItemPairSelection>().asSingleton();
     _injector->map<RoomModeFactories>().asSingleton();

@@ -48,10 +48,13 @@
 #include "game/notify/NtfMinigameOpen.h"
 #include "game/notify/NtfMinigamePairItemMach.h"
 #include "game/notify/NtfPlayRoomSkillLevelUp.h"
+#include "game/notify/NtfRequestToDisposeShowMeHow.h"
 #include "game/notify/NtfRoomOpenedPowerUps.h"
 #include "game/notify/NtfSaveTutorState.h"
+#include "game/notify/NtfScrollToMapViewItemRequested.h"
 #include "game/notify/NtfSetAnomalyInRoom.h"
 #include "game/notify/NtfShowItemInfo.h"
+#include "game/notify/NtfShowMeHowElementUI.h"
 #include "game/notify/NtfUpdateMapPins.h"
 #include "game/view/room/anomaly/Anomaly.h"
 #include "game/view/windows/AnimatedWindowMediator.h"
@@ -65,6 +68,8 @@
 #include "game/view/windows/levelup/LocationLevelUpWindowView.h"
 #include "game/view/windows/room/BuyPowerUpWindowMediator.h"
 #include "game/view/windows/room/BuyPowerUpWindowView.h"
+#include "game/view/windows/room/CompleteDropItemMediator.h"
+#include "game/view/windows/room/CompleteDropItemView.h"
 #include "game/view/windows/room/EnterHogWindowMediator.h"
 #include "game/view/windows/room/EnterHogWindowView.h"
 #include "game/view/windows/room/LockedHogWindowMediator.h"
@@ -116,11 +121,14 @@ struct RoomFlowFixture : windowtest::WindowFixture {
         const auto packs = content::RoomBuilder::buildFile(content / "rooms/pier.json");
         write(dir / "storage/rooms/pier.zip", std::string(packs.room.begin(), packs.room.end()));
         for (const char* name : {"window_enter_hog", "window_room_complete", "window_time_over",
-                                 "window_buy_powerups", "window_location_level_up", "window_locked_hog"}) {
+                                 "window_buy_powerups", "window_location_level_up", "window_locked_hog",
+                                 "character_assistant_hopeful", "character_assistant_sad"}) {
             std::ifstream file(content / ("ui/common/x1/" + std::string(name) + ".json"));
             installPack(std::string("common/x1/") + name + ".zip", windowtest::json::parse(file));
         }
         installAnimation("movie_purple_haze_animated_vanim");
+        installAnimation("window_room_complete_neonWave_animated_vanim");
+        installAnimation("window_room_complete_button_animated_vanim");
         installAnimation("enter_button_animated_vanim");
         // The power-up slots' cooldown overlay, preloaded with the common assets.
         installAnimation("powerup_animated_vanim");
@@ -151,12 +159,16 @@ struct RoomFlowFixture : windowtest::WindowFixture {
     // ApplicationConfig map them.
     void mapRoom() {
         game::RoomConfig::Notifications::mapSingletons(in);
-        for (auto mapped : {&mapOnce<game::NtfRoomOpenedPowerUps>, &mapOnce<game::NtfPlayRoomSkillLevelUp>,
-                            &mapOnce<game::NtfSetAnomalyInRoom>, &mapOnce<game::NtfMinigameOpen>,
-                            &mapOnce<game::NtfInterviewEnd>, &mapOnce<game::NtfSaveTutorState>,
-                            &mapOnce<game::NtfMinigamePairItemMach>, &mapOnce<game::NtfHexagonItemMach>,
-                            &mapOnce<game::NtfUpdateMapPins>, &mapOnce<game::NtfShowItemInfo>,
-                            &mapOnce<game::NtfInventoryItemAssetAdded>})
+        for (auto mapped :
+             {&mapOnce<game::NtfRoomOpenedPowerUps>, &mapOnce<game::NtfPlayRoomSkillLevelUp>,
+              &mapOnce<game::NtfSetAnomalyInRoom>, &mapOnce<game::NtfMinigameOpen>,
+              &mapOnce<game::NtfInterviewEnd>, &mapOnce<game::NtfSaveTutorState>,
+              &mapOnce<game::NtfMinigamePairItemMach>, &mapOnce<game::NtfHexagonItemMach>,
+              &mapOnce<game::NtfUpdateMapPins>, &mapOnce<game::NtfShowItemInfo>,
+              &mapOnce<game::NtfInventoryItemAssetAdded>,
+              // What the item finder is built with (the result window asks for it).
+              &mapOnce<game::NtfShowMeHowElementUI>, &mapOnce<game::NtfRequestToDisposeShowMeHow>,
+              &mapOnce<game::NtfScrollToMapViewItemRequested>})
             mapped(in);
         // The enter window's pictures (previews, anomalies, items) come through the atlases.
         if (!in.hasMapping<game::Atlases>()) {
@@ -181,6 +193,7 @@ struct RoomFlowFixture : windowtest::WindowFixture {
         commands->map<game::NtfPlayRoomSkillLevelUp, game::ShowLocationLevelWindow>();
         mediators->map<game::EnterHogWindowView>().toMediator<game::EnterHogWindowMediator>();
         mediators->map<game::RoomCompleteWindowView>().toMediator<game::RoomCompleteWindowMediator>();
+        mediators->map<game::CompleteDropItemView>().toMediator<game::CompleteDropItemMediator>();
         mediators->map<game::TimeOverWindowView>().toMediator<game::TimeOverWindowMediator>();
         mediators->map<game::BuyPowerUpWindowView>().toMediator<game::BuyPowerUpWindowMediator>();
         mediators->map<game::AnimatedWindowView>().toMediator<game::AnimatedWindowMediator>();
