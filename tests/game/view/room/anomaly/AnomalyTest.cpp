@@ -54,6 +54,7 @@ struct AnomalyTest : roomscreentest::ApplicationScreenFixture {
     }
     std::vector<std::string> names(const std::vector<std::shared_ptr<AnomalyAsset>>& records) {
         std::vector<std::string> out;
+        out.reserve(records.size());
         for (const auto& record : records) out.push_back(record->id().value_or("?"));
         return out;
     }
