@@ -148,11 +148,7 @@ void RoomItemMediator::onTap(const pd::Touch&, pd::Point at) {
 // A touch is a point here: it meets the spot where the spot's square holds it. Until
 // the room has a spotlight nothing is dark, and every tap counts.
 bool RoomItemMediator::inSpot(pd::Point at) const {
-    auto* spot = dynamic_cast<ISpotlight*>(_factories->filter().get());
-    if (!spot || spot->flashLightActive()) return true;
-    const pd::Rect square = spot->spotGlobalBounds();
-    return at.x >= square.x && at.x <= square.x + square.width && at.y >= square.y &&
-           at.y <= square.y + square.height;
+    return isLit(dynamic_cast<ISpotlight*>(_factories->filter().get()), at);
 }
 
 void RoomItemMediator::collect(pd::Point at) {

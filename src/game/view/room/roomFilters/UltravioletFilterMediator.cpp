@@ -8,6 +8,7 @@
 #include "game/model/room/OpenedRoom.h"
 #include "game/model/room/PlayRoomInfo.h"
 #include "game/model/room/PlayRoomProfile.h"
+#include "game/view/room/RoomMediator.h"
 #include "game/view/room/roomFilters/UltravioletFilterView.h"
 #include "platform/anim/TimelineMovie.h"
 #include "platform/core/Log.h"
@@ -41,21 +42,21 @@ void UltravioletFilterMediator::destroy() {
 void UltravioletFilterMediator::resourceList(std::vector<ResourceParam>& list) {
     if (!_info || !_info->roomProfile()) return;
     list.emplace_back(_info->roomProfile()->roomAsset()->src(), ResourceType::KEYFRAME_ZIP,
-                      std::string(ROOM_ALIAS));
+                      std::string(RoomMediator::ROOM_ALIAS));
 }
 
 void UltravioletFilterMediator::resourcesComplete(const Items& dictionary) {
     if (!_registered) return;
-    const auto found = dictionary.find(ROOM_ALIAS);
+    const auto found = dictionary.find(RoomMediator::ROOM_ALIAS);
     const auto pack = found == dictionary.end()
                           ? nullptr
                           : std::dynamic_pointer_cast<KeyframeZipResourceItem>(found->second);
-    if (!pack || !pack->library() || !pack->library()->library()->hasSymbol(ROOM_MOVIE)) {
-        platform::core::Log::warning("ultraviolet filter: the room pack has no " + std::string(ROOM_MOVIE) +
-                                     "; the lens shows nothing");
+    if (!pack || !pack->library() || !pack->library()->library()->hasSymbol(RoomMediator::ROOM_MOVIE)) {
+        platform::core::Log::warning("ultraviolet filter: the room pack has no " +
+                                     std::string(RoomMediator::ROOM_MOVIE) + "; the lens shows nothing");
         return;
     }
-    _view->setClip(pack->library()->createMovie(ROOM_MOVIE));
+    _view->setClip(pack->library()->createMovie(RoomMediator::ROOM_MOVIE));
 }
 
 void UltravioletFilterMediator::lightMoved(platform::display::Point globalPoint) {

@@ -20,9 +20,6 @@ class UltravioletFilterMediator final : public SpotlightFilterMediator,
                                         public IResourceRefer,
                                         public std::enable_shared_from_this<UltravioletFilterMediator> {
 public:
-    static constexpr const char* ROOM_ALIAS = "room";
-    static constexpr const char* ROOM_MOVIE = "Room_Interiere";
-
     void inject(platform::mvc::Injector& in) override;
     void initialize() override;
     void destroy() override;

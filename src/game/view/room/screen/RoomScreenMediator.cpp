@@ -322,12 +322,7 @@ void RoomScreenMediator::onGestureEnd(pd::Event& event) {
 // where it meets the spot; a tap in the dark is nothing. A room without its spotlight
 // has no dark.
 bool RoomScreenMediator::missInTheDark(const pd::Touch& touch) const {
-    auto* spot = dynamic_cast<ISpotlight*>(_factories->filter().get());
-    if (!spot || spot->flashLightActive()) return true;
-    const pd::Rect square = spot->spotGlobalBounds();
-    const float x = touch.globalX();
-    const float y = touch.globalY();
-    return x >= square.x && x <= square.x + square.width && y >= square.y && y <= square.y + square.height;
+    return isLit(dynamic_cast<ISpotlight*>(_factories->filter().get()), {touch.globalX(), touch.globalY()});
 }
 
 void RoomScreenMediator::onItemFound(const std::shared_ptr<IPlayRoomItemInfo>& item) {
