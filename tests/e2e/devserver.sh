@@ -60,6 +60,18 @@ fail_if_black() {
     fi
 }
 
+# Ends the script unless each PICTURE, in the current folder, was written and is not the
+# all-black first frame.
+#   require_pictures KESTROVA PICTURE...
+require_pictures() {
+    _kestrova=$1
+    shift
+    for _picture in "$@"; do
+        [ -s "$_picture" ] || { echo "no screenshot $_picture" >&2; exit 1; }
+        fail_if_black "$_kestrova" "$_picture" "$_picture"
+    done
+}
+
 # Runs the game in the background and queues a claim of AMOUNT of ITEM for the account its
 # login makes, then waits for the game's end. Its output goes to out and err in the current
 # folder; sets `id` (the account) and `status` (the game's exit status).

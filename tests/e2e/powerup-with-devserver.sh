@@ -14,10 +14,7 @@ start_devserver "$devserver" "$work" --assets "$assets"
 
 cd "$work" || exit 1
 run_game_or_fail "$kestrova" "$work/storage" "$script"
-for picture in words.png pairs.png; do
-    [ -s "$picture" ] || { echo "no screenshot $picture" >&2; exit 1; }
-    fail_if_black "$kestrova" "$picture" "$picture"
-done
+require_pictures "$kestrova" words.png pairs.png
 
 id=$("$curl" -sf "$url/control/accounts" | grep -o '"identifier":"[0-9]*"' | head -1 | grep -o '[0-9]*')
 [ -n "$id" ] || { echo "the dev server has no account" >&2; exit 1; }
