@@ -381,6 +381,9 @@ std::vector<std::string> SplashMedia::taskPictures() {
             "loca_previews/lighthouse",
             "loca_previews/dome",
             "loca_previews/archive",
+            "loca_previews/warehouse_pair",
+            "loca_previews/harbour_square_hexagon",
+            "loca_previews/star_garden_hexagon",
             "chars_previews/astronomer_ilya",
             "chars_previews/inspector_vera"};
 }
