@@ -381,6 +381,9 @@ std::vector<std::string> SplashMedia::taskPictures() {
             "loca_previews/lighthouse",
             "loca_previews/dome",
             "loca_previews/archive",
+            "loca_previews/warehouse_pair",
+            "loca_previews/harbour_square_hexagon",
+            "loca_previews/star_garden_hexagon",
             "chars_previews/astronomer_ilya",
             "chars_previews/inspector_vera"};
 }
@@ -389,6 +392,61 @@ std::vector<std::string> SplashMedia::buffPictures() {
     return {"espresso",    "hearty_meal", "double_exp",  "cheap_rooms", "big_flask",
             "lucky_charm", "extra_finds", "quick_lab",   "cheap_lab",   "golden_touch",
             "vip",         "extra_time",  "fewer_items", "puzzle_luck", "mystery_gift"};
+}
+
+std::vector<std::string> SplashMedia::itemPictures() {
+    return {"ben_package",
+            "bp_telescope_lens",
+            "bp_tide_chart",
+            "brass_ring",
+            "captain_log",
+            "cat_collar",
+            "chest_big",
+            "chest_offer",
+            "chest_small",
+            "coffee",
+            "coin_1",
+            "coin_2",
+            "coin_3",
+            "comet_photo",
+            "energy",
+            "energy_drink",
+            "fan",
+            "gargoyle_statue",
+            "glass",
+            "harbour_shells",
+            "hard",
+            "heater",
+            "hourglass",
+            "ink",
+            "lantern_token",
+            "lucky_charm",
+            "mirror",
+            "old_coins",
+            "old_letter",
+            "paper",
+            "patrol_whistle",
+            "pier_key",
+            "relic_bell",
+            "relic_compass",
+            "research_lens",
+            "rusty_anchor",
+            "salt",
+            "sandwich",
+            "shell_1",
+            "shell_2",
+            "shell_3",
+            "shell_4",
+            "ship_relics",
+            "soft",
+            "star_chart_1",
+            "star_chart_2",
+            "star_chart_3",
+            "starter_pack",
+            "telescope_lens",
+            "tide_chart",
+            "tower_key",
+            "vip_card"};
 }
 
 std::vector<uint8_t> SplashMedia::laserCrossPng() {
@@ -564,6 +622,13 @@ std::vector<OutputFile> SplashMedia::packFiles(const std::filesystem::path& pack
         files.push_back({packSources / "buffs" / (names[i] + ".png"),
                          buffPng(0.5 + 0.35 * std::cos(hue), 0.5 + 0.35 * std::cos(hue - 2.094),
                                  0.5 + 0.35 * std::cos(hue + 2.094))});
+    }
+    // The items' pictures, each with the first letter of its name, hues around the circle.
+    const auto items = itemPictures();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const double hue = 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(items.size());
+        files.push_back(
+            {packSources / "items" / (items[i] + ".png"), taskPicturePng(hue, items[i].substr(0, 1))});
     }
     for (const auto& [picture, kind] : powerUpPictures())
         files.push_back({packSources / "common" / (picture + ".png"), powerUpPng(kind)});

@@ -51,15 +51,6 @@ struct RoomWindowsTest : roomflowtest::RoomFlowFixture {
         listening.push_back(in.getInstance<NtfPlayRoomAnomalyAnimate>()->add(
             [this](bool on) { heard.push_back(on ? "animate" : "still"); }));
     }
-    std::shared_ptr<PlayRoomProfile> room(const std::string& entry, int level = 1, int points = 0) {
-        auto asset = std::make_shared<RoomAsset>(std::make_shared<AssetEnvironment>("case_1", nullptr),
-                                                 platform::core::Value::fromJson(entry),
-                                                 RoomAsset::Location{platform::core::Value("case_1")});
-        auto profile = registered(asset);
-        record(*profile)->setSkill_level(level);
-        record(*profile)->setSkill_points(points);
-        return profile;
-    }
     // The enter window opens over the map (and over a room being played) only.
     std::shared_ptr<EnterHogWindowView> enter(const std::shared_ptr<PlayRoomProfile>& profile) {
         const auto& at = in.getInstance<CurrentScreen>()->locationType();
