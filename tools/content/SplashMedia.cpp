@@ -306,6 +306,53 @@ std::vector<uint8_t> SplashMedia::noAnomalyPng() {
     });
 }
 
+std::vector<uint8_t> SplashMedia::dropCashPng() {
+    return drawPng(64, "cash pickup picture", [](cairo_t* cr) {
+        cairo_scale(cr, 0.5, 0.5);
+        badge(cr, 0.2, 0.62, 0.3, 1);
+        // Two banknotes, one over the other.
+        for (const double shift : {-8.0, 8.0}) {
+            cairo_rectangle(cr, 30 + shift, 44 + shift, 60, 34);
+            cairo_set_source_rgb(cr, 0.75, 0.95, 0.7);
+            cairo_fill_preserve(cr);
+            cairo_set_line_width(cr, 4);
+            cairo_set_source_rgb(cr, 0.1, 0.4, 0.15);
+            cairo_stroke(cr);
+        }
+        cairo_arc(cr, 68, 69, 8, 0, 2 * std::numbers::pi);
+        cairo_fill(cr);
+    });
+}
+
+std::vector<uint8_t> SplashMedia::dropCoinPng() {
+    return drawPng(64, "coin pickup picture", [](cairo_t* cr) {
+        cairo_scale(cr, 0.5, 0.5);
+        badge(cr, 0.93, 0.72, 0.15, 1);
+        cairo_arc(cr, 64, 64, 36, 0, 2 * std::numbers::pi);
+        cairo_set_line_width(cr, 8);
+        cairo_set_source_rgb(cr, 0.7, 0.48, 0.05);
+        cairo_stroke(cr);
+        cairo_rectangle(cr, 58, 40, 12, 48);
+        cairo_fill(cr);
+    });
+}
+
+std::vector<uint8_t> SplashMedia::dropExpPng() {
+    return drawPng(64, "experience pickup picture", [](cairo_t* cr) {
+        cairo_scale(cr, 0.5, 0.5);
+        badge(cr, 0.45, 0.25, 0.75, 1);
+        // A five-pointed star.
+        for (int i = 0; i < 10; ++i) {
+            const double angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+            const double radius = i % 2 == 0 ? 40 : 17;
+            cairo_line_to(cr, 64 + radius * std::cos(angle), 64 + radius * std::sin(angle));
+        }
+        cairo_close_path(cr);
+        cairo_set_source_rgb(cr, 1, 0.9, 0.35);
+        cairo_fill(cr);
+    });
+}
+
 std::vector<uint8_t> SplashMedia::collectionSidePng() {
     return drawPng(128, "collection indicator picture", [](cairo_t* cr) {
         badge(cr, 0.1, 0.55, 0.45, 1);
@@ -596,6 +643,9 @@ std::vector<OutputFile> SplashMedia::files(const std::filesystem::path& app) {
         {app / "common/sounds/sounds/RemoveWish.mp3", mp3(synthesise(removeWish()))},
         {app / "common/sounds/sounds/QuestStart.mp3", mp3(synthesise(questStart()))},
         {app / "common/items/drop_energy.png", dropEnergyPng()},
+        {app / "common/items/drop_cash.png", dropCashPng()},
+        {app / "common/items/drop_coin.png", dropCoinPng()},
+        {app / "common/items/drop_exp.png", dropExpPng()},
         {app / "common/items/unknow_item.png", unknownItemPng()},
         {app / "common/cross.png", laserCrossPng()},
         {app / "common/no_anomaly.png", noAnomalyPng()}};

@@ -30,6 +30,10 @@ public:
     static std::vector<uint8_t> logoJpeg();
     // The energy pickup's picture of the reward lists, a bolt on a round badge.
     static std::vector<uint8_t> dropEnergyPng();
+    // The other pickups' pictures, 64 px badges: banknotes, a coin, a star of experience.
+    static std::vector<uint8_t> dropCashPng();
+    static std::vector<uint8_t> dropCoinPng();
+    static std::vector<uint8_t> dropExpPng();
     // The placeholder of an item not found yet: a grey badge with a question mark.
     static std::vector<uint8_t> unknownItemPng();
     static std::vector<uint8_t> noAnomalyPng();
