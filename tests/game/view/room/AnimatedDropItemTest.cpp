@@ -221,6 +221,7 @@ TEST_F(AnimatedDropItemTest, ClearingTheRoomEffectsSendsEveryPickupAwayWithoutTh
 
 TEST_F(AnimatedDropItemTest, PickupsOfOneRequestPopOutToIndependentSpotsNearTheCentre) {
     std::vector<pd::Point> targets;
+    targets.reserve(5);
     for (int i = 0; i < 5; ++i) targets.push_back(shown(500)->targetPoint());
     for (const pd::Point& target : targets) {
         EXPECT_LE(std::fabs(target.x - 667), AnimatedDropItem::SPREAD);
