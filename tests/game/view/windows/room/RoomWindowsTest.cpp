@@ -189,6 +189,12 @@ TEST_F(RoomWindowsTest, TheTimeOverWindowReportsTheChoiceAndOffersAllowedVideos)
     EXPECT_EQ(takeHeard(), Lines{"over time 1"});
     click(window->closeButton());
     EXPECT_EQ(takeHeard(), Lines{"over time 0"});
+    // On OUT the room's controller closes every window as well: the window's own close and
+    // the second ones find nothing more to do.
+    windows->closeAllWindows();
+    views->closeTimeOver();
+    turns();
+    EXPECT_FALSE(views->timeOverOpen());
     EXPECT_TRUE(gone(window));
 
     // The next time-out of the play reuses the window; a video is not allowed now.
