@@ -179,7 +179,7 @@ void ServerSession::sessionCaptured(const Value& data) {
     if (_link.socialReady()) {
         const std::vector<std::string> ids = _link.social->socialAdapter()->friends;
         if (const auto friends = _link.collaborator<FriendsController>("friends controller"))
-            friends->friendsAuthKeys = ids;
+            friends->setFriendsAuthKeys(ids);
         readFriends(ids);
     }
     if (data.get("need_reload_progress").toBoolean() && !DeviceInfo::isDesktop()) {

@@ -48,6 +48,7 @@
 #include "game/model/gifts/GiftsController.h"
 #include "game/model/inventory/DropBuffPower.h"
 #include "game/model/inventory/ItemsController.h"
+#include "game/model/room/buffs/RoomBuffsController.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/social/SocialController.h"
 #include "game/model/sound/AudioController.h"
@@ -254,6 +255,7 @@ void ApplicationConfig::mapServices() {
     in.map<UIFactory>().asSingleton();
     in.map<WindowsList>().asSingleton();
     in.map<GiftsController>().asSingleton();
+    in.map<RoomBuffsController>().asSingleton();
     in.map<SpecialOffers>().asSingleton();
     in.map<GameEventsController>().asSingleton();
     in.map<Anomaly>().asSingleton();

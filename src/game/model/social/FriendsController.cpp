@@ -63,6 +63,11 @@ platform::runtime::LocalStore& FriendsController::store() const {
     return *_store;
 }
 
+void FriendsController::setFriendsAuthKeys(std::vector<std::string> ids) {
+    friendsAuthKeys = std::move(ids);
+    changePropertySignal.dispatch(FRIENDS_AUTH_KEYS);
+}
+
 void FriendsController::register_() {
     const auto dayAgo = static_cast<double>(sameMinuteInDays(*_clock, -1));
     for (Record& record : records()) {

@@ -39,10 +39,12 @@ class FriendsController : public IService {
 public:
     static constexpr const char* STORE_KEY = "friends";
     static constexpr const char* SET_FRIEND = "setFriend";
+    static constexpr const char* FRIENDS_AUTH_KEYS = "friendsAuthKeys";
 
     // The social friends' ids, set when the game session is captured.
     std::vector<std::string> friendsAuthKeys;
-    // "setFriend" on every choice and every clearing.
+    // "setFriend" on every choice and every clearing, "friendsAuthKeys" when the friends'
+    // ids arrive.
     platform::mvc::Signal<std::string> changePropertySignal;
 
     void inject(platform::mvc::Injector& in);
@@ -54,6 +56,8 @@ public:
     // `level`); stores a record for each social friend the server knows and has no record
     // yet, and describes it for this run.
     void initSocialFriends(const platform::core::Value& data);
+    // Takes the social friends' ids and announces "friendsAuthKeys".
+    void setFriendsAuthKeys(std::vector<std::string> ids);
     const platform::core::Value& friendsData() const { return _friendsData; }
     const std::vector<std::shared_ptr<FriendGlobalAsset>>& friendsGlobalAssets() const { return _assets; }
     // The server entry of that id, or absent.
