@@ -24,6 +24,7 @@
 #include "game/notify/NtfGenerateDropItem.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
+#include "platform/display/DisplayList.h"
 #include "support/DeliveredItems.h"
 
 using namespace game;
@@ -55,6 +56,9 @@ struct RoomBuffsTest : protocoltest::ServerAPIFixture {
         in.map<AssetEnvironmentRoot>().asSingleton();
         in.map<Platform>().toValue(const_cast<Platform&>(Platform::ANDROID));
         in.map<Environment>().toSingleton<EnvironmentAndroid>();
+        // The profile's game timer runs on the display list's frames.
+        in.map<platform::display::DisplayList>().toValue(
+            std::make_shared<platform::display::DisplayList>(1334, 750));
         wiring.wire(in, clock);
         guestSession();
         in.map<CommonAssets>().asSingleton();
@@ -63,7 +67,7 @@ struct RoomBuffsTest : protocoltest::ServerAPIFixture {
         common->resourcesComplete(
             {{CommonAssets::PROJECT_ALIAS,
               delivered.make<RequestJsonResourceItem>("app-storage:/common/_project.json",
-                                                      ResourceType::REQUEST_JSON, profiletest::PROJECT)}});
+                                                      ResourceType::REQUEST_JSON, project())}});
         ASSERT_TRUE(common->ready()) << common->error();
         ASSERT_TRUE(in.hasMapping<UserExpirience>());
         listening.push_back(in.getInstance<NtfGenerateDropItem>()->add(
@@ -74,6 +78,8 @@ struct RoomBuffsTest : protocoltest::ServerAPIFixture {
         get<FriendsController>()->initSocialFriends(Value::fromJson(
             R"([{"auth_key": "fb-2", "profile": {"level": 2}}, {"auth_key": "fb-3", "profile": {"level": 3}}])"));
         get<FriendsController>()->setFriendsAuthKeys({"fb-2", "fb-3"});
+        // The tables are read once the storage is ready.
+        turnUntil([&] { return get<DataStorage>()->dataStorageReady(); });
         in.map<RoomBuffsController>().asSingleton();
         watch();
     }
@@ -83,6 +89,14 @@ struct RoomBuffsTest : protocoltest::ServerAPIFixture {
         ServerAPIFixture::TearDown();
     }
 
+    // The profile tests' data with a first level out of reach, so that a help's
+    // experience raises no level (whose rewards would fly as pickups too).
+    static std::string project() {
+        std::string text = profiletest::PROJECT;
+        const std::string first = R"({"name": "1", "experience": 50,)";
+        text.replace(text.find(first), first.size(), R"({"name": "1", "experience": 50000,)");
+        return text;
+    }
     std::shared_ptr<RoomBuffsController> buffs() { return get<RoomBuffsController>(); }
     void watch() {
         listening.push_back(
