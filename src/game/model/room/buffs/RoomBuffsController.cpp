@@ -47,13 +47,6 @@ bool sameLocalDay(const platform::core::Clock& clock, double a, double b) {
 
 }  // namespace
 
-const std::vector<std::string>& RoomBuffsController::decorActivators() {
-    static const std::vector<std::string> activators = {
-        "activ_tokens", "activ_dictaphone", "activ_notepad",  "activ_eraser",
-        "activ_ruler",  "activ_sharpener",  "activ_gluestick"};
-    return activators;
-}
-
 void RoomBuffsController::inject(platform::mvc::Injector& in) {
     in.fill(_injector, _dataStorage, _friends, _server, _ntfGenerateDropItem, _random, _clock);
 }
@@ -185,9 +178,8 @@ bool RoomBuffsController::setBuffToDecor(const std::string& friendId, const std:
     if (availableBuffCount(friendId) <= 0) return false;
     const Value data = _friends->getFriendData(friendId);
     const bool senior = data.get("profile").get("level").toNumber() > 2;
-    const auto& activators = decorActivators();
-    const int32_t last = senior ? static_cast<int32_t>(activators.size()) - 1 : 2;
-    const std::string& activator = activators[static_cast<size_t>(NewMath::random(*_random, 0, last))];
+    const int32_t last = senior ? static_cast<int32_t>(DECOR_ACTIVATORS.size()) - 1 : 2;
+    const std::string activator(DECOR_ACTIVATORS[static_cast<size_t>(NewMath::random(*_random, 0, last))]);
     _server->sendPresentToFriend(friendId, activator, DECOR_BUFF, [activator](const Value& answers) {
         platform::core::Log::info("decor present " + activator + ": " + answers.toJson());
     });

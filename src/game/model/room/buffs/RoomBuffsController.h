@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/model/dataStorage/DataSource.h"
@@ -42,7 +44,10 @@ public:
     static constexpr const char* DECOR_BUFF = "decor_buff";
     static constexpr const char* AVAILABLE_BUFF_COUNT = "availableBuffCount";
     static constexpr const char* FRIEND_VISIT_COUNT = "friendVisitCount";
-    static const std::vector<std::string>& decorActivators();
+    // The activators a decor help presents: a friend up to level 2 gets one of the first three.
+    static constexpr std::array<std::string_view, 7> DECOR_ACTIVATORS = {
+        "activ_tokens", "activ_dictaphone", "activ_notepad",  "activ_eraser",
+        "activ_ruler",  "activ_sharpener",  "activ_gluestick"};
 
     void inject(platform::mvc::Injector& in);
     // Loads or makes the player's row and renews the allowances on a new day, once the

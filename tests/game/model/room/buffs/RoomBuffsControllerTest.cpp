@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -215,7 +216,12 @@ TEST_F(RoomBuffsTest, AHelpSendsThePresentAndPaysHalfAPercentOfTheExperienceAndS
     EXPECT_EQ(drops.at(0), "exp 5 2");
     EXPECT_EQ(drops.at(1), "cash 5 2");
     waitForRequests("/api/users.sendGift", helps);
-    EXPECT_EQ(gifts().at(0), "auth_key=fb-2&type=friend_help&item_id=pier&amount=1");
+    // The requests go out side by side, so they may reach the server in any order.
+    const std::vector<std::string> sent = gifts();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "auth_key=fb-2&type=friend_help&item_id=pier&amount=1"),
+              2);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "auth_key=fb-3&type=friend_help&item_id=pier&amount=1"),
+              2);
 }
 
 TEST_F(RoomBuffsTest, ADecorHelpSendsAnActivatorThatTheFriendsLevelAllows) {
@@ -237,7 +243,7 @@ TEST_F(RoomBuffsTest, ADecorHelpSendsAnActivatorThatTheFriendsLevelAllows) {
         }
     }
     for (const std::string& item : seniors) {
-        const auto& all = RoomBuffsController::decorActivators();
+        const auto& all = RoomBuffsController::DECOR_ACTIVATORS;
         EXPECT_NE(std::find(all.begin(), all.end(), item), all.end()) << item;
     }
     EXPECT_EQ(buffs()->getBuffedRoom("fb-2").size(), 5u);
