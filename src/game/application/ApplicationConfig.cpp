@@ -81,6 +81,8 @@
 #include "game/view/controlMenu/top/TopMenuView.h"
 #include "game/view/hint/HinterMediator.h"
 #include "game/view/hint/HinterView.h"
+#include "game/view/map/CaseContentMediator.h"
+#include "game/view/map/CaseContentView.h"
 #include "game/view/map/LocationPinMediator.h"
 #include "game/view/map/LocationPinView.h"
 #include "game/view/map/MapScreenMediator.h"
@@ -382,6 +384,7 @@ void ApplicationConfig::mapMediators() {
     // The map's location pins and their icons.
     _mediatorMap->map<PinPlacementView>().toMediator<PinPlacementMediator>();
     _mediatorMap->map<LocationPinView>().toMediator<LocationPinMediator>();
+    _mediatorMap->map<CaseContentView>().toMediator<CaseContentMediator>();
 }
 
 // The root of the game's drawing, on the stage before the starter can ask for a screen;
