@@ -60,6 +60,29 @@ fail_if_black() {
     fi
 }
 
+# Ends the script unless each PICTURE, in the current folder, was written and is not the
+# all-black first frame.
+#   require_pictures KESTROVA PICTURE...
+require_pictures() {
+    _kestrova=$1
+    shift
+    for _picture in "$@"; do
+        [ -s "$_picture" ] || { echo "no screenshot $_picture" >&2; exit 1; }
+        fail_if_black "$_kestrova" "$_picture" "$_picture"
+    done
+}
+
+# After a run, sets `id` to the dev server's first account and writes that account's
+# progress to progress, and its tables' rows, one object a line, to rows (in the current
+# folder); ends the script when there is no account or no progress.
+#   fetch_progress CURL
+fetch_progress() {
+    id=$("$1" -sf "$url/control/accounts" | grep -o '"identifier":"[0-9]*"' | head -1 | grep -o '[0-9]*')
+    [ -n "$id" ] || { echo "the dev server has no account" >&2; exit 1; }
+    "$1" -sf "$url/control/progress?identifier=$id" >progress || { echo "no progress" >&2; exit 1; }
+    tr -d '\n' <progress | sed 's/},{/}\n{/g' >rows
+}
+
 # Runs the game in the background and queues a claim of AMOUNT of ITEM for the account its
 # login makes, then waits for the game's end. Its output goes to out and err in the current
 # folder; sets `id` (the account) and `status` (the game's exit status).

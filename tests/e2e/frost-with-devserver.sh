@@ -14,10 +14,7 @@ start_devserver "$devserver" "$work" --assets "$assets"
 
 cd "$work" || exit 1
 run_game_or_fail "$kestrova" "$work/storage" "$script"
-for picture in frost.png wiped.png; do
-    [ -s "$picture" ] || { echo "no screenshot $picture" >&2; exit 1; }
-    fail_if_black "$kestrova" "$picture" "$picture"
-done
+require_pictures "$kestrova" frost.png wiped.png
 frostLine=$("$light" frost.png 400 372 500 16) || exit 1
 wipedLine=$("$light" wiped.png 400 372 500 16) || exit 1
 frostAway=$("$light" frost.png 400 200 500 16) || exit 1

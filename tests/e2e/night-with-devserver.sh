@@ -14,10 +14,7 @@ start_devserver "$devserver" "$work" --assets "$assets"
 
 cd "$work" || exit 1
 run_game_or_fail "$kestrova" "$work/storage" "$script"
-for picture in room.png night.png; do
-    [ -s "$picture" ] || { echo "no screenshot $picture" >&2; exit 1; }
-    fail_if_black "$kestrova" "$picture" "$picture"
-done
+require_pictures "$kestrova" room.png night.png
 room=$("$light" room.png) || exit 1
 night=$("$light" night.png) || exit 1
 if ! awk -v room="$room" -v night="$night" 'BEGIN { exit !(night < room / 2) }'; then

@@ -14,16 +14,9 @@ start_devserver "$devserver" "$work" --assets "$assets"
 
 cd "$work" || exit 1
 run_game_or_fail "$kestrova" "$work/storage" "$script"
-for picture in words.png pairs.png; do
-    [ -s "$picture" ] || { echo "no screenshot $picture" >&2; exit 1; }
-    fail_if_black "$kestrova" "$picture" "$picture"
-done
+require_pictures "$kestrova" words.png pairs.png
 
-id=$("$curl" -sf "$url/control/accounts" | grep -o '"identifier":"[0-9]*"' | head -1 | grep -o '[0-9]*')
-[ -n "$id" ] || { echo "the dev server has no account" >&2; exit 1; }
-"$curl" -sf "$url/control/progress?identifier=$id" >progress || { echo "no progress" >&2; exit 1; }
-# The tables' rows, one object a line.
-tr -d '\n' <progress | sed 's/},{/}\n{/g' >rows
+fetch_progress "$curl"
 grep ':warehouse"' rows | grep -q '"skill_points":20' ||
     { echo "the server's progress holds no warehouse row with 20 skill points:" >&2; cat progress >&2; exit 1; }
 if grep '"bomb"' rows | grep -q '"amount":[1-9]'; then

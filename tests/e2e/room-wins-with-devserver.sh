@@ -16,16 +16,9 @@ start_devserver "$devserver" "$work" --assets "$assets"
 
 cd "$work" || exit 1
 run_game_or_fail "$kestrova" "$work/storage" "$script"
-for picture in result-1.png result-2.png result-3.png levelup.png; do
-    [ -s "$picture" ] || { echo "no screenshot $picture" >&2; exit 1; }
-    fail_if_black "$kestrova" "$picture" "$picture"
-done
+require_pictures "$kestrova" result-1.png result-2.png result-3.png levelup.png
 
-id=$("$curl" -sf "$url/control/accounts" | grep -o '"identifier":"[0-9]*"' | head -1 | grep -o '[0-9]*')
-[ -n "$id" ] || { echo "the dev server has no account" >&2; exit 1; }
-"$curl" -sf "$url/control/progress?identifier=$id" >progress || { echo "no progress" >&2; exit 1; }
-# The room table's rows, one object a line.
-tr -d '\n' <progress | sed 's/},{/}\n{/g' >rows
+fetch_progress "$curl"
 grep '"case_1:pier"' rows | grep '"skill_level":2' | grep -q '"skill_points":0' ||
     { echo "the server's progress holds no pier row at level 2 with 0 points:" >&2; cat progress >&2; exit 1; }
 "$curl" -sf "$url/control/cases?identifier=$id" >cases || { echo "no cases" >&2; exit 1; }

@@ -18,11 +18,7 @@ for picture in room.png pause.png result.png; do
     [ -s "$picture" ] || { echo "no screenshot $picture" >&2; exit 1; }
 done
 
-id=$("$curl" -sf "$url/control/accounts" | grep -o '"identifier":"[0-9]*"' | head -1 | grep -o '[0-9]*')
-[ -n "$id" ] || { echo "the dev server has no account" >&2; exit 1; }
-"$curl" -sf "$url/control/progress?identifier=$id" >progress || { echo "no progress" >&2; exit 1; }
-# The room table's rows, one object a line.
-tr -d '\n' <progress | sed 's/},{/}\n{/g' >rows
+fetch_progress "$curl"
 grep ':pier"' rows | grep -q '"skill_points":10' ||
     { echo "the server's progress holds no pier row with 10 skill points:" >&2; cat progress >&2; exit 1; }
 exit 0

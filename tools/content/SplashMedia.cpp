@@ -316,6 +316,53 @@ std::vector<uint8_t> SplashMedia::noAnomalyPng() {
     });
 }
 
+std::vector<uint8_t> SplashMedia::dropCashPng() {
+    return drawPng(64, "cash pickup picture", [](cairo_t* cr) {
+        cairo_scale(cr, 0.5, 0.5);
+        badge(cr, 0.2, 0.62, 0.3, 1);
+        // Two banknotes, one over the other.
+        for (const double shift : {-8.0, 8.0}) {
+            cairo_rectangle(cr, 30 + shift, 44 + shift, 60, 34);
+            cairo_set_source_rgb(cr, 0.75, 0.95, 0.7);
+            cairo_fill_preserve(cr);
+            cairo_set_line_width(cr, 4);
+            cairo_set_source_rgb(cr, 0.1, 0.4, 0.15);
+            cairo_stroke(cr);
+        }
+        cairo_arc(cr, 68, 69, 8, 0, 2 * std::numbers::pi);
+        cairo_fill(cr);
+    });
+}
+
+std::vector<uint8_t> SplashMedia::dropCoinPng() {
+    return drawPng(64, "coin pickup picture", [](cairo_t* cr) {
+        cairo_scale(cr, 0.5, 0.5);
+        badge(cr, 0.93, 0.72, 0.15, 1);
+        cairo_arc(cr, 64, 64, 36, 0, 2 * std::numbers::pi);
+        cairo_set_line_width(cr, 8);
+        cairo_set_source_rgb(cr, 0.7, 0.48, 0.05);
+        cairo_stroke(cr);
+        cairo_rectangle(cr, 58, 40, 12, 48);
+        cairo_fill(cr);
+    });
+}
+
+std::vector<uint8_t> SplashMedia::dropExpPng() {
+    return drawPng(64, "experience pickup picture", [](cairo_t* cr) {
+        cairo_scale(cr, 0.5, 0.5);
+        badge(cr, 0.45, 0.25, 0.75, 1);
+        // A five-pointed star.
+        for (int i = 0; i < 10; ++i) {
+            const double angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+            const double radius = i % 2 == 0 ? 40 : 17;
+            cairo_line_to(cr, 64 + radius * std::cos(angle), 64 + radius * std::sin(angle));
+        }
+        cairo_close_path(cr);
+        cairo_set_source_rgb(cr, 1, 0.9, 0.35);
+        cairo_fill(cr);
+    });
+}
+
 std::vector<uint8_t> SplashMedia::collectionSidePng() {
     return drawPng(128, "collection indicator picture", [](cairo_t* cr) {
         badge(cr, 0.1, 0.55, 0.45, 1);
@@ -391,6 +438,9 @@ std::vector<std::string> SplashMedia::taskPictures() {
             "loca_previews/lighthouse",
             "loca_previews/dome",
             "loca_previews/archive",
+            "loca_previews/warehouse_pair",
+            "loca_previews/harbour_square_hexagon",
+            "loca_previews/star_garden_hexagon",
             "chars_previews/astronomer_ilya",
             "chars_previews/inspector_vera"};
 }
@@ -399,6 +449,61 @@ std::vector<std::string> SplashMedia::buffPictures() {
     return {"espresso",    "hearty_meal", "double_exp",  "cheap_rooms", "big_flask",
             "lucky_charm", "extra_finds", "quick_lab",   "cheap_lab",   "golden_touch",
             "vip",         "extra_time",  "fewer_items", "puzzle_luck", "mystery_gift"};
+}
+
+std::vector<std::string> SplashMedia::itemPictures() {
+    return {"ben_package",
+            "bp_telescope_lens",
+            "bp_tide_chart",
+            "brass_ring",
+            "captain_log",
+            "cat_collar",
+            "chest_big",
+            "chest_offer",
+            "chest_small",
+            "coffee",
+            "coin_1",
+            "coin_2",
+            "coin_3",
+            "comet_photo",
+            "energy",
+            "energy_drink",
+            "fan",
+            "gargoyle_statue",
+            "glass",
+            "harbour_shells",
+            "hard",
+            "heater",
+            "hourglass",
+            "ink",
+            "lantern_token",
+            "lucky_charm",
+            "mirror",
+            "old_coins",
+            "old_letter",
+            "paper",
+            "patrol_whistle",
+            "pier_key",
+            "relic_bell",
+            "relic_compass",
+            "research_lens",
+            "rusty_anchor",
+            "salt",
+            "sandwich",
+            "shell_1",
+            "shell_2",
+            "shell_3",
+            "shell_4",
+            "ship_relics",
+            "soft",
+            "star_chart_1",
+            "star_chart_2",
+            "star_chart_3",
+            "starter_pack",
+            "telescope_lens",
+            "tide_chart",
+            "tower_key",
+            "vip_card"};
 }
 
 std::vector<uint8_t> SplashMedia::laserCrossPng() {
@@ -550,6 +655,9 @@ std::vector<OutputFile> SplashMedia::files(const std::filesystem::path& app) {
         {app / "common/sounds/sounds/QuestStart.mp3", mp3(synthesise(questStart()))},
         {app / "common/sounds/sounds/NewQuest.mp3", mp3(synthesise(newQuest()))},
         {app / "common/items/drop_energy.png", dropEnergyPng()},
+        {app / "common/items/drop_cash.png", dropCashPng()},
+        {app / "common/items/drop_coin.png", dropCoinPng()},
+        {app / "common/items/drop_exp.png", dropExpPng()},
         {app / "common/items/unknow_item.png", unknownItemPng()},
         {app / "common/cross.png", laserCrossPng()},
         {app / "common/no_anomaly.png", noAnomalyPng()}};
@@ -576,6 +684,13 @@ std::vector<OutputFile> SplashMedia::packFiles(const std::filesystem::path& pack
         files.push_back({packSources / "buffs" / (names[i] + ".png"),
                          buffPng(0.5 + 0.35 * std::cos(hue), 0.5 + 0.35 * std::cos(hue - 2.094),
                                  0.5 + 0.35 * std::cos(hue + 2.094))});
+    }
+    // The items' pictures, each with the first letter of its name, hues around the circle.
+    const auto items = itemPictures();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const double hue = 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(items.size());
+        files.push_back(
+            {packSources / "items" / (items[i] + ".png"), taskPicturePng(hue, items[i].substr(0, 1))});
     }
     for (const auto& [picture, kind] : powerUpPictures())
         files.push_back({packSources / "common" / (picture + ".png"), powerUpPng(kind)});

@@ -30,6 +30,10 @@ public:
     static std::vector<uint8_t> logoJpeg();
     // The energy pickup's picture of the reward lists, a bolt on a round badge.
     static std::vector<uint8_t> dropEnergyPng();
+    // The other pickups' pictures, 64 px badges: banknotes, a coin, a star of experience.
+    static std::vector<uint8_t> dropCashPng();
+    static std::vector<uint8_t> dropCoinPng();
+    static std::vector<uint8_t> dropExpPng();
     // The placeholder of an item not found yet: a grey badge with a question mark.
     static std::vector<uint8_t> unknownItemPng();
     static std::vector<uint8_t> noAnomalyPng();
@@ -44,6 +48,8 @@ public:
     static std::vector<std::string> taskPictures();
     // The buffs of the demo's project files that show a picture, by name.
     static std::vector<std::string> buffPictures();
+    // The items of the demo's project files whose picture is "items/<name>.png", by name.
+    static std::vector<std::string> itemPictures();
     // The laser marker's cross: a red cross of rounded bars in a thin ring, 64 pixels.
     static std::vector<uint8_t> laserCrossPng();
     // A power-up's picture of its slot and lists, by the kind's name: a bomb, a laser's
@@ -96,7 +102,8 @@ public:
     // `packSources`: common/task_icons/collection_side.png and the task pictures of taskPictures, each
     // under common/ with ".png" (in "common.zip"), and one
     // picture per name of buffPictures in buffs/ ("buffs.zip", read by the buffs' `icon`
-    // "buffs/<name>.png").
+    // "buffs/<name>.png"), and one per name of itemPictures in items/ ("items.zip", read
+    // by the items' `image` "items/<name>.png").
     static std::vector<OutputFile> packFiles(const std::filesystem::path& packSources);
 };
 

@@ -23,6 +23,7 @@
 #include "game/command/storage/ResetStorage.h"
 #include "game/command/storage/RestartUserSession.h"
 #include "game/command/storage/WriteProgressToStorage.h"
+#include "game/command/store/PurchaseFail.h"
 #include "game/command/user/ChangeLevel.h"
 #include "game/command/user/InitUserProfile.h"
 #include "game/command/user/OpenLevelUpWindow.h"
@@ -308,6 +309,7 @@ void ApplicationConfig::mapCommands() {
     _commandMap->map<NtfRestartUserSession, RestartUserSession>();
     _commandMap->map<NtfRequestDeferredAssets, RequestDeferredAssets>();
     _commandMap->map<NtfNeedMoreSpace, NeedMoreSpace>();
+    _commandMap->map<NtfPurchaseFail, PurchaseFail>();
     // The preload runs once a start: a new check needs a restart.
     _commandMap->mapOnce<NtfPreloaderStarted, StartPreload>();
     _commandMap->map<NtfResourceCheckStarted, CheckResources>();

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include "game/notify/Ntf.h"
-#include "platform/core/Value.h"
 
 namespace game {
 
-// A tutorial's bubble is laid out; the payload is the bubble.
-class NtfAnimatedObjectReady final : public Ntf<NtfAnimatedObjectReady, platform::core::Value> {};
+class HinterView;
+
+// A hint bubble is laid out; the payload is the bubble (a tutorial places its own beside
+// its pointer on it).
+class NtfAnimatedObjectReady final : public Ntf<NtfAnimatedObjectReady, std::shared_ptr<HinterView>> {};
 
 }  // namespace game

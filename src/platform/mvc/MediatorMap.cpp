@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/core/Log.h"
+#include "platform/mvc/TypeName.h"
 
 namespace platform::mvc {
 
@@ -50,7 +51,15 @@ void MediatorMap::mediate(const std::shared_ptr<IView>& view) {
             approved = mapping.guards[g](_injector, scoped);
         if (!current()) return;  // the view left while a guard was deciding
         if (!approved) continue;
-        Active active = mapping.build(_injector, scoped);
+        Active active;
+        try {
+            active = mapping.build(_injector, scoped);
+        } catch (const std::exception& e) {
+            // Whoever added the view may catch this far from here: the line names the pair.
+            core::Log::error("MediatorMap: the " + shortTypeName(mapping.mediatorType) + " of a " +
+                             shortTypeName(mapping.viewType) + " could not be built: " + e.what());
+            throw;
+        }
         Entry* entry = current();
         if (!entry) {
             // The view left the stage while its mediator was being initialised.

@@ -12,6 +12,7 @@
 #include "game/model/assets/download/task/AssetTask.h"
 #include "game/model/screens/ScreensFixture.h"
 #include "game/model/screens/queue/ScreenQueueItemImpl.h"
+#include "game/notify/NtfClearRoomEffects.h"
 #include "game/notify/NtfGenerateDropItem.h"
 #include "game/notify/NtfPreloaderStarted.h"
 #include "game/notify/NtfRemoveFromSceneDropItem.h"
@@ -94,6 +95,7 @@ struct ApplicationViewTest : screenstest::ScreensFixture {
         in.map<NtfPreloaderStarted>().asSingleton();
         in.map<NtfGenerateDropItem>().asSingleton();
         in.map<NtfRemoveFromSceneDropItem>().asSingleton();
+        in.map<NtfClearRoomEffects>().asSingleton();
         in.map<NtfRequestToDisposeShowMeHow>().asSingleton();
         in.getInstance<NtfRequestToDisposeShowMeHow>()->add([this] { ++showMeHowReleases; });
         TweenAnimationUtils::useJuggler(&displayList->juggler());

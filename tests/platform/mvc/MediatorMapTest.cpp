@@ -6,6 +6,7 @@
 
 #include "TestViewTree.h"
 #include "platform/core/Error.h"
+#include "platform/core/Log.h"
 #include "platform/mvc/Injector.h"
 #include "platform/mvc/MediatorMap.h"
 
@@ -103,6 +104,16 @@ public:
 
 private:
     std::shared_ptr<IView> _view;
+};
+
+// Needs a service that nobody mapped.
+class Missing {};
+class NeedyMediator {
+public:
+    void inject(Injector& in) { in.fill(_missing); }
+
+private:
+    std::shared_ptr<Missing> _missing;
 };
 
 struct MediatorMapFixture : ::testing::Test {
@@ -221,4 +232,20 @@ TEST_F(MediatorMapFixture, AMediatorMayTakeItsViewAsTheFrameworksViewType) {
     addToStage<PointerWindowView>();
     addToStage<OtherView>();
     EXPECT_EQ(g_log, (std::vector<std::string>{"a window", "another view"}));
+}
+
+// A mediator that cannot be built still fails the addition, and leaves a log line naming
+// the mediator and the view, for callers that catch the failure far from here.
+TEST_F(MediatorMapFixture, AMediatorThatCannotBeBuiltIsLoggedByName) {
+    mediators.map<OtherView>().toMediator<NeedyMediator>();
+    mediators.watch(tree);
+    std::vector<std::string> lines;
+    platform::core::Log::setSink([&](platform::core::LogLevel level, const std::string& line) {
+        if (level == platform::core::LogLevel::Error) lines.push_back(line);
+    });
+    EXPECT_ANY_THROW(addToStage<OtherView>());
+    platform::core::Log::setSink({});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("the NeedyMediator of a OtherView could not be built"), std::string::npos)
+        << lines[0];
 }

@@ -1,10 +1,12 @@
 #include "game/view/hint/HinterMediator.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/model/ScreenSize.h"
+#include "game/notify/NtfAnimatedObjectReady.h"
 #include "game/view/hint/HinterView.h"
 #include "platform/display/Stage.h"
 
@@ -15,7 +17,7 @@ using platform::display::VerticalAlign;
 
 void HinterMediator::inject(platform::mvc::Injector& in) {
     UIControlMediator::inject(in);
-    in.fill(_view);
+    in.fill(_view, _ntfAnimatedObjectReady);
 }
 
 void HinterMediator::completed() {
@@ -65,6 +67,7 @@ void HinterMediator::completed() {
     y = std::max(y, SCREEN_MARGIN);
     _view->setPosition(x, y);
     if (hasTitle) _view->addRemoveHandlers();
+    _ntfAnimatedObjectReady->dispatch(_view);
 }
 
 }  // namespace game

@@ -7,9 +7,11 @@
 namespace game {
 
 class HinterView;
+class NtfAnimatedObjectReady;
 
 // Lays a hint bubble out once its pack is in: at the UI scale, at the touch, the title
-// over the message inside a margin, the background behind both, kept on the screen.
+// over the message inside a margin, the background behind both, kept on the screen;
+// then announces it with NtfAnimatedObjectReady.
 class HinterMediator : public UIControlMediator {
 public:
     static constexpr float MARGIN = 30;
@@ -24,6 +26,7 @@ protected:
 
 private:
     std::shared_ptr<HinterView> _view;
+    std::shared_ptr<NtfAnimatedObjectReady> _ntfAnimatedObjectReady;
 };
 
 }  // namespace game

@@ -12,21 +12,21 @@ using platform::display::TouchPhase;
 
 namespace {
 
-platform::mvc::Signal<>*& classSignal() {
-    static platform::mvc::Signal<>* signal = nullptr;
+// The class-wide signal, made afresh for each run of the game by its run scope.
+std::unique_ptr<platform::mvc::Signal<>>& classSignal() {
+    static std::unique_ptr<platform::mvc::Signal<>> signal;
     return signal;
 }
 
 }  // namespace
 
 platform::mvc::Signal<>& HinterView::newHinterSignal() {
-    if (!classSignal()) classSignal() = new platform::mvc::Signal<>();
+    if (!classSignal()) classSignal() = std::make_unique<platform::mvc::Signal<>>();
     return *classSignal();
 }
 
 void HinterView::resetClassState() {
-    delete classSignal();
-    classSignal() = nullptr;
+    classSignal().reset();
 }
 
 HinterView::HinterView(std::string title, std::string message, float x, float y, double timerMs)
@@ -41,14 +41,19 @@ HinterView::HinterView(std::string title, std::string message, float x, float y,
 }
 
 HinterView::~HinterView() {
-    cancelTimer();
+    cancelTimers();
 }
 
 void HinterView::inject(platform::mvc::Injector& in) {
     UIControlView::inject(in);
     if (_loop) return;
     in.fill(_loop);
-    if (_timerMs > 0 && !_closed) _timer = _loop->setTimeout(_life.guard([this] { startFade(); }), _timerMs);
+    if (_timerMs > 0 && !_closed)
+        _timer = _loop->setTimeout(_life.guard([this] {
+            _timer = 0;
+            startFade();
+        }),
+                                   _timerMs);
 }
 
 platform::display::DisplayObject* HinterView::background() const {
@@ -57,8 +62,13 @@ platform::display::DisplayObject* HinterView::background() const {
 
 void HinterView::addRemoveHandlers() {
     if (_closed) return;
-    cancelTimer();
-    if (_loop) _timer = _loop->setTimeout(_life.guard([this] { startFade(); }), FADE_DELAY_MS);
+    // Beside the opener's own timer: whichever ends first fades the bubble.
+    if (_loop && !_fadeDelay)
+        _fadeDelay = _loop->setTimeout(_life.guard([this] {
+            _fadeDelay = 0;
+            startFade();
+        }),
+                                       FADE_DELAY_MS);
     if (platform::display::Stage* stage = this->stage())
         _stageTouch = stage->addScopedEventListener<TouchEvent>(
             TouchEvent::TOUCH, _life.guard([this, stage](TouchEvent& event) {
@@ -67,16 +77,17 @@ void HinterView::addRemoveHandlers() {
 }
 
 void HinterView::startFade() {
-    _timer = 0;
     if (_closed || _fade) return;
     _fade = TweenAnimationUtils::animate(std::static_pointer_cast<HinterView>(sharedSelf()), "alpha", 0,
                                          FADE_SECONDS, "linear");
     if (_fade) _fade->setOnComplete(_life.guard([this] { close(); }));
 }
 
-void HinterView::cancelTimer() {
-    if (_timer && _loop) _loop->cancel(_timer);
-    _timer = 0;
+void HinterView::cancelTimers() {
+    for (platform::runtime::EventLoop::Handle* timer : {&_timer, &_fadeDelay}) {
+        if (*timer && _loop) _loop->cancel(*timer);
+        *timer = 0;
+    }
 }
 
 void HinterView::close() {
@@ -86,7 +97,7 @@ void HinterView::close() {
     _fade.reset();
     _stageTouch.reset();
     _newHinter.reset();
-    cancelTimer();
+    cancelTimers();
     // The parent may hold the last reference: keep the bubble while it leaves.
     const auto self = sharedSelf();
     removeFromParent();

@@ -28,9 +28,10 @@ public:
                double timerMs = 0);
     ~HinterView() override;
 
-    // Dispatched by every new bubble; the open ones close on it.
+    // Dispatched by every new bubble; the open ones close on it. One for the whole class,
+    // which the run scope makes afresh at each start and drops at its end.
     static platform::mvc::Signal<>& newHinterSignal();
-    // Forgets the listeners of an earlier start.
+    // Forgets the signal and the listeners of an earlier start.
     static void resetClassState();
 
     void inject(platform::mvc::Injector& in) override;
@@ -52,7 +53,7 @@ public:
 
 private:
     void startFade();
-    void cancelTimer();
+    void cancelTimers();
 
     std::string _titleText;
     std::string _messageText;
@@ -61,7 +62,9 @@ private:
     double _timerMs;
     bool _closed = false;
     std::shared_ptr<platform::runtime::EventLoop> _loop;
+    // The opener's timer and the 10-second one of a titled bubble.
     platform::runtime::EventLoop::Handle _timer = 0;
+    platform::runtime::EventLoop::Handle _fadeDelay = 0;
     std::shared_ptr<platform::display::Tween> _fade;
     platform::display::ScopedEventListener _stageTouch;
     platform::mvc::ScopedConnection _newHinter;

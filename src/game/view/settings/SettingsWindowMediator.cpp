@@ -23,6 +23,7 @@
 #include "game/view/utils/DropDownListController.h"
 #include "game/view/utils/SliderController.h"
 #include "game/view/windows/ConfirmWindowView.h"
+#include "game/view/windows/LocalisedWindowTexts.h"
 #include "game/view/windows/version/WindowVersionInfoView.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
@@ -190,13 +191,7 @@ void SettingsWindowMediator::languagePicked(const std::string& name) {
     const std::string code = languageCode(name);
     if (code.empty() || _closing) return;
     auto confirm = std::make_shared<ConfirmWindowView>();
-    const std::weak_ptr<ConfirmWindowView> weak = confirm;
-    LocalizationController::addLocalizationReady(RESTART_TITLE, [weak](const std::string& text) {
-        if (const auto window = weak.lock()) window->setTitleText(text);
-    });
-    LocalizationController::addLocalizationReady(RESTART_MESSAGE, [weak](const std::string& text) {
-        if (const auto window = weak.lock()) window->setMessageText(text);
-    });
+    localiseTitleAndMessage(confirm, RESTART_TITLE, RESTART_MESSAGE);
     confirm->setOnCancelCallback(_life.guard([this] {
         if (!_languages) return;
         _languages->setSelected(languageName(LocalizationController::currentLanguage()));

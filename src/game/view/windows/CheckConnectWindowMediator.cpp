@@ -1,6 +1,8 @@
 #include "game/view/windows/CheckConnectWindowMediator.h"
 
 #include "game/asset/uiElements/UIButton.h"
+#include "game/asset/xmlui/UIClip.h"
+#include "game/asset/xmlui/UIShape.h"
 #include "game/model/binding/BindingDeclarations.h"
 #include "game/model/sound/AudioPlayer.h"
 #include "game/view/windows/CheckConnectWindowView.h"
@@ -16,6 +18,13 @@ void CheckConnectWindowMediator::declareBindings(BindingDeclarations& table) con
     BaseWindowMediator::declareBindings(table);
     table.binding("btn_ok_onClick", &CheckConnectWindowMediator::btn_ok_onClick);
     table.binding("btn_close_onClick", &CheckConnectWindowMediator::btn_close_onClick);
+}
+
+void CheckConnectWindowMediator::controlClipAfter(const std::shared_ptr<UIClip>& clip) {
+    BaseWindowMediator::controlClipAfter(clip);
+    auto* bg = clip->getChildByName("bg");
+    const auto* bounds = dynamic_cast<const UIShape*>(clip->getChildByName("bg_bounds"));
+    if (bg && bounds) setScale9BG(*bg, bounds->rectangle());
 }
 
 void CheckConnectWindowMediator::completed() {

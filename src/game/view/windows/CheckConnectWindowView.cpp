@@ -42,7 +42,7 @@ void CheckConnectWindowView::setControlClip(std::shared_ptr<UIClip> clip) {
 }
 
 void CheckConnectWindowView::fill() {
-    if (auto* title = clipChild<UITextField>("title_txt")) title->setText(_title);
+    if (auto* title = clipChild<UITextField>("name_txt")) title->setText(_title);
     if (auto* info = clipChild<UITextField>("info_txt")) info->setText(_message);
     if (auto* button = clipChild<UIButton>("btn_ok")) {
         button->setLabel(_btnText);

@@ -70,15 +70,6 @@ struct RoomCommandsTest : roomflowtest::RoomFlowFixture {
         })) << "the pier opens";
     }
     // A room of the case from its record's JSON, registered at a skill level.
-    std::shared_ptr<PlayRoomProfile> room(const std::string& entry, int level = 1, int points = 0) {
-        auto asset = std::make_shared<RoomAsset>(std::make_shared<AssetEnvironment>("case_1", nullptr),
-                                                 platform::core::Value::fromJson(entry),
-                                                 RoomAsset::Location{platform::core::Value("case_1")});
-        auto profile = registered(asset);
-        record(*profile)->setSkill_level(level);
-        record(*profile)->setSkill_points(points);
-        return profile;
-    }
     // A started application, which screens and the fader measure the view port by; the
     // test's folders, store and juggler stay its own.
     void startApplication() {

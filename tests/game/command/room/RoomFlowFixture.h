@@ -253,6 +253,18 @@ struct RoomFlowFixture : windowtest::WindowFixture {
         return std::static_pointer_cast<game::RoomTableRecord>(
             in.getInstance<game::DataStorage>()->getRecord(profile));
     }
+    // A registered profile of a room of the harbour case made from its entry (JSON), at that
+    // skill level with those points.
+    std::shared_ptr<game::PlayRoomProfile> room(const std::string& entry, int level = 1, int points = 0) {
+        auto asset =
+            std::make_shared<game::RoomAsset>(std::make_shared<game::AssetEnvironment>("case_1", nullptr),
+                                              platform::core::Value::fromJson(entry),
+                                              game::RoomAsset::Location{platform::core::Value("case_1")});
+        auto profile = registered(asset);
+        record(*profile)->setSkill_level(level);
+        record(*profile)->setSkill_points(points);
+        return profile;
+    }
 
     // The change log's pending cases (storagetest::describeCase), the start's "profile_init" left out.
     std::vector<std::string> cases() {

@@ -21,6 +21,7 @@
 #include "game/model/social/FriendsController.h"
 #include "game/model/social/SocialController.h"
 #include "game/notify/NtfAddInAppItem.h"
+#include "game/notify/NtfAnimatedObjectReady.h"
 #include "game/notify/NtfAtlasItemRemoved.h"
 #include "game/view/controlMenu/top/TopMenuMediator.h"
 #include "game/view/controlMenu/top/TopMenuView.h"
@@ -79,6 +80,7 @@ struct TopMenuTest : WindowFixture {
             R"([{"auth_key": "vk-1", "profile": {"bonus_rate": 15, "talent": "energy", "level": 4}}])"));
         Statistics::clearAllTasks();
         mediators->map<TopMenuView>().toMediator<TopMenuMediator>();
+        in.map<NtfAnimatedObjectReady>().asSingleton();
         mediators->map<HinterView>().toMediator<HinterMediator>();
         for (const char* name : {"control_map_ui", "control_hinter"}) {
             std::ifstream file(testsupport::contentDir() + "/ui/common/x1/" + name + ".json");

@@ -8,6 +8,7 @@
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
+#include "game/asset/xmlui/UIShape.h"
 #include "game/model/assets/atlas/Atlases.h"
 #include "game/model/profile/ProfileFixture.h"
 #include "game/notify/NtfAtlasItemRemoved.h"
@@ -142,8 +143,21 @@ TEST_F(WindowViewsTest, ACheckConnectWindowShowsItsTextsAndClosesBeforeItsAction
     w->setBtnText("PLAY");
     show(w);
     EXPECT_EQ(w->name(), "window_check_connect");
-    EXPECT_EQ(text(*w, "title_txt"), "ATTENTION");
+    EXPECT_EQ(text(*w, "name_txt"), "ATTENTION");
     EXPECT_EQ(text(*w, "info_txt"), "The server is undergoing maintenance.");
+    // The background fills the pack's "bg_bounds": 740 x 420 inside the 760 x 440 window.
+    platform::display::DisplayObject* bg = part(*w, "bg");
+    const UIShape* shape = part<UIShape>(*w, "bg_bounds");
+    ASSERT_TRUE(bg && shape);
+    const platform::display::Rect laid = bg->getBounds(bg->parent());
+    const platform::display::Rect bounds = shape->rectangle();
+    EXPECT_NEAR(bounds.x, 10, 0.5);
+    EXPECT_NEAR(bounds.y, 10, 0.5);
+    EXPECT_NEAR(bounds.width, 740, 0.5);
+    EXPECT_NEAR(laid.x, bounds.x, 0.5);
+    EXPECT_NEAR(laid.y, bounds.y, 0.5);
+    EXPECT_NEAR(laid.width, bounds.width, 0.5);
+    EXPECT_NEAR(laid.height, bounds.height, 0.5);
     EXPECT_EQ(part<UIButton>(*w, "btn_ok")->label(), "PLAY");
     click(*w, "btn_close");
     EXPECT_EQ(ran, 0);

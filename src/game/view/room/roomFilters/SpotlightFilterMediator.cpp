@@ -104,9 +104,12 @@ void SpotlightFilterMediator::onTouch(pd::Event& event) {
             if (_room->isZooming()) {
                 spot.stoptMove(at);
                 const auto& all = touches.touches();
-                if (all.size() >= 2)
-                    spot.update((all[0]->globalX() + all[1]->globalX()) / 2,
-                                (all[0]->globalY() + all[1]->globalY()) / 2);
+                // The disc goes midway between the two fingers, wherever the spot lies on the stage.
+                if (all.size() >= 2) {
+                    const pd::Point mid = spot.globalToLocal({(all[0]->globalX() + all[1]->globalX()) / 2,
+                                                              (all[0]->globalY() + all[1]->globalY()) / 2});
+                    spot.update(mid.x, mid.y);
+                }
                 break;
             }
             spot.move(at);

@@ -18,6 +18,7 @@
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/asset/xmlui/UILibrary.h"
+#include "game/asset/xmlui/UIShape.h"
 #include "game/command/room/RoomComplete.h"
 #include "game/model/ItemsFindController.h"
 #include "game/model/ScreenSize.h"
@@ -242,6 +243,7 @@ void RoomCompleteWindowMediator::runOutcome() {
         _friendMoney = _friends->getTalentReward(Talents::TALENT_MONEY, *_levelPlayed);
         _friendExp = _friends->getTalentReward(Talents::TALENT_EXP, *_levelPlayed);
     }
+    placeDropRow();
     _ntfStartComplete->dispatch(params);
     if (_success) {
         giveDrops();
@@ -297,27 +299,33 @@ void RoomCompleteWindowMediator::scrollRow(int direction) {
     scroll->scrollToPosition(to, scroll->verticalScrollPosition(), SCROLL_S);
 }
 
-void RoomCompleteWindowMediator::giveDrops() {
-    PlayRoomProfile& room = *_view->roomCompleteParams()->roomProfile();
-    if (_itemsFind && _items && _itemsFind->guarantedItem() &&
-        _itemsFind->guarantedItemPlace().value_or("") == room.roomName())
-        _guarantedCount = _items->getItemCount(*_itemsFind->guarantedItem());
-
+// The row takes every addition from the start on, so the rewards that the completion
+// command's listeners hand out (a task's reward) are in it too.
+void RoomCompleteWindowMediator::placeDropRow() {
     if (auto* list = _view->winPart<UIScrollArea>("drop_panel", "drop_list")) {
         auto row = std::make_shared<platform::controls::LayoutGroup>();
         row->setLayout(std::make_shared<platform::controls::HorizontalLayout>());
         list->addContainer(row);
         _view->setDropRow(row);
         if (const auto& scroll = list->scroll()) {
-            DisplayObject* bounds = list->getChildByName("panel_bounds");
-            const auto rect = bounds ? bounds->getBounds(list)
-                                     : platform::display::Rect{0, 0, list->width(), list->height()};
+            // A marker shape has no extent of its own to measure: its rectangle is the size.
+            const auto* bounds = dynamic_cast<const UIShape*>(list->getChildByName("panel_bounds"));
+            const auto rect =
+                bounds ? bounds->rectangle() : platform::display::Rect{0, 0, list->width(), list->height()};
             scroll->setSize(rect.width, rect.height);
             _onScrollStart = scroll->addScopedEventListener(
                 platform::controls::ScrollEvent::SCROLL_START,
                 [this](platform::display::Event&) { audioPlayer()->startPlayEffect(SCROLL_SOUND); });
         }
     }
+}
+
+void RoomCompleteWindowMediator::giveDrops() {
+    PlayRoomProfile& room = *_view->roomCompleteParams()->roomProfile();
+    if (_itemsFind && _items && _itemsFind->guarantedItem() &&
+        _itemsFind->guarantedItemPlace().value_or("") == room.roomName())
+        _guarantedCount = _items->getItemCount(*_itemsFind->guarantedItem());
+
     if (!_items) {
         platform::core::Log::warning("window_room_complete: no items service; " + room.roomName() +
                                      " drops nothing");
@@ -635,19 +643,21 @@ void RoomCompleteWindowMediator::placeCharacter() {
     const auto own = _character->getBounds(_character.get());
     float height = 0;
     float scale = 1;
-    bool wide = false;
     if (_screenSize) {
         height = static_cast<float>(_screenSize->currentScreenHeight());
         if (_screenSize->uiScale() && _screenSize->uiScale()->scaleY() > 0)
             scale = static_cast<float>(_screenSize->uiScale()->scaleY());
-        wide = _screenSize->currentScreenHeight() > 0 &&
-               static_cast<double>(_screenSize->currentScreenWidth()) / _screenSize->currentScreenHeight() >
-                   WIDE_ASPECT;
     }
     if (own.height > 0 && height > 0) _character->setScale(height / scale / own.height);
     float y = -_view->y();
-    if (wide) y += WIDE_CHARACTER_DROP;
+    if (wideScreen()) y += WIDE_CHARACTER_DROP;
     _character->setPosition(x, y);
+}
+
+bool RoomCompleteWindowMediator::wideScreen() const {
+    return _screenSize && _screenSize->currentScreenHeight() > 0 &&
+           static_cast<double>(_screenSize->currentScreenWidth()) / _screenSize->currentScreenHeight() >
+               WIDE_ASPECT;
 }
 
 void RoomCompleteWindowMediator::slideCharacterIn() {

@@ -99,6 +99,7 @@ private:
     void runOutcome();
     void showPowerUps();
     void hookArrows();
+    void placeDropRow();
     void giveDrops();
     void giveEventItems(const std::string& room);
     void itemAdded(const std::shared_ptr<InventoryItemAsset>& item, int count);
@@ -114,6 +115,7 @@ private:
     void animateStar(int index);
     void buttonAnimationLoaded();
     void placeCharacter();
+    bool wideScreen() const;
     void slideCharacterIn();
     void scrollRow(int direction);
     void keep(const std::shared_ptr<platform::display::Tween>& tween);

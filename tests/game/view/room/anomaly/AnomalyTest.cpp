@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "game/notify/NtfPlayRoomReady.h"
 #include "game/notify/NtfSetAnomalyInRoom.h"
 #include "game/view/EffectRemoveLayer.h"
+#include "game/view/room/RoomItemView.h"
 #include "game/view/room/anomaly/Anomaly.h"
 #include "game/view/room/anomaly/AnomalyKinds.h"
 #include "game/view/room/anomaly/BaseAnomaly.h"
@@ -28,8 +31,13 @@
 #include "game/view/room/screen/ApplicationScreenFixture.h"
 #include "game/view/screen/effects/FrozenLayerView.h"
 #include "platform/anim/TimelineMovie.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Stage.h"
+#include "platform/runtime/InputEvent.h"
 
 using namespace game;
+namespace pd = platform::display;
+using Pointer = platform::runtime::PointerEvent;
 
 namespace {
 
@@ -51,6 +59,11 @@ struct AnomalyTest : roomscreentest::ApplicationScreenFixture {
     void closeRoom() {
         in.getInstance<NtfCloseRoom>()->dispatch();
         play(3);
+    }
+    static void forEachItemView(pd::DisplayObject& at, const std::function<void(RoomItemView&)>& visit) {
+        if (auto* view = dynamic_cast<RoomItemView*>(&at)) visit(*view);
+        if (auto* container = dynamic_cast<pd::DisplayObjectContainer*>(&at))
+            for (const auto& child : container->children()) forEachItemView(*child, visit);
     }
     std::vector<std::string> names(const std::vector<std::shared_ptr<AnomalyAsset>>& records) {
         std::vector<std::string> out;
@@ -107,12 +120,38 @@ TEST_F(AnomalyTest, GargulyShowsItsCountOfNamesAtOnce) {
     EXPECT_EQ(std::count_if(items.begin(), items.end(), [](const auto& item) { return item->inStack(); }), 2);
 }
 
-TEST_F(AnomalyTest, FlipMirrorsTheRoomOnceItIsReady) {
+TEST_F(AnomalyTest, FlipMirrorsTheRoomOnceItIsReadyAndItsItemsTakeTapsWhereTheyAreDrawn) {
     openWith(AnomalyStack::FLIP);
     ASSERT_FALSE(HasFatalFailure());
     const auto* port = dynamic_cast<RoomView*>(screen->roomClip().get());
     ASSERT_TRUE(port && port->roomClip());
     EXPECT_LT(port->roomClip()->scaleX(), 0);
+    play(3);  // past the opening zoom
+
+    // The listed item drawn farthest from the middle, where the mirror moves it most.
+    RoomItemView* farthest = nullptr;
+    pd::Point drawnAt;
+    float offset = -1;
+    forEachItemView(*port->roomClip(), [&](RoomItemView& view) {
+        if (!view.itemInfo()->inStack() || !view.visible()) return;
+        const pd::Rect box = view.touchClip()->getBounds(&display.stage());
+        const pd::Point centre{box.x + box.width / 2, box.y + box.height / 2};
+        if (std::abs(centre.x - 667) > offset) {
+            offset = std::abs(centre.x - 667);
+            farthest = &view;
+            drawnAt = centre;
+        }
+    });
+    ASSERT_TRUE(farthest);
+    std::vector<std::shared_ptr<IPlayRoomItemInfo>> clicked;
+    const platform::mvc::ScopedConnection clicks = in.getInstance<NtfPlayRoomItemClicked>()->add(
+        [&](const std::shared_ptr<IPlayRoomItemInfo>& item) { clicked.push_back(item); });
+    display.handleInput(Pointer{Pointer::Phase::Down, 0, drawnAt.x, drawnAt.y});
+    play(1.0 / 30);
+    display.handleInput(Pointer{Pointer::Phase::Up, 0, drawnAt.x, drawnAt.y});
+    play(1.0 / 30);
+    ASSERT_EQ(clicked.size(), 1u) << "a finger on the mirrored picture at " << drawnAt.x << ", " << drawnAt.y;
+    EXPECT_EQ(clicked.front(), farthest->itemInfo());
 }
 
 TEST_F(AnomalyTest, FrostLiesInTheEffectLayerFromTheTopPanelsReportUntilTheRoomCloses) {

@@ -141,6 +141,22 @@ TEST_F(ScreenFilterTest, AFingerMovesTheLightByItsOwnMotionAndAnAxisStopsAtTheSc
     finger(Pointer::Phase::Up, {-2000, 520});
 }
 
+TEST_F(ScreenFilterTest, TwoFingersPinchingTheRoomPutTheLightMidwayBetweenThem) {
+    openIn(RoomGameModeType::NIGHT);
+    ASSERT_FALSE(HasFatalFailure());
+    finger(Pointer::Phase::Down, {400, 300}, 0);
+    finger(Pointer::Phase::Down, {700, 420}, 1);
+    // Both fingers move in one frame, as they do in a pinch.
+    display.handleInput(Pointer{Pointer::Phase::Move, 0, 380, 300});
+    finger(Pointer::Phase::Move, {720, 420}, 1);
+    EXPECT_TRUE(room().isZooming());
+    // Within a pixel: the pinch rescales the room after the light has moved.
+    EXPECT_NEAR(disc().x, 550, 1);
+    EXPECT_NEAR(disc().y, 360, 1);
+    finger(Pointer::Phase::Up, {380, 300}, 0);
+    finger(Pointer::Phase::Up, {720, 420}, 1);
+}
+
 TEST_F(ScreenFilterTest, ALightNearTheEdgeScrollsTheRoomTwentyATickWithinItsRangeWhileTheFingerRests) {
     openIn(RoomGameModeType::NIGHT);
     ASSERT_FALSE(HasFatalFailure());

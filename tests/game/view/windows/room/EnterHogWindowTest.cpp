@@ -10,6 +10,7 @@
 #include "game/asset/uiElements/UIImage.h"
 #include "game/asset/uiElements/UIScrollArea.h"
 #include "game/asset/uiElements/UITextField.h"
+#include "game/asset/xmlui/UIClip.h"
 #include "game/model/buffs/BuffTypes.h"
 #include "game/model/buffs/Buffs.h"
 #include "game/model/inventory/ItemsController.h"
@@ -21,11 +22,13 @@
 #include "game/model/tutorials/TutorialStep.h"
 #include "game/notify/NtfConditionTargetCLicked.h"
 #include "game/notify/NtfSendGlobalTutorPoint.h"
+#include "game/notify/NtfShowItemInfo.h"
 #include "game/notify/NtfTutorPointerRequest.h"
 #include "game/notify/NtfUpdateMapPins.h"
 #include "game/view/hint/HinterView.h"
 #include "game/view/windows/room/EnterHogWindowMediator.h"
 #include "game/view/windows/room/LockedHogWindowView.h"
+#include "game/view/windows/room/RoomDropItemMediator.h"
 #include "game/view/windows/room/RoomDropItemView.h"
 #include "game/view/windows/room/RoomPreviewView.h"
 #include "platform/display/Touch.h"
@@ -89,15 +92,6 @@ struct EnterHogWindowTest : roomflowtest::RoomFlowFixture {
         in.map<Buffs>().toValue(std::static_pointer_cast<Buffs>(buffs));
         listening.push_back(in.getInstance<NtfMinigameOpen>()->add(
             [this](const auto& room) { heard.push_back("minigame " + room->roomName()); }));
-    }
-    std::shared_ptr<PlayRoomProfile> room(const std::string& entry, int level = 1, int points = 0) {
-        auto asset = std::make_shared<RoomAsset>(std::make_shared<AssetEnvironment>("case_1", nullptr),
-                                                 platform::core::Value::fromJson(entry),
-                                                 RoomAsset::Location{platform::core::Value("case_1")});
-        auto profile = registered(asset);
-        record(*profile)->setSkill_level(level);
-        record(*profile)->setSkill_points(points);
-        return profile;
     }
     std::shared_ptr<EnterHogWindowView> enter(const std::shared_ptr<PlayRoomProfile>& profile) {
         if (&in.getInstance<CurrentScreen>()->locationType() != &LocationType::MAP)
@@ -374,4 +368,42 @@ TEST_F(EnterHogWindowTest, ATutorialTapOnTheStartButtonStartsTheRoom) {
     tap->dispatch(nullptr, {corner.x + start->width() / 2, corner.y + start->height() / 2});
     EXPECT_EQ(clicked, Lines{"window_enter_hog#btn_start"});
     EXPECT_EQ(takeHeard(), Lines{"open dock"});
+}
+
+// A drop the player may not see yet (a quest item whose "show" is off) shows the unknown
+// picture and no info until the player holds one; a shown one its picture and its info.
+TEST_F(EnterHogWindowTest, AHiddenDropShowsTheUnknownPictureUntilOwned) {
+    enterLocation(LocationType::MAP);
+    const auto items = in.getInstance<ItemsController>();
+    const auto mirror = items->getItemAsset("mirror");
+    ASSERT_TRUE(mirror);
+    ASSERT_EQ(items->getItemCount("mirror"), 0);
+    int infos = 0;
+    listening.push_back(in.getInstance<NtfShowItemInfo>()->add(
+        [&](const std::shared_ptr<AssetItem>&, const std::string&) { ++infos; }));
+    const auto renderer = [&](bool show) {
+        auto view = std::make_shared<RoomDropItemView>(mirror, show);
+        display.stage().addChild(view);
+        EXPECT_TRUE(until([&] { return view->rootClip() != nullptr; }));
+        auto* image = dynamic_cast<UIImage*>(view->rootClip()->getChildByName("drop_item_image"));
+        EXPECT_TRUE(image);
+        return std::pair{view, image};
+    };
+    const struct {
+        bool show;
+        int held;
+        bool known;
+    } cases[] = {{false, 0, false}, {true, 0, true}, {false, 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.show) + " " + std::to_string(c.held));
+        if (c.held) items->addItem("mirror", c.held, true);
+        const auto [view, image] = renderer(c.show);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->imageSrc(), c.known ? mirror->imgSource() : RoomDropItemMediator::UNKNOWN_IMAGE);
+        infos = 0;
+        touch(image, TouchPhase::Began);
+        touch(image, TouchPhase::Ended);
+        EXPECT_EQ(infos, c.known ? 1 : 0);
+        view->removeFromParent(true);
+    }
 }

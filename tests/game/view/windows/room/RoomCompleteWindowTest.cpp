@@ -13,10 +13,14 @@
 #include "game/model/events/GameEventsController.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/room/PlayRoomCompleteParams.h"
+#include "game/model/room/RoomGameModeType.h"
 #include "game/model/social/SocialBuffs.h"
 #include "game/notify/NtfInventoryItemAssetAdded.h"
+#include "game/notify/NtfPlayRoomComplete.h"
 #include "game/view/windows/room/CompleteDropItemMediator.h"
 #include "game/view/windows/room/CompleteDropItemView.h"
+#include "game/view/windows/room/RoomFoundCount.h"
+#include "platform/render/HeadlessSurface.h"
 
 using namespace game;
 using Lines = std::vector<std::string>;
@@ -29,15 +33,6 @@ struct RoomCompleteWindowTest : roomflowtest::RoomFlowFixture {
     void SetUp() override {
         RoomFlowFixture::SetUp();
         enterLocation(LocationType::PLAY_ROOM);
-    }
-    std::shared_ptr<PlayRoomProfile> room(const std::string& entry, int level = 1, int points = 0) {
-        auto asset = std::make_shared<RoomAsset>(std::make_shared<AssetEnvironment>("case_1", nullptr),
-                                                 platform::core::Value::fromJson(entry),
-                                                 RoomAsset::Location{platform::core::Value("case_1")});
-        auto profile = registered(asset);
-        record(*profile)->setSkill_level(level);
-        record(*profile)->setSkill_points(points);
-        return profile;
     }
     // A room whose own rewards give each item once, surely.
     std::shared_ptr<PlayRoomProfile> dropping(const std::vector<std::string>& names,
@@ -282,4 +277,65 @@ TEST_F(RoomCompleteWindowTest, AWindowRemovedBeforeItsPacksEndsQuietly) {
     EXPECT_TRUE(takeHeard().empty());
     EXPECT_EQ(record(*pier)->skill_points(), 0);
     EXPECT_TRUE(casesOf("room_complete").empty());
+}
+
+// Each entry of the drop row is drawn: hiding it changes the picture where it stands, which
+// a list clipped to nothing would not.
+TEST_F(RoomCompleteWindowTest, TheDropEntriesAreDrawnInsideTheList) {
+    const auto view = complete(dropping({"salt", "fan"}));
+    ASSERT_TRUE(view);
+    frames(3);
+    ASSERT_EQ(view->dropEntries().size(), 2u);
+    platform::render::HeadlessSurface surface(1334, 750);
+    const auto pixels = [&](const platform::display::Rect& at) {
+        display.render(surface.painter());
+        return surface.painter().readPixels(static_cast<int>(at.x), static_cast<int>(at.y),
+                                            static_cast<int>(at.width), static_cast<int>(at.height));
+    };
+    for (const auto& entry : view->dropEntries()) {
+        const auto at = entry->getBounds(&display.stage());
+        ASSERT_GT(at.width * at.height, 0);
+        const auto shown = pixels(at);
+        entry->setVisible(false);
+        EXPECT_NE(pixels(at), shown) << "the entry at " << at.x << ", " << at.y << " is not drawn";
+        entry->setVisible(true);
+    }
+}
+
+// What the completion command's listeners give (a task's reward) is in the row with the
+// drops, and in the title's count.
+TEST_F(RoomCompleteWindowTest, ATaskRewardGivenByTheCompletionIsInTheRow) {
+    listening.push_back(
+        in.getInstance<NtfPlayRoomComplete>()->add([this](const auto&) { items()->addItem("mirror", 1); }));
+    const auto view = complete(dropping({"salt"}, "rewarded"));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(entries(), (Lines{"mirror 1", "salt 1"}));
+    auto* title = view->winPart<UITextField>("drop_panel", "title_txt");
+    ASSERT_TRUE(title);
+    EXPECT_TRUE(endsWith(title->text(), ": 2")) << title->text();
+}
+
+// Found of all: a pair room counts N x 0.6 pairs, halves up, all found when the search list
+// is empty; any other room N.
+TEST_F(RoomCompleteWindowTest, AFoundTotalCountsPairsInAPairRoom) {
+    const struct {
+        const RoomGameModeType* mode;
+        int items;
+        int32_t total;
+    } cases[] = {{&RoomGameModeType::PAIR, 5, 3},
+                 {&RoomGameModeType::PAIR, 4, 2},
+                 {&RoomGameModeType::PAIR, 3, 2},
+                 {&RoomGameModeType::PAIR, 1, 1},
+                 {&RoomGameModeType::WORDS, 4, 4}};
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode->name() + " " + std::to_string(c.items));
+        const auto profile =
+            room(R"({"name": "count)" + std::to_string(run++) +
+                 R"(", "roomSkillLevel": [{"name": "1", "easyCount": )" + std::to_string(c.items) + "}]}");
+        profile->setGameMode(*c.mode);
+        const auto count = RoomFoundCount::of(*profile, nullptr, nullptr);
+        EXPECT_EQ(count.total, c.total);
+        EXPECT_EQ(count.found, c.mode == &RoomGameModeType::PAIR ? c.total : 0);
+    }
 }

@@ -51,15 +51,6 @@ struct RoomWindowsTest : roomflowtest::RoomFlowFixture {
         listening.push_back(in.getInstance<NtfPlayRoomAnomalyAnimate>()->add(
             [this](bool on) { heard.push_back(on ? "animate" : "still"); }));
     }
-    std::shared_ptr<PlayRoomProfile> room(const std::string& entry, int level = 1, int points = 0) {
-        auto asset = std::make_shared<RoomAsset>(std::make_shared<AssetEnvironment>("case_1", nullptr),
-                                                 platform::core::Value::fromJson(entry),
-                                                 RoomAsset::Location{platform::core::Value("case_1")});
-        auto profile = registered(asset);
-        record(*profile)->setSkill_level(level);
-        record(*profile)->setSkill_points(points);
-        return profile;
-    }
     // The enter window opens over the map (and over a room being played) only.
     std::shared_ptr<EnterHogWindowView> enter(const std::shared_ptr<PlayRoomProfile>& profile) {
         const auto& at = in.getInstance<CurrentScreen>()->locationType();
@@ -198,6 +189,12 @@ TEST_F(RoomWindowsTest, TheTimeOverWindowReportsTheChoiceAndOffersAllowedVideos)
     EXPECT_EQ(takeHeard(), Lines{"over time 1"});
     click(window->closeButton());
     EXPECT_EQ(takeHeard(), Lines{"over time 0"});
+    // On OUT the room's controller closes every window as well: the window's own close and
+    // the second ones find nothing more to do.
+    windows->closeAllWindows();
+    views->closeTimeOver();
+    turns();
+    EXPECT_FALSE(views->timeOverOpen());
     EXPECT_TRUE(gone(window));
 
     // The next time-out of the play reuses the window; a video is not allowed now.

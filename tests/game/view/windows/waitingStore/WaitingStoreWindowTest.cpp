@@ -8,10 +8,12 @@
 #include <string>
 
 #include "game/asset/uiElements/UITextField.h"
+#include "game/command/store/PurchaseFail.h"
 #include "game/model/social/SocialController.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/notify/NtfAddInAppItem.h"
 #include "game/notify/NtfReadyPlayOffline.h"
+#include "game/view/windows/CheckConnectWindowView.h"
 #include "game/view/windows/WindowFixture.h"
 #include "game/view/windows/waitingStore/WaitingStoreWindowMediator.h"
 #include "game/view/windows/waitingStore/WaitingStoreWindowView.h"
@@ -178,4 +180,14 @@ TEST_F(WaitingStoreWindowTest, TheCircleTurnsAboutItsCentreNinetyRadiansInFiftyS
     const float left = circle->rotation();
     advance(10);
     EXPECT_FLOAT_EQ(circle->rotation(), left) << "the tween left with the window";
+}
+
+TEST_F(WaitingStoreWindowTest, APurchaseNotAppliedSaysSoInTheCheckConnectionWindowWithOneOkButton) {
+    in.instantiate<PurchaseFail>()->execute();
+    const auto window = windows->getWindowByClass<CheckConnectWindowView>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->titleText(), "Purchase failed");
+    EXPECT_EQ(window->messageText(), texts->getString(PurchaseFail::MESSAGE_KEY));
+    EXPECT_EQ(window->btnText(), "OK");
+    EXPECT_TRUE(window->canClose());
 }
