@@ -1,6 +1,8 @@
 #include "game/model/snetchen/Snetchen.h"
 
+#include "game/asset/common/cases/QuestAsset.h"
 #include "game/asset/common/snetchen/SnetchenAsset.h"
+#include "game/model/cases/CaseProfile.h"
 #include "game/model/cases/EventStatus.h"
 #include "game/model/cases/EventType.h"
 #include "game/model/cases/quest/Quest.h"
@@ -9,6 +11,7 @@
 #include "game/model/dataStorage/table/SnetchenTableRecord.h"
 #include "game/notify/NtfQuestCompleted.h"
 #include "game/notify/NtfQuestStarted.h"
+#include "game/utils/FillIfMapped.h"
 #include "game/utils/NewMath.h"
 
 namespace game {
@@ -19,6 +22,7 @@ Snetchen::~Snetchen() = default;
 
 void Snetchen::inject(platform::mvc::Injector& in) {
     in.fill(_dataStorage, _ntfQuestStarted, _ntfQuestCompleted);
+    fillIfMapped(in, _caseProfile);
 }
 
 const DataTableType& Snetchen::dataStorageTable() const {
@@ -40,6 +44,23 @@ void Snetchen::register_() {
         _ntfQuestStarted->add([this](const std::shared_ptr<Quest>& quest) { onQuest(quest, false); }));
     _listening.push_back(
         _ntfQuestCompleted->add([this](const std::shared_ptr<Quest>& quest) { onQuest(quest, true); }));
+    catchUp();
+}
+
+void Snetchen::catchUp() {
+    // The quest that opens the point may have started, or ended, while no map was shown.
+    if (!_caseProfile || !_snetchenAsset || active()) return;
+    const EventParams& trigger = _snetchenAsset->eventParams();
+    if (&trigger.event() != &EventType::QUEST || !trigger.targetID()) return;
+    const bool onCompletion = &trigger.status() == &EventStatus::COMPLETED;
+    if (!onCompletion && &trigger.status() != &EventStatus::STARTED) return;
+    for (const auto& quest : _caseProfile->questAssets()) {
+        if (!quest || !quest->id() || NewMath::compareQuestsId(*quest->id(), *trigger.targetID()) != 0)
+            continue;
+        const bool completed = _caseProfile->isQuestCompleted(*quest);
+        if (completed || (!onCompletion && _caseProfile->isQuestInProgress(*quest))) setActive(true);
+        return;
+    }
 }
 
 void Snetchen::remove() {

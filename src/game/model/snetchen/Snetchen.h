@@ -12,6 +12,7 @@
 
 namespace game {
 
+class CaseProfile;
 class DataStorage;
 class NtfQuestCompleted;
 class NtfQuestStarted;
@@ -21,8 +22,8 @@ class SnetchenTableRecord;
 
 // One exchange point of the map while the map shows it: whether it is open, kept in its
 // record of the table "snatchen" (key: its id). The quest event its configuration names
-// (a story quest starting or completed) opens it; an opening is stored and announced as
-// the property "active".
+// (a story quest starting or completed) opens it, also one that happened before the point
+// was made; an opening is stored and announced as the property "active".
 class Snetchen : public IActor, public DataSource, public INotifyPropertyChanged {
 public:
     static inline const std::string ACTIVE = "active";
@@ -46,11 +47,14 @@ public:
 
 private:
     void onQuest(const std::shared_ptr<Quest>& quest, bool completed);
+    void catchUp();
 
     std::shared_ptr<SnetchenAsset> _snetchenAsset;
     std::shared_ptr<DataStorage> _dataStorage;
     std::shared_ptr<NtfQuestStarted> _ntfQuestStarted;
     std::shared_ptr<NtfQuestCompleted> _ntfQuestCompleted;
+    // The current case, when one is loaded: an opening quest may be under way already.
+    std::shared_ptr<CaseProfile> _caseProfile;
     std::shared_ptr<SnetchenTableRecord> _record;
     std::vector<platform::mvc::ScopedConnection> _listening;
     PropertyChangedSignal _propertyChanged;

@@ -3,6 +3,7 @@
 #include "game/GlobalConst.h"
 #include "game/model/MarathonController.h"
 #include "game/model/ScreenSize.h"
+#include "game/model/location/GameLocation.h"
 #include "game/model/profile/UserLevel.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/windows/WindowsList.h"
@@ -67,9 +68,14 @@ void MapScreenMediator::onContentReady() {
     _content->setHeight(static_cast<float>(_screenSize->currentScreenHeight()));
     if (_view->hasCallBack()) {
         _currentScreen->registerOnLoadCallback(_liveness.guard([this] { _view->runCallBack(); }));
-    } else if (const auto& pin = _view->placementClip(); pin && pin->placeClip()) {
-        _ntfShowMeHowHide->dispatch();
-        _ntfScrollTo->dispatch(pin->placeClip());
+    } else if (const auto& pin = _view->placementClip()) {
+        // The location's marker in this map's town, else the one the pin was made with.
+        const auto& location = pin->location();
+        const auto marker = location && location->placeClip() ? location->placeClip() : pin->placeClip();
+        if (marker) {
+            _ntfShowMeHowHide->dispatch();
+            _ntfScrollTo->dispatch(marker);
+        }
     }
     _currentScreen->registerOnLoadCallback(_liveness.guard([this] { greet(); }));
     _ntfWindowRemoved->dispatch(nullptr, false);

@@ -23,7 +23,9 @@
 #include "game/view/map/MapScreenMediator.h"
 #include "game/view/map/MapScreenView.h"
 #include "game/view/map/PinPlacementView.h"
+#include "game/view/map/SnetchenMediator.h"
 #include "game/view/map/SnetchenView.h"
+#include "game/view/utils/ViewPortRoot.h"
 #include "platform/display/Stage.h"
 
 namespace maptest {
@@ -145,8 +147,10 @@ inline std::string harbour(const json& tasks) {
 
 // The city map as the game builds it, over the menu tests' story: the map screen that a
 // change to the map adds, its town, pins and exchange points (their mediators wired, the
-// pins' own left out), the packs where the town records of the common data point.
+// pins' own left out), the packs where the town records of the common data point, in a
+// started application of 1334 × 750 (the view port the screens and the zoom measure).
 struct MapFixture : taskstest::TasksMenuFixture {
+    game::test::ViewPortRoot viewPort{1334, 750};
     std::shared_ptr<game::MapScreenView> map;
     platform::mvc::ScopedConnection adding;
     std::vector<std::string> log;
@@ -161,6 +165,8 @@ struct MapFixture : taskstest::TasksMenuFixture {
         mapOnce<game::NtfShowMeHowElementUI>();
         mediators->map<game::MapScreenView>().toMediator<game::MapScreenMediator>();
         mediators->map<game::CaseContentView>().toMediator<game::CaseContentMediator>();
+        // The case's own map of mediators is not on the stage here.
+        mediators->map<game::SnetchenView>().toMediator<game::SnetchenMediator>();
         // The fixture's screen size is given as a value, not yet injected.
         const auto size = in.getInstance<game::ScreenSize>();
         in.injectInto(size);
@@ -189,15 +195,21 @@ struct MapFixture : taskstest::TasksMenuFixture {
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
+    // The town record of the common data.
+    json townRecord = json::array({{{"name", "test"},
+                                    {"src", "app:/test/town.zip"},
+                                    {"animation_src", "app:/test/town_animation.zip"}}});
+    // The case's project file; empty for the harbour of the tasks given to startMap.
+    std::string caseProject;
+
     // The story with quest 1.1 of `tasks`, the town and the exchange points `snetchen`
     // (records of the common data) configured; the player ready, on no screen yet.
     void startMap(const json& tasks, const json& snetchen = json::array()) {
         std::filesystem::create_directories(dir / "storage" / "harbour");
-        std::ofstream(dir / "storage" / "harbour" / "_project.json") << harbour(tasks);
+        std::ofstream(dir / "storage" / "harbour" / "_project.json")
+            << (caseProject.empty() ? harbour(tasks) : caseProject);
         json more = json::parse(R"({"case": [{"name": "case_1", "src": "harbour"}]})");
-        more["town"] = json::array({{{"name", "test"},
-                                     {"src", "app:/test/town.zip"},
-                                     {"animation_src", "app:/test/town_animation.zip"}}});
+        more["town"] = townRecord;
         more["snetchen"] = snetchen;
         start("level", "3", 1, more);
         ASSERT_TRUE(until([&] {

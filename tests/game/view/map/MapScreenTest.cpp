@@ -146,14 +146,16 @@ TEST_F(MapScreenTest, TheMapIsReadyAfterTheOpeningZoomAndRunsTheChangesFunctionB
     startMap(TWO_ROOMS);
     std::vector<std::string> seen;
     auto pin = std::make_shared<PinPlacementView>(locationNamed("pier"));
-    openMap(ScreenData(pin),
-            [&] { seen.push_back("callback, version " + store()->get("version").toText()); });
+    openMap(ScreenData(pin), [&] {
+        const auto version = store()->get("version");
+        seen.push_back("callback, version " + (version.isText() ? version.asText() : "absent"));
+    });
     EXPECT_TRUE(scrolls.empty()) << "a callback wins over the pin";
     advance(2.4);
     EXPECT_FALSE(screen->loaded());
     advance(0.2);
     EXPECT_TRUE(screen->loaded());
-    EXPECT_EQ(seen, (std::vector<std::string>{"callback, version "}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"callback, version absent"}));
     EXPECT_EQ(store()->get("version").toText(), GlobalConst::BUILD_VERSION);
     EXPECT_EQ(windows->getWindowByClass<WindowVersionInfoView>(), nullptr);
     EXPECT_FLOAT_EQ(content()->scaleX(), 1.f);
@@ -196,8 +198,9 @@ TEST_F(MapScreenTest, TheShownMapGreetsOpenedLocationsHidesArrowsAndRestsUnderWi
     advance(0.8);
     EXPECT_EQ(scroll(), centred(1500, 600));
     EXPECT_FALSE(content()->townClip()->isPlaying());
-    windows->getWindowByClass<LocationUnlockedView>()->closeWindow({});
+    windows->removeWindow(windows->getWindowByClass<LocationUnlockedView>());
     advance(1);
+    EXPECT_TRUE(windows->windowsStack().empty());
     EXPECT_TRUE(content()->townClip()->isPlaying());
 
     int hidden = 0;
@@ -233,20 +236,49 @@ TEST_F(MapScreenTest, ExchangePointsShowWhenOpenAndTakeTaps) {
             EXPECT_EQ(record->id(), "stall");
             ++inWork;
         });
-    // Inside the stall, where the hidden kiosk lies on top of it.
+    // Inside the stall, where the hidden kiosk lies on top of it, brought into view.
+    in.getInstance<NtfScrollToMapViewItemRequested>()->dispatch(snetchen()->getSnetchMapClip("stall"));
+    advance(0.8);
     const Point at = snetchen()->getSnetchMapClip("stall")->localToGlobal(Point{40, 40});
     tap(display.stage(), at, {at.x + 81, at.y});
     EXPECT_EQ(inWork, 0);
     tap(display.stage(), at, {at.x + 80, at.y});
     EXPECT_EQ(inWork, 1);
+
+    // A window over the map rests the clips; the last one closed starts them again.
+    in.getInstance<NtfLocationReadyToOpen>()->dispatch(locationNamed("warehouse"));
+    EXPECT_FALSE(clips[0]->isPlaying());
+    windows->removeWindow(windows->getWindowByClass<LocationUnlockedView>());
+    advance(1);
+    EXPECT_TRUE(clips[0]->isPlaying());
+}
+
+// Without live tasks the map opens centred on the last location of the case that has a
+// marker in the town.
+TEST_F(MapScreenTest, WithoutLiveTasksTheMapOpensAtTheLastLocation) {
+    json story = json::parse(maptest::harbour(NO_ROOM));
+    auto& locations = story["data"]["gameLocation"];
+    locations.erase(locations.end() - 1);
+    caseProject = story.dump();
+    startMap(NO_ROOM);
+    ASSERT_FALSE(locationNamed("warehouse")->activeQuest());
+    openMap();
+    EXPECT_EQ(scroll(), centred(1500, 600));
 }
 
 // The map's theme starts as the map turns active, over whatever played before.
 TEST_F(MapScreenTest, TheMapsThemeStartsWhenTheMapTurnsActive) {
+    for (const char* theme : {"MainTheme", "MapTheme"})
+        write(std::string("app/common/sounds/music_theme/") + theme + ".mp3", {0});
     in.map<AudioController>().asEagerSingleton();
     audio->startPlayMusic(AudioController::MAIN_THEME);
     startMap(NO_ROOM);
+    std::vector<std::string> shown;
+    platform::mvc::ScopedConnection showing = screen->showScreen().add(
+        [&](const ScreenQueue::Item& item) { shown.push_back(item ? item->type().name() : "none"); });
     openMap();
+    settle();
+    EXPECT_EQ(shown, std::vector<std::string>{"map"});
     EXPECT_TRUE(audio->isMusicPlaying(AudioController::MAP_THEME));
     EXPECT_FALSE(audio->isMusicPlaying(AudioController::MAIN_THEME));
 }
