@@ -1,6 +1,10 @@
 #include "game/view/windows/quest/QuestWindowMediator.h"
 
+#include <set>
+
 #include "game/GlobalConst.h"
+#include "game/asset/common/AssetItemWithCount.h"
+#include "game/asset/common/DropAssetList.h"
 #include "game/asset/common/cases/QuestAsset.h"
 #include "game/asset/common/cases/QuestTaskAnomalyAsset.h"
 #include "game/asset/common/cases/QuestTaskAsset.h"
@@ -9,6 +13,7 @@
 #include "game/asset/common/cases/QuestTaskSnetchenAsset.h"
 #include "game/asset/common/gameLocations/GameLocationAsset.h"
 #include "game/asset/common/inventory/InventoryItemAsset.h"
+#include "game/asset/common/inventory/ItemKinds.h"
 #include "game/asset/common/project/CommonProjectAssets.h"
 #include "game/asset/common/settings/ProjectSettingsAsset.h"
 #include "game/asset/common/sideQuests/CharacterQuestAsset.h"
@@ -18,6 +23,7 @@
 #include "game/asset/uiElements/UIImage.h"
 #include "game/asset/uiElements/UIScrollArea.h"
 #include "game/asset/uiElements/UITextField.h"
+#include "game/asset/xmlui/UIClip.h"
 #include "game/model/assets/CommonAssets.h"
 #include "game/model/binding/BindingDeclarations.h"
 #include "game/model/buffs/Buffs.h"
@@ -39,17 +45,21 @@
 #include "game/model/social/SocialBuffs.h"
 #include "game/model/sound/AudioPlayer.h"
 #include "game/model/text/LocalizationController.h"
+#include "game/model/tutorials/ITutorable.h"
 #include "game/model/tutorials/Tutorial.h"
 #include "game/model/tutorials/TutorialController.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfAnimateQuestIcon.h"
+#include "game/notify/NtfConditionTargetCLicked.h"
 #include "game/notify/NtfDeactivateStep.h"
 #include "game/notify/NtfGenerateDropItem.h"
+#include "game/notify/NtfInterviewEnd.h"
 #include "game/notify/NtfNotHOGRoomOpened.h"
 #include "game/notify/NtfQuestTaskCompleted.h"
 #include "game/notify/NtfRoomOpenedPowerUps.h"
 #include "game/notify/NtfShowMeHowHide.h"
 #include "game/notify/NtfShowMeHowRequested.h"
+#include "game/notify/NtfShowMeQuestPanel.h"
 #include "game/notify/NtfTutorialStepRequest.h"
 #include "game/notify/NtfUpdateMapPins.h"
 #include "game/utils/FillIfMapped.h"
@@ -138,7 +148,8 @@ void QuestWindowMediator::inject(platform::mvc::Injector& in) {
     in.fill(_view, _currentScreen, _loop);
     in.fill(_ntfQuestTaskCompleted, _ntfAnimateQuestIcon, _ntfShowMeHowRequested, _ntfShowMeHowHide,
             _ntfRoomOpenedPowerUps, _ntfNotHOGRoomOpened, _ntfGenerateDropItem, _ntfUpdateMapPins,
-            _ntfTutorialStepRequest, _ntfDeactivateStep);
+            _ntfTutorialStepRequest, _ntfDeactivateStep, _ntfShowMeQuestPanel, _ntfInterviewEnd,
+            _ntfConditionTargetCLicked);
     fillIfMapped(in, _sideQuests);
     fillIfMapped(in, _items);
     fillIfMapped(in, _health);
@@ -198,6 +209,7 @@ void QuestWindowMediator::completed() {
         if (const auto& scroll = area->scroll()) scroll->setSize(area->width(), area->height());
     }
     updateView();
+    listenTutorPointer();
     _taskCompleted =
         _ntfQuestTaskCompleted->add([this](const std::shared_ptr<IQuestTask>&) { updateView(); });
     if (auto* button = _view->part<UIButton>("btn_quest"))
@@ -221,6 +233,18 @@ void QuestWindowMediator::setTexts() {
         textOf(path + "/end_replic").rfind(LocalizationController::NO_KEY_FOUND, 0) != 0)
         line = path + "/end_replic";
     setText<UITextField>(_view->part<UITextField>("quest_info_txt"), line);
+    // The name and the character's line are in the italic face, the line set from the top.
+    for (const char* name : {"quest_name_txt", "quest_info_txt"})
+        if (auto* field = _view->part<UITextField>(name)) {
+            field->setFont("Arial");
+            field->setItalic(true);
+            field->setBold(false);
+        }
+    if (auto* field = _view->part<UITextField>("quest_info_txt")) {
+        field->setFontSize(27);
+        field->setLeading(-3);
+        field->setAlign(field->format().horizontalAlign, platform::display::VerticalAlign::Top);
+    }
     if (auto* description = _view->part<UITextField>("quest_text")) {
         const std::weak_ptr<platform::display::DisplayObject> weak = description->sharedSelf();
         LocalizationController::addLocalizationReady(
@@ -337,7 +361,9 @@ void QuestWindowMediator::checkQuestState() {
         completedPanel = panel->getChildByName("completed_panel");
     const bool sideDone =
         dynamic_cast<const SideQuestAsset*>(&quest) && _sideQuests && _sideQuests->allTasksCompleted(quest);
-    if (sideDone || allTasksCompleted()) {
+    // A quest without tasks has nothing done: it can be begun, never claimed.
+    const bool hasTasks = !tasksOf(quest).empty();
+    if (hasTasks && (sideDone || allTasksCompleted())) {
         _state = COMPLETE;
     } else {
         if (completedPanel) completedPanel->setVisible(false);
@@ -367,18 +393,35 @@ void QuestWindowMediator::updateDropList() {
         area->scroll()->content().getChildAt(0).get());
     if (!row) return;
     const auto& quest = _view->questAsset();
+    // The names that slots with an item record show: a chest's content shows each once.
+    std::set<std::string> shown;
+    const auto add = [&](const std::shared_ptr<InventoryItemAsset>& item, int32_t count) {
+        if (item) shown.insert(item->id().value_or(""));
+        row->addChild(std::make_shared<QuestDropItemView>(item, count));
+    };
     row->addChild(std::make_shared<QuestDropItemView>(nullptr, toInt(quest->questRewardExp()), EXP_IMAGE));
-    row->addChild(std::make_shared<QuestDropItemView>(_items ? _items->getItemAsset("soft") : nullptr,
-                                                      toInt(quest->questRewardMoney())));
+    add(_items ? _items->getItemAsset("soft") : nullptr, toInt(quest->questRewardMoney()));
     if (const auto* repeated = dynamic_cast<const RepeatedQuestAsset*>(quest.get());
         repeated && !repeated->collectionItem().empty() && _items)
-        if (const auto item = _items->getItemAsset(repeated->collectionItem()))
-            row->addChild(std::make_shared<QuestDropItemView>(item, 1));
+        if (const auto item = _items->getItemAsset(repeated->collectionItem())) add(item, 1);
     for (const auto& task : tasksOf(*quest)) {
         if (!task->rewardID() || !_items) continue;
         const auto item = _items->getItemAsset(*task->rewardID());
         // A reward the catalogue does not know, or hides in drops, gets no slot.
-        if (item && !item->hideInDrop()) row->addChild(std::make_shared<QuestDropItemView>(item, 1));
+        if (!item || item->hideInDrop()) continue;
+        const auto chest = std::dynamic_pointer_cast<ChestItemAsset>(item);
+        if (!chest || !chest->dropAssetList()) {
+            add(item, 1);
+            continue;
+        }
+        for (const auto& record : chest->dropAssetList()->list()) {
+            const auto entry = std::dynamic_pointer_cast<AssetItemWithCount>(record);
+            const std::string name = entry ? entry->id().value_or("") : "";
+            const auto content = entry ? _items->getItemAsset(name) : nullptr;
+            // The first entry of a name is the one shown, with its count.
+            if (!content || content->hideInDrop() || shown.count(name)) continue;
+            add(content, entry->count());
+        }
     }
     const bool arrows = static_cast<size_t>(row->numChildren()) >= ARROWS_FROM;
     for (const char* name : {"btn_prev_task", "btn_next_task"})
@@ -386,6 +429,16 @@ void QuestWindowMediator::updateDropList() {
 }
 
 void QuestWindowMediator::btn_quest_onClick(UIButton*) {
+    // A tap on an element a tutorial waits for counts as that tutorial's click.
+    const auto tutorials = tutorialController();
+    const std::shared_ptr<UIClip>& clip = controlClip();
+    if (tutorials && clip && tutorials->isActiveTutor())
+        for (int i = 0; i < clip->numChildren(); ++i) {
+            const auto* tutorable = dynamic_cast<const ITutorable*>(clip->getChildAt(i).get());
+            if (!tutorable) continue;
+            const std::string id = _view->windowName() + "#" + tutorable->tutorTargetId();
+            if (tutorials->isActiveTarget(id)) _ntfConditionTargetCLicked->dispatch(id);
+        }
     if (_state == BEGIN) {
         setStarted(true);
         onGoToClick();
@@ -434,6 +487,7 @@ void QuestWindowMediator::checkRoom() {
             const auto buffs = _buffs;
             const auto socialBuffs = _socialBuffs;
             const auto tutorials = tutorialController();
+            const auto questPanel = _ntfShowMeQuestPanel;
             _loop->setTimeout(
                 [=] {
                     if (laboratory) {
@@ -449,7 +503,8 @@ void QuestWindowMediator::checkRoom() {
                     if (health && health->health() < cost && tutorials) {
                         const auto tutor = tutorials->getTutor("recovery_energy_tutor");
                         if (tutor && tutor->steps() == 0) {
-                            tutor->manualRunStep();
+                            if (tutor->tutorialStep()) tutor->manualRunStep();
+                            questPanel->dispatch(false);
                             return;
                         }
                     }
@@ -458,9 +513,13 @@ void QuestWindowMediator::checkRoom() {
                 GO_TO_DELAY_MS);
             _ntfShowMeHowRequested->dispatch(task, location);
             _ntfShowMeHowHide->dispatch();
-        } else if (&task->type() == &QuestTaskType::PUZZLE || &task->type() == &QuestTaskType::PUZZLE_PIECE ||
-                   &task->type() == &QuestTaskType::COLLECTION) {
-            // The puzzle and collection windows come with their own work.
+        } else if (&task->type() == &QuestTaskType::PUZZLE || &task->type() == &QuestTaskType::PUZZLE_PIECE) {
+            // The puzzle windows come with their own work; their tutorial may take over.
+            if (!puzzleTutorTakesOver())
+                platform::core::Log::info("quest window: this build has no window for the task " +
+                                          task->id().value_or("") + " of kind " + task->type().name());
+        } else if (&task->type() == &QuestTaskType::COLLECTION) {
+            // The collection window comes with its own work.
             platform::core::Log::info("quest window: this build has no window for the task " +
                                       task->id().value_or("") + " of kind " + task->type().name());
         } else {
@@ -470,6 +529,18 @@ void QuestWindowMediator::checkRoom() {
         return;
     }
     closeWindow();
+}
+
+bool QuestWindowMediator::puzzleTutorTakesOver() {
+    const auto tutorials = tutorialController();
+    const auto tutor = tutorials ? tutorials->getTutor(PUZZLE_TUTOR) : nullptr;
+    if (!tutor || tutor->completed()) return false;
+    if (tutor->steps() == 0 && tutor->currentStepIndex() == 0) {
+        if (tutor->tutorialStep()) tutor->manualRunStep();
+        return true;
+    }
+    if (tutor->tutorialStep()) _ntfDeactivateStep->dispatch();
+    return false;
 }
 
 void QuestWindowMediator::onCompleteClick() {
@@ -499,19 +570,37 @@ void QuestWindowMediator::onCompleteClick() {
     }
     const bool isRepeated = dynamic_cast<const RepeatedQuestAsset*>(quest.get()) != nullptr;
     if (!isRepeated) setStarted(false);
-    if (dynamic_cast<const SideQuestAsset*>(quest.get()))
-        platform::core::Log::info("quest window: the side quests complete with their own work");
+    if (dynamic_cast<const SideQuestAsset*>(quest.get()) && _sideQuests)
+        completeRunning(_sideQuests->getActiveQuests(), *quest);
     _ntfGenerateDropItem->dispatch("exp", 1, 1500);
     _ntfGenerateDropItem->dispatch("cash", 1, 1500);
     if (isRepeated) return;
     _ntfAnimateQuestIcon->dispatch(quest, 1);
     const auto profile = caseProfile();
     if (!profile) return;
-    // A copy: completing a quest starts the next ones, which changes the case's list.
-    const std::vector<std::shared_ptr<Quest>> running = profile->getActiveQuests();
+    if (_currentScreen->getIntermediateScreens().empty()) {
+        completeRunning(profile->getActiveQuests(), *quest);
+        _ntfUpdateMapPins->dispatch();
+        return;
+    }
+    // The screens waiting to play (an interview) come first: the quest completes when the
+    // interview has ended. Captured now: the window and this mediator are gone by then.
+    const auto screen = _currentScreen;
+    const auto interviewEnd = _ntfInterviewEnd;
+    FaderEffector::fadeIn([screen, interviewEnd, profile, quest] {
+        interviewEnd->addOnce([profile, quest](const std::shared_ptr<Interview>&) {
+            completeRunning(profile->getActiveQuests(), *quest);
+        });
+        screen->changeLocation(LocationType::MAP);
+    });
+}
+
+void QuestWindowMediator::completeRunning(const std::vector<std::shared_ptr<Quest>>& quests,
+                                          const QuestAsset& quest) {
+    // A copy: completing a quest starts the next ones, which changes the list walked.
+    const std::vector<std::shared_ptr<Quest>> running = quests;
     for (const auto& each : running)
-        if (each->questAsset() && each->questAsset()->id() == quest->id()) each->completeQuest();
-    _ntfUpdateMapPins->dispatch();
+        if (each->questAsset() && each->questAsset()->id() == quest.id()) each->completeQuest();
 }
 
 void QuestWindowMediator::btn_close_onClick(UIButton*) {

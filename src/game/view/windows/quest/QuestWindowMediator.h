@@ -22,16 +22,20 @@ class GameLocation;
 class IQuestTask;
 class ItemsController;
 class NtfAnimateQuestIcon;
+class NtfConditionTargetCLicked;
 class NtfDeactivateStep;
 class NtfGenerateDropItem;
+class NtfInterviewEnd;
 class NtfNotHOGRoomOpened;
 class NtfQuestTaskCompleted;
 class NtfRoomOpenedPowerUps;
 class NtfShowMeHowHide;
 class NtfShowMeHowRequested;
+class NtfShowMeQuestPanel;
 class NtfTutorialStepRequest;
 class NtfUpdateMapPins;
 class PlayRoomProfile;
+class Quest;
 class QuestAsset;
 class QuestTaskAsset;
 class QuestWindowView;
@@ -57,6 +61,7 @@ public:
     static constexpr const char* BUTTON_ANIMATION = "app:/common/x1/quest_button.zip";
     static constexpr double GO_TO_DELAY_MS = 500;
     static constexpr size_t ARROWS_FROM = 5;
+    static constexpr const char* PUZZLE_TUTOR = "puzzle_tutor";
 
     // "side_" for a repeated quest, else "".
     static std::string suffix(const QuestAsset& quest);
@@ -94,6 +99,10 @@ private:
     void onGoToClick();
     void checkRoom();
     void onCompleteClick();
+    // Whether the puzzle tutorial, not yet begun, runs in place of the puzzle's window.
+    bool puzzleTutorTakesOver();
+    // Completes each of `quests` that runs `quest`.
+    static void completeRunning(const std::vector<std::shared_ptr<Quest>>& quests, const QuestAsset& quest);
     void tutorialStepIfNoWindow();
 
     std::shared_ptr<QuestWindowView> _view;
@@ -109,6 +118,9 @@ private:
     std::shared_ptr<NtfUpdateMapPins> _ntfUpdateMapPins;
     std::shared_ptr<NtfTutorialStepRequest> _ntfTutorialStepRequest;
     std::shared_ptr<NtfDeactivateStep> _ntfDeactivateStep;
+    std::shared_ptr<NtfShowMeQuestPanel> _ntfShowMeQuestPanel;
+    std::shared_ptr<NtfInterviewEnd> _ntfInterviewEnd;
+    std::shared_ptr<NtfConditionTargetCLicked> _ntfConditionTargetCLicked;
     // Not every context has them.
     std::shared_ptr<SideQuests> _sideQuests;
     std::shared_ptr<ItemsController> _items;

@@ -8,14 +8,18 @@
 #include "../../controlMenu/TasksMenuFixture.h"
 #include "game/asset/common/cases/QuestAsset.h"
 #include "game/asset/uiElements/UIButton.h"
+#include "game/asset/uiElements/UIScrollArea.h"
 #include "game/model/cases/quest/Quest.h"
 #include "game/model/cases/quest/tasks/IQuestTask.h"
 #include "game/notify/NtfAnimateQuestIcon.h"
 #include "game/notify/NtfGenerateDropItem.h"
+#include "game/notify/NtfInterviewEnd.h"
 #include "game/notify/NtfNotHOGRoomOpened.h"
 #include "game/notify/NtfRoomOpenedPowerUps.h"
 #include "game/notify/NtfShowMeHowRequested.h"
 #include "game/notify/NtfUpdateMapPins.h"
+#include "game/view/controlMenu/tasksMenu/TaskImageMediators.h"
+#include "game/view/controlMenu/tasksMenu/TaskImageViews.h"
 #include "game/view/windows/quest/QuestDropItemMediator.h"
 #include "game/view/windows/quest/QuestDropItemView.h"
 #include "game/view/windows/quest/QuestWindowMediator.h"
@@ -38,7 +42,18 @@ const char* const STORY = R"({"data": {
   "quest": [
     {"name": "1.1", "rewardExp": "50", "rewardMoney": "0",
      "task": [{"name": "t1", "type": "room", "roomID": "pier"}, {"name": "t2", "type": "puzzle", "puzzleID": "p1"}]},
-    {"name": "1.2", "unlockAfterId": "1.1", "task": [{"name": "t1", "type": "room", "roomID": "pier"}]}
+    {"name": "1.2", "unlockAfterId": "1.1", "task": [{"name": "t1", "type": "room", "roomID": "pier"}]},
+    {"name": "r.4", "unlockAfterId": "never", "rewardExp": "0", "rewardMoney": "0",
+     "task": [{"name": "t1", "type": "anyroom", "rewardID": "lamp"},
+              {"name": "t2", "type": "anyroom", "rewardID": "lamp"},
+              {"name": "t3", "type": "anyroom", "rewardID": "unknown_item"},
+              {"name": "t4", "type": "anyroom", "rewardID": "hard"}]},
+    {"name": "r.6", "unlockAfterId": "never", "rewardExp": "120", "rewardMoney": "35",
+     "task": [{"name": "t1", "type": "anyroom", "rewardID": "lamp"},
+              {"name": "t2", "type": "anyroom", "rewardID": "chest_auto"},
+              {"name": "t3", "type": "anyroom", "rewardID": "magnifier"},
+              {"name": "t4", "type": "anyroom", "rewardID": "lamp"}]},
+    {"name": "empty", "unlockAfterId": "never", "task": []}
   ]
 }})";
 
@@ -48,12 +63,14 @@ struct QuestWindowTest : taskstest::TasksMenuFixture {
 
     void SetUp() override {
         TasksMenuFixture::SetUp();
-        for (auto mapped : {&mapOnce<NtfRoomOpenedPowerUps>, &mapOnce<NtfNotHOGRoomOpened>,
-                            &mapOnce<NtfUpdateMapPins>, &mapOnce<NtfShowMeHowRequested>})
+        for (auto mapped :
+             {&mapOnce<NtfRoomOpenedPowerUps>, &mapOnce<NtfNotHOGRoomOpened>, &mapOnce<NtfUpdateMapPins>,
+              &mapOnce<NtfShowMeHowRequested>, &mapOnce<NtfInterviewEnd>})
             mapped(in);
         mediators->map<QuestWindowView>().toMediator<QuestWindowMediator>();
         mediators->map<TaskTargetView>().toMediator<TaskTargetMediator>();
         mediators->map<QuestDropItemView>().toMediator<QuestDropItemMediator>();
+        mediators->map<TaskImageView>().toMediator<TaskImageMediator>();
         std::ifstream file(testsupport::contentDir() + "/ui/common/x1/window_quest.json");
         installPack("common/x1/window_quest.zip", json::parse(file));
         listening.push_back(in.getInstance<NtfAnimateQuestIcon>()->add(
@@ -90,6 +107,38 @@ struct QuestWindowTest : taskstest::TasksMenuFixture {
         found->onClick().dispatch(found);
     }
     platform::core::Value started() { return registry->open("rur3")->get(QuestWindowMediator::STARTED_KEY); }
+    void close(const std::shared_ptr<QuestWindowView>& window) {
+        windows->removeWindow(window);
+        EXPECT_TRUE(until([&] {
+            advance(0.05);
+            return windows->windowsStack().empty();
+        }));
+    }
+    // The reward row's slots as "item count" ("picture count" without an item).
+    std::vector<std::string> rewards(QuestWindowView& window) {
+        auto* panel = dynamic_cast<platform::display::DisplayObjectContainer*>(
+            window.part<platform::display::DisplayObject>("reward_panel"));
+        auto* area = panel ? dynamic_cast<UIScrollArea*>(panel->getChildByName("drop_list")) : nullptr;
+        std::vector<std::string> slots;
+        if (!area || !area->scroll() || area->scroll()->content().numChildren() == 0) return slots;
+        auto* row = dynamic_cast<platform::display::DisplayObjectContainer*>(
+            area->scroll()->content().getChildAt(0).get());
+        for (int i = 0; row && i < row->numChildren(); ++i)
+            if (const auto* slot = dynamic_cast<const QuestDropItemView*>(row->getChildAt(i).get()))
+                slots.push_back(
+                    (slot->asset() ? slot->asset()->id().value_or("") : slot->directURL().value_or("")) +
+                    " " + std::to_string(slot->count()));
+        return slots;
+    }
+    bool arrowsShown(QuestWindowView& window) {
+        auto* panel = dynamic_cast<platform::display::DisplayObjectContainer*>(
+            window.part<platform::display::DisplayObject>("reward_panel"));
+        auto* prev = panel ? panel->getChildByName("btn_prev_task") : nullptr;
+        auto* next = panel ? panel->getChildByName("btn_next_task") : nullptr;
+        EXPECT_TRUE(prev && next);
+        EXPECT_EQ(prev && prev->visible(), next && next->visible());
+        return prev && prev->visible();
+    }
 };
 
 }  // namespace
@@ -115,7 +164,21 @@ TEST_F(QuestWindowTest, BeginStartsTheQuestAndGoesToTheRoomOfItsNextTask) {
     startStory(STORY);
     const auto window = openQuest("1.1");
     ASSERT_TRUE(started().isObject()) << "created on opening";
-    EXPECT_TRUE(started().get("1.1").isNull());
+    // The picture of the task the quest is at, with its own mediator.
+    auto* panel = dynamic_cast<platform::display::DisplayObjectContainer*>(
+        window->part<platform::display::DisplayObject>("quest_panel"));
+    auto* image =
+        panel ? dynamic_cast<platform::display::DisplayObjectContainer*>(panel->getChildByName("quest_image"))
+              : nullptr;
+    ASSERT_NE(image, nullptr);
+    std::vector<const TaskImageView*> pictures;
+    for (int i = 0; i < image->numChildren(); ++i)
+        if (const auto* picture = dynamic_cast<const TaskImageView*>(image->getChildAt(i).get()))
+            pictures.push_back(picture);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures.front()->taskAsset()->id(), "t2");
+    EXPECT_TRUE(mediators->isMediated(*pictures.front()));
+    EXPECT_EQ(started().find("1.1"), nullptr);
     // The reward row always shows experience and money, also at 0.
     press(*window, "btn_quest");
     EXPECT_TRUE(started().get("1.1").asBoolean());
@@ -148,4 +211,46 @@ TEST_F(QuestWindowTest, CloseInTheCompleteStateClaims) {
     const auto window = openQuest("1.1");
     press(*window, "btn_close");
     EXPECT_TRUE(story()->isQuestCompleted(*quest("1.1")));
+}
+
+// The reward row: experience and money always, also at 0; each task's known item that
+// drops (a plain item twice when two tasks give it), a chest by its content; the arrows
+// from five slots on.
+TEST_F(QuestWindowTest, TheRewardRowShowsExperienceMoneyAndTheTasksItems) {
+    startStory(STORY);
+    const std::string exp = QuestWindowMediator::EXP_IMAGE;
+    const struct {
+        const char* quest;
+        std::vector<std::string> slots;
+        bool arrows;
+    } cases[] = {
+        {"r.4", {exp + " 0", "soft 0", "lamp 1", "lamp 1"}, false},
+        {"r.6", {exp + " 120", "soft 35", "lamp 1", "salt 1", "magnifier 1", "lamp 1"}, true},
+    };
+    for (const auto& c : cases) {
+        const auto window = openQuest(c.quest);
+        EXPECT_EQ(rewards(*window), c.slots) << c.quest;
+        EXPECT_EQ(arrowsShown(*window), c.arrows) << c.quest;
+        close(window);
+    }
+}
+
+// A quest that runs in neither the case nor the side quests: the press plays the click,
+// tells the menu the quest was looked at and leaves the window open; in "begin" it has set
+// the started flag. A quest without tasks can be begun (the flag is set), not claimed.
+TEST_F(QuestWindowTest, AQuestThatDoesNotRunStaysOpenAndOneWithoutTasksBegins) {
+    startStory(STORY);
+    for (const char* id : {"r.4", "empty"}) {
+        heard.clear();
+        const auto window = openQuest(id);
+        press(*window, "btn_quest");
+        EXPECT_TRUE(started().get(id).isBoolean() && started().get(id).asBoolean()) << id;
+        EXPECT_EQ(heard, (std::vector<std::string>{std::string("icon ") + id + " -1"}));
+        EXPECT_NE(std::find(sounds().begin(), sounds().end(), BaseWindowMediator::CLICK_SOUND),
+                  sounds().end());
+        advance(1);
+        wait(600);
+        EXPECT_EQ(windows->getWindowByClass<QuestWindowView>(), window) << id << " stays open";
+        close(window);
+    }
 }
