@@ -12,24 +12,18 @@ rm -rf "$work" && mkdir -p "$work" || exit 1
 start_devserver "$devserver" "$work" --assets "$assets"
 
 cd "$work" || exit 1
-run_game "$kestrova" "$work/storage" "$script" >out 2>err
-status=$?
-[ "$status" = 0 ] || { echo "kestrova exited with $status" >&2; cat out err >&2; exit 1; }
+run_game_or_fail "$kestrova" "$work/storage" "$script"
 grep -qF "audio: play app:/common/sounds/music_theme/MapTheme.mp3" err ||
     { echo "the map's theme did not play:" >&2; cat err >&2; exit 1; }
-for picture in map.png quest.png unlocked.png; do
-    [ -s "$picture" ] || { echo "no screenshot $picture" >&2; exit 1; }
-    fail_if_black "$kestrova" "$picture" "$picture"
-done
+require_pictures "$kestrova" map.png quest.png unlocked.png
 
-id=$("$curl" -sf "$url/control/accounts" | grep -o '"identifier":"[0-9]*"' | head -1 | grep -o '[0-9]*')
-[ -n "$id" ] || { echo "the dev server has no account" >&2; exit 1; }
-"$curl" -sf "$url/control/progress?identifier=$id" >progress || { echo "no progress" >&2; exit 1; }
-tr -d '\n' <progress | sed 's/},{/}\n{/g' >rows
-grep -F '"case_1:1.1"' rows | grep -qF '"completed"' ||
-    { echo "quest 1.1 is not completed:" >&2; cat progress >&2; exit 1; }
-grep -F '"case_1:1.2"' rows | grep -qF '"in_progress"' ||
-    { echo "quest 1.2 is not in progress:" >&2; cat progress >&2; exit 1; }
-grep -F '"case_1:warehouse"' rows | grep -qF '"active":true' ||
-    { echo "the warehouse is not opened:" >&2; cat progress >&2; exit 1; }
+fetch_progress "$curl"
+# The row of the progress's table $1 whose key is $2 must hold $3.
+expect_row() {
+    sed -n 's/.*"'"$1"'":\[\([^]]*\)\].*/\1/p' progress | sed 's/},{/}\n{/g' | grep -F '"@pk":"'"$2"'"' |
+        grep -qF "$3" || { echo "the $1 row $2 has no $3:" >&2; cat progress >&2; exit 1; }
+}
+expect_row quest case_1:1.1 '"state":"completed"'
+expect_row quest case_1:1.2 '"state":"in_progress"'
+expect_row location case_1:warehouse '"active":true'
 exit 0
