@@ -12,6 +12,8 @@
 #include "game/notify/NtfProfilePrepeared.h"
 #include "game/view/controlMenu/navigation/NavigationPanelMediator.h"
 #include "game/view/controlMenu/navigation/NavigationPanelView.h"
+#include "game/view/map/SnetchenMediator.h"
+#include "game/view/map/SnetchenView.h"
 
 namespace game {
 
@@ -27,6 +29,7 @@ void CaseConfig::configure() {
     _injector->map<IStatusChangedResolver>(LocationHandleCaseSectionStatusChanged::RESOLVER)
         .toProvider(std::make_shared<LocationResolverProvider>());
     _mediatorMap->map<NavigationPanelView>().toMediator<NavigationPanelMediator>();
+    _mediatorMap->map<SnetchenView>().toMediator<SnetchenMediator>();
     _restart.listen([this] { RemovedOnRestart::removeMapped(*_injector); });
 }
 
