@@ -67,7 +67,9 @@ void TaskTargetMediator::refresh() {
                       (_sideQuests && _sideQuests->taskIsCompleted(task));
     if (auto* image =
             dynamic_cast<platform::display::DisplayObjectContainer*>(clip->getChildByName("item_image"))) {
-        image->removeChildren(0, -1, true);
+        // The previous icon goes; the image's skin (its frame and mask) stays.
+        for (int i = image->numChildren() - 1; i >= 0; --i)
+            if (dynamic_cast<const TaskIconView*>(image->getChildAt(i).get())) image->removeChildAt(i, true);
         image->addChild(std::make_shared<TaskIconView>(
             std::static_pointer_cast<platform::display::DisplayObjectContainer>(image->sharedSelf()), task));
     }

@@ -15,6 +15,7 @@
 #include "game/notify/NtfGenerateDropItem.h"
 #include "game/notify/NtfInterviewEnd.h"
 #include "game/notify/NtfNotHOGRoomOpened.h"
+#include "game/notify/NtfQuestTaskCompleted.h"
 #include "game/notify/NtfRoomOpenedPowerUps.h"
 #include "game/notify/NtfShowMeHowRequested.h"
 #include "game/notify/NtfUpdateMapPins.h"
@@ -107,6 +108,19 @@ struct QuestWindowTest : taskstest::TasksMenuFixture {
         found->onClick().dispatch(found);
     }
     platform::core::Value started() { return registry->open("rur3")->get(QuestWindowMediator::STARTED_KEY); }
+    // The containers named `name` under `root`, in display order.
+    static std::vector<const platform::display::DisplayObjectContainer*> descendants(
+        const platform::display::DisplayObjectContainer& root, const std::string& name) {
+        std::vector<const platform::display::DisplayObjectContainer*> found;
+        for (int i = 0; i < root.numChildren(); ++i)
+            if (const auto* child = dynamic_cast<const platform::display::DisplayObjectContainer*>(
+                    root.getChildAt(i).get())) {
+                if (child->name() == name) found.push_back(child);
+                const auto below = descendants(*child, name);
+                found.insert(found.end(), below.begin(), below.end());
+            }
+        return found;
+    }
     void close(const std::shared_ptr<QuestWindowView>& window) {
         windows->removeWindow(window);
         EXPECT_TRUE(until([&] {
@@ -178,6 +192,17 @@ TEST_F(QuestWindowTest, BeginStartsTheQuestAndGoesToTheRoomOfItsNextTask) {
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_EQ(pictures.front()->taskAsset()->id(), "t2");
     EXPECT_TRUE(mediators->isMediated(*pictures.front()));
+    // Each task row holds its icon inside the image's frame, also after a refresh.
+    in.getInstance<NtfQuestTaskCompleted>()->dispatch(running("1.1")->tasks().front());
+    const auto rows = descendants(*window, "item_image");
+    ASSERT_EQ(rows.size(), 2u);
+    for (const auto* row : rows) {
+        EXPECT_NE(row->getChildByName("frame"), nullptr);
+        int icons = 0;
+        for (int i = 0; i < row->numChildren(); ++i)
+            icons += dynamic_cast<const TaskIconView*>(row->getChildAt(i).get()) != nullptr;
+        EXPECT_EQ(icons, 1);
+    }
     EXPECT_EQ(started().find("1.1"), nullptr);
     // The reward row always shows experience and money, also at 0.
     press(*window, "btn_quest");
