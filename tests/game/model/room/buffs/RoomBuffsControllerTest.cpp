@@ -13,6 +13,7 @@
 #include "game/model/assets/download/RequestJsonResourceItem.h"
 #include "game/model/assets/download/ResourceType.h"
 #include "game/model/dataStorage/DataStorage.h"
+#include "game/model/dataStorage/table/DataTableType.h"
 #include "game/model/dataStorage/table/RoomBuffsFriendsTableRecord.h"
 #include "game/model/gifts/GiftsController.h"
 #include "game/model/profile/ProfileFixture.h"
@@ -81,6 +82,9 @@ struct RoomBuffsTest : protocoltest::ServerAPIFixture {
         get<FriendsController>()->setFriendsAuthKeys({"fb-2", "fb-3"});
         // The tables are read once the storage is ready.
         turnUntil([&] { return get<DataStorage>()->dataStorageReady(); });
+        // A new record's last visit is the moment the process set its tables up: the
+        // player's first day is that day.
+        clock.setNow(static_cast<int64_t>(DataTableType::setUpTime()));
         in.map<RoomBuffsController>().asSingleton();
         watch();
     }
@@ -167,7 +171,7 @@ TEST_F(RoomBuffsTest, TheAllowancesRenewOnTheFirstStartOfALaterDayOnly) {
 TEST_F(RoomBuffsTest, FriendsWhoArriveAfterTheRenewalStartTheDayEmpty) {
     buffs()->setAvailableBuffCount("fb-2", "pier");
     get<FriendsController>()->setFriendsAuthKeys({});
-    startAt(utcMs(2027, 3, 11, 8));
+    startAt(clock.nowMs() + 24 * 3600000LL);
     EXPECT_EQ(buffs()->getBuffedRoom("fb-2").size(), 1u) << "not known yet";
     get<FriendsController>()->setFriendsAuthKeys({"fb-2"});
     EXPECT_TRUE(buffs()->getBuffedRoom("fb-2").empty());
