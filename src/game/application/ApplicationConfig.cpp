@@ -85,6 +85,10 @@
 #include "game/view/hint/HinterView.h"
 #include "game/view/map/CaseContentMediator.h"
 #include "game/view/map/CaseContentView.h"
+#include "game/view/map/FriendMapContentMediator.h"
+#include "game/view/map/FriendMapContentView.h"
+#include "game/view/map/FriendPinPlacementMediator.h"
+#include "game/view/map/FriendPinPlacementView.h"
 #include "game/view/map/LocationPinMediator.h"
 #include "game/view/map/LocationPinView.h"
 #include "game/view/map/MapScreenMediator.h"
@@ -396,6 +400,8 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<PinPlacementView>().toMediator<PinPlacementMediator>();
     _mediatorMap->map<LocationPinView>().toMediator<LocationPinMediator>();
     _mediatorMap->map<CaseContentView>().toMediator<CaseContentMediator>();
+    _mediatorMap->map<FriendMapContentView>().toMediator<FriendMapContentMediator>();
+    _mediatorMap->map<FriendPinPlacementView>().toMediator<FriendPinPlacementMediator>();
     _mediatorMap->map<QuestWindowView>().toMediator<QuestWindowMediator>();
     _mediatorMap->map<TaskTargetView>().toMediator<TaskTargetMediator>();
     _mediatorMap->map<QuestDropItemView>().toMediator<QuestDropItemMediator>();

@@ -425,7 +425,7 @@ void SideQuestsImp::startDailyChain() {
 // The day's tasks are wiped by deleting their records: a task made only to reset it
 // could complete on registration and pay.
 void SideQuestsImp::dailyReset() {
-    const Statistics::Case reject(StatisticsEvent(StatisticsEventType::QUEST_REJECT));
+    const Statistics::Case reject{StatisticsEvent(StatisticsEventType::QUEST_REJECT)};
     const auto running = _active;
     for (const auto& quest : running)
         if (quest->isDailyQuest()) leave(quest, true);

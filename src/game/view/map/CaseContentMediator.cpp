@@ -37,28 +37,6 @@ using platform::display::DisplayObject;
 using platform::display::TouchEvent;
 using platform::display::TouchPhase;
 
-namespace {
-
-std::shared_ptr<platform::anim::TimelineMovie> movieOf(const IResourceRefer::Items& dictionary,
-                                                       const std::string& alias, const std::string& movie) {
-    const auto found = dictionary.find(alias);
-    const auto pack = found == dictionary.end()
-                          ? nullptr
-                          : std::dynamic_pointer_cast<KeyframeZipResourceItem>(found->second);
-    if (!pack || !pack->library()) {
-        platform::core::Log::error("CaseContentMediator: the pack " + alias + " did not load");
-        return nullptr;
-    }
-    try {
-        return pack->library()->createMovie(movie);
-    } catch (const std::exception& e) {
-        platform::core::Log::error("CaseContentMediator: no " + movie + " in " + alias + ": " + e.what());
-        return nullptr;
-    }
-}
-
-}  // namespace
-
 double CaseContentMediator::minZoom(double visibleWidth, double visibleHeight, double townWidth,
                                     double townHeight) {
     if (townWidth <= 0 || townHeight <= 0) return 1;
@@ -94,11 +72,34 @@ void CaseContentMediator::initialize() {
     _assets->registerRefer(shared_from_this());
 }
 
+std::shared_ptr<platform::anim::TimelineMovie> CaseContentMediator::townMovie(const Items& dictionary,
+                                                                              const std::string& alias,
+                                                                              const std::string& movie) {
+    const auto found = dictionary.find(alias);
+    const auto pack = found == dictionary.end()
+                          ? nullptr
+                          : std::dynamic_pointer_cast<KeyframeZipResourceItem>(found->second);
+    if (!pack || !pack->library()) {
+        platform::core::Log::error("map: the town pack " + alias + " did not load");
+        return nullptr;
+    }
+    try {
+        return pack->library()->createMovie(movie);
+    } catch (const std::exception& e) {
+        platform::core::Log::error("map: no " + movie + " in " + alias + ": " + e.what());
+        return nullptr;
+    }
+}
+
 void CaseContentMediator::resourceList(std::vector<ResourceParam>& list) {
-    const auto& towns = _currentScreen->townAsset();
+    townResources(*_currentScreen, list);
+}
+
+void CaseContentMediator::townResources(const CurrentScreen& screen, std::vector<ResourceParam>& list) {
+    const auto& towns = screen.townAsset();
     const auto town = towns ? towns->firstTown() : nullptr;
     if (!town || !town->src() || !town->animationSrc()) {
-        platform::core::Log::error("CaseContentMediator: the common project file names no town");
+        platform::core::Log::error("map: the common project file names no town");
         return;
     }
     list.emplace_back(*town->src(), ResourceType::KEYFRAME_ZIP, std::string(TOWN_ALIAS));
@@ -110,8 +111,8 @@ void CaseContentMediator::resourcesComplete(const Items& dictionary) {
 }
 
 void CaseContentMediator::build(const Items& dictionary) {
-    const auto town = movieOf(dictionary, TOWN_ALIAS, TOWN_MOVIE);
-    const auto animation = movieOf(dictionary, ANIMATION_ALIAS, ANIMATION_MOVIE);
+    const auto town = townMovie(dictionary, TOWN_ALIAS, TOWN_MOVIE);
+    const auto animation = townMovie(dictionary, ANIMATION_ALIAS, ANIMATION_MOVIE);
     _ntfTutorialStepRequest->dispatch();
     _view->setTownClip(town);
     _view->setTownAnimation(animation);

@@ -10,6 +10,9 @@
 #include "platform/mvc/Injector.h"
 #include "platform/mvc/Signal.h"
 
+namespace platform::anim {
+class TimelineMovie;
+}
 namespace platform::display {
 class DisplayObject;
 class TouchEvent;
@@ -50,6 +53,12 @@ public:
 
     // The least zoom at which the town still covers the visible area.
     static double minZoom(double visibleWidth, double visibleHeight, double townWidth, double townHeight);
+    // The town's two packs, named by the first town record of the common project file.
+    static void townResources(const CurrentScreen& screen, std::vector<ResourceParam>& list);
+    // A movie of a loaded town pack; none (logged) when the pack or the movie is missing.
+    static std::shared_ptr<platform::anim::TimelineMovie> townMovie(const Items& dictionary,
+                                                                    const std::string& alias,
+                                                                    const std::string& movie);
     // Locations of these kinds open without a window from the map.
     static bool opensQuietly(const std::string& locationName);
 

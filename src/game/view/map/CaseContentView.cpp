@@ -1,52 +1,13 @@
 #include "game/view/map/CaseContentView.h"
 
-#include "game/model/location/GameLocation.h"
 #include "game/view/map/PinPlacementView.h"
-#include "platform/anim/TimelineMovie.h"
-#include "platform/display/Quad.h"
 
 namespace game {
 
 using platform::display::DisplayObject;
-using platform::display::DisplayObjectContainer;
 
-namespace {
-
-std::shared_ptr<DisplayObjectContainer> containerOf(DisplayObject* object) {
-    return object ? std::dynamic_pointer_cast<DisplayObjectContainer>(object->sharedSelf()) : nullptr;
-}
-
-}  // namespace
-
-CaseContentView::CaseContentView() : ScreenContent(true) {
+CaseContentView::CaseContentView() {
     setName("case_content");
-}
-
-void CaseContentView::setTownClip(const std::shared_ptr<platform::anim::TimelineMovie>& clip) {
-    _town = clip;
-    if (!clip) return;
-    _plan = containerOf(clip->getChildByName(PLAN));
-    _places = _plan ? containerOf(_plan->getChildByName(PLACES)) : nullptr;
-    DisplayObject* background = clip->getChildByName(BACKGROUND);
-    _background = background ? background->sharedSelf() : nullptr;
-    // The town covers the screen: nothing under it shows through.
-    if (_background) _background->setBlendMode(platform::render::BlendMode::None);
-    if (_plan) _plan->setVisible(false);
-    addClip(clip);
-}
-
-void CaseContentView::setTownAnimation(const std::shared_ptr<platform::anim::TimelineMovie>& clip) {
-    _animation = clip;
-    if (!clip) return;
-    _animationHolder = std::make_shared<platform::display::Sprite>();
-    _animationHolder->setName("town_animation");
-    _animationHolder->setTouchable(false);
-    clip->setPosition(0, 0);
-    _animationHolder->addChild(clip);
-    const float width = _town ? _town->width() : clip->width();
-    const float height = _town ? _town->height() : clip->height();
-    _animationHolder->setMask(std::make_shared<platform::display::Quad>(width, height));
-    addClip(_animationHolder);
 }
 
 void CaseContentView::setTownSnetchen(const std::shared_ptr<DisplayObject>& layer) {
@@ -54,76 +15,18 @@ void CaseContentView::setTownSnetchen(const std::shared_ptr<DisplayObject>& laye
     if (layer) addClip(layer);
 }
 
-std::shared_ptr<DisplayObject> CaseContentView::addLocation(const std::shared_ptr<GameLocation>& location) {
-    if (!location) return nullptr;
-    auto marker = getLocationPlace(*location);
-    if (!marker) return nullptr;
+std::shared_ptr<DisplayObject> CaseContentView::makePin(const std::shared_ptr<GameLocation>& location,
+                                                        const std::shared_ptr<DisplayObject>& marker) {
     auto pin = std::make_shared<PinPlacementView>(location, marker);
-    pin->setName(location->locationName());
     pin->setScale(pin->scaleX() * PIN_SCALE);
-    addClip(pin);
-    return marker;
-}
-
-std::shared_ptr<DisplayObject> CaseContentView::getLocationPlace(const GameLocation& location) const {
-    if (!_places) return nullptr;
-    DisplayObject* marker = _places->getChildByName(location.locationName());
-    return marker ? marker->sharedSelf() : nullptr;
-}
-
-void CaseContentView::stopAnimation() {
-    if (!_town || !_animation) return;
-    _town->stop();
-    _animation->stop();
-}
-
-void CaseContentView::startAnimation() {
-    if (!_town || !_animation) return;
-    _town->play();
-    _animation->play();
-}
-
-void CaseContentView::unscaleChildren(double zoom, double) {
-    _zoom = zoom;
-}
-
-int CaseContentView::maxHorizontalScroll() {
-    if (!_background) return 0;
-    return static_cast<int>(_background->width() * _zoom - viewPortWidth());
-}
-
-int CaseContentView::maxVerticalScroll() {
-    if (!_background) return 0;
-    return static_cast<int>(_background->height() * _zoom - viewPortHeight());
-}
-
-void CaseContentView::applyScale() {
-    invalidate();
-}
-
-void CaseContentView::adjustMaxScrollPositions(float& maxHorizontal, float& maxVertical) {
-    if (!_background) return;
-    maxHorizontal = static_cast<float>(maxHorizontalScroll());
-    maxVertical = static_cast<float>(maxVerticalScroll());
+    return pin;
 }
 
 void CaseContentView::dispose() {
-    if (_animation) {
-        for (const std::shared_ptr<DisplayObject>& layer :
-             {_background, std::static_pointer_cast<DisplayObject>(_town),
-              std::static_pointer_cast<DisplayObject>(_animation), _snetchen})
-            if (layer) layer->removeFromParent(true);
-        if (_animationHolder) _animationHolder->removeFromParent(true);
-        _background.reset();
-        _town.reset();
-        _animation.reset();
-        _animationHolder.reset();
-        _snetchen.reset();
-        _plan.reset();
-        _places.reset();
-    }
-    _callBack = nullptr;
-    ScreenContent::dispose();
+    // The exchange points go with the town's layers.
+    if (townAnimation() && _snetchen) _snetchen->removeFromParent(true);
+    _snetchen.reset();
+    TownContentView::dispose();
 }
 
 }  // namespace game

@@ -73,7 +73,7 @@ void RoomBuffsController::renew() {
     const double now = static_cast<double>(_clock->nowMs());
     const double last = _record->lastVisitDate(*_clock);
     if (last < now && !sameLocalDay(*_clock, last, now)) {
-        const Statistics::Case renewal(StatisticsEvent(StatisticsEventType::ROOM_BUFF_CLEAR));
+        const Statistics::Case renewal{StatisticsEvent(StatisticsEventType::ROOM_BUFF_CLEAR)};
         _record->setLastVisitDate(now);
         emptyListsOf(_friends->friendsAuthKeys);
         setFriendVisitCount(VISITS_PER_DAY);
@@ -148,7 +148,7 @@ void RoomBuffsController::setAvailableBuffCount(const std::string& friendId, con
     const auto record = friendRecord(friendId);
     if (!record->isExists()) record->createRecord();
     {
-        const Statistics::Case visited(StatisticsEvent(StatisticsEventType::ROOM_BUFF_VISITED));
+        const Statistics::Case visited{StatisticsEvent(StatisticsEventType::ROOM_BUFF_VISITED)};
         const std::string list = record->visitedRooms();
         record->setVisitedRooms(list.empty() ? roomId : list + "," + roomId);
     }
@@ -159,7 +159,7 @@ void RoomBuffsController::payHelp(const std::string& friendId, const std::string
     const auto player = _injector->getInstance<UserExpirience>();
     const auto experience = static_cast<int32_t>(std::round(player->experience() / 2.0 * 0.01));
     const auto money = static_cast<int32_t>(_random->next() * 80 + 20);
-    const Statistics::Case interact(StatisticsEvent(StatisticsEventType::FRIENDS_ROOM_INTERACT));
+    const Statistics::Case interact{StatisticsEvent(StatisticsEventType::FRIENDS_ROOM_INTERACT)};
     player->appendExperience(experience);
     _injector->getInstance<UserSoftCurrencyValue>()->appendSoftCurrencyValue(money);
     _ntfGenerateDropItem->dispatch("exp", 5, 2);
@@ -202,7 +202,12 @@ void RoomBuffsController::spendGifts() {
     while (!_decorGifts.empty()) {
         const Value gift = _decorGifts.front();
         _decorGifts.erase(_decorGifts.begin());
-        _injector->getInstance<ItemsController>()->addItem(gift.get("item_id").toText());
+        const std::string item = gift.get("item_id").toText();
+        // The present is charged: its item lands in the charge's case.
+        Value args = Value::object();
+        args.set("item_id", item);
+        const Statistics::Case charged(StatisticsEvent(StatisticsEventType::GIFT_CHARGE, args));
+        _injector->getInstance<ItemsController>()->addItem(item);
     }
 }
 

@@ -598,6 +598,7 @@ void QuestWindowMediator::onCompleteClick() {
 void QuestWindowMediator::completeRunning(const std::vector<std::shared_ptr<Quest>>& quests,
                                           const QuestAsset& quest) {
     // A copy: completing a quest starts the next ones, which changes the list walked.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::vector<std::shared_ptr<Quest>> running = quests;
     for (const auto& each : running)
         if (each->questAsset() && each->questAsset()->id() == quest.id()) each->completeQuest();

@@ -83,7 +83,7 @@ private:
     bool started() const;
     void setStarted(bool value);
     void setTexts();
-    void updateView();
+    void updateView() override;
     void checkQuestState();
     void showPicture();
     void updateDropList();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/APIDataBase/ServerAPIFixture.h"
+#include "game/GlobalConst.h"
 #include "game/model/EnvironmentAndroid.h"
 #include "game/model/Platform.h"
 #include "game/model/assets/CommonAssets.h"
@@ -27,6 +28,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/display/DisplayList.h"
+#include "platform/runtime/LocalStoreRegistry.h"
 #include "support/DeliveredItems.h"
 
 using namespace game;
@@ -262,4 +264,15 @@ TEST_F(RoomBuffsTest, TheGiftsControllerQueuesDecorPresentsAndSpendingThemCredit
     EXPECT_EQ(buffs()->getDecorGiftsList(), std::vector<std::string>{"lamp"});
     buffs()->spendGifts();
     EXPECT_TRUE(buffs()->getDecorGiftsList().empty());
+    // The present is charged in a case of its own, which holds the item's arrival.
+    const Value cases = platform::runtime::LocalStoreRegistry::current()
+                            .open(GlobalConst::STORE_NAME)
+                            ->get("statistic")
+                            .get("actions");
+    ASSERT_TRUE(cases.isList());
+    const auto charge = std::find_if(cases.asList().begin(), cases.asList().end(), [](const Value& c) {
+        return c.get("context").get("@type").toText() == "gift_charge";
+    });
+    ASSERT_NE(charge, cases.asList().end());
+    EXPECT_EQ(charge->get("context").get("item_id").toText(), "lamp");
 }
