@@ -26,6 +26,6 @@ if grep "common assets:" "$work/err" >&2; then
     echo "the common assets failed" >&2
     exit 1
 fi
-# Built: it went on to the cases services, of which the side quests' is still missing.
-grep -q "CommonAssets: the side quests have no service yet" "$work/err" || { echo "the common assets were not built:" >&2; cat "$work/err" >&2; exit 1; }
+# Built: it went on to the cases services.
+grep -q "CommonAssets: the side quests start with the first case" "$work/err" || { echo "the common assets were not built:" >&2; cat "$work/err" >&2; exit 1; }
 exit 0

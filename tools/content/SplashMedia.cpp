@@ -139,6 +139,16 @@ std::vector<SplashMedia::Note> SplashMedia::mainTheme() {
             {293.7, 0.5}, {261.6, 1.0}, {0, 0.5}};
 }
 
+std::vector<SplashMedia::Note> SplashMedia::mapTheme() {
+    // A lighter major walk for the town, looping after a rest.
+    return {{261.6, 0.4}, {329.6, 0.4}, {392.0, 0.4}, {440.0, 0.6}, {392.0, 0.4}, {329.6, 0.8},
+            {0, 0.3},     {293.7, 0.4}, {349.2, 0.4}, {440.0, 0.4}, {392.0, 1.0}, {0, 0.5}};
+}
+
+std::vector<SplashMedia::Note> SplashMedia::newQuest() {
+    return {{523.3, 0.1}, {659.3, 0.1}, {784.0, 0.1}, {1046.5, 0.35}};
+}
+
 std::vector<SplashMedia::Note> SplashMedia::enterGame() {
     return {{659.3, 0.12}, {880.0, 0.12}, {1318.5, 0.4}};
 }
@@ -625,6 +635,7 @@ std::vector<OutputFile> SplashMedia::files(const std::filesystem::path& app) {
     std::vector<OutputFile> files = {
         {app / "preloader/logo.jpg", logoJpeg()},
         {app / "common/sounds/music_theme/MainTheme.mp3", mp3(synthesise(mainTheme()))},
+        {app / "common/sounds/music_theme/MapTheme.mp3", mp3(synthesise(mapTheme()))},
         {app / "common/sounds/sounds/EnterGame.mp3", mp3(synthesise(enterGame()))},
         {app / "common/sounds/sounds/OpenWindows.mp3", mp3(synthesise(openWindows()))},
         {app / "common/sounds/sounds/CloseWindow.mp3", mp3(synthesise(closeWindow()))},
@@ -642,6 +653,7 @@ std::vector<OutputFile> SplashMedia::files(const std::filesystem::path& app) {
         {app / "common/sounds/sounds/ScrollList.mp3", mp3(synthesise(scrollList()))},
         {app / "common/sounds/sounds/RemoveWish.mp3", mp3(synthesise(removeWish()))},
         {app / "common/sounds/sounds/QuestStart.mp3", mp3(synthesise(questStart()))},
+        {app / "common/sounds/sounds/NewQuest.mp3", mp3(synthesise(newQuest()))},
         {app / "common/items/drop_energy.png", dropEnergyPng()},
         {app / "common/items/drop_cash.png", dropCashPng()},
         {app / "common/items/drop_coin.png", dropCoinPng()},

@@ -64,6 +64,8 @@ public:
     static std::vector<uint8_t> mp3(const std::vector<int16_t>& samples);
 
     static std::vector<Note> mainTheme();
+    static std::vector<Note> mapTheme();
+    static std::vector<Note> newQuest();
     static std::vector<Note> enterGame();
     static std::vector<Note> openWindows();
     static std::vector<Note> closeWindow();

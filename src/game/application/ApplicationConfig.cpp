@@ -83,6 +83,12 @@
 #include "game/view/controlMenu/top/TopMenuView.h"
 #include "game/view/hint/HinterMediator.h"
 #include "game/view/hint/HinterView.h"
+#include "game/view/map/CaseContentMediator.h"
+#include "game/view/map/CaseContentView.h"
+#include "game/view/map/FriendMapContentMediator.h"
+#include "game/view/map/FriendMapContentView.h"
+#include "game/view/map/FriendPinPlacementMediator.h"
+#include "game/view/map/FriendPinPlacementView.h"
 #include "game/view/map/LocationPinMediator.h"
 #include "game/view/map/LocationPinView.h"
 #include "game/view/map/MapScreenMediator.h"
@@ -152,6 +158,12 @@
 #include "game/view/windows/location/LocationUnlockRewardView.h"
 #include "game/view/windows/location/LocationUnlockedMediator.h"
 #include "game/view/windows/location/LocationUnlockedView.h"
+#include "game/view/windows/quest/QuestDropItemMediator.h"
+#include "game/view/windows/quest/QuestDropItemView.h"
+#include "game/view/windows/quest/QuestWindowMediator.h"
+#include "game/view/windows/quest/QuestWindowView.h"
+#include "game/view/windows/quest/TaskTargetMediator.h"
+#include "game/view/windows/quest/TaskTargetView.h"
 #include "game/view/windows/rateUs/RateUsWindowMediator.h"
 #include "game/view/windows/rateUs/RateUsWindowView.h"
 #include "game/view/windows/room/LockedHogWindowMediator.h"
@@ -273,6 +285,7 @@ void ApplicationConfig::mapServices() {
     // The buffs ask their questions through the confirm window.
     in.map<BuffWindows>().toValue(std::make_shared<BuffConfirmWindows>(in));
     in.map<ItemsFindWindows>().toValue(std::make_shared<ItemsFindWindowViews>(in));
+    in.map<QuestWindowFactory>().toValue(std::make_shared<QuestWindowViews>());
     in.map<Buffs>().asSingleton();
     in.map<DropBuffPower>().toProvider(std::make_shared<BuffsDropPower>());
     // The two layers exist from the start: the application view and the play room add them.
@@ -386,6 +399,12 @@ void ApplicationConfig::mapMediators() {
     // The map's location pins and their icons.
     _mediatorMap->map<PinPlacementView>().toMediator<PinPlacementMediator>();
     _mediatorMap->map<LocationPinView>().toMediator<LocationPinMediator>();
+    _mediatorMap->map<CaseContentView>().toMediator<CaseContentMediator>();
+    _mediatorMap->map<FriendMapContentView>().toMediator<FriendMapContentMediator>();
+    _mediatorMap->map<FriendPinPlacementView>().toMediator<FriendPinPlacementMediator>();
+    _mediatorMap->map<QuestWindowView>().toMediator<QuestWindowMediator>();
+    _mediatorMap->map<TaskTargetView>().toMediator<TaskTargetMediator>();
+    _mediatorMap->map<QuestDropItemView>().toMediator<QuestDropItemMediator>();
 }
 
 // The root of the game's drawing, on the stage before the starter can ask for a screen;

@@ -9,9 +9,12 @@
 #include "game/model/cases/CasesList.h"
 #include "game/model/cases/resolver/IStatusChangedResolver.h"
 #include "game/model/puzzles/Puzzles.h"
+#include "game/model/sideQuests/SideQuestsImp.h"
 #include "game/notify/NtfProfilePrepeared.h"
 #include "game/view/controlMenu/navigation/NavigationPanelMediator.h"
 #include "game/view/controlMenu/navigation/NavigationPanelView.h"
+#include "game/view/map/SnetchenMediator.h"
+#include "game/view/map/SnetchenView.h"
 
 namespace game {
 
@@ -27,6 +30,9 @@ void CaseConfig::configure() {
     _injector->map<IStatusChangedResolver>(LocationHandleCaseSectionStatusChanged::RESOLVER)
         .toProvider(std::make_shared<LocationResolverProvider>());
     _mediatorMap->map<NavigationPanelView>().toMediator<NavigationPanelMediator>();
+    _mediatorMap->map<SnetchenView>().toMediator<SnetchenMediator>();
+    // Made by the common data once it is built.
+    _injector->map<SideQuests>().toSingleton<SideQuestsImp>();
     _restart.listen([this] { RemovedOnRestart::removeMapped(*_injector); });
 }
 

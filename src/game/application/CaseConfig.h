@@ -25,6 +25,7 @@ namespace game {
 
 class CasesList;
 class Puzzles;
+class SideQuests;
 
 // The wiring of cases and quests, the laboratory and the exchange points: their
 // notifications, the cases service, the commands that unlock and show the cases and those
@@ -42,7 +43,7 @@ public:
     // The services, made on first request (the common data asks for the cases list).
     using Services = TypeList<CasesList>;
     // Removed on restart in this order, each when mapped.
-    using RemovedOnRestart = TypeList<CasesList, Puzzles>;
+    using RemovedOnRestart = TypeList<CasesList, Puzzles, SideQuests>;
 
     void configure();
 

@@ -15,6 +15,7 @@
 #include "game/model/assets/download/CashedResourceList.h"
 #include "game/model/assets/download/RequestJsonResourceItem.h"
 #include "game/model/cases/CasesList.h"
+#include "game/model/sideQuests/SideQuests.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/notify/NtfInitUserProfile.h"
 #include "platform/core/Error.h"
@@ -87,15 +88,19 @@ void CommonAssets::build(const platform::core::Value& payload) {
     _ntfInitUserProfile->dispatch();
 }
 
-// The cases subsystem's services are made when first taken from the container. The
-// side quests have no service yet: they do not start.
+// The cases subsystem's services are made when first taken from the container.
 void CommonAssets::takeCasesServices() {
     if (_injector->hasMapping<CasesList>()) {
         _casesList = _injector->getInstance<CasesList>();
     } else {
         platform::core::Log::info("CommonAssets: no CasesList is mapped; the cases do not start");
     }
-    platform::core::Log::info("CommonAssets: the side quests have no service yet; they do not start");
+    if (_injector->hasMapping<SideQuests>()) {
+        _sideQuestsList = _injector->getInstance<SideQuests>();
+        platform::core::Log::info("CommonAssets: the side quests start with the first case");
+    } else {
+        platform::core::Log::info("CommonAssets: no SideQuests is mapped; the side quests do not start");
+    }
 }
 
 std::shared_ptr<PhoneContactAssetList> CommonAssets::phoneContactsAssest() const {

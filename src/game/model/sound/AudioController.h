@@ -11,10 +11,13 @@ class AudioPlayer;
 class CurrentScreen;
 
 // The game's music by location: when the preload screen becomes the current screen the
-// main theme starts, unless it is playing already.
+// main theme starts, unless it is playing already; when the map (the player's or a
+// friend's) does, everything playing stops and the map's theme starts, unless it is the
+// one playing.
 class AudioController {
 public:
     static constexpr const char* MAIN_THEME = "app:/common/sounds/music_theme/MainTheme.mp3";
+    static constexpr const char* MAP_THEME = "app:/common/sounds/music_theme/MapTheme.mp3";
 
     void inject(platform::mvc::Injector& in);
 

@@ -1,26 +1,28 @@
 #include "game/view/map/MapScreenMediator.h"
 
 #include "game/GlobalConst.h"
-#include "game/model/assets/download/Assets.h"
-#include "game/model/assets/download/ResourceParam.h"
-#include "game/model/assets/download/ResourceType.h"
-#include "game/model/assets/download/resources/KeyframeZipResourceItem.h"
-#include "game/model/assets/keyframeData/KeyframeLibrary.h"
+#include "game/model/MarathonController.h"
+#include "game/model/ScreenSize.h"
+#include "game/model/location/GameLocation.h"
 #include "game/model/profile/UserLevel.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/windows/WindowsList.h"
+#include "game/notify/NtfScrollToMapViewItemRequested.h"
+#include "game/notify/NtfShowMeHowHide.h"
+#include "game/notify/NtfWindowRemoved.h"
+#include "game/utils/FillIfMapped.h"
+#include "game/view/EffectsLayer.h"
 #include "game/view/controlMenu/bottom/BottomMenuView.h"
 #include "game/view/controlMenu/bottom/PlayerRoomButtonView.h"
 #include "game/view/controlMenu/navigation/NavigationPanelView.h"
 #include "game/view/controlMenu/right/RightPanelView.h"
 #include "game/view/controlMenu/tasksMenu/TasksMenuView.h"
 #include "game/view/controlMenu/top/TopMenuView.h"
+#include "game/view/map/CaseContentView.h"
 #include "game/view/map/MapScreenView.h"
+#include "game/view/map/PinPlacementView.h"
 #include "game/view/playerRoom/PlayerRoomNavigator.h"
-#include "game/view/screen/content/ScreenContent.h"
-#include "game/view/utils/ScaleType.h"
 #include "game/view/windows/version/WindowVersionInfoView.h"
-#include "platform/anim/TimelineMovie.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/LocalStoreRegistry.h"
@@ -29,48 +31,74 @@ namespace game {
 
 void MapScreenMediator::inject(platform::mvc::Injector& in) {
     _profileReady = in.hasMapping<UserLevel>();
-    if (in.hasMapping<PlayerRoomNavigator>()) _navigator = in.getInstance<PlayerRoomNavigator>();
-    in.fill(_view, _currentScreen, _assets, _windowsList);
+    in.fill(_view, _currentScreen, _windowsList, _screenSize, _ntfShowMeHowHide, _ntfScrollTo,
+            _ntfWindowRemoved);
+    fillIfMapped(in, _marathon);
+    fillIfMapped(in, _effectsLayer);
+    fillIfMapped(in, _navigator);
 }
 
 void MapScreenMediator::initialize() {
-    _registered = true;
+    _view->setVisible(false);
+    if (const auto& scale = _screenSize->uiScale())
+        _view->resizeScreen(_screenSize->currentScreenWidth(), _screenSize->currentScreenHeight(), *scale);
+    _view->dispathScreenReady();
+    buildMap();
+    if (_navigator) _navigator->init();
+}
+
+void MapScreenMediator::buildMap() {
+    _content = std::make_shared<CaseContentView>();
+    _contentReady = _content->contentReady().addOnce([this](IScreenContent*) { onContentReady(); });
+    _view->addContent(_content);
     addBottomMenu(*_view, _profileReady, false);
     const auto topMenu = addTopMenu(*_view, _profileReady);
     addTasksMenu(*_view, topMenu);
     addRightPanel(*_view, topMenu);
     addNavigationPanel(*_view, _profileReady);
     addPlayerRoomButton(*_view, _profileReady);
-    if (_navigator) _navigator->init();
-    _assets->registerRefer(shared_from_this());
 }
 
-void MapScreenMediator::resourceList(std::vector<ResourceParam>& list) {
-    list.emplace_back(TOWN_URL, ResourceType::KEYFRAME_ZIP, std::string(TOWN_ALIAS));
-}
-
-void MapScreenMediator::resourcesComplete(const Items& dictionary) {
-    const auto found = dictionary.find(TOWN_ALIAS);
-    const auto town = found == dictionary.end()
-                          ? nullptr
-                          : std::dynamic_pointer_cast<KeyframeZipResourceItem>(found->second);
-    if (town && town->library()) {
-        try {
-            auto content = std::make_shared<ScreenContent>();
-            content->setName("town");
-            content->setScaleType(ScaleType::MAX_BY_SCREEN);
-            _view->addContent(content);
-            content->addClip(town->library()->createMovie(TOWN_MOVIE));
-        } catch (const std::exception& e) {
-            platform::core::Log::error(std::string("MapScreenMediator: no town map: ") + e.what());
+void MapScreenMediator::onContentReady() {
+    // The hooks run last first: the greeting, the change's function, the version notes.
+    _currentScreen->registerOnLoadCallback(_liveness.guard([this] { checkVersion(); }));
+    _contentReady.reset();
+    _view->setVisible(true);
+    _content->setWidth(static_cast<float>(_screenSize->currentScreenWidth()));
+    _content->setHeight(static_cast<float>(_screenSize->currentScreenHeight()));
+    if (_view->hasCallBack()) {
+        _currentScreen->registerOnLoadCallback(_liveness.guard([this] { _view->runCallBack(); }));
+    } else if (const auto& pin = _view->placementClip()) {
+        // The location's marker in this map's town, else the one the pin was made with.
+        const auto& location = pin->location();
+        const auto marker = location && location->placeClip() ? location->placeClip() : pin->placeClip();
+        if (marker) {
+            _ntfShowMeHowHide->dispatch();
+            _ntfScrollTo->dispatch(marker);
         }
-    } else {
-        platform::core::Log::error(std::string("MapScreenMediator: no town map: ") + TOWN_URL +
-                                   " did not load");
     }
-    checkVersion();
-    const std::shared_ptr<MapScreenView> view = _view;
-    _ready.report(*_view, _currentScreen, [view] { view->runCallBack(); });
+    _currentScreen->registerOnLoadCallback(_liveness.guard([this] { greet(); }));
+    _ntfWindowRemoved->dispatch(nullptr, false);
+}
+
+void MapScreenMediator::greet() {
+    const bool due =
+        _marathon && !_marathon->showedInThisSession() && _marathon->currentDay() >= _marathon->rewardDay();
+    if (!due) {
+        offerWindow();
+        return;
+    }
+    // Nothing opens over a tutorial's effects.
+    if (_effectsLayer && _effectsLayer->numChildren() > 0) return;
+    // The daily chain's window comes with the economy's windows.
+    platform::core::Log::info(
+        "map: the daily chain's reward is due, and this build has no daily chain window");
+    offerWindow();
+}
+
+void MapScreenMediator::offerWindow() {
+    // The special offers' windows come with the economy's windows.
+    platform::core::Log::info("map: this build shows no special-offer window");
 }
 
 void MapScreenMediator::checkVersion() {
@@ -83,9 +111,12 @@ void MapScreenMediator::checkVersion() {
 }
 
 void MapScreenMediator::destroy() {
-    _ready.cancel();
-    if (_registered) _assets->removeRefer(shared_from_this());
-    _registered = false;
+    _contentReady.reset();
+    _liveness.renew();
+    if (_content) {
+        _content->removeFromParent(true);
+        _content.reset();
+    }
 }
 
 }  // namespace game

@@ -2,27 +2,30 @@
 
 #include <memory>
 
-#include "game/model/assets/download/IResourceRefer.h"
-#include "game/view/screen/ScreenReadyReport.h"
+#include "platform/core/Liveness.h"
 #include "platform/mvc/Injector.h"
+#include "platform/mvc/Signal.h"
 
 namespace game {
 
-class Assets;
+class CaseContentView;
 class CurrentScreen;
-class PlayerRoomNavigator;
+class EffectsLayer;
+class MarathonController;
 class MapScreenView;
+class NtfScrollToMapViewItemRequested;
+class NtfShowMeHowHide;
+class NtfWindowRemoved;
+class PlayerRoomNavigator;
+class ScreenSize;
 class WindowsList;
 
-// Builds the city map's screen: the town map from the always-kept pack as the screen's
-// content, stretched over the screen. Once the content is in it reports the screen
-// ready and then runs the location change's function. A town pack that fails to load
-// leaves the map empty, still ready.
-class MapScreenMediator : public IResourceRefer, public std::enable_shared_from_this<MapScreenMediator> {
+// Frames the city map's town with the HUD. Once the town is in it decides what greets
+// the player when the map is ready (the daily chain or an offer, the location change's
+// function, the version notes, in this order), or points at the pin the change named,
+// and lets the components waiting for an empty window stack look again.
+class MapScreenMediator {
 public:
-    static constexpr const char* TOWN_URL = "app:/common/map/no_alpha_map_town.zip";
-    static constexpr const char* TOWN_ALIAS = "map_town";
-    static constexpr const char* TOWN_MOVIE = "Graph_Map";
     // The build version the player last saw, in the local store "rur3".
     static constexpr const char* STORE_VERSION = "version";
 
@@ -30,23 +33,33 @@ public:
     void initialize();
     void destroy();
 
-    void resourceList(std::vector<ResourceParam>& list) override;
-    void resourcesComplete(const Items& dictionary) override;
-
 private:
+    void buildMap();
+    void onContentReady();
+    // The daily chain's window when its reward is due and nothing covers the map, else an
+    // offer.
+    void greet();
+    void offerWindow();
     // Keeps the running build's version; a stored one that differs (text only) opens the
     // version window.
     void checkVersion();
 
     std::shared_ptr<MapScreenView> _view;
     std::shared_ptr<CurrentScreen> _currentScreen;
-    std::shared_ptr<Assets> _assets;
     std::shared_ptr<WindowsList> _windowsList;
-    bool _registered = false;
-    ScreenReadyReport _ready;
-    bool _profileReady = false;
-    // None where the player room's wiring is not part of the context.
+    std::shared_ptr<ScreenSize> _screenSize;
+    std::shared_ptr<NtfShowMeHowHide> _ntfShowMeHowHide;
+    std::shared_ptr<NtfScrollToMapViewItemRequested> _ntfScrollTo;
+    std::shared_ptr<NtfWindowRemoved> _ntfWindowRemoved;
+    // None where their wiring is not part of the context.
+    std::shared_ptr<MarathonController> _marathon;
+    std::shared_ptr<EffectsLayer> _effectsLayer;
     std::shared_ptr<PlayerRoomNavigator> _navigator;
+    bool _profileReady = false;
+
+    std::shared_ptr<CaseContentView> _content;
+    platform::mvc::ScopedConnection _contentReady;
+    platform::core::Liveness _liveness;
 };
 
 }  // namespace game

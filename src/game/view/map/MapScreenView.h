@@ -23,6 +23,7 @@ public:
     // None unless the change brought one.
     const std::shared_ptr<PinPlacementView>& placementClip() const { return _placementClip; }
     void setCallBack(Callback callBack) { _callBack = std::move(callBack); }
+    bool hasCallBack() const { return static_cast<bool>(_callBack); }
     // Runs the change's function once; nothing without one.
     void runCallBack() {
         if (const Callback callBack = std::exchange(_callBack, nullptr)) callBack();

@@ -181,15 +181,18 @@ void PinPlacementMediator::refresh() {
 }
 
 void PinPlacementMediator::place() {
-    const auto& marker = _view->placeClip();
-    if (DisplayObject* simple = _view->background(PinPlacementView::BG_SIMPLE)) {
-        _view->setPivotX(simple->x() + simple->width() / 2);
-        _view->setPivotY(simple->y() + simple->height());
+    standOn(*_view, _view->background(PinPlacementView::BG_SIMPLE), _view->placeClip().get());
+}
+
+void PinPlacementMediator::standOn(DisplayObject& pin, DisplayObject* simple, DisplayObject* marker) {
+    if (simple) {
+        pin.setPivotX(simple->x() + simple->width() / 2);
+        pin.setPivotY(simple->y() + simple->height());
     }
-    DisplayObject* parent = _view->parent();
+    DisplayObject* parent = pin.parent();
     if (!marker || !parent) return;
     const platform::display::Rect bounds = marker->getBounds(parent);
-    _view->setPosition(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    pin.setPosition(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
 }
 
 void PinPlacementMediator::clearIcons() {

@@ -71,6 +71,10 @@ public:
     static std::string modeIcon(const GameLocation& location);
     // Whether a touch from `from` to `to` (global points) is a press, not a drag of the map.
     static bool isPress(platform::display::Point from, platform::display::Point to);
+    // Puts a pin's foot (the bottom middle of its plain background, when it has one) at the
+    // centre of the marker's bounds in the pin's parent.
+    static void standOn(platform::display::DisplayObject& pin, platform::display::DisplayObject* simple,
+                        platform::display::DisplayObject* marker);
 
     void inject(platform::mvc::Injector& in);
     void destroy() override;

@@ -15,6 +15,12 @@ PinPlacementView::PinPlacementView(std::shared_ptr<GameLocation> location)
     setName(_location->locationName());
 }
 
+PinPlacementView::PinPlacementView(std::shared_ptr<GameLocation> location,
+                                   std::shared_ptr<DisplayObject> placeClip)
+    : PinPlacementView(std::move(location)) {
+    _placeClip = std::move(placeClip);
+}
+
 DisplayObject* PinPlacementView::part(const std::string& name) const {
     return rootClip() ? rootClip()->getChildByName(name) : nullptr;
 }

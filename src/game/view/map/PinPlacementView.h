@@ -26,6 +26,9 @@ public:
 
     // A pin without a location (none yet) shows nothing until it is given one.
     explicit PinPlacementView(std::shared_ptr<GameLocation> location);
+    // A pin standing on `placeClip`, whatever marker the location held before.
+    PinPlacementView(std::shared_ptr<GameLocation> location,
+                     std::shared_ptr<platform::display::DisplayObject> placeClip);
 
     const std::shared_ptr<GameLocation>& location() const { return _location; }
     void setLocation(std::shared_ptr<GameLocation> location) { _location = std::move(location); }

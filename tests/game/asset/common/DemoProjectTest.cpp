@@ -116,7 +116,7 @@ TEST_F(DemoProject, HoldsTheCasesTownAndEveryTaskKind) {
     EXPECT_EQ(common->caseAssetList()->namesList(),
               (std::vector<std::optional<std::string>>{"case_1", "case_2"}));
     ASSERT_NE(town->firstTown(), nullptr);
-    EXPECT_EQ(town->firstTown()->src(), "map/kestrova_map.zip");
+    EXPECT_EQ(town->firstTown()->src(), "app:/common/map/no_alpha_map_town.zip");
     std::set<std::string> kinds;
     for (const auto& quest : quests())
         for (const auto& task : all<QuestTaskAsset>(*quest->tasks())) kinds.insert(task->type().name());

@@ -192,8 +192,11 @@ TEST_F(CommonAssetsTest, TheDemoKeptPacksLoadWithoutAReportAndStayWhileTheProjec
         EXPECT_FALSE(item->hasError()) << item->error();
         if (const auto ui = std::dynamic_pointer_cast<UIResourceItem>(item)) {
             ASSERT_NE(ui->library(), nullptr);
-            // The shared skins are items for the controls, not a control of their own.
-            const std::string clip = url == "app:/common/x1/interface_elems.zip" ? "btn_green" : "control";
+            // The shared skins are items for the controls, not a control of their own; the
+            // quest window's item is its window.
+            const std::string clip = url == "app:/common/x1/interface_elems.zip" ? "btn_green"
+                                     : url == "app:/common/x1/window_quest.zip"  ? "window"
+                                                                                 : "control";
             EXPECT_NE(ui->library()->createClip(clip), nullptr);
         } else if (const auto vector = std::dynamic_pointer_cast<VectorAnimZipResourceItem>(item)) {
             EXPECT_TRUE(until([&] { return vector->library() || vector->conversionFailed(); }));

@@ -35,6 +35,7 @@
 #include "game/model/location/GameLocation.h"
 #include "game/model/room/OpenedRoom.h"
 #include "game/model/room/PlayRoomProfile.h"
+#include "game/model/sideQuests/SideQuests.h"
 #include "game/notify/NtfCaseCompleted.h"
 #include "game/notify/NtfCaseLoaded.h"
 #include "game/notify/NtfCaseSectionStatusChanged.h"
@@ -157,8 +158,13 @@ struct StoryFixture : profiletest::ProfileFixture {
 
     void TearDown() override {
         // The loader stand-in holds the cases whose files never came.
-        if (in.hasMapping<game::CommonAssets>())
-            if (const auto list = in.getInstance<game::CommonAssets>()->casesList()) list->remove();
+        if (in.hasMapping<game::CommonAssets>()) {
+            const auto common = in.getInstance<game::CommonAssets>();
+            if (const auto list = common->casesList()) list->remove();
+            // The side quests' running quests hold the container that holds the service.
+            if (const auto side = std::dynamic_pointer_cast<game::IService>(common->sideQuestsList()))
+                side->remove();
+        }
         game::ServerAPI::resetClassState();
         ProfileFixture::TearDown();
     }

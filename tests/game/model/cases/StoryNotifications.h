@@ -1,12 +1,17 @@
 #pragma once
 
 #include "game/model/room/OpenedRoom.h"
+#include "game/notify/NtfCollectionCompleted.h"
+#include "game/notify/NtfCollectionReady.h"
+#include "game/notify/NtfDailyQuestTimerCompleted.h"
 #include "game/notify/NtfGameModeRequireAdded.h"
 #include "game/notify/NtfGameModeRequireRemoved.h"
 #include "game/notify/NtfGameModeRequireRequest.h"
 #include "game/notify/NtfLocationReadyToOpen.h"
 #include "game/notify/NtfLocationRequest.h"
 #include "game/notify/NtfMapRoomSelected.h"
+#include "game/notify/NtfMiniGameComplited.h"
+#include "game/notify/NtfNewEventStarted.h"
 #include "game/notify/NtfPlaRoomProfileUnlock.h"
 #include "game/notify/NtfPlayRoomClosed.h"
 #include "game/notify/NtfPlayRoomComplete.h"
@@ -17,6 +22,8 @@
 #include "game/notify/NtfRequestDeferredAssets.h"
 #include "game/notify/NtfRoomInited.h"
 #include "game/notify/NtfSetAnomalyInRoom.h"
+#include "game/notify/NtfSnetchenInWorkStatus.h"
+#include "game/notify/NtfSnetchenItemPurchased.h"
 #include "platform/mvc/Injector.h"
 
 namespace storytest {
@@ -41,6 +48,14 @@ inline void mapStoryNotifications(platform::mvc::Injector& in) {
     in.map<game::NtfLocationReadyToOpen>().asSingleton();
     in.map<game::NtfRequestDeferredAssets>().asSingleton();
     in.map<game::NtfQuestTaskBegun>().asSingleton();
+    // Heard by the side quests, which the case wiring makes, and by the feature tasks.
+    in.map<game::NtfDailyQuestTimerCompleted>().asSingleton();
+    in.map<game::NtfNewEventStarted>().asSingleton();
+    in.map<game::NtfCollectionCompleted>().asSingleton();
+    in.map<game::NtfCollectionReady>().asSingleton();
+    in.map<game::NtfMiniGameComplited>().asSingleton();
+    in.map<game::NtfSnetchenInWorkStatus>().asSingleton();
+    in.map<game::NtfSnetchenItemPurchased>().asSingleton();
 }
 
 }  // namespace storytest

@@ -268,6 +268,7 @@ struct TasksMenuFixture : hudtest::HudFixture {
         in.instantiate<game::CaseConfig>()->configure();
         in.unmap<game::TutorialController>();
         in.map<game::TutorialController>().toValue(tutors);
+        in.unmap<game::SideQuests>();
         in.map<game::SideQuests>().toValue(side);
         in.map<game::QuestWindowFactory>().toValue(questWindows);
         in.map<game::DailyQuestTimer>().toValue(daily);

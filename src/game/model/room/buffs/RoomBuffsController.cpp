@@ -202,7 +202,12 @@ void RoomBuffsController::spendGifts() {
     while (!_decorGifts.empty()) {
         const Value gift = _decorGifts.front();
         _decorGifts.erase(_decorGifts.begin());
-        _injector->getInstance<ItemsController>()->addItem(gift.get("item_id").toText());
+        const std::string item = gift.get("item_id").toText();
+        // The present is charged: its item lands in the charge's case.
+        Value args = Value::object();
+        args.set("item_id", item);
+        const Statistics::Case charged(StatisticsEvent(StatisticsEventType::GIFT_CHARGE, args));
+        _injector->getInstance<ItemsController>()->addItem(item);
     }
 }
 

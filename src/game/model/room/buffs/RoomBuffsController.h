@@ -75,7 +75,8 @@ public:
 
     void addDecorGift(const platform::core::Value& gift);
     std::vector<std::string> getDecorGiftsList() const;
-    // Credits every queued decor present to the inventory and empties the queue.
+    // Credits every queued decor present to the inventory, each in a "gift_charge" case, and
+    // empties the queue.
     void spendGifts();
 
     // "availableBuffCount" or "friendVisitCount".

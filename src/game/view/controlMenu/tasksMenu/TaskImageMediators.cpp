@@ -203,7 +203,16 @@ void TaskIconMediator::destroy() {
 }
 
 void TaskImageMediator::inject(platform::mvc::Injector& in) {
-    in.fill(_view, _assets, _injector);
+    _view = mediatedView(in);
+    in.fill(_assets, _injector);
+}
+
+std::shared_ptr<BaseImageView> TaskImageMediator::mediatedView(platform::mvc::Injector& in) {
+    return in.getInstance<TaskImageView>();
+}
+
+std::shared_ptr<BaseImageView> TaskCharacterImageMediator::mediatedView(platform::mvc::Injector& in) {
+    return in.getInstance<TaskCharacterImageView>();
 }
 
 void TaskImageMediator::chooseSources(platform::mvc::Injector& in) {

@@ -103,6 +103,8 @@ public:
     const std::string& itemPicture() const { return _itemPicture; }
 
 protected:
+    // The view being mediated, as the mediator map passes it: by its own class.
+    virtual std::shared_ptr<BaseImageView> mediatedView(platform::mvc::Injector& in);
     // The preview's address and the corner picture's ("" for none).
     virtual void chooseSources(platform::mvc::Injector& in);
 
@@ -123,6 +125,7 @@ private:
 // A character quest's preview: the character's portrait, whatever its tasks are.
 class TaskCharacterImageMediator : public TaskImageMediator {
 protected:
+    std::shared_ptr<BaseImageView> mediatedView(platform::mvc::Injector& in) override;
     void chooseSources(platform::mvc::Injector& in) override;
 };
 

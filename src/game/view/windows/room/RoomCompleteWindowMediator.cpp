@@ -211,6 +211,7 @@ void RoomCompleteWindowMediator::completed() {
     _view->setVisible(false);
     runOutcome();
     placeCharacter();
+    placeWidePanel();
     startAnimations();
 }
 
@@ -658,6 +659,66 @@ bool RoomCompleteWindowMediator::wideScreen() const {
     return _screenSize && _screenSize->currentScreenHeight() > 0 &&
            static_cast<double>(_screenSize->currentScreenWidth()) / _screenSize->currentScreenHeight() >
                WIDE_ASPECT;
+}
+
+platform::display::Point RoomCompleteWindowMediator::widePanelPosition(platform::display::Point position,
+                                                                       float centreX, float top, float bottom,
+                                                                       float middleY) {
+    return {position.x + centreX * (1 - WIDE_PANEL_SCALE), middleY - WIDE_PANEL_SCALE * (top + bottom) / 2};
+}
+
+// The button's own frame: its animation container ("_anim") glows beyond it and changes
+// as it plays.
+platform::display::Rect RoomCompleteWindowMediator::buttonFrame(DisplayObject& button, DisplayObject* space) {
+    auto* container = dynamic_cast<DisplayObjectContainer*>(&button);
+    if (!container) return button.getBounds(space);
+    float top = 0, bottom = 0, left = 0, right = 0;
+    bool any = false;
+    for (int i = 0; i < container->numChildren(); ++i) {
+        DisplayObject* child = container->getChildAt(i).get();
+        if (!child || child->name() == "_anim") continue;
+        const auto bounds = child->getBounds(space);
+        if (bounds.width <= 0 && bounds.height <= 0) continue;
+        top = any ? std::min(top, bounds.y) : bounds.y;
+        left = any ? std::min(left, bounds.x) : bounds.x;
+        bottom = any ? std::max(bottom, bounds.y + bounds.height) : bounds.y + bounds.height;
+        right = any ? std::max(right, bounds.x + bounds.width) : bounds.x + bounds.width;
+        any = true;
+    }
+    if (!any) return button.getBounds(space);
+    return {left, top, right - left, bottom - top};
+}
+
+// The windows list centres the window on the screen, possibly only after this: the
+// screen's middle is the middle of the window's own bounds, read in the panel's parent,
+// wherever the window stands now.
+void RoomCompleteWindowMediator::placeWidePanel() {
+    DisplayObjectContainer* panel = _view->panel(_success);
+    auto* title = _view->panelChild<DisplayObject>(_success, "label");
+    DisplayObject* button = _success ? static_cast<DisplayObject*>(_view->okButton())
+                                     : static_cast<DisplayObject*>(_view->continueButton());
+    DisplayObjectContainer* parent = panel ? panel->parent() : nullptr;
+    if (!wideScreen() || !panel || !title || !button || !parent) return;
+    const auto own = panel->getBounds(panel);
+    const auto titleBounds = title->getBounds(panel);
+    const auto buttonBounds = buttonFrame(*button, panel);
+    const auto middle = parent->globalToLocal(
+        _view->localToGlobal(platform::display::Point{0, _view->displayBounds().height / 2}));
+    const auto to = widePanelPosition({panel->x(), panel->y()}, own.x + own.width / 2, titleBounds.y,
+                                      buttonBounds.y + buttonBounds.height, middle.y);
+    // The button lies on the window over its panel: it goes and shrinks with the panel.
+    DisplayObjectContainer* buttonParent = button->parent();
+    const auto buttonInPanel =
+        buttonParent ? panel->globalToLocal(buttonParent->localToGlobal({button->x(), button->y()}))
+                     : platform::display::Point{};
+    panel->setScale(WIDE_PANEL_SCALE);
+    panel->setPosition(to.x, to.y);
+    if (buttonParent) {
+        const auto moved = buttonParent->globalToLocal(panel->localToGlobal(buttonInPanel));
+        button->setScaleX(button->scaleX() * WIDE_PANEL_SCALE);
+        button->setScaleY(button->scaleY() * WIDE_PANEL_SCALE);
+        button->setPosition(moved.x, moved.y);
+    }
 }
 
 void RoomCompleteWindowMediator::slideCharacterIn() {

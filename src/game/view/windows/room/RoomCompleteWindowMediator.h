@@ -78,11 +78,20 @@ public:
     static constexpr double CHARACTER_SLIDE_S = 0.7;
     static constexpr double WIDE_ASPECT = 1.8;
     static constexpr float WIDE_CHARACTER_DROP = 50;
+    static constexpr float WIDE_PANEL_SCALE = 0.8f;
 
     // The fill of star `index` (1 to 5) for a room at `level` with `points` of `maximum`:
     // full below the level, the share of the points at it (none when the level has no
     // maximum), empty above it.
     static double starFill(int index, int32_t level, int32_t points, int32_t maximum);
+    // Where a panel at `position` goes on a wide screen, scaled by WIDE_PANEL_SCALE: the
+    // stretch `top` to `bottom` (its title to its button, in its own coordinates) centred
+    // on `middleY` of its parent, its horizontal middle `centreX` (its own) kept in place.
+    // The bounds of a button in `space` without its animation container.
+    static platform::display::Rect buttonFrame(platform::display::DisplayObject& button,
+                                               platform::display::DisplayObject* space);
+    static platform::display::Point widePanelPosition(platform::display::Point position, float centreX,
+                                                      float top, float bottom, float middleY);
 
     void inject(platform::mvc::Injector& in);
     void resourceList(std::vector<ResourceParam>& list) override;
@@ -116,6 +125,7 @@ private:
     void buttonAnimationLoaded();
     void placeCharacter();
     bool wideScreen() const;
+    void placeWidePanel();
     void slideCharacterIn();
     void scrollRow(int direction);
     void keep(const std::shared_ptr<platform::display::Tween>& tween);

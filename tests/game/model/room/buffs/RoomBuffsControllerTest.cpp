@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "game/APIDataBase/ServerAPIFixture.h"
+#include "game/GlobalConst.h"
 #include "game/model/EnvironmentAndroid.h"
 #include "game/model/Platform.h"
 #include "game/model/assets/CommonAssets.h"
 #include "game/model/assets/download/RequestJsonResourceItem.h"
 #include "game/model/assets/download/ResourceType.h"
 #include "game/model/dataStorage/DataStorage.h"
+#include "game/model/dataStorage/table/DataTableType.h"
 #include "game/model/dataStorage/table/RoomBuffsFriendsTableRecord.h"
 #include "game/model/gifts/GiftsController.h"
 #include "game/model/profile/ProfileFixture.h"
@@ -26,6 +28,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/display/DisplayList.h"
+#include "platform/runtime/LocalStoreRegistry.h"
 #include "support/DeliveredItems.h"
 
 using namespace game;
@@ -81,6 +84,9 @@ struct RoomBuffsTest : protocoltest::ServerAPIFixture {
         get<FriendsController>()->setFriendsAuthKeys({"fb-2", "fb-3"});
         // The tables are read once the storage is ready.
         turnUntil([&] { return get<DataStorage>()->dataStorageReady(); });
+        // A new record's last visit is the moment the process set its tables up: the
+        // player's first day is that day.
+        clock.setNow(static_cast<int64_t>(DataTableType::setUpTime()));
         in.map<RoomBuffsController>().asSingleton();
         watch();
     }
@@ -167,7 +173,7 @@ TEST_F(RoomBuffsTest, TheAllowancesRenewOnTheFirstStartOfALaterDayOnly) {
 TEST_F(RoomBuffsTest, FriendsWhoArriveAfterTheRenewalStartTheDayEmpty) {
     buffs()->setAvailableBuffCount("fb-2", "pier");
     get<FriendsController>()->setFriendsAuthKeys({});
-    startAt(utcMs(2027, 3, 11, 8));
+    startAt(clock.nowMs() + 24 * 3600000LL);
     EXPECT_EQ(buffs()->getBuffedRoom("fb-2").size(), 1u) << "not known yet";
     get<FriendsController>()->setFriendsAuthKeys({"fb-2"});
     EXPECT_TRUE(buffs()->getBuffedRoom("fb-2").empty());
@@ -258,4 +264,15 @@ TEST_F(RoomBuffsTest, TheGiftsControllerQueuesDecorPresentsAndSpendingThemCredit
     EXPECT_EQ(buffs()->getDecorGiftsList(), std::vector<std::string>{"lamp"});
     buffs()->spendGifts();
     EXPECT_TRUE(buffs()->getDecorGiftsList().empty());
+    // The present is charged in a case of its own, which holds the item's arrival.
+    const Value cases = platform::runtime::LocalStoreRegistry::current()
+                            .open(GlobalConst::STORE_NAME)
+                            ->get("statistic")
+                            .get("actions");
+    ASSERT_TRUE(cases.isList());
+    const auto charge = std::find_if(cases.asList().begin(), cases.asList().end(), [](const Value& c) {
+        return c.get("context").get("@type").toText() == "gift_charge";
+    });
+    ASSERT_NE(charge, cases.asList().end());
+    EXPECT_EQ(charge->get("context").get("item_id").toText(), "lamp");
 }

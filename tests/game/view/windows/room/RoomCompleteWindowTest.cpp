@@ -10,6 +10,7 @@
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/model/ItemsFindController.h"
+#include "game/model/ScreenSize.h"
 #include "game/model/events/GameEventsController.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/room/PlayRoomCompleteParams.h"
@@ -17,8 +18,10 @@
 #include "game/model/social/SocialBuffs.h"
 #include "game/notify/NtfInventoryItemAssetAdded.h"
 #include "game/notify/NtfPlayRoomComplete.h"
+#include "game/notify/NtfScreenResized.h"
 #include "game/view/windows/room/CompleteDropItemMediator.h"
 #include "game/view/windows/room/CompleteDropItemView.h"
+#include "game/view/windows/room/RoomCompleteWindowMediator.h"
 #include "game/view/windows/room/RoomFoundCount.h"
 #include "platform/render/HeadlessSurface.h"
 
@@ -299,6 +302,37 @@ TEST_F(RoomCompleteWindowTest, TheDropEntriesAreDrawnInsideTheList) {
         entry->setVisible(false);
         EXPECT_NE(pixels(at), shown) << "the entry at " << at.x << ", " << at.y << " is not drawn";
         entry->setVisible(true);
+    }
+}
+
+// On a screen wider than 1.8 the shown panel is at 0.8 of its size, with the stretch from
+// its title to its button centred on the screen's middle; on the design screen it keeps its
+// size.
+TEST_F(RoomCompleteWindowTest, OnAWideScreenThePanelIsSmallerAndCentredFromTitleToButton) {
+    roomflowtest::RoomFlowFixture::mapOnce<NtfScreenResized>(in);
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide);
+        const int width = wide ? 1600 : 1334;
+        display.stage().setSize(width, 750);
+        const auto size = in.getInstance<ScreenSize>();
+        in.injectInto(size);
+        size->resize(width, 750);
+        const auto view = complete(dropping({}, wide ? "wide" : "design"));
+        ASSERT_TRUE(view);
+        frames(2);
+        auto* panel = view->panel(true);
+        auto* title = view->panelChild<platform::display::DisplayObject>(true, "label");
+        ASSERT_TRUE(panel && title && view->okButton());
+        EXPECT_FLOAT_EQ(panel->scaleX(), wide ? 0.8f : 1.f);
+        EXPECT_FLOAT_EQ(panel->scaleY(), wide ? 0.8f : 1.f);
+        if (wide) {
+            const auto top = title->getBounds(&display.stage());
+            const auto button = RoomCompleteWindowMediator::buttonFrame(*view->okButton(), &display.stage());
+            EXPECT_NEAR((top.y + button.y + button.height) / 2, 375, 0.5);
+        }
+        click(view->okButton());
+        advance(1);
+        takeHeard();
     }
 }
 

@@ -1,0 +1,30 @@
+#include "game/model/cases/quest/tasks/QuestTaskMiniGame.h"
+
+#include "game/asset/common/cases/QuestTaskAsset.h"
+#include "game/model/room/OpenedRoom.h"
+#include "game/model/room/PlayRoomInfo.h"
+#include "game/model/room/PlayRoomProfile.h"
+#include "game/notify/NtfMiniGameComplited.h"
+
+namespace game {
+
+void QuestTaskMiniGame::inject(platform::mvc::Injector& in) {
+    QuestTaskBase::inject(in);
+    in.fill(_openedRoom, _ntfComplited);
+}
+
+void QuestTaskMiniGame::register_() {
+    QuestTaskBase::register_();
+    _onComplited = _ntfComplited->add([this](bool won) {
+        const auto& info = _openedRoom->info();
+        const auto profile = info ? info->roomProfile() : nullptr;
+        if (won && profile && profile->roomName() == taskAsset()->roomID()) completeTask();
+    });
+}
+
+void QuestTaskMiniGame::remove() {
+    _onComplited.reset();
+    QuestTaskBase::remove();
+}
+
+}  // namespace game

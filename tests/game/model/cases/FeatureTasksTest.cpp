@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "../../asset/common/RecordFixtures.h"
+#include "StoryFixture.h"
+#include "game/asset/common/cases/QuestTaskAssetList.h"
+#include "game/asset/common/snetchen/SnetchenAsset.h"
+#include "game/model/cases/quest/tasks/QuestTaskPuzzlePiece.h"
+#include "game/model/collections/Collections.h"
+#include "game/model/room/OpenedRoom.h"
+#include "game/model/room/PlayRoomInfo.h"
+#include "game/notify/NtfCollectionCompleted.h"
+#include "game/notify/NtfCollectionReady.h"
+#include "game/notify/NtfMiniGameComplited.h"
+#include "game/notify/NtfShowCollectionProgress.h"
+#include "game/notify/NtfSnetchenInWorkStatus.h"
+#include "game/notify/NtfSnetchenItemPurchased.h"
+
+using namespace game;
+using namespace storytest;
+using platform::core::Value;
+
+namespace {
+
+constexpr const char* QUEST = R"({"name": "1.1", "task": [
+  {"name": "pieces", "type": "puzzlePiece", "puzzleID": "star_map"},
+  {"name": "shells", "type": "collection", "collectionID": "shells"},
+  {"name": "pairs", "type": "minigame", "roomID": "pier"},
+  {"name": "trade", "type": "snetchen", "snetchenName": "marta"}]})";
+
+// The tasks that advance through the features beside the rooms, over the story's common
+// data with a three-piece puzzle and a collection of one item.
+struct FeatureTasksTest : StoryFixture {
+    std::shared_ptr<QuestAsset> quest;
+
+    void SetUp() override {
+        StoryFixture::SetUp();
+        const std::string last = R"({"name": "map_piece", "image": "items/map_piece.png", "limit": 10})";
+        project.replace(
+            project.find(last), last.size(),
+            last + R"(, {"name": "star_map", "type": "puzzle", "piece": ["star_1", "star_2", "star_3"]},
+            {"name": "star_1", "type": "puzzle_piece", "target": "star_map", "limit": 10},
+            {"name": "star_2", "type": "puzzle_piece", "target": "star_map", "limit": 10},
+            {"name": "star_3", "type": "puzzle_piece", "target": "star_map", "limit": 10}],
+          "collection": [{"name": "shells", "itemID": ["coffee"]}], "unused": [)");
+        startStory();
+        in.map<NtfShowCollectionProgress>().asSingleton();
+        if (!in.hasMapping<Collections>()) in.map<Collections>().asSingleton();
+        in.getInstance<Collections>();
+        quest = std::make_shared<QuestAsset>(recordtest::scope("case_1"), recordtest::json(QUEST),
+                                             QuestAsset::Location{Value("case_1")});
+    }
+
+    std::shared_ptr<QuestTaskBase> task(const std::string& name) {
+        const auto asset = quest->tasks()->getTask(name);
+        auto made = asset->type().createActorInstance(quest, asset);
+        in.getInstance<ActorInjector>()->registerActor(made);
+        return made;
+    }
+    // The task's record goes, as at a quest's rejection: the next registration starts afresh.
+    void taskRecordReset(const std::string& name) {
+        recordOf<QuestTaskTableRecord>(DataTableType::QUEST_TASK, {"case_1", "1.1", name})->deleteRecord();
+    }
+    std::shared_ptr<PlayRoomProfile> room(const std::string& name) {
+        for (const auto& each : current()->rooms())
+            if (each->roomName() == name) return each;
+        ADD_FAILURE() << "no room " << name;
+        return nullptr;
+    }
+    std::shared_ptr<SnetchenAsset> snetchen(const std::string& character) {
+        return std::make_shared<SnetchenAsset>(
+            recordtest::scope(), recordtest::json(R"({"name": "p", "char": ")" + character + "\"}"));
+    }
+};
+
+}  // namespace
+
+TEST_F(FeatureTasksTest, APuzzlePieceTaskCountsFirstUnitsOfPiecesAndCompletesOnTheLast) {
+    items()->addItem("star_1", 2);
+    const auto pieces = std::dynamic_pointer_cast<QuestTaskPuzzlePiece>(task("pieces"));
+    ASSERT_NE(pieces, nullptr);
+    EXPECT_EQ(pieces->requestedCount(), 3);
+    EXPECT_EQ(pieces->currentCount(), 1);
+    items()->addItem("star_1", 1);
+    items()->addItem("coffee", 1);
+    EXPECT_EQ(pieces->currentCount(), 1) << "a second unit of a held piece counts nothing";
+    items()->addItem("star_2", 1);
+    EXPECT_FALSE(pieces->questTaskCompleteStatus());
+    items()->addItem("star_3", 1);
+    EXPECT_TRUE(pieces->questTaskCompleteStatus());
+
+    // Registered while every piece is held: done at once.
+    pieces->remove();
+    taskRecordReset("pieces");
+    EXPECT_TRUE(task("pieces")->questTaskCompleteStatus());
+}
+
+TEST_F(FeatureTasksTest, ACollectionTaskIsDoneByItsCollectionAlsoWhenCollectedBefore) {
+    const auto shells = task("shells");
+    in.getInstance<NtfCollectionReady>()->dispatch("others");
+    EXPECT_FALSE(shells->inWork());
+    in.getInstance<NtfCollectionReady>()->dispatch("shells");
+    EXPECT_TRUE(shells->inWork());
+    in.getInstance<NtfCollectionCompleted>()->dispatch("others");
+    EXPECT_FALSE(shells->questTaskCompleteStatus());
+    in.getInstance<NtfCollectionCompleted>()->dispatch("shells");
+    EXPECT_TRUE(shells->questTaskCompleteStatus());
+    EXPECT_FALSE(shells->inWork());
+    shells->remove();
+
+    taskRecordReset("shells");
+    in.getInstance<Collections>()->collectCollection("shells");
+    EXPECT_TRUE(task("shells")->questTaskCompleteStatus()) << "collected before the quest";
+}
+
+TEST_F(FeatureTasksTest, AMiniGameTaskIsDoneOnlyByAWinInItsRoom) {
+    const auto pairs = task("pairs");
+    in.getInstance<NtfMiniGameComplited>()->dispatch(true);
+    EXPECT_FALSE(pairs->questTaskCompleteStatus()) << "no room is open";
+    for (const char* name : {"warehouse", "pier"}) {
+        in.getInstance<OpenedRoom>()->openRoom(std::make_shared<PlayRoomInfo>(room(name)));
+        in.getInstance<NtfMiniGameComplited>()->dispatch(false);
+        EXPECT_FALSE(pairs->questTaskCompleteStatus()) << name;
+    }
+    in.getInstance<NtfMiniGameComplited>()->dispatch(true);
+    EXPECT_TRUE(pairs->questTaskCompleteStatus());
+}
+
+TEST_F(FeatureTasksTest, AnExchangePointTaskWorksWhileTheMapSaysSoAndLeavesWorkWithItsTrade) {
+    const auto trade = task("trade");
+    in.getInstance<NtfSnetchenInWorkStatus>()->dispatch(snetchen("ivan"), true);
+    EXPECT_FALSE(trade->inWork());
+    in.getInstance<NtfSnetchenInWorkStatus>()->dispatch(snetchen("marta"), true);
+    EXPECT_TRUE(trade->inWork());
+    in.getInstance<NtfSnetchenItemPurchased>()->dispatch(snetchen("ivan"));
+    EXPECT_FALSE(trade->questTaskCompleteStatus());
+    in.getInstance<NtfSnetchenItemPurchased>()->dispatch(snetchen("marta"));
+    EXPECT_TRUE(trade->questTaskCompleteStatus());
+    EXPECT_FALSE(trade->inWork());
+}
