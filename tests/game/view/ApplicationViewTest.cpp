@@ -12,18 +12,23 @@
 #include "game/model/assets/download/task/AssetTask.h"
 #include "game/model/screens/ScreensFixture.h"
 #include "game/model/screens/queue/ScreenQueueItemImpl.h"
+#include "game/notify/NtfAllSnetchensLoaded.h"
 #include "game/notify/NtfClearRoomEffects.h"
 #include "game/notify/NtfGenerateDropItem.h"
+#include "game/notify/NtfLocationReadyToOpen.h"
 #include "game/notify/NtfPreloaderStarted.h"
 #include "game/notify/NtfRemoveFromSceneDropItem.h"
 #include "game/notify/NtfRequestToDisposeShowMeHow.h"
 #include "game/notify/NtfScreenResized.h"
+#include "game/notify/NtfScrollToMapViewItemRequested.h"
 #include "game/notify/NtfSendGlobalTutorPoint.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/ApplicationMediator.h"
 #include "game/view/ApplicationView.h"
 #include "game/view/EffectsLayer.h"
 #include "game/view/FaderEffector.h"
+#include "game/view/map/CaseContentMediator.h"
+#include "game/view/map/CaseContentView.h"
 #include "game/view/map/MapScreenMediator.h"
 #include "game/view/map/MapScreenView.h"
 #include "game/view/map/PinPlacementView.h"
@@ -101,6 +106,9 @@ struct ApplicationViewTest : screenstest::ScreensFixture {
         TweenAnimationUtils::useJuggler(&displayList->juggler());
         in.map<ScreenSize>().asSingleton();
         in.map<NtfSendGlobalTutorPoint>().asSingleton();
+        in.map<NtfScrollToMapViewItemRequested>().asSingleton();
+        in.map<NtfAllSnetchensLoaded>().asSingleton();
+        in.map<NtfLocationReadyToOpen>().asSingleton();
         in.map<EffectsLayer>().asSingleton();
         in.getInstance<ScreenSize>()->register_();
         in.getInstance<NtfPreloaderStarted>()->add([this] { ++preloadsStarted; });
@@ -113,6 +121,7 @@ struct ApplicationViewTest : screenstest::ScreensFixture {
         mediators->map<WindowsLayerView>().toMediator<WindowsLayerMediator>();
         mediators->map<UILayerView>().toMediator<UILayerMediator>();
         mediators->map<MapScreenView>().toMediator<MapScreenMediator>();
+        mediators->map<CaseContentView>().toMediator<CaseContentMediator>();
         mediators->map<PlayerRoomScreenView>().toMediator<PlayerRoomScreenMediator>();
         mediators->watch(*tree);
     }
@@ -135,11 +144,13 @@ struct ApplicationViewTest : screenstest::ScreensFixture {
         displayList->handleInput(platform::runtime::PointerEvent{Phase::Up, 0, x, y});
         displayList->advanceTime(1.0 / 60);
     }
-    // The map shown, its town pack answered (empty: the test has no packs).
+    // The map shown, its town pack answered (empty: the test has no packs) and its exchange
+    // points in (none).
     std::shared_ptr<MapScreenView> showMap(ScreenData placement = {}, CurrentScreen::Callback callBack = {}) {
         screen->changeLocation(LocationType::MAP, {}, std::move(placement), std::move(callBack));
         EXPECT_FALSE(assets->refers.empty()) << "the map asks for its town";
         if (!assets->refers.empty()) assets->refers.back()->resourcesComplete({});
+        in.getInstance<NtfAllSnetchensLoaded>()->dispatch();
         return std::dynamic_pointer_cast<MapScreenView>(view->activeScreen());
     }
     // The dimming image while it is in the screen layer, else null.
@@ -443,11 +454,11 @@ TEST_F(ApplicationViewTest, TheSplashGoesOnTheFirstPlayerReadyOnly) {
 TEST_F(ApplicationViewTest, TouchesInTheViewEndAShowMeHowAndAResizeLaysTheScreenOutAgain) {
     displayList->stage().addChild(view);
     loadProject();
-    const auto map = showMap();
-    ASSERT_TRUE(map);
     tap(10, 10);
     EXPECT_EQ(showMeHowReleases, 0) << "the stage itself is not the view";
-    map->addUI(std::make_shared<platform::display::Quad>(1334, 750));
+    // The map's town fills the screen.
+    const auto map = showMap();
+    ASSERT_TRUE(map);
     tap(10, 10);
     EXPECT_EQ(showMeHowReleases, 2) << "began and ended";
 

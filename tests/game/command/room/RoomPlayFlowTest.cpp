@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "RoomFlowFixture.h"
 #include "game/asset/uiElements/UITextField.h"
+#include "game/model/buffs/BuffTypes.h"
+#include "game/model/buffs/Buffs.h"
 #include "game/model/inventory/PlayRoomInfoCollection.h"
 #include "game/model/profile/UserExpirience.h"
 #include "game/model/profile/UserHealth.h"
@@ -103,4 +106,31 @@ TEST_F(RoomPlayFlowTest, ThePierIsPlayedFromItsEnterWindowToItsClose) {
     EXPECT_FALSE(in.hasMapping<PlayRoomScore>());
     EXPECT_FALSE(in.hasMapping<PlayRoomInfoCollection>());
     EXPECT_EQ(locations, (Lines{"play_room", "map"}));
+}
+
+// With a "fewer items" buff the pier lists one item less, and the result counts every one
+// of them found: the total is the level's count less the buff's power.
+TEST_F(RoomPlayFlowTest, WithFewerItemsToFindTheResultCountsThemAllFound) {
+    const auto pier = registered(harbourRoom("pier"));
+    const auto buffs = in.getInstance<Buffs>();
+    buffs->addNewBuff("fewer_items");
+    ASSERT_EQ(buffs->getPower(BuffTypes::HOG_ITEMS_DECREASE), 1);
+    enterLocation(LocationType::MAP);
+    in.getInstance<NtfRoomOpenedPowerUps>()->dispatch(pier);
+    const auto enter = shown<EnterHogWindowView>();
+    ASSERT_TRUE(enter);
+    click(enter->startButton());
+    ASSERT_TRUE(until([&] { return in.hasMapping<RoomController>(); })) << "the pier opens";
+    roomViewReady();
+    int finds = 0;
+    while (!window<RoomCompleteWindowView>() && finds < 20 && findOne()) ++finds;
+    EXPECT_EQ(finds, 3);
+    const auto result = shown<RoomCompleteWindowView>();
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->roomCompleteParams()->success());
+    frames(3);
+    auto* found = result->panelText(true, "found_txt");
+    ASSERT_TRUE(found);
+    const std::string text = found->text();
+    EXPECT_EQ(text.substr(text.size() - std::min<size_t>(text.size(), 6)), " 3 / 3") << text;
 }
