@@ -41,7 +41,12 @@ function(kestrova_tests target dir)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARGN} test_support GTest::gtest_main GTest::gmock)
   # The leak checker's tracer can crash on the dynamic TLS that the GL driver's threads
-  # leave, depending on the process's layout; it does not follow __tls_get_addr here.
+  # leave, depending on the process's layout; it does not follow __tls_get_addr here, and
+  # a program whose checker still crashed at exit runs once more.
+  if(KESTROVA_SANITIZE)
+    set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR
+                          "${PROJECT_SOURCE_DIR}/scripts/leak-check-retry.sh")
+  endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
                        PROPERTIES ENVIRONMENT
                        "KESTROVA_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;ASAN_OPTIONS=intercept_tls_get_addr=0")

@@ -83,6 +83,27 @@ fetch_progress() {
     tr -d '\n' <progress | sed 's/},{/}\n{/g' >rows
 }
 
+# After fetch_progress: the rows of the progress's table TABLE, one object a line.
+#   rows TABLE
+rows() {
+    sed -n 's/.*"'"$1"'":\[\([^]]*\)\].*/\1/p' progress | sed 's/},{/}\n{/g'
+}
+# The row of the table TABLE whose key is KEY.
+#   row TABLE KEY
+row() {
+    rows "$1" | grep -F '"@pk":"'"$2"'"'
+}
+# Ends the script unless the table TABLE has a row KEY holding each TEXT.
+#   expect_row TABLE KEY TEXT...
+expect_row() {
+    _row=$(row "$1" "$2")
+    [ -n "$_row" ] || { echo "no $1 row $2:" >&2; cat progress >&2; exit 1; }
+    shift 2
+    for _column in "$@"; do
+        printf '%s' "$_row" | grep -qF "$_column" || { echo "the row $_row has no $_column" >&2; exit 1; }
+    done
+}
+
 # Runs the game in the background and queues a claim of AMOUNT of ITEM for the account its
 # login makes, then waits for the game's end. Its output goes to out and err in the current
 # folder; sets `id` (the account) and `status` (the game's exit status).

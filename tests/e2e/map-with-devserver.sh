@@ -18,11 +18,6 @@ grep -qF "audio: play app:/common/sounds/music_theme/MapTheme.mp3" err ||
 require_pictures "$kestrova" map.png quest.png unlocked.png
 
 fetch_progress "$curl"
-# The row of the progress's table $1 whose key is $2 must hold $3.
-expect_row() {
-    sed -n 's/.*"'"$1"'":\[\([^]]*\)\].*/\1/p' progress | sed 's/},{/}\n{/g' | grep -F '"@pk":"'"$2"'"' |
-        grep -qF "$3" || { echo "the $1 row $2 has no $3:" >&2; cat progress >&2; exit 1; }
-}
 expect_row quest case_1:1.1 '"state":"completed"'
 expect_row quest case_1:1.2 '"state":"in_progress"'
 expect_row location case_1:warehouse '"active":true'

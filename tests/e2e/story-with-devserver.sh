@@ -20,22 +20,6 @@ play() {
     [ "$_status" = 0 ] || { echo "run $1: kestrova exited with $_status" >&2; cat "out$1" "err$1" >&2; exit 1; }
 }
 
-# The rows of one table of the server's progress: its objects, one a line.
-rows() {
-    sed -n 's/.*"'"$1"'":\[\([^]]*\)\].*/\1/p' progress | sed 's/},{/}\n{/g'
-}
-# The row of the table whose key is the text given.
-row() {
-    rows "$1" | grep -F '"@pk":"'"$2"'"'
-}
-expect_row() {
-    _row=$(row "$1" "$2")
-    [ -n "$_row" ] || { echo "no $1 row $2:" >&2; cat progress >&2; exit 1; }
-    shift 2
-    for _column in "$@"; do
-        printf '%s' "$_row" | grep -qF "$_column" || { echo "the row $_row has no $_column" >&2; exit 1; }
-    done
-}
 # How many logged cases, nested ones by their path, match the pattern.
 count_cases() {
     "$curl" -sf "$url/control/cases?identifier=$id" >cases || { echo "no case list" >&2; exit 1; }

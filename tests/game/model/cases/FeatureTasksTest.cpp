@@ -7,13 +7,18 @@
 #include "StoryFixture.h"
 #include "game/asset/common/cases/QuestTaskAssetList.h"
 #include "game/asset/common/snetchen/SnetchenAsset.h"
+#include "game/model/assets/CommonAssets.h"
 #include "game/model/cases/quest/tasks/QuestTaskPuzzlePiece.h"
 #include "game/model/collections/Collections.h"
+#include "game/model/puzzles/Puzzle.h"
+#include "game/model/puzzles/PuzzleCompleteParams.h"
 #include "game/model/room/OpenedRoom.h"
 #include "game/model/room/PlayRoomInfo.h"
 #include "game/notify/NtfCollectionCompleted.h"
 #include "game/notify/NtfCollectionReady.h"
 #include "game/notify/NtfMiniGameComplited.h"
+#include "game/notify/NtfPuzzleCompleted.h"
+#include "game/notify/NtfPuzzleReady.h"
 #include "game/notify/NtfShowCollectionProgress.h"
 #include "game/notify/NtfSnetchenInWorkStatus.h"
 #include "game/notify/NtfSnetchenItemPurchased.h"
@@ -26,6 +31,7 @@ namespace {
 
 constexpr const char* QUEST = R"({"name": "1.1", "task": [
   {"name": "pieces", "type": "puzzlePiece", "puzzleID": "star_map"},
+  {"name": "jigsaw", "type": "puzzle", "puzzleID": "star_map"},
   {"name": "shells", "type": "collection", "collectionID": "shells"},
   {"name": "pairs", "type": "minigame", "roomID": "pier"},
   {"name": "trade", "type": "snetchen", "snetchenName": "marta"}]})";
@@ -95,6 +101,27 @@ TEST_F(FeatureTasksTest, APuzzlePieceTaskCountsFirstUnitsOfPiecesAndCompletesOnT
     pieces->remove();
     taskRecordReset("pieces");
     EXPECT_TRUE(task("pieces")->questTaskCompleteStatus());
+}
+
+TEST_F(FeatureTasksTest, APuzzleTaskWorksFromItsPuzzleBeingReadyAndIsDoneByItsCompletion) {
+    in.map<NtfPuzzleCompleted>().asSingleton();
+    in.map<NtfPuzzleReady>().asSingleton();
+    const auto jigsaw = task("jigsaw");
+    const auto puzzleNamed = [&](const std::string& name) {
+        auto asset = in.getInstance<CommonAssets>()->getPuzzleItemAsset(name);
+        return std::make_shared<Puzzle>(asset);
+    };
+    in.getInstance<NtfPuzzleReady>()->dispatch(std::make_shared<Puzzle>(nullptr));
+    EXPECT_FALSE(jigsaw->inWork()) << "a puzzle without its item is no one's";
+    in.getInstance<NtfPuzzleReady>()->dispatch(puzzleNamed("star_map"));
+    EXPECT_TRUE(jigsaw->inWork());
+    in.getInstance<NtfPuzzleCompleted>()->dispatch(
+        std::make_shared<PuzzleCompleteParams>(nullptr, "moon_map"));
+    EXPECT_FALSE(jigsaw->questTaskCompleteStatus());
+    in.getInstance<NtfPuzzleCompleted>()->dispatch(
+        std::make_shared<PuzzleCompleteParams>(puzzleNamed("star_map"), "star_map"));
+    EXPECT_TRUE(jigsaw->questTaskCompleteStatus());
+    EXPECT_FALSE(jigsaw->inWork());
 }
 
 TEST_F(FeatureTasksTest, ACollectionTaskIsDoneByItsCollectionAlsoWhenCollectedBefore) {

@@ -5,6 +5,7 @@
 #include "game/model/cases/quest/tasks/QuestTaskBase.h"
 #include "game/model/cases/quest/tasks/QuestTaskCollection.h"
 #include "game/model/cases/quest/tasks/QuestTaskMiniGame.h"
+#include "game/model/cases/quest/tasks/QuestTaskPuzzle.h"
 #include "game/model/cases/quest/tasks/QuestTaskPuzzlePiece.h"
 #include "game/model/cases/quest/tasks/QuestTaskRepeated.h"
 #include "game/model/cases/quest/tasks/QuestTaskRoom.h"
@@ -22,12 +23,13 @@ std::shared_ptr<QuestTaskBase> QuestTaskType::createActorInstance(
     if (this == &ITEM) return std::make_shared<QuestTaskRoomItem>(quest, task);
     if (this == &ANOMALY) return std::make_shared<QuestTaskAnomaly>(quest, task);
     if (this == &REPEATED) return std::make_shared<QuestTaskRepeated>(quest, task);
+    if (this == &PUZZLE) return std::make_shared<QuestTaskPuzzle>(quest, task);
     if (this == &PUZZLE_PIECE) return std::make_shared<QuestTaskPuzzlePiece>(quest, task);
     if (this == &COLLECTION) return std::make_shared<QuestTaskCollection>(quest, task);
     if (this == &MINIGAME) return std::make_shared<QuestTaskMiniGame>(quest, task);
     if (this == &SNETCHEN) return std::make_shared<QuestTaskSnetchen>(quest, task);
-    // The puzzle and laboratory kinds have no play of their own yet: the base task keeps
-    // their record and answers the task lists but never completes by itself.
+    // The laboratory kinds ("research", "craft") have no play of their own yet: the base
+    // task keeps their record and answers the task lists but never completes by itself.
     auto made = std::make_shared<QuestTaskBase>(quest, task);
     std::string path;
     for (const std::string& part : made->location()) path += (path.empty() ? "" : ":") + part;
