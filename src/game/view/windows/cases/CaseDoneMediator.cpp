@@ -5,7 +5,7 @@
 
 #include "game/asset/common/cases/CaseAsset.h"
 #include "game/asset/common/interviews/InterviewAssetList.h"
-#include "game/asset/uiElements/UIButton.h"
+#include "game/asset/uiElements/UIBtnTrap.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/model/ScreenSize.h"
 #include "game/model/binding/BindingDeclarations.h"
@@ -42,7 +42,7 @@ void CaseDoneMediator::declareBindings(BindingDeclarations& table) const {
 void CaseDoneMediator::completed() {
     BaseWindowMediator::completed();
     if (_case) _view->updateView(*_case);
-    if (auto* share = _view->part<UIButton>("btn_share")) share->setVisible(false);
+    if (auto* share = _view->part<UIBtnTrap>("btn_share")) share->setVisible(false);
     entrance();
     showWindow();
 }
@@ -72,10 +72,10 @@ void CaseDoneMediator::entrance() {
 
 // Either tween's end lets the button show; the juggler drops a tween that has ended.
 void CaseDoneMediator::entranceEnded() {
-    if (auto* share = _view->part<UIButton>("btn_share")) share->setVisible(true);
+    if (auto* share = _view->part<UIBtnTrap>("btn_share")) share->setVisible(true);
 }
 
-void CaseDoneMediator::btn_share_onClick(UIButton*) {
+void CaseDoneMediator::btn_share_onClick(UIBtnTrap*) {
     if (_pressed) return;
     _pressed = true;
     audioPlayer()->startPlayEffect(CLICK_SOUND);

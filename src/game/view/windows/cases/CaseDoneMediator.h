@@ -16,7 +16,7 @@ class CaseDoneView;
 class CaseProfile;
 class CasesList;
 class NtfReadyChangeCase;
-class UIButton;
+class UIBtnTrap;
 
 // Fills the case-done page and turns it in: from a tenth of its size at the centre of the
 // design it grows to its full size (0.8 on a wide screen) in 1.5 s while it makes three
@@ -46,7 +46,7 @@ private:
     void entranceEnded();
     bool wideScreen() const;
     void playClosingVideo();
-    void btn_share_onClick(UIButton*);
+    void btn_share_onClick(UIBtnTrap*);
 
     std::shared_ptr<CaseDoneView> _view;
     std::shared_ptr<ActorInjector> _actorInjector;

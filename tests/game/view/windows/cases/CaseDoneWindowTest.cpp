@@ -8,7 +8,7 @@
 
 #include "../../../command/room/RoomFlowFixture.h"
 #include "game/asset/common/cases/CaseAssetList.h"
-#include "game/asset/uiElements/UIButton.h"
+#include "game/asset/uiElements/UIBtnTrap.h"
 #include "game/asset/uiElements/UIImage.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/model/ScreenSize.h"
@@ -41,7 +41,7 @@ struct CaseDoneWindowTest : roomflowtest::RoomFlowFixture {
     void SetUp() override {
         RoomFlowFixture::SetUp();
         const std::filesystem::path content = testsupport::contentDir();
-        for (const char* name : {"window_case_done", "splash"}) {
+        for (const char* name : {"window_case_done", "splash", "interface_elems"}) {
             std::ifstream file(content / ("ui/common/x1/" + std::string(name) + ".json"));
             installPack(std::string("common/x1/") + name + ".zip", windowtest::json::parse(file));
         }
@@ -67,7 +67,9 @@ struct CaseDoneWindowTest : roomflowtest::RoomFlowFixture {
     }
     void screen(int width) {
         display.stage().setSize(static_cast<float>(width), 750);
-        in.getInstance<ScreenSize>()->resize(width, 750);
+        const auto size = in.getInstance<ScreenSize>();
+        in.injectInto(size);
+        size->resize(width, 750);
     }
     std::shared_ptr<CaseDoneView> open() {
         windows->addWindow(std::make_shared<CaseDoneView>());
@@ -93,7 +95,7 @@ TEST_F(CaseDoneWindowTest, ThePageTurnsInAndOnlyThenOffersItsButton) {
         const auto window = open();
         ASSERT_TRUE(window);
         const auto& clip = window->rootClip();
-        auto* share = window->part<UIButton>("btn_share");
+        auto* share = window->part<UIBtnTrap>("btn_share");
         ASSERT_TRUE(share);
         EXPECT_FLOAT_EQ(clip->pivotX(), 667);
         EXPECT_FLOAT_EQ(clip->pivotY(), 375);
@@ -123,7 +125,9 @@ TEST_F(CaseDoneWindowTest, ThePressHandsTheCaseOverAfterTheVideosFade) {
     const auto window = open();
     ASSERT_TRUE(window);
     advance(CaseDoneMediator::GROW_SECONDS + 0.1);
-    click(window->part<UIButton>("btn_share"));
+    auto* share = window->part<UIBtnTrap>("btn_share");
+    ASSERT_TRUE(share);
+    share->onClick().dispatch(share);
     EXPECT_TRUE(handedOver.empty()) << "the fade runs first";
     EXPECT_TRUE(FaderEffector::fadeTrigger().triggerValue());
     advance(FaderEffector::FADE_IN_TIME + 0.1);

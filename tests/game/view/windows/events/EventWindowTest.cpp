@@ -10,6 +10,7 @@
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UIScrollArea.h"
 #include "game/asset/uiElements/UITextField.h"
+#include "game/asset/xmlui/UIClip.h"
 #include "game/asset/xmlui/UIShape.h"
 #include "game/model/events/GameEvent.h"
 #include "game/model/events/GameEventConst.h"
@@ -68,7 +69,7 @@ struct EventWindowTest : roomflowtest::RoomFlowFixture {
                                      int64_t start = -DAY, int days = 7) {
         std::string list;
         for (const std::string& item : items)
-            list += (list.empty() ? "" : ",") + R"({"name": ")" + item + R"(", "score": 5})";
+            list += std::string(list.empty() ? "" : ",") + R"({"name": ")" + item + R"(", "score": 5})";
         const auto asset = std::make_shared<GameEventAsset>(
             std::make_shared<AssetEnvironment>("common", nullptr),
             platform::core::Value::fromJson(R"({"name": "lantern_festival", "startTime": )" +
@@ -120,7 +121,7 @@ struct EventWindowTest : roomflowtest::RoomFlowFixture {
         auto finger = std::make_shared<pd::Touch>(1);
         finger->setPhase(phase);
         finger->setTapCount(1);
-        finger->setTarget(target);
+        finger->setTarget(target->sharedSelf());
         pd::TouchEvent event({finger}, false, false);
         target->dispatchEvent(event);
     }
@@ -171,6 +172,8 @@ TEST_F(EventWindowTest, TheBarShowsTheScoreAndStandsFullWithoutAFullScore) {
     EXPECT_FLOAT_EQ(barWidth(*window), fullBar(*window));
     windows->removeWindow(window);
     advance(1);
+    // Both events keep the same record: only the second counts from here.
+    running->remove();
 
     // A counted item moves the bar of an open window.
     const auto scored = event({"lantern_token"}, 100);
