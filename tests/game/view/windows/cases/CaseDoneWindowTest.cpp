@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -111,7 +112,7 @@ TEST_F(CaseDoneWindowTest, ThePageTurnsInAndOnlyThenOffersItsButton) {
         EXPECT_TRUE(share->visible());
         EXPECT_FLOAT_EQ(clip->scaleX(), wide ? 0.8f : 1.f);
         EXPECT_FLOAT_EQ(clip->scaleY(), wide ? 0.8f : 1.f);
-        EXPECT_NEAR(std::remainder(clip->rotation(), 2 * M_PI), 0, 1e-4);
+        EXPECT_NEAR(std::remainder(clip->rotation(), 2 * std::numbers::pi), 0, 1e-4);
         windows->removeWindow(window);
         advance(1);
     }
@@ -121,10 +122,18 @@ TEST_F(CaseDoneWindowTest, ThePageTurnsInAndOnlyThenOffersItsButton) {
 // nothing at once; the case is handed over once the screen is black, and then the window
 // has gone. With no next case to open a screen, the fade is lifted again.
 TEST_F(CaseDoneWindowTest, ThePressHandsTheCaseOverAfterTheVideosFade) {
-    setUpFader();
     const auto window = open();
     ASSERT_TRUE(window);
     advance(CaseDoneMediator::GROW_SECONDS + 0.1);
+    setUpFader();
+    bool down = false;
+    FaderEffector::fadeIn([&] { down = true; });
+    ASSERT_FALSE(down) << "the fader runs its fades";
+    advance(FaderEffector::FADE_IN_TIME + 0.1);
+    FaderEffector::release();
+    advance(FaderEffector::FADE_OUT_TIME + 0.1);
+    ASSERT_FALSE(FaderEffector::fadeTrigger().triggerValue());
+
     auto* share = window->part<UIBtnTrap>("btn_share");
     ASSERT_TRUE(share);
     share->onClick().dispatch(share);

@@ -259,7 +259,7 @@ TEST_F(EventWindowTest, AnItemTapAsksToBuyOneUnit) {
     EXPECT_EQ(bought[0].items[0]->asset()->id(), "coffee");
     EXPECT_TRUE(bought[0].confirm);
     EXPECT_FALSE(bought[0].withStep);
-    EXPECT_TRUE(bought[0].countPanel.isNull());
+    EXPECT_TRUE(bought[0].countPanel.isNullish()) << "no count panel";
 }
 
 // An event that starts opens its window on the info tab over the map, through the view's
