@@ -27,8 +27,10 @@
 #include "game/utils/extensions/actor/ActorInjector.h"
 #include "game/view/FaderEffector.h"
 #include "game/view/FaderEffectorView.h"
+#include "game/view/utils/ViewPortRoot.h"
 #include "game/view/windows/cases/CaseDoneMediator.h"
 #include "game/view/windows/cases/CaseDoneView.h"
+#include "platform/runtime/ApplicationFolders.h"
 
 using namespace game;
 
@@ -38,6 +40,8 @@ namespace {
 struct CaseDoneWindowTest : roomflowtest::RoomFlowFixture {
     std::shared_ptr<CaseProfile> harbour;
     std::vector<std::string> handedOver;
+    // The application's view port, which the fader covers.
+    std::unique_ptr<test::ViewPortRoot> started;
 
     void SetUp() override {
         RoomFlowFixture::SetUp();
@@ -65,6 +69,7 @@ struct CaseDoneWindowTest : roomflowtest::RoomFlowFixture {
     void TearDown() override {
         FaderEffector::resetClassState();
         RoomFlowFixture::TearDown();
+        started.reset();
     }
     void screen(int width) {
         display.stage().setSize(static_cast<float>(width), 750);
@@ -77,6 +82,11 @@ struct CaseDoneWindowTest : roomflowtest::RoomFlowFixture {
         return shown<CaseDoneView>();
     }
     void setUpFader() {
+        started = std::make_unique<test::ViewPortRoot>(1334, 750);
+        platform::runtime::ApplicationFolders::install(
+            platform::runtime::ApplicationFolders(dir / "app", dir / "storage"));
+        platform::runtime::LocalStoreRegistry::install(registry.get());
+        TweenAnimationUtils::useJuggler(&juggler);
         mediators->map<FaderEffectorView>().toMediator<FaderEffector>();
         const auto view = std::make_shared<FaderEffectorView>();
         display.stage().addChild(view);
