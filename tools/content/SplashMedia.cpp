@@ -145,6 +145,12 @@ std::vector<SplashMedia::Note> SplashMedia::mapTheme() {
             {0, 0.3},     {293.7, 0.4}, {349.2, 0.4}, {440.0, 0.4}, {392.0, 1.0}, {0, 0.5}};
 }
 
+std::vector<SplashMedia::Note> SplashMedia::newspaperTheme() {
+    // A brisk march of the printing presses, round again after a rest.
+    return {{392.0, 0.25}, {392.0, 0.25}, {523.3, 0.5},  {493.9, 0.25}, {440.0, 0.25}, {392.0, 0.5},
+            {0, 0.25},     {349.2, 0.25}, {440.0, 0.25}, {523.3, 0.5},  {587.3, 0.75}, {0, 0.5}};
+}
+
 std::vector<SplashMedia::Note> SplashMedia::newQuest() {
     return {{523.3, 0.1}, {659.3, 0.1}, {784.0, 0.1}, {1046.5, 0.35}};
 }
@@ -288,6 +294,25 @@ void badge(cairo_t* cr, double grey, double ring) {
 }
 
 }  // namespace
+
+std::vector<uint8_t> SplashMedia::newsPhotoPng(double r, double g, double b) {
+    return drawPng(256, "newspaper photo", [r, g, b](cairo_t* cr) {
+        cairo_rectangle(cr, 0, 0, 256, 256);
+        cairo_set_source_rgb(cr, r, g, b);
+        cairo_fill(cr);
+        // A low sun and the roofs of the town against it.
+        cairo_arc(cr, 180, 110, 34, 0, 2 * std::numbers::pi);
+        cairo_set_source_rgb(cr, 1, 0.93, 0.7);
+        cairo_fill(cr);
+        const double roofs[][2] = {{0, 190},   {30, 160},  {60, 190},  {80, 140},  {110, 140}, {120, 170},
+                                   {150, 120}, {180, 170}, {210, 150}, {256, 180}, {256, 256}, {0, 256}};
+        cairo_move_to(cr, roofs[0][0], roofs[0][1]);
+        for (const auto& point : roofs) cairo_line_to(cr, point[0], point[1]);
+        cairo_close_path(cr);
+        cairo_set_source_rgb(cr, 0.15, 0.15, 0.18);
+        cairo_fill(cr);
+    });
+}
 
 std::vector<uint8_t> SplashMedia::unknownItemPng() {
     return drawPng(128, "unknown item picture", [](cairo_t* cr) {
@@ -636,6 +661,7 @@ std::vector<OutputFile> SplashMedia::files(const std::filesystem::path& app) {
         {app / "preloader/logo.jpg", logoJpeg()},
         {app / "common/sounds/music_theme/MainTheme.mp3", mp3(synthesise(mainTheme()))},
         {app / "common/sounds/music_theme/MapTheme.mp3", mp3(synthesise(mapTheme()))},
+        {app / "common/sounds/music_theme/NewspaperTheme.mp3", mp3(synthesise(newspaperTheme()))},
         {app / "common/sounds/sounds/EnterGame.mp3", mp3(synthesise(enterGame()))},
         {app / "common/sounds/sounds/OpenWindows.mp3", mp3(synthesise(openWindows()))},
         {app / "common/sounds/sounds/CloseWindow.mp3", mp3(synthesise(closeWindow()))},
@@ -668,7 +694,9 @@ std::vector<OutputFile> SplashMedia::files(const std::filesystem::path& app) {
 
 std::vector<OutputFile> SplashMedia::packFiles(const std::filesystem::path& packSources) {
     std::vector<OutputFile> files = {
-        {packSources / "common/task_icons/collection_side.png", collectionSidePng()}};
+        {packSources / "common/task_icons/collection_side.png", collectionSidePng()},
+        {packSources / "common/news/harbour_photo.png", newsPhotoPng(0.95, 0.6, 0.35)},
+        {packSources / "common/news/observatory_photo.png", newsPhotoPng(0.3, 0.35, 0.6)}};
     // The task pictures of common.zip, each with the first letter of its name.
     const auto tasks = taskPictures();
     for (size_t i = 0; i < tasks.size(); ++i) {

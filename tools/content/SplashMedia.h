@@ -37,6 +37,8 @@ public:
     // The placeholder of an item not found yet: a grey badge with a question mark.
     static std::vector<uint8_t> unknownItemPng();
     static std::vector<uint8_t> noAnomalyPng();
+    // A case's newspaper photo: a sky of the hue over a dark skyline.
+    static std::vector<uint8_t> newsPhotoPng(double r, double g, double b);
     // The collection indicator's picture of the HUD: a chest of coins on a green badge.
     static std::vector<uint8_t> collectionSidePng();
     // A buff's picture of the HUD's right panel: a badge of the buff's colour with a
@@ -65,6 +67,8 @@ public:
 
     static std::vector<Note> mainTheme();
     static std::vector<Note> mapTheme();
+    // The newspaper page of a completed case.
+    static std::vector<Note> newspaperTheme();
     static std::vector<Note> newQuest();
     static std::vector<Note> enterGame();
     static std::vector<Note> openWindows();
@@ -93,6 +97,7 @@ public:
 
     // The files under the application folder `app`: preloader/logo.jpg,
     // common/sounds/music_theme/MainTheme.mp3, and EnterGame.mp3, OpenWindows.mp3,
+    // MapTheme.mp3 and NewspaperTheme.mp3 beside it,
     // CloseWindow.mp3, Click.mp3, LevelUp.mp3, LocationLevelUp.mp3, Eat.mp3, UseItem.mp3,
     // Collection.mp3, PlayerRoomExit.mp3, Options.mp3, CollectionsOpen.mp3, CollectionsClose.mp3,
     // TabClick.mp3, ScrollList.mp3, RemoveWish.mp3, QuestStart.mp3 and the room tones in
@@ -103,7 +108,8 @@ public:
     // under common/ with ".png" (in "common.zip"), and one
     // picture per name of buffPictures in buffs/ ("buffs.zip", read by the buffs' `icon`
     // "buffs/<name>.png"), and one per name of itemPictures in items/ ("items.zip", read
-    // by the items' `image` "items/<name>.png").
+    // by the items' `image` "items/<name>.png"), and the two cases' newspaper photos in
+    // common/news/ ("common/news/<case>_photo.png").
     static std::vector<OutputFile> packFiles(const std::filesystem::path& packSources);
 };
 

@@ -44,6 +44,7 @@
 #include "game/model/buffs/Buffs.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/dataStorage/DataStorage.h"
+#include "game/model/events/GameEventWindowFactory.h"
 #include "game/model/events/GameEventsController.h"
 #include "game/model/gifts/GiftsController.h"
 #include "game/model/inventory/DropBuffPower.h"
@@ -146,6 +147,10 @@
 #include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/collections/CollectionWishPanelMediator.h"
 #include "game/view/windows/collections/CollectionWishPanelView.h"
+#include "game/view/windows/events/EventItemMediator.h"
+#include "game/view/windows/events/EventItemView.h"
+#include "game/view/windows/events/WindowEventMediator.h"
+#include "game/view/windows/events/WindowEventView.h"
 #include "game/view/windows/levelup/LevelUpWindowMediator.h"
 #include "game/view/windows/levelup/LevelUpWindowView.h"
 #include "game/view/windows/levelup/LocationLevelUpItemMediator.h"
@@ -286,6 +291,7 @@ void ApplicationConfig::mapServices() {
     in.map<BuffWindows>().toValue(std::make_shared<BuffConfirmWindows>(in));
     in.map<ItemsFindWindows>().toValue(std::make_shared<ItemsFindWindowViews>(in));
     in.map<QuestWindowFactory>().toValue(std::make_shared<QuestWindowViews>());
+    in.map<GameEventWindowFactory>().toValue(std::make_shared<WindowEventViews>());
     in.map<Buffs>().asSingleton();
     in.map<DropBuffPower>().toProvider(std::make_shared<BuffsDropPower>());
     // The two layers exist from the start: the application view and the play room add them.
@@ -405,6 +411,8 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<QuestWindowView>().toMediator<QuestWindowMediator>();
     _mediatorMap->map<TaskTargetView>().toMediator<TaskTargetMediator>();
     _mediatorMap->map<QuestDropItemView>().toMediator<QuestDropItemMediator>();
+    _mediatorMap->map<WindowEventView>().toMediator<WindowEventMediator>();
+    _mediatorMap->map<EventItemView>().toMediator<EventItemMediator>();
 }
 
 // The root of the game's drawing, on the stage before the starter can ask for a screen;

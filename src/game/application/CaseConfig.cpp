@@ -6,6 +6,7 @@
 #include "game/command/cases/UnlockCaseOnStart.h"
 #include "game/command/interviews/InterviewHandleCaseSectionStatusChanged.h"
 #include "game/command/interviews/InterviewHandleCaseSectionStatusReset.h"
+#include "game/model/cases/CaseDoneWindowFactory.h"
 #include "game/model/cases/CasesList.h"
 #include "game/model/cases/resolver/IStatusChangedResolver.h"
 #include "game/model/puzzles/Puzzles.h"
@@ -15,6 +16,8 @@
 #include "game/view/controlMenu/navigation/NavigationPanelView.h"
 #include "game/view/map/SnetchenMediator.h"
 #include "game/view/map/SnetchenView.h"
+#include "game/view/windows/cases/CaseDoneMediator.h"
+#include "game/view/windows/cases/CaseDoneView.h"
 
 namespace game {
 
@@ -31,6 +34,8 @@ void CaseConfig::configure() {
         .toProvider(std::make_shared<LocationResolverProvider>());
     _mediatorMap->map<NavigationPanelView>().toMediator<NavigationPanelMediator>();
     _mediatorMap->map<SnetchenView>().toMediator<SnetchenMediator>();
+    _mediatorMap->map<CaseDoneView>().toMediator<CaseDoneMediator>();
+    _injector->map<CaseDoneWindowFactory>().toValue(std::make_shared<CaseDoneViews>());
     // Made by the common data once it is built.
     _injector->map<SideQuests>().toSingleton<SideQuestsImp>();
     _restart.listen([this] { RemovedOnRestart::removeMapped(*_injector); });

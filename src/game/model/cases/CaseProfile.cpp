@@ -16,6 +16,7 @@
 #include "game/model/assets/CommonAssets.h"
 #include "game/model/assets/download/Assets.h"
 #include "game/model/assets/download/RequestJsonResourceItem.h"
+#include "game/model/cases/CaseDoneWindowFactory.h"
 #include "game/model/cases/CaseItem.h"
 #include "game/model/cases/CaseState.h"
 #include "game/model/cases/PlayerReadyLatch.h"
@@ -33,6 +34,7 @@
 #include "game/model/location/GameLocation.h"
 #include "game/model/room/PlayRoomProfile.h"
 #include "game/model/sound/AudioPlayer.h"
+#include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfCaseCompleted.h"
 #include "game/notify/NtfCaseLoaded.h"
 #include "game/notify/NtfLocationRequest.h"
@@ -252,8 +254,13 @@ void CaseProfile::complete() {
     _ntfCaseCompleted->dispatch(shared_from_this());
     _audioPlayer->clearChenal();
     _audioPlayer->startPlayMusic(CASE_DONE_MUSIC);
-    Log::info("CaseProfile " + name() +
-              ": the case-done window is not built yet; the next case opens without it");
+    // The case-done window leads on to the next case.
+    platform::mvc::Injector& in = _actorInjector->injector();
+    if (!in.hasMapping<CaseDoneWindowFactory>() || !in.hasMapping<WindowsList>()) {
+        Log::info("CaseProfile " + name() + ": no case-done window in this context");
+        return;
+    }
+    in.getInstance<WindowsList>()->addWindow(in.getInstance<CaseDoneWindowFactory>()->createCaseDoneWindow());
 }
 
 void CaseProfile::unlockForgottenItems(ItemsController& items) const {

@@ -8,10 +8,12 @@
 #include "game/model/dataStorage/table/DataTableType.h"
 #include "game/model/dataStorage/table/GameEventTableRecord.h"
 #include "game/model/events/GameEventConst.h"
+#include "game/model/events/GameEventWindowFactory.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/profile/UserLevel.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/screens/LocationType.h"
+#include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfInventoryItemAssetAdded.h"
 #include "game/notify/NtfNewEventStarted.h"
 #include "game/notify/NtfUserLevelChanged.h"
@@ -40,6 +42,7 @@ void GameEvent::inject(platform::mvc::Injector& in) {
     in.fill(_clock, _dataStorage, _userLevel, _levelChanged, _itemAdded, _newEventStarted);
     fillIfMapped(in, _items);
     fillIfMapped(in, _currentScreen);
+    fillIfMapped(in, _windowFactory);
 }
 
 const DataTableType& GameEvent::dataStorageTable() const {
@@ -162,15 +165,21 @@ void GameEvent::complete() {
 
 void GameEvent::showWindow(const std::string& tab) {
     _shownTabs.push_back(tab);
-    const std::string id = _id;
-    const auto log = [id, tab] {
-        platform::core::Log::info("game event " + id + ": the event window (tab " + tab +
-                                  ") is not built yet");
-    };
-    if (_currentScreen)
-        _currentScreen->registerOnLoadCallback(log, &LocationType::MAP);
-    else
-        log();
+    if (!_currentScreen || !_windowFactory) {
+        platform::core::Log::info("game event " + _id + ": no event window in this context (tab " + tab +
+                                  ")");
+        return;
+    }
+    // The window may open after the event has left the list (it ended while the game ran):
+    // the callback keeps the event for the window. It holds the screen weakly, since the
+    // screen keeps the callback.
+    std::weak_ptr<CurrentScreen> screen = _currentScreen;
+    _currentScreen->registerOnLoadCallback(
+        [screen, factory = _windowFactory, event = shared_from_this(), tab] {
+            if (const auto current = screen.lock())
+                current->windowsList()->addWindow(factory->createEventWindow(event, tab));
+        },
+        &LocationType::MAP);
 }
 
 void GameEvent::setState(const std::string& state) {
@@ -183,6 +192,9 @@ void GameEvent::remove() {
     _onTick.reset();
     _timer.reset();
     _stateChange.removeAll();
+    // A window callback still waiting for the map keeps the event: it must not keep the
+    // screen that keeps the callback.
+    _currentScreen.reset();
 }
 
 }  // namespace game

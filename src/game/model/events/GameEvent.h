@@ -20,6 +20,7 @@ namespace game {
 class CurrentScreen;
 class DataStorage;
 class GameEventAsset;
+class GameEventWindowFactory;
 class GameEventTableRecord;
 class InventoryItemAsset;
 class ItemsController;
@@ -35,7 +36,10 @@ class UserLevel;
 // one at the half threshold, else nothing. A player below its level sees it listed and
 // scores nothing until a level change reaches it. Its state signal says whether the list
 // keeps it ("active") or drops it ("not_active").
-class GameEvent : public IActor, public INotifyPropertyChanged, public DataSource {
+class GameEvent : public IActor,
+                  public INotifyPropertyChanged,
+                  public DataSource,
+                  public std::enable_shared_from_this<GameEvent> {
 public:
     // The shared one-second timer of all events.
     using Timer = platform::mvc::Signal<>;
@@ -43,8 +47,9 @@ public:
 
     static constexpr const char* TIMER = "timer";
     static constexpr const char* SCORE = "score";
-    static constexpr const char* INFO_TAB = "info";
-    static constexpr const char* PROGRESS_TAB = "progress";
+    // The event window's tabs.
+    static constexpr const char* INFO_TAB = "tab_info";
+    static constexpr const char* PROGRESS_TAB = "tab_progress";
 
     GameEvent(std::shared_ptr<GameEventAsset> asset, std::shared_ptr<Timer> timer);
     ~GameEvent() override;
@@ -63,7 +68,7 @@ public:
     // End moment minus now, in ms; negative once the event has ended.
     double remainingTime() const;
     bool isInProgress() const { return remainingTime() > 0; }
-    // The tabs the event window was asked for, in order (the window is not built yet).
+    // The tabs the event window was asked for, in order.
     const std::vector<std::string>& shownTabs() const { return _shownTabs; }
 
     StateSignal& stateChangeSignal() { return _stateChange; }
@@ -93,6 +98,7 @@ private:
     // Not every context has them.
     std::shared_ptr<ItemsController> _items;
     std::shared_ptr<CurrentScreen> _currentScreen;
+    std::shared_ptr<GameEventWindowFactory> _windowFactory;
     std::shared_ptr<GameEventTableRecord> _record;
     std::vector<std::string> _shownTabs;
     StateSignal _stateChange;

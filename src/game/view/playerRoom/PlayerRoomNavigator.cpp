@@ -1,8 +1,10 @@
 #include "game/view/playerRoom/PlayerRoomNavigator.h"
 
+#include "game/model/events/GameEventsController.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfNavigateTo.h"
 #include "game/view/windows/collections/CollectionWindowView.h"
+#include "game/view/windows/events/WindowEventView.h"
 #include "platform/core/Log.h"
 
 namespace game {
@@ -10,13 +12,13 @@ namespace game {
 namespace {
 
 // The destinations whose windows come with later features.
-constexpr const char* LATER[] = {"inventory", "store",    "puzzles",   "gifts", "events",
+constexpr const char* LATER[] = {"inventory", "store",    "puzzles",   "gifts",
                                  "friends",   "marathon", "ad_reward", "decors"};
 
 }  // namespace
 
 void PlayerRoomNavigator::inject(platform::mvc::Injector& in) {
-    in.fill(_ntfNavigateTo, _windowsList);
+    in.fill(_ntfNavigateTo, _windowsList, _injector);
 }
 
 void PlayerRoomNavigator::init() {
@@ -32,6 +34,14 @@ void PlayerRoomNavigator::navigateTo(const std::string& name) {
     if (name == "collections") {
         // No collection task runs in this build, so no collection is announced first.
         _windowsList->addWindow(std::make_shared<CollectionWindowView>());
+        return;
+    }
+    if (name == "events") {
+        const auto events = _injector->hasMapping<GameEventsController>()
+                                ? _injector->getInstance<GameEventsController>()
+                                : nullptr;
+        if (events && !events->activeEvents().empty())
+            _windowsList->addWindow(std::make_shared<WindowEventView>(events->activeEvents().front()));
         return;
     }
     for (const char* later : LATER) {

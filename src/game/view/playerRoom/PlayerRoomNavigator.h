@@ -13,7 +13,8 @@ class NtfNavigateTo;
 class WindowsList;
 
 // Opens the window behind a navigation icon's destination once the map or the
-// apartment has started it: "collections" opens the collections window; the
+// apartment has started it: "collections" opens the collections window, "events" the
+// event window of the first listed game event on its progress tab; the
 // destinations whose windows this build does not have yet say so in the log, and
 // "cases", "phone" and unknown names lead nowhere.
 class PlayerRoomNavigator : public IService {
@@ -30,6 +31,8 @@ private:
 
     std::shared_ptr<NtfNavigateTo> _ntfNavigateTo;
     std::shared_ptr<WindowsList> _windowsList;
+    // The events are made when first asked for.
+    std::shared_ptr<platform::mvc::Injector> _injector;
     platform::mvc::ScopedConnection _navigate;
 };
 

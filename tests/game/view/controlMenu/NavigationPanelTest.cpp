@@ -7,6 +7,8 @@
 #include "game/asset/common/RecordFixtures.h"
 #include "game/asset/common/cases/QuestTaskAsset.h"
 #include "game/model/MarathonController.h"
+#include "game/model/events/GameEvent.h"
+#include "game/model/events/GameEventsController.h"
 #include "game/model/gifts/GiftsController.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/windows/WindowsList.h"
@@ -14,6 +16,7 @@
 #include "game/notify/NtfInventoryItemAssetAdded.h"
 #include "game/notify/NtfNavigateTo.h"
 #include "game/notify/NtfNeedCollectionIndicator.h"
+#include "game/notify/NtfNewEventStarted.h"
 #include "game/notify/NtfShowMeHowElementUI.h"
 #include "game/notify/NtfShowMeQuestPanel.h"
 #include "game/notify/NtfTutorPointerRequest.h"
@@ -24,6 +27,7 @@
 #include "game/view/playerRoom/PlayerRoomNavigator.h"
 #include "game/view/windows/AnimatedWindowView.h"
 #include "game/view/windows/collections/CollectionWindowView.h"
+#include "game/view/windows/events/WindowEventView.h"
 
 using namespace game;
 using platform::core::Value;
@@ -66,6 +70,14 @@ struct NavigationPanelTest : hudtest::HudFixture {
         return view.iconsPanel()->getChildByName(icon + "_exclamation")->visible();
     }
     std::vector<std::string> takeHeard() { return std::exchange(heard, {}); }
+    // One event, running from a day ago for a week, open to every level.
+    hudtest::json runningEvent() const {
+        return hudtest::json::parse(
+            R"({"event": [{"name": "fair", "startTime": )" + std::to_string(clock.nowMs() - 86400000) +
+            R"(, "duration": 7, "minLevel": 1, "maxScore": 10, "rewardConditions": {"rewardCondition": [
+                               {"name": "half", "condition": 5, "rewardItem": "lamp"},
+                               {"name": "full", "condition": 10, "rewardItem": "lamp"}]}}]})");
+    }
     // A press and release over the icon, through the stage.
     void tap(const NavigationPanelView& view, const std::string& icon) {
         using Phase = platform::runtime::PointerEvent::Phase;
@@ -127,15 +139,25 @@ TEST_F(NavigationPanelTest, TheMarathonBadgeOfANewProfileGoesAtTheWindowCloseAft
 TEST_F(NavigationPanelTest, TheEventsAndDecorIconsFollowTheLocation) {
     struct Case {
         const LocationType* location;
+        bool withEvent;
+        bool events;
         bool decors;
     };
-    // No timed event runs: "events" stays hidden on the map too.
-    for (const Case& c : {Case{&LocationType::MAP, false}, Case{&LocationType::PLAYER_ROOM, true}}) {
-        SCOPED_TRACE(c.location->name());
-        if (!screen) start("level", "1");
+    // "events" shows on the map while an event is listed.
+    for (const Case& c :
+         {Case{&LocationType::MAP, false, false, false}, Case{&LocationType::MAP, true, true, false},
+          Case{&LocationType::PLAYER_ROOM, true, false, true}}) {
+        SCOPED_TRACE(c.location->name() + (c.withEvent ? " with an event" : ""));
+        if (!screen) {
+            start("level", "1", 1, runningEvent());
+            in.map<NtfNewEventStarted>().asSingleton();
+        }
+        // The panel makes the events when it first asks for them.
+        if (c.withEvent && !in.hasMapping<GameEventsController>())
+            in.map<GameEventsController>().asSingleton();
         enter(*c.location);
         const auto view = open();
-        EXPECT_FALSE(view->icon("events")->visible());
+        EXPECT_EQ(view->icon("events")->visible(), c.events);
         EXPECT_EQ(view->icon("decors")->visible(), c.decors);
         EXPECT_FALSE(view->icon("ad_reward")->visible());
         EXPECT_TRUE(view->icon("inventory")->visible());
@@ -218,4 +240,25 @@ TEST_F(NavigationPanelTest, TheNavigatorOpensTheCollectionsWindowAndNothingForTh
     navigator->remove();
     navigate->dispatch("collections");
     EXPECT_EQ(windows->windowsStack().size() + windows->windowQueue().size(), 1u);
+}
+
+// "events" opens the event window of the first listed event on its progress tab; with no
+// event listed it opens nothing.
+TEST_F(NavigationPanelTest, TheNavigatorOpensTheEventWindowOfTheFirstListedEvent) {
+    start("level", "1", 1, runningEvent());
+    enter(LocationType::MAP);
+    in.map<NtfNewEventStarted>().asSingleton();
+    in.map<PlayerRoomNavigator>().asSingleton();
+    const auto navigator = in.getInstance<PlayerRoomNavigator>();
+    navigator->init();
+    const auto navigate = in.getInstance<NtfNavigateTo>();
+    navigate->dispatch("events");
+    EXPECT_TRUE(windows->windowsStack().empty()) << "the events are not made without their service";
+    in.map<GameEventsController>().asSingleton();
+    navigate->dispatch("events");
+    const auto window = windows->getWindowByClass<WindowEventView>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->event(), in.getInstance<GameEventsController>()->activeEvents().front());
+    EXPECT_EQ(window->tab(), WindowEventView::TAB_PROGRESS);
+    navigator->remove();
 }

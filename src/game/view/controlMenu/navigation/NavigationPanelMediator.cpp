@@ -9,6 +9,7 @@
 #include "game/model/MarathonController.h"
 #include "game/model/collections/Collection.h"
 #include "game/model/collections/Collections.h"
+#include "game/model/events/GameEventsController.h"
 #include "game/model/gifts/GiftsController.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/screens/CurrentScreen.h"
@@ -118,8 +119,9 @@ void NavigationPanelMediator::completed() {
 void NavigationPanelMediator::applyIconRules(bool inRoom) {
     if (DisplayObject* adReward = _view->icon(NavigationIconType::AD_REWARD.name()))
         adReward->setVisible(false);
-    // No timed game event runs in this build, so the events icon stays hidden everywhere.
-    if (DisplayObject* events = _view->icon(NavigationIconType::EVENTS.name())) events->setVisible(false);
+    if (DisplayObject* events = _view->icon(NavigationIconType::EVENTS.name()))
+        events->setVisible(!inRoom && _currentScreen->locationType() == LocationType::MAP &&
+                           someEventListed());
     if (DisplayObject* decors = _view->icon(NavigationIconType::DECORS.name())) decors->setVisible(inRoom);
 }
 
@@ -131,6 +133,12 @@ void NavigationPanelMediator::checkBadges() {
     if (AnimatedWindowView* collections = badge("collections_exclamation")) collections->setVisible(complete);
     _ntfNeedCollectionIndicator->dispatch(complete);
     if (AnimatedWindowView* gifts = badge("gifts_exclamation")) gifts->setVisible(!_gifts->gifts().empty());
+}
+
+// Asking for the events makes them on the first showing of the panel.
+bool NavigationPanelMediator::someEventListed() const {
+    if (!_injector->hasMapping<GameEventsController>()) return false;
+    return !_injector->getInstance<GameEventsController>()->activeEvents().empty();
 }
 
 bool NavigationPanelMediator::someCollectionComplete() const {

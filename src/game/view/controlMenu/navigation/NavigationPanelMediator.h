@@ -36,7 +36,8 @@ class TutorialController;
 // that something waits behind their icons (a new puzzle piece, a due daily reward, a
 // complete collection, received gifts), and each badge check tells the right panel
 // whether to show the collection indicator. Show-me-how guidance makes its icon pulse;
-// tutorial pointer requests for an icon are answered.
+// tutorial pointer requests for an icon are answered. The events icon shows on the map
+// while a game event is listed.
 class NavigationPanelMediator : public UIControlMediator {
 public:
     static constexpr const char* TUTOR = "player_room_tutor";
@@ -70,6 +71,7 @@ private:
     };
 
     void checkBadges();
+    bool someEventListed() const;
     bool someCollectionComplete() const;
     void onIconTouch(platform::display::DisplayObject* icon, platform::display::Event& event);
     void onShowMeHow(const std::shared_ptr<AssetItem>& item);

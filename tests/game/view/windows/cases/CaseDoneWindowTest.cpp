@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "../../../command/room/RoomFlowFixture.h"
+#include "game/asset/common/cases/CaseAssetList.h"
+#include "game/asset/uiElements/UIBtnTrap.h"
+#include "game/asset/uiElements/UIImage.h"
+#include "game/asset/xmlui/UIClip.h"
+#include "game/model/ScreenSize.h"
+#include "game/model/cases/CaseItem.h"
+#include "game/model/cases/CaseProfile.h"
+#include "game/model/cases/PlayerReadyLatch.h"
+#include "game/notify/NtfCaseCompleted.h"
+#include "game/notify/NtfCaseLoaded.h"
+#include "game/notify/NtfLocationRequest.h"
+#include "game/notify/NtfPlayRoomProfileRequest.h"
+#include "game/notify/NtfQuestTaskRequest.h"
+#include "game/notify/NtfReadyChangeCase.h"
+#include "game/notify/NtfRequestDeferredAssets.h"
+#include "game/notify/NtfScreenResized.h"
+#include "game/utils/extensions/actor/ActorInjector.h"
+#include "game/view/FaderEffector.h"
+#include "game/view/FaderEffectorView.h"
+#include "game/view/utils/ViewPortRoot.h"
+#include "game/view/windows/cases/CaseDoneMediator.h"
+#include "game/view/windows/cases/CaseDoneView.h"
+#include "platform/runtime/ApplicationFolders.h"
+
+using namespace game;
+
+namespace {
+
+// The case-done page of the harbour case over the map, with its pack and the fader's.
+struct CaseDoneWindowTest : roomflowtest::RoomFlowFixture {
+    std::shared_ptr<CaseProfile> harbour;
+    std::vector<std::string> handedOver;
+    // The application's view port, which the fader covers.
+    std::unique_ptr<test::ViewPortRoot> started;
+
+    void SetUp() override {
+        RoomFlowFixture::SetUp();
+        const std::filesystem::path content = testsupport::contentDir();
+        for (const char* name : {"window_case_done", "splash", "interface_elems"}) {
+            std::ifstream file(content / ("ui/common/x1/" + std::string(name) + ".json"));
+            installPack(std::string("common/x1/") + name + ".zip", windowtest::json::parse(file));
+        }
+        for (auto mapped :
+             {&mapOnce<NtfCaseLoaded>, &mapOnce<NtfCaseCompleted>, &mapOnce<NtfRequestDeferredAssets>,
+              &mapOnce<NtfQuestTaskRequest>, &mapOnce<NtfLocationRequest>,
+              &mapOnce<NtfPlayRoomProfileRequest>, &mapOnce<NtfReadyChangeCase>, &mapOnce<NtfScreenResized>,
+              &mapOnce<ActorInjector>})
+            mapped(in);
+        harbour = std::make_shared<CaseProfile>(
+            std::make_shared<CaseItem>(common->caseAssetList()->getCase("case_1")),
+            std::make_shared<PlayerReadyLatch>(), [] {});
+        in.injectInto(harbour);
+        in.map<CaseProfile>().toValue(harbour);
+        listening.push_back(in.getInstance<NtfReadyChangeCase>()->add(
+            [this](const std::shared_ptr<CaseProfile>& profile) { handedOver.push_back(profile->name()); }));
+        mediators->map<CaseDoneView>().toMediator<CaseDoneMediator>();
+        enterLocation(LocationType::MAP);
+    }
+    void TearDown() override {
+        FaderEffector::resetClassState();
+        RoomFlowFixture::TearDown();
+        started.reset();
+    }
+    void screen(int width) {
+        display.stage().setSize(static_cast<float>(width), 750);
+        const auto size = in.getInstance<ScreenSize>();
+        in.injectInto(size);
+        size->resize(width, 750);
+    }
+    std::shared_ptr<CaseDoneView> open() {
+        windows->addWindow(std::make_shared<CaseDoneView>());
+        return shown<CaseDoneView>();
+    }
+    void setUpFader() {
+        started = std::make_unique<test::ViewPortRoot>(1334, 750);
+        platform::runtime::ApplicationFolders::install(
+            platform::runtime::ApplicationFolders(dir / "app", dir / "storage"));
+        platform::runtime::LocalStoreRegistry::install(registry.get());
+        TweenAnimationUtils::useJuggler(&juggler);
+        mediators->map<FaderEffectorView>().toMediator<FaderEffector>();
+        const auto view = std::make_shared<FaderEffectorView>();
+        display.stage().addChild(view);
+        ASSERT_TRUE(until([&] { return view->rootClip() != nullptr; })) << "the fader is set up";
+    }
+};
+
+}  // namespace
+
+// The page turns in about the centre of the design: from a tenth it grows to its full size
+// (0.8 on a wide screen) in 1.5 s while making three half-second turns, and only then can
+// its button be pressed. The photo is the case's.
+TEST_F(CaseDoneWindowTest, ThePageTurnsInAndOnlyThenOffersItsButton) {
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide);
+        screen(wide ? 1624 : 1334);
+        const auto window = open();
+        ASSERT_TRUE(window);
+        const auto& clip = window->rootClip();
+        auto* share = window->part<UIBtnTrap>("btn_share");
+        ASSERT_TRUE(share);
+        EXPECT_FLOAT_EQ(clip->pivotX(), 667);
+        EXPECT_FLOAT_EQ(clip->pivotY(), 375);
+        EXPECT_FLOAT_EQ(clip->x(), 667);
+        EXPECT_FLOAT_EQ(clip->y(), 375);
+        EXPECT_LT(clip->scaleX(), 0.2f);
+        EXPECT_FALSE(share->visible());
+        EXPECT_EQ(dynamic_cast<UIImage*>(window->photoImage())->imageSrc(), "common/news/harbour_photo.png");
+
+        advance(0.7);
+        EXPECT_FALSE(share->visible()) << "still turning";
+        advance(0.85);
+        EXPECT_TRUE(share->visible());
+        EXPECT_FLOAT_EQ(clip->scaleX(), wide ? 0.8f : 1.f);
+        EXPECT_FLOAT_EQ(clip->scaleY(), wide ? 0.8f : 1.f);
+        EXPECT_NEAR(std::remainder(clip->rotation(), 2 * std::numbers::pi), 0, 1e-4);
+        windows->removeWindow(window);
+        advance(1);
+    }
+}
+
+// This build cannot play the closing video: it ends as a played one does. The press sends
+// nothing at once; the case is handed over once the screen is black, and then the window
+// has gone. With no next case to open a screen, the fade is lifted again.
+TEST_F(CaseDoneWindowTest, ThePressHandsTheCaseOverAfterTheVideosFade) {
+    const auto window = open();
+    ASSERT_TRUE(window);
+    advance(CaseDoneMediator::GROW_SECONDS + 0.1);
+    setUpFader();
+    bool down = false;
+    FaderEffector::fadeIn([&] { down = true; });
+    ASSERT_FALSE(down) << "the fader runs its fades";
+    advance(FaderEffector::FADE_IN_TIME + 0.1);
+    FaderEffector::release();
+    advance(FaderEffector::FADE_OUT_TIME + 0.1);
+    ASSERT_FALSE(FaderEffector::fadeTrigger().triggerValue());
+
+    auto* share = window->part<UIBtnTrap>("btn_share");
+    ASSERT_TRUE(share);
+    share->onClick().dispatch(share);
+    EXPECT_TRUE(handedOver.empty()) << "the fade runs first";
+    EXPECT_TRUE(FaderEffector::fadeTrigger().triggerValue());
+    advance(FaderEffector::FADE_IN_TIME + 0.1);
+    EXPECT_EQ(handedOver, std::vector<std::string>{"case_1"});
+    EXPECT_FALSE(windows->windowActive(window));
+    advance(FaderEffector::FADE_OUT_TIME + 0.1);
+    EXPECT_FALSE(FaderEffector::fadeTrigger().triggerValue()) << "no case change lifts it";
+}
