@@ -138,7 +138,7 @@ TEST_F(AcceptWindowTest, EachButtonAnswersOnceAcceptWithTheEditedTransactionTheO
         click(*dialog, button);
         const bool accept = std::string(button) == "bt_accept";
         EXPECT_EQ(answers, std::vector<std::string>{accept ? R"(["lamp"])" : "[]"});
-        EXPECT_EQ(sounds().back(), BaseWindowMediator::CLICK_SOUND);
+        EXPECT_TRUE(clicked());
         advance(0.6);
         EXPECT_FALSE(windows->windowActive(dialog));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -66,6 +67,7 @@ struct DialogFixture : windowtest::WindowFixture {
     std::shared_ptr<game::LocalizationController> texts;
     std::vector<std::string> answers;
     platform::mvc::ScopedConnection heard;
+    size_t soundsSeen = 0;
 
     void SetUp() override {
         WindowFixture::SetUp();
@@ -145,6 +147,14 @@ struct DialogFixture : windowtest::WindowFixture {
             from = slash + 1;
         }
         return dynamic_cast<T*>(at);
+    }
+    // Whether the click sound played since the last look.
+    bool clicked() {
+        const auto from = sounds().begin() + static_cast<std::ptrdiff_t>(soundsSeen);
+        const bool played =
+            std::find(from, sounds().end(), game::BaseWindowMediator::CLICK_SOUND) != sounds().end();
+        soundsSeen = sounds().size();
+        return played;
     }
     static std::string text(const game::BaseWindowView& window, const std::string& path) {
         auto* field = part<game::UITextField>(window, path);

@@ -67,7 +67,7 @@ TEST_F(InfoWindowTest, EachRecordAndKindShowsItsTitleTextPictureAndCount) {
         EXPECT_EQ(image(*window), c.picture);
         EXPECT_EQ(count(*window), c.shownCount);
         click(*window, "btn_ok");
-        EXPECT_EQ(sounds().back(), BaseWindowMediator::CLICK_SOUND);
+        EXPECT_TRUE(clicked());
         advance(0.6);
         EXPECT_TRUE(windows->windowsStack().empty());
     }
