@@ -177,6 +177,10 @@
 #include "game/view/windows/room/RoomDropItemView.h"
 #include "game/view/windows/room/RoomPowerupItemMediator.h"
 #include "game/view/windows/room/RoomPowerupItemView.h"
+#include "game/view/windows/standart/AcceptWindowItemMediator.h"
+#include "game/view/windows/standart/AcceptWindowItemView.h"
+#include "game/view/windows/standart/AcceptWindowMediator.h"
+#include "game/view/windows/standart/AcceptWindowView.h"
 #include "game/view/windows/version/VersionEntryMediator.h"
 #include "game/view/windows/version/VersionEntryView.h"
 #include "game/view/windows/version/WindowVersionInfoMediator.h"
@@ -360,6 +364,8 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<CheckConnectWindowView>().toMediator<CheckConnectWindowMediator>();
     _mediatorMap->map<InfoWindowView>().toMediator<InfoWindowMediator>();
     _mediatorMap->map<ConfirmWindowView>().toMediator<ConfirmWindowMediator>();
+    _mediatorMap->map<AcceptWindowView>().toMediator<AcceptWindowMediator>();
+    _mediatorMap->map<AcceptWindowItemView>().toMediator<AcceptWindowItemMediator>();
     _mediatorMap->map<BankWindowView>().toMediator<BankWindowMediator>();
     _mediatorMap->map<LevelUpWindowView>().toMediator<LevelUpWindowMediator>();
     _mediatorMap->map<LocationLevelUpWindowView>().toMediator<LocationLevelUpWindowMediator>();

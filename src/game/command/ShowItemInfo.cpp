@@ -15,13 +15,13 @@ void ShowItemInfo::execute(const std::shared_ptr<AssetItem>& asset, const std::s
     }
     const auto chest = std::dynamic_pointer_cast<ChestItemAsset>(asset);
     if (!chest || kind == LIMIT_MESSAGE) {
-        openInfo(*asset->id(), kind);
+        openInfo(asset, kind);
         return;
     }
     const auto& drops = chest->dropAssetList();
     const auto entries = drops ? drops->list() : std::vector<IAssetStorage::Record>{};
     if (entries.size() == 1 && entries.front() && entries.front()->id()) {
-        openInfo(*entries.front()->id(), "");
+        openInfo(entries.front(), "");
         return;
     }
     // The chest window of the economy screens is not part of this game yet.
@@ -29,8 +29,8 @@ void ShowItemInfo::execute(const std::shared_ptr<AssetItem>& asset, const std::s
                               " are not shown");
 }
 
-void ShowItemInfo::openInfo(const std::string& itemId, const std::string& kind) {
-    _windows->addWindow(std::make_shared<InfoWindowView>(itemId, kind));
+void ShowItemInfo::openInfo(const std::shared_ptr<AssetItem>& record, const std::string& kind) {
+    _windows->addWindow(std::make_shared<InfoWindowView>(record, kind));
 }
 
 }  // namespace game

@@ -21,7 +21,7 @@ public:
     void execute(const std::shared_ptr<AssetItem>& asset, const std::string& kind);
 
 private:
-    void openInfo(const std::string& itemId, const std::string& kind);
+    void openInfo(const std::shared_ptr<AssetItem>& record, const std::string& kind);
 
     std::shared_ptr<WindowsList> _windows;
 };

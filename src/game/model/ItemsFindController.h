@@ -38,8 +38,6 @@ class WindowsList;
 // drops did not.
 class ItemsFindController : public IService {
 public:
-    static constexpr const char* NOT_FOUND = "window_info/not_found_item/text";
-
     void inject(platform::mvc::Injector& in);
     void register_() override {}
     void remove() override {}

@@ -318,7 +318,7 @@ TEST_F(ApplicationViewTest, AWindowOverTheMapDimsItAndTakesItsTouchesUntilTheLas
     tap(667, 375);
     ASSERT_GT(mapTouches, 0);
 
-    const auto info = std::make_shared<InfoWindowView>("soft");
+    const auto info = std::make_shared<InfoWindowView>(nullptr);
     windows->addWindow(info);
     ASSERT_TRUE(windows->workingTrigger().triggerValue());
     platform::display::DisplayObject* dim = dimming();
@@ -359,7 +359,7 @@ TEST_F(ApplicationViewTest, AFadeLocksTheScreenWithoutDimmingItAndOutlastsTheLas
     fade.setTriggerValue(false);
     EXPECT_TRUE(view->activeScreenRoot().touchable());
 
-    const auto info = std::make_shared<InfoWindowView>("soft");
+    const auto info = std::make_shared<InfoWindowView>(nullptr);
     windows->addWindow(info);
     fade.setTriggerValue(true);
     windows->removeWindow(info);
@@ -372,7 +372,7 @@ TEST_F(ApplicationViewTest, ALocationChangeDropsTheDimmingWithTheOldScreenUntilT
     displayList->stage().addChild(view);
     loadProject();
     ASSERT_TRUE(showMap());
-    const auto info = std::make_shared<InfoWindowView>("soft");
+    const auto info = std::make_shared<InfoWindowView>(nullptr);
     windows->addWindow(info);
     advance(0.15);
     ASSERT_TRUE(dimming());
@@ -385,7 +385,7 @@ TEST_F(ApplicationViewTest, ALocationChangeDropsTheDimmingWithTheOldScreenUntilT
     windows->setworkingTrigger(false);
     ASSERT_FALSE(windows->workingTrigger().triggerValue());
     EXPECT_EQ(dimming(), nullptr);
-    windows->addWindow(std::make_shared<InfoWindowView>("hard"));
+    windows->addWindow(std::make_shared<InfoWindowView>(nullptr));
     ASSERT_TRUE(windows->workingTrigger().triggerValue());
     EXPECT_TRUE(dimming()) << "false, then true again: dimmed";
 }

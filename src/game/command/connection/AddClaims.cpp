@@ -1,6 +1,7 @@
 #include "game/command/connection/AddClaims.h"
 
 #include "game/GlobalConst.h"
+#include "game/asset/common/inventory/InventoryItemAsset.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/data/StatisticsEventType.h"
 #include "game/model/inventory/ItemsController.h"
@@ -51,7 +52,8 @@ void AddClaims::grant(const Value& claims, const std::shared_ptr<CurrentScreen>&
             Statistics::addAction(StatisticsAction("claim", id, "charged", true));
         }
         rememberCharged(id);
-        auto window = std::make_shared<InfoWindowView>(item, "claim_added");
+        auto window =
+            std::make_shared<InfoWindowView>(items->getItemAsset(item), InfoWindowView::CLAIM_ADDED);
         window->setItemCount(amount);
         screen->windowsList()->addWindow(window);
     }

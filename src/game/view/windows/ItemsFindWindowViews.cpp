@@ -1,6 +1,7 @@
 #include "game/view/windows/ItemsFindWindowViews.h"
 
-#include "game/model/ItemsFindController.h"
+#include "game/asset/common/inventory/InventoryItemAsset.h"
+#include "game/model/inventory/ItemsController.h"
 #include "game/model/location/GameLocation.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/view/FaderEffector.h"
@@ -15,8 +16,8 @@ void ItemsFindWindowViews::openCollections() {
 }
 
 void ItemsFindWindowViews::openNotFound(const std::string& itemId) {
-    _injector.getInstance<WindowsList>()->addWindow(
-        std::make_shared<InfoWindowView>(itemId, ItemsFindController::NOT_FOUND));
+    _injector.getInstance<WindowsList>()->addWindow(std::make_shared<InfoWindowView>(
+        _injector.getInstance<ItemsController>()->getItemAsset(itemId), InfoWindowView::ITEM_LOCKED));
 }
 
 void ItemsFindWindowViews::showSplash(std::function<void()> then) {

@@ -248,7 +248,8 @@ TEST_F(DemoProject, EveryLanguageCarriesEveryKeyTheRecordsName) {
     for (const auto& point : all<SnetchenAsset>(*common->snetchenAssetList()))
         keys.insert("characters/" + *point->char_() + "/name");
     // The info window's messages of the kinds the game opens it with; "" is the item's own.
-    for (const char* kind : {"claim_added", "limit", "limit_message"})
+    for (const char* kind :
+         {"claim_added", "limit", "limit_message", "not_found_item", "purchase_done", "anomaly_locked"})
         keys.insert(InfoWindowView::textKey("", kind));
     for (const auto& decor : all<DecorAsset>(*common->decorAssetList()))
         for (const auto& level : decor->upgrages())

@@ -17,8 +17,6 @@
 #include "game/view/windows/CheckConnectWindowView.h"
 #include "game/view/windows/ConfirmWindowMediator.h"
 #include "game/view/windows/ConfirmWindowView.h"
-#include "game/view/windows/InfoWindowMediator.h"
-#include "game/view/windows/InfoWindowView.h"
 #include "game/view/windows/WindowFixture.h"
 #include "platform/runtime/LocalStoreRegistry.h"
 #include "support/ContentDir.h"
@@ -33,9 +31,8 @@ struct WindowViewsTest : WindowFixture {
     void SetUp() override {
         WindowFixture::SetUp();
         mediators->map<CheckConnectWindowView>().toMediator<CheckConnectWindowMediator>();
-        mediators->map<InfoWindowView>().toMediator<InfoWindowMediator>();
         mediators->map<ConfirmWindowView>().toMediator<ConfirmWindowMediator>();
-        for (const char* name : {"window_check_connect", "window_info", "window_confirm"}) {
+        for (const char* name : {"window_check_connect", "window_confirm"}) {
             std::ifstream file(testsupport::contentDir() + "/ui/common/x1/" + name + ".json");
             installPack(std::string("common/x1/") + name + ".zip", json::parse(file));
         }
@@ -177,19 +174,6 @@ TEST_F(WindowViewsTest, ACheckConnectWindowThatCannotCloseHidesBothButtonsAndSta
     advance(1);
     EXPECT_EQ(ran, 0);
     EXPECT_TRUE(windows->windowActive(w));
-}
-
-TEST_F(WindowViewsTest, AnInfoWindowShowsItsItemAndCountOnlyWhenGiven) {
-    auto w = std::make_shared<InfoWindowView>("magnifier");
-    show(w);
-    EXPECT_EQ(text(*w, "title_txt"), "magnifier");
-    EXPECT_FALSE(part(*w, "count_txt")->visible());
-    w->setItemCount(3);
-    EXPECT_TRUE(part(*w, "count_txt")->visible());
-    EXPECT_EQ(text(*w, "count_txt"), "x3");
-    click(*w, "btn_ok");
-    advance(0.6);
-    EXPECT_TRUE(windows->windowsStack().empty());
 }
 
 TEST_F(WindowViewsTest, TheConfirmWindowsCurrencyIconsAndModes) {

@@ -1,0 +1,170 @@
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/asset/uiElements/UIButton.h"
+#include "game/asset/uiElements/UITextField.h"
+#include "game/asset/xmlui/UIClip.h"
+#include "game/model/assets/CommonAssets.h"
+#include "game/model/assets/atlas/Atlases.h"
+#include "game/model/inventory/InventoryItemIml.h"
+#include "game/model/inventory/ItemsController.h"
+#include "game/model/profile/ProfileFixture.h"
+#include "game/model/text/LocalizationController.h"
+#include "game/notify/NtfAtlasItemRemoved.h"
+#include "game/notify/NtfBuyTransactionTestClass.h"
+#include "game/notify/NtfReadyPlayOffline.h"
+#include "game/view/windows/InfoWindowMediator.h"
+#include "game/view/windows/InfoWindowView.h"
+#include "game/view/windows/WindowFixture.h"
+#include "game/view/windows/standart/AcceptWindowItemMediator.h"
+#include "game/view/windows/standart/AcceptWindowItemView.h"
+#include "game/view/windows/standart/AcceptWindowMediator.h"
+#include "game/view/windows/standart/AcceptWindowView.h"
+#include "platform/runtime/LocalStoreRegistry.h"
+#include "support/ContentDir.h"
+
+namespace dialogtest {
+
+// Soft 500 and hard 20; "lamp" costs 50 soft, "gem" 5 hard, the coins 10 soft each;
+// "plain" has no picture and cannot be found; "ghost_chest" holds an item the catalogue lacks.
+inline const char* const PROJECT = R"({"data": {
+  "town": [{"name": "first_town"}],
+  "playerProfile": {"health": 60, "softCurrency": 500, "hardCurrency": 20},
+  "userLevel": [{"name": "1", "experience": 50}, {"name": "2", "experience": 100}],
+  "item": [
+    {"name": "soft", "image": "items/soft.png", "limit": 2000000000, "hideInDrop": true},
+    {"name": "hard", "image": "items/hard.png", "limit": 2000000000, "hideInDrop": true},
+    {"name": "lamp", "image": "items/lamp.png", "limit": 100, "price": 50, "currency": "soft"},
+    {"name": "gem", "image": "items/gem.png", "limit": 100, "price": 5, "currency": "hard"},
+    {"name": "coin_a", "image": "items/coin_a.png", "limit": 100, "price": 10, "currency": "soft"},
+    {"name": "coin_b", "image": "items/coin_b.png", "limit": 100, "price": 10, "currency": "soft"},
+    {"name": "plain", "limit": 10, "price": 10, "currency": "soft", "canBeFind": false},
+    {"name": "one_chest", "type": "chest", "image": "items/chest.png", "dropItem": [{"name": "lamp", "chance": 100}]},
+    {"name": "ghost_chest", "type": "chest", "image": "items/chest.png", "dropItem": [{"name": "ghost", "chance": 100}]}
+  ],
+  "anomaly": [{"name": "frost", "type": "frost", "imageUrl": "anomaly/frost.png"}]
+}})";
+
+inline const char* const TEXTS =
+    "@items\n#lamp\nname:Lamp\ndescription:Lights the way.\n"
+    "#coin_a\nname:First coin\n#coin_b\nname:Second coin\n"
+    "@window_accept\n#exchange\ntitle:Exchange\n"
+    "@window_info\n#claim_added\ntext:A gift!\n#purchase_done\ntext:Bought!\n"
+    "@anomaly\n#frost\ntext:Frost\n";
+
+// The accept and info dialogs from the game's own packs, over the player's profile with
+// PROJECT's data and TEXTS in English.
+struct DialogFixture : windowtest::WindowFixture {
+    std::unique_ptr<platform::runtime::LocalStoreRegistry> registry;
+    profiletest::ProfileWiring wiring;
+    std::shared_ptr<game::ItemsController> items;
+    std::shared_ptr<game::LocalizationController> texts;
+    std::vector<std::string> answers;
+    platform::mvc::ScopedConnection heard;
+    size_t soundsSeen = 0;
+
+    void SetUp() override {
+        WindowFixture::SetUp();
+        mediators->map<game::AcceptWindowView>().toMediator<game::AcceptWindowMediator>();
+        mediators->map<game::AcceptWindowItemView>().toMediator<game::AcceptWindowItemMediator>();
+        mediators->map<game::InfoWindowView>().toMediator<game::InfoWindowMediator>();
+        for (const char* name : {"window_accept", "window_info"}) {
+            std::ifstream file(testsupport::contentDir() + "/ui/common/x1/" + name + ".json");
+            installPack(std::string("common/x1/") + name + ".zip", windowtest::json::parse(file));
+        }
+        registry = std::make_unique<platform::runtime::LocalStoreRegistry>(dir / "storage", clock);
+        platform::runtime::LocalStoreRegistry::install(registry.get());
+        in.map<platform::display::DisplayList>().toValue(std::shared_ptr<platform::display::DisplayList>(
+            std::shared_ptr<platform::display::DisplayList>(), &display));
+        wiring.wire(in, clock);
+        in.map<game::NtfAtlasItemRemoved>().asSingleton();
+        in.map<game::Atlases>().asSingleton();
+        in.map<game::NtfBuyTransactionTestClass>().asSingleton();
+        if (!in.hasMapping<game::NtfReadyPlayOffline>()) in.map<game::NtfReadyPlayOffline>().asSingleton();
+        write(dir / "storage" / "common" / "_project.json", PROJECT);
+        write(dir / "storage" / "localization" / "en" / "texts.txt", TEXTS);
+        game::LocalizationController::resetClassState();
+        game::LocalizationController::currentLanguage("en");
+        texts = std::make_shared<game::LocalizationController>();
+        texts->inject(in);
+        texts->register_();
+        in.map<game::CommonAssets>().asSingleton();
+        const auto common = in.getInstance<game::CommonAssets>();
+        ASSERT_TRUE(until([&] { return common->ready() || !common->error().empty(); }));
+        ASSERT_TRUE(common->ready()) << common->error();
+        items = in.getInstance<game::ItemsController>();
+        heard = in.getInstance<game::NtfBuyTransactionTestClass>()->add(
+            [this](const platform::core::Value& list) { answers.push_back(list.toJson()); });
+    }
+    void TearDown() override {
+        heard = {};
+        items.reset();
+        texts->remove();
+        texts.reset();
+        game::LocalizationController::resetClassState();
+        wiring.unwire();
+        WindowFixture::TearDown();
+        registry.reset();
+    }
+
+    std::shared_ptr<game::InventoryItemIml> item(const std::string& id) {
+        auto made = std::make_shared<game::InventoryItemIml>(items->getItemAsset(id));
+        in.injectInto(made);
+        made->register_();
+        return made;
+    }
+    // `count` units of each named item, in order.
+    game::AcceptWindowView::Transaction units(const std::vector<std::pair<std::string, int>>& wanted) {
+        game::AcceptWindowView::Transaction out;
+        for (const auto& [id, count] : wanted) out.insert(out.end(), static_cast<size_t>(count), item(id));
+        return out;
+    }
+    // Adds the window, waits for its pack and lets it slide in.
+    template <class W>
+    std::shared_ptr<W> show(std::shared_ptr<W> window) {
+        windows->addWindow(window);
+        EXPECT_TRUE(loaded(*window));
+        advance(1);
+        return window;
+    }
+    template <class T = platform::display::DisplayObject>
+    static T* part(const game::BaseWindowView& window, const std::string& path) {
+        platform::display::DisplayObject* at = window.rootClip().get();
+        size_t from = 0;
+        while (at && from <= path.size()) {
+            const size_t slash = path.find('/', from);
+            const std::string name =
+                path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+            auto* container = dynamic_cast<platform::display::DisplayObjectContainer*>(at);
+            at = container ? container->getChildByName(name) : nullptr;
+            if (slash == std::string::npos) break;
+            from = slash + 1;
+        }
+        return dynamic_cast<T*>(at);
+    }
+    // Whether the click sound played since the last look.
+    bool clicked() {
+        const auto from = sounds().begin() + static_cast<std::ptrdiff_t>(soundsSeen);
+        const bool played =
+            std::find(from, sounds().end(), game::BaseWindowMediator::CLICK_SOUND) != sounds().end();
+        soundsSeen = sounds().size();
+        return played;
+    }
+    static std::string text(const game::BaseWindowView& window, const std::string& path) {
+        auto* field = part<game::UITextField>(window, path);
+        return field ? field->text() : "<none>";
+    }
+    static void click(const game::BaseWindowView& window, const std::string& path) {
+        auto* button = part<game::UIButton>(window, path);
+        ASSERT_NE(button, nullptr) << path;
+        button->onClick().dispatch(button);
+    }
+};
+
+}  // namespace dialogtest
