@@ -43,7 +43,8 @@ const char* const FINDER_COMMON = R"({"data": {
 
 // The harbour's rooms: the pier drops "rope" and the locked key; the vault asks for keys,
 // the bench stands in a workshop and the annex in a laboratory; the gate drops only the
-// "gear" that opens it; the cellar drops nothing of its own.
+// "gear" that opens it; the cellar drops nothing of its own, and is also the room of a
+// character's parlour.
 const char* const FINDER_HARBOUR = R"({"data": {
   "room": [
     {"name": "pier", "roomSkillLevel": [{"name": "1", "enterCost": 6, "gameMode": [{"name": "words"}],
@@ -59,7 +60,8 @@ const char* const FINDER_HARBOUR = R"({"data": {
   "gameLocation": [
     {"name": "pier", "roomProfile": ["pier"]}, {"name": "vault", "roomProfile": ["vault"]},
     {"name": "craft_bench", "roomProfile": ["bench"]}, {"name": "lab_annex", "roomProfile": ["pier"]},
-    {"name": "gate", "roomProfile": ["gate"]}, {"name": "cellar", "roomProfile": ["cellar"]}
+    {"name": "gate", "roomProfile": ["gate"]}, {"name": "cellar", "roomProfile": ["cellar"]},
+    {"name": "parlour", "roomProfile": ["cellar"], "character": "ben"}
   ],
   "quest": [{"name": "1.1", "task": [{"name": "t1", "type": "room", "roomID": "pier"}]}]
 }})";
@@ -232,4 +234,36 @@ TEST_F(ItemsFindRoomsTest, OnTheMapTheWindowsCloseElsewhereTheMapOpensOverThePin
     lastAnnounced->suspender()->release();
     screen->dispatchScreenReady();
     EXPECT_EQ(map, (Strings{"hide pointer", "scroll pier"}));
+}
+
+// A puzzle's pieces are looked for in the current case only, in an open location that is
+// no character's place and asks for no keys; only on the map is that room promised the
+// puzzle's item and scrolled to. Without such a location nothing happens.
+TEST_F(ItemsFindRoomsTest, APuzzlesPiecesAreLookedForInAnOpenRoomOfTheCurrentCaseOnTheMapOnly) {
+    open({"pier", "vault", "parlour", "dome"});
+    in.getInstance<platform::core::Random>()->seed(3);
+    std::set<std::string> chosen;
+    for (int i = 0; i < 20; ++i) {
+        map.clear();
+        finder()->findPuzzlePieces("puzzle_star_map");
+        chosen.insert(promise());
+        EXPECT_EQ(map, (Strings{"hide pointer", "scroll pier"}));
+        finder()->clearGuarantedItem();
+    }
+    EXPECT_EQ(chosen, std::set<std::string>{"puzzle_star_map_item in pier"});
+
+    map.clear();
+    enter(LocationType::PLAYER_ROOM);
+    finder()->findPuzzlePieces("puzzle_star_map");
+    EXPECT_EQ(promise(), "- in -");
+    EXPECT_TRUE(map.empty());
+    EXPECT_TRUE(findWindows->opened.empty());
+}
+
+TEST_F(ItemsFindRoomsTest, APuzzlesPiecesFindNothingWithoutAnOpenRoomToLookIn) {
+    open({"vault", "parlour", "dome"});
+    finder()->findPuzzlePieces("puzzle_star_map");
+    EXPECT_EQ(promise(), "- in -");
+    EXPECT_TRUE(map.empty());
+    EXPECT_TRUE(findWindows->opened.empty());
 }

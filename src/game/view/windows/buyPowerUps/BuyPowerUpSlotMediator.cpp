@@ -60,14 +60,17 @@ void BuyPowerUpSlotMediator::completed() {
                                   ? 1
                                   : _items->getItemsCountByNameInChest(_record->id().value_or(""), powerName);
         if (UITextField* count = _view->count()) count->setText("x" + std::to_string(units));
-        if (UITextField* label = _view->buyLabel())
+        if (UITextField* label = _view->buyLabel()) {
+            // The pack's text now, the player's language once the texts are in.
+            const std::string price = " " + std::to_string(_record->price());
+            label->setText(label->text() + price);
             LocalizationController::addLocalizationReady(
-                std::string(BUY_LABEL),
-                [weak =
-                     std::weak_ptr<UITextField>(std::static_pointer_cast<UITextField>(label->sharedSelf())),
-                 price = " " + std::to_string(_record->price())](const std::string& text) {
+                std::string(BUY_LABEL), [weak = std::weak_ptr<UITextField>(
+                                             std::static_pointer_cast<UITextField>(label->sharedSelf())),
+                                         price](const std::string& text) {
                     if (const auto alive = weak.lock()) alive->setText(text + price);
                 });
+        }
     }
     place();
     if (UIButton* buy = _view->buyButton()) buy->setCurrencyIcon("hard");

@@ -84,6 +84,8 @@ void BaseFindBuyWindowMediator::hideMoneyPanel() {
 void BaseFindBuyWindowMediator::appendToBuyLabel(const std::string& suffix) {
     UIButton* buy = buyButton();
     if (!buy) return;
+    // The pack's text now, the player's language once the texts are in.
+    buy->setLabel(buy->label() + suffix);
     LocalizationController::addLocalizationReady(
         std::string(BUY_LABEL),
         [weak = std::weak_ptr<UIButton>(std::static_pointer_cast<UIButton>(buy->sharedSelf())),

@@ -6,27 +6,19 @@
 
 #include "game/view/windows/standart/BaseFindBuyWindowMediator.h"
 
-namespace platform::core {
-class Random;
-}
-
 namespace game {
 
 class ActorInjector;
-class CurrentScreen;
 class FindPuzzleWindowView;
 class InventoryItemIml;
 class ItemsController;
 class ItemsFindController;
 class NtfBuyButtonClicked;
-class NtfScrollToMapViewItemRequested;
-class NtfShowMeHowHide;
 
 // The find-or-buy window of a puzzle's missing pieces. Every piece the player lacks, the
 // locked one aside, is offered at the puzzle's piece price (set on the piece's record, so
-// that every later reader sees it) and bought together with the others. Find picks a
-// room of the current case at random and, on the map, promises the puzzle's item there
-// and scrolls to its pin.
+// that every later reader sees it) and bought together with the others. Find asks the
+// item finder for a room of the current case.
 class FindPuzzleWindowMediator : public BaseFindBuyWindowMediator {
 public:
     static constexpr const char* TITLE = "items/puzzle_pieces/name";
@@ -48,12 +40,7 @@ private:
     std::shared_ptr<ItemsController> _items;
     std::shared_ptr<ItemsFindController> _finder;
     std::shared_ptr<ActorInjector> _actors;
-    std::shared_ptr<CurrentScreen> _currentScreen;
-    std::shared_ptr<platform::core::Random> _random;
     std::shared_ptr<NtfBuyButtonClicked> _buy;
-    std::shared_ptr<NtfShowMeHowHide> _hideShowMeHow;
-    std::shared_ptr<NtfScrollToMapViewItemRequested> _scrollToMapItem;
-    platform::mvc::Injector* _injector = nullptr;
     std::vector<std::shared_ptr<InventoryItemIml>> _pieces;
     int32_t _total = 0;
 };
