@@ -8,6 +8,7 @@
 #include "game/asset/common/inventory/InventoryItemAsset.h"
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UITextField.h"
+#include "game/asset/xmlui/UIClip.h"
 #include "game/model/inventory/InventoryItemIml.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/notify/NtfBuyButtonClicked.h"
@@ -61,7 +62,7 @@ struct BuyPowerUpWindowTest : roomflowtest::RoomFlowFixture {
     // The window's offers, once each has its clip.
     std::vector<std::shared_ptr<BuyPowerUpSlotView>> slots(BuyPowerUpWindowView& window) {
         std::vector<std::shared_ptr<BuyPowerUpSlotView>> found;
-        for (size_t i = 0; i < window.numChildren(); ++i)
+        for (int i = 0; i < window.numChildren(); ++i)
             if (auto slot = std::dynamic_pointer_cast<BuyPowerUpSlotView>(window.getChildAt(i)))
                 found.push_back(slot);
         EXPECT_TRUE(until([&] {

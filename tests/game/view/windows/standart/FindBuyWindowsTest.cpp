@@ -48,7 +48,7 @@ struct FindBuyWindowsTest : roomflowtest::RoomFlowFixture {
     void SetUp() override {
         RoomFlowFixture::SetUp();
         for (const char* name : {"window_find_buy", "window_store"}) {
-            std::ifstream file(testsupport::contentDir() / ("ui/common/x1/" + std::string(name) + ".json"));
+            std::ifstream file(testsupport::contentDir() + "/ui/common/x1/" + name + ".json");
             installPack(std::string("common/x1/") + name + ".zip", windowtest::json::parse(file));
         }
         mediators->map<FindItemWindowView>().toMediator<FindItemWindowMediator>();
