@@ -43,8 +43,7 @@ const char* const FINDER_COMMON = R"({"data": {
 
 // The harbour's rooms: the pier drops "rope" and the locked key; the vault asks for keys,
 // the bench stands in a workshop and the annex in a laboratory; the gate drops only the
-// "gear" that opens it; the cellar drops nothing of its own, and is also the room of a
-// character's parlour.
+// "gear" that opens it; the cellar drops nothing of its own.
 const char* const FINDER_HARBOUR = R"({"data": {
   "room": [
     {"name": "pier", "roomSkillLevel": [{"name": "1", "enterCost": 6, "gameMode": [{"name": "words"}],
@@ -60,17 +59,20 @@ const char* const FINDER_HARBOUR = R"({"data": {
   "gameLocation": [
     {"name": "pier", "roomProfile": ["pier"]}, {"name": "vault", "roomProfile": ["vault"]},
     {"name": "craft_bench", "roomProfile": ["bench"]}, {"name": "lab_annex", "roomProfile": ["pier"]},
-    {"name": "gate", "roomProfile": ["gate"]}, {"name": "cellar", "roomProfile": ["cellar"]},
-    {"name": "parlour", "roomProfile": ["cellar"], "character": "ben"}
+    {"name": "gate", "roomProfile": ["gate"]}, {"name": "cellar", "roomProfile": ["cellar"]}
   ],
   "quest": [{"name": "1.1", "task": [{"name": "t1", "type": "room", "roomID": "pier"}]}]
 }})";
 
-// The observatory's dome drops "rope" too.
+// The observatory's dome drops "rope" too; its archive asks for keys, and its study is a
+// character's place in the dome.
 const char* const FINDER_OBSERVATORY = R"({"data": {
   "room": [{"name": "dome", "roomSkillLevel": [{"name": "1", "enterCost": 5, "gameMode": [{"name": "words"}],
-    "dropItem": [{"name": "rope", "chance": 30}]}]}],
-  "gameLocation": [{"name": "dome", "roomProfile": ["dome"]}],
+    "dropItem": [{"name": "rope", "chance": 30}]}]},
+    {"name": "archive", "roomSkillLevel": [{"name": "1", "enterCost": 5, "keysCount": 1,
+      "gameMode": [{"name": "words"}]}]}],
+  "gameLocation": [{"name": "dome", "roomProfile": ["dome"]}, {"name": "archive", "roomProfile": ["archive"]},
+    {"name": "study", "roomProfile": ["dome"], "character": "vera"}],
   "quest": [{"name": "2.1", "task": [{"name": "t1", "type": "room", "roomID": "dome"}]}]
 }})";
 
@@ -236,21 +238,23 @@ TEST_F(ItemsFindRoomsTest, OnTheMapTheWindowsCloseElsewhereTheMapOpensOverThePin
     EXPECT_EQ(map, (Strings{"hide pointer", "scroll pier"}));
 }
 
-// A puzzle's pieces are looked for in the current case only, in an open location that is
-// no character's place and asks for no keys; only on the map is that room promised the
-// puzzle's item and scrolled to. Without such a location nothing happens.
+// A puzzle's pieces are looked for in the current case only (the observatory, opened
+// last), in an open location that is no character's place and asks for no keys; only on
+// the map is that room promised the puzzle's item and scrolled to. Without such a
+// location nothing happens.
 TEST_F(ItemsFindRoomsTest, APuzzlesPiecesAreLookedForInAnOpenRoomOfTheCurrentCaseOnTheMapOnly) {
-    open({"pier", "vault", "parlour", "dome"});
+    ASSERT_EQ(current()->name(), "case_2");
+    open({"pier", "dome", "archive", "study"});
     in.getInstance<platform::core::Random>()->seed(3);
     std::set<std::string> chosen;
     for (int i = 0; i < 20; ++i) {
         map.clear();
         finder()->findPuzzlePieces("puzzle_star_map");
         chosen.insert(promise());
-        EXPECT_EQ(map, (Strings{"hide pointer", "scroll pier"}));
+        EXPECT_EQ(map, (Strings{"hide pointer", "scroll dome"}));
         finder()->clearGuarantedItem();
     }
-    EXPECT_EQ(chosen, std::set<std::string>{"puzzle_star_map_item in pier"});
+    EXPECT_EQ(chosen, std::set<std::string>{"puzzle_star_map_item in dome"});
 
     map.clear();
     enter(LocationType::PLAYER_ROOM);
@@ -261,7 +265,7 @@ TEST_F(ItemsFindRoomsTest, APuzzlesPiecesAreLookedForInAnOpenRoomOfTheCurrentCas
 }
 
 TEST_F(ItemsFindRoomsTest, APuzzlesPiecesFindNothingWithoutAnOpenRoomToLookIn) {
-    open({"vault", "parlour", "dome"});
+    open({"pier", "archive", "study"});
     finder()->findPuzzlePieces("puzzle_star_map");
     EXPECT_EQ(promise(), "- in -");
     EXPECT_TRUE(map.empty());
