@@ -140,6 +140,8 @@ TEST_F(FindBuyWindowsTest, TheKindChoosesTheButtonsTheirPlacesAndTheMoneyPanel) 
 // Buy there opens the store at the item's section once the window has gone; without the
 // store one unit is bought at once.
 TEST_F(FindBuyWindowsTest, BuyGoesToTheStoreSectionOrBuysOneUnitAtOnceWithoutTheStore) {
+    // The store waits for a screen to show over.
+    enterLocation(LocationType::MAP);
     in.getInstance<NtfStandartBuyItem>()->dispatch(items()->getItemAsset("sandwich"), "");
     auto offer = shown<FindItemWindowView>();
     ASSERT_TRUE(offer);
