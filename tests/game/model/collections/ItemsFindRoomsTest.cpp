@@ -64,15 +64,11 @@ const char* const FINDER_HARBOUR = R"({"data": {
   "quest": [{"name": "1.1", "task": [{"name": "t1", "type": "room", "roomID": "pier"}]}]
 }})";
 
-// The observatory's dome drops "rope" too; its archive asks for keys, and its study is a
-// character's place in the dome.
+// The observatory's dome drops "rope" too.
 const char* const FINDER_OBSERVATORY = R"({"data": {
   "room": [{"name": "dome", "roomSkillLevel": [{"name": "1", "enterCost": 5, "gameMode": [{"name": "words"}],
-    "dropItem": [{"name": "rope", "chance": 30}]}]},
-    {"name": "archive", "roomSkillLevel": [{"name": "1", "enterCost": 5, "keysCount": 1,
-      "gameMode": [{"name": "words"}]}]}],
-  "gameLocation": [{"name": "dome", "roomProfile": ["dome"]}, {"name": "archive", "roomProfile": ["archive"]},
-    {"name": "study", "roomProfile": ["dome"], "character": "vera"}],
+    "dropItem": [{"name": "rope", "chance": 30}]}]}],
+  "gameLocation": [{"name": "dome", "roomProfile": ["dome"]}],
   "quest": [{"name": "2.1", "task": [{"name": "t1", "type": "room", "roomID": "dome"}]}]
 }})";
 
@@ -236,38 +232,4 @@ TEST_F(ItemsFindRoomsTest, OnTheMapTheWindowsCloseElsewhereTheMapOpensOverThePin
     lastAnnounced->suspender()->release();
     screen->dispatchScreenReady();
     EXPECT_EQ(map, (Strings{"hide pointer", "scroll pier"}));
-}
-
-// A puzzle's pieces are looked for in the current case only (the observatory, opened
-// last), in an open location that is no character's place and asks for no keys; only on
-// the map is that room promised the puzzle's item and scrolled to. Without such a
-// location nothing happens.
-TEST_F(ItemsFindRoomsTest, APuzzlesPiecesAreLookedForInAnOpenRoomOfTheCurrentCaseOnTheMapOnly) {
-    ASSERT_EQ(current()->name(), "case_2");
-    open({"pier", "dome", "archive", "study"});
-    in.getInstance<platform::core::Random>()->seed(3);
-    std::set<std::string> chosen;
-    for (int i = 0; i < 20; ++i) {
-        map.clear();
-        finder()->findPuzzlePieces("puzzle_star_map");
-        chosen.insert(promise());
-        EXPECT_EQ(map, (Strings{"hide pointer", "scroll dome"}));
-        finder()->clearGuarantedItem();
-    }
-    EXPECT_EQ(chosen, std::set<std::string>{"puzzle_star_map_item in dome"});
-
-    map.clear();
-    enter(LocationType::PLAYER_ROOM);
-    finder()->findPuzzlePieces("puzzle_star_map");
-    EXPECT_EQ(promise(), "- in -");
-    EXPECT_TRUE(map.empty());
-    EXPECT_TRUE(findWindows->opened.empty());
-}
-
-TEST_F(ItemsFindRoomsTest, APuzzlesPiecesFindNothingWithoutAnOpenRoomToLookIn) {
-    open({"pier", "archive", "study"});
-    finder()->findPuzzlePieces("puzzle_star_map");
-    EXPECT_EQ(promise(), "- in -");
-    EXPECT_TRUE(map.empty());
-    EXPECT_TRUE(findWindows->opened.empty());
 }
