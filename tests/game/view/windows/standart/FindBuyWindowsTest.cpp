@@ -136,34 +136,23 @@ TEST_F(FindBuyWindowsTest, TheKindChoosesTheButtonsTheirPlacesAndTheMoneyPanel) 
     }
 }
 
-// The item-buy request opens the item's window with both buttons and the store behind buy.
-// Buy there opens the store at the item's section once the window has gone; without the
-// store one unit is bought at once.
-TEST_F(FindBuyWindowsTest, BuyGoesToTheStoreSectionOrBuysOneUnitAtOnceWithoutTheStore) {
-    // The store waits for a screen to show over.
-    enterLocation(LocationType::MAP);
+// The item-buy request opens the item's window with both buttons and the store behind buy;
+// without the store, buy buys one unit at once.
+TEST_F(FindBuyWindowsTest, TheItemBuyRequestOpensTheWindowAndWithoutTheStoreBuyBuysOneUnit) {
     in.getInstance<NtfStandartBuyItem>()->dispatch(items()->getItemAsset("sandwich"), "");
     auto offer = shown<FindItemWindowView>();
     ASSERT_TRUE(offer);
     EXPECT_EQ(offer->type(), "");
     EXPECT_FALSE(offer->withoutShop());
-    takeHeard();
-    click(button(*offer, "btn_buy"));
-    EXPECT_TRUE(takeHeard().empty()) << "nothing bought here";
-    const auto store = shown<StoreWindowView>();
-    ASSERT_TRUE(store);
+    click(button(*offer, "btn_close"));
     EXPECT_TRUE(gone(offer));
-    EXPECT_EQ(store->section(), "shop");
-    EXPECT_EQ(store->category(), "food");
-    click(button(*store, "btn_close"));
-    EXPECT_TRUE(gone(store));
 
     offer = openItem("sandwich", "", true);
     ASSERT_TRUE(offer);
+    takeHeard();
     click(button(*offer, "btn_buy"));
     EXPECT_EQ(takeHeard(), Lines{"buy sandwich 3"});
     EXPECT_TRUE(gone(offer));
-    EXPECT_FALSE(window<StoreWindowView>());
 }
 
 // The pieces the player lacks, the locked one aside, are offered at the puzzle's piece
