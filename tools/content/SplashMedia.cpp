@@ -686,6 +686,8 @@ std::vector<OutputFile> SplashMedia::files(const std::filesystem::path& app) {
         {app / "common/items/drop_coin.png", dropCoinPng()},
         {app / "common/items/drop_exp.png", dropExpPng()},
         {app / "common/items/unknow_item.png", unknownItemPng()},
+        // The missing pieces of a puzzle, as its find-or-buy window shows them.
+        {app / "common/items/puzzle_pieces.png", taskPicturePng(4.2, "P")},
         {app / "common/cross.png", laserCrossPng()},
         {app / "common/no_anomaly.png", noAnomalyPng()}};
     for (const auto& [name, notes] : roomTones())

@@ -24,6 +24,7 @@
 #include "game/command/storage/RestartUserSession.h"
 #include "game/command/storage/WriteProgressToStorage.h"
 #include "game/command/store/PurchaseFail.h"
+#include "game/command/store/StandartBuyItem.h"
 #include "game/command/user/ChangeLevel.h"
 #include "game/command/user/InitUserProfile.h"
 #include "game/command/user/OpenLevelUpWindow.h"
@@ -181,6 +182,12 @@
 #include "game/view/windows/standart/AcceptWindowItemView.h"
 #include "game/view/windows/standart/AcceptWindowMediator.h"
 #include "game/view/windows/standart/AcceptWindowView.h"
+#include "game/view/windows/standart/FindItemWindowMediator.h"
+#include "game/view/windows/standart/FindItemWindowView.h"
+#include "game/view/windows/standart/FindPuzzleWindowMediator.h"
+#include "game/view/windows/standart/FindPuzzleWindowView.h"
+#include "game/view/windows/store/StoreWindowMediator.h"
+#include "game/view/windows/store/StoreWindowView.h"
 #include "game/view/windows/version/VersionEntryMediator.h"
 #include "game/view/windows/version/VersionEntryView.h"
 #include "game/view/windows/version/WindowVersionInfoMediator.h"
@@ -326,6 +333,7 @@ void ApplicationConfig::mapCommands() {
     _commandMap->map<NtfRequestDeferredAssets, RequestDeferredAssets>();
     _commandMap->map<NtfNeedMoreSpace, NeedMoreSpace>();
     _commandMap->map<NtfPurchaseFail, PurchaseFail>();
+    _commandMap->map<NtfStandartBuyItem, StandartBuyItem>();
     // The preload runs once a start: a new check needs a restart.
     _commandMap->mapOnce<NtfPreloaderStarted, StartPreload>();
     _commandMap->map<NtfResourceCheckStarted, CheckResources>();
@@ -378,6 +386,9 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<CollectionWindowView>().toMediator<CollectionWindowMediator>();
     _mediatorMap->map<CollectionView>().toMediator<CollectionMediator>();
     _mediatorMap->map<CollectionInfoWindowView>().toMediator<CollectionInfoWindowMediator>();
+    _mediatorMap->map<FindItemWindowView>().toMediator<FindItemWindowMediator>();
+    _mediatorMap->map<FindPuzzleWindowView>().toMediator<FindPuzzleWindowMediator>();
+    _mediatorMap->map<StoreWindowView>().toMediator<StoreWindowMediator>();
     _mediatorMap->map<CollectionCompletedWindowView>().toMediator<CollectionCompletedWindowMediator>();
     _mediatorMap->map<CollectionRewardView>().toMediator<CollectionRewardMediator>();
     _mediatorMap->map<CollectionItemView>().toMediator<CollectionItemMediator>();

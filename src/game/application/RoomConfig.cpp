@@ -61,10 +61,12 @@
 #include "game/view/room/stack/ItemShadowRendererView.h"
 #include "game/view/room/stack/ItemWordInvisibleInkRendererView.h"
 #include "game/view/room/stack/ItemWordRendererView.h"
+#include "game/view/windows/buyPowerUps/BuyPowerUpSlotMediator.h"
+#include "game/view/windows/buyPowerUps/BuyPowerUpSlotView.h"
+#include "game/view/windows/buyPowerUps/BuyPowerUpWindowMediator.h"
+#include "game/view/windows/buyPowerUps/BuyPowerUpWindowView.h"
 #include "game/view/windows/listBox/PowerUPItemRendererMediator.h"
 #include "game/view/windows/listBox/PowerUPItemRendererView.h"
-#include "game/view/windows/room/BuyPowerUpWindowMediator.h"
-#include "game/view/windows/room/BuyPowerUpWindowView.h"
 #include "game/view/windows/room/CompleteDropItemMediator.h"
 #include "game/view/windows/room/CompleteDropItemView.h"
 #include "game/view/windows/room/EnterHogWindowMediator.h"
@@ -95,6 +97,7 @@ void RoomConfig::configure() {
     _mediatorMap->map<RoomCompleteWindowView>().toMediator<RoomCompleteWindowMediator>();
     _mediatorMap->map<TimeOverWindowView>().toMediator<TimeOverWindowMediator>();
     _mediatorMap->map<BuyPowerUpWindowView>().toMediator<BuyPowerUpWindowMediator>();
+    _mediatorMap->map<BuyPowerUpSlotView>().toMediator<BuyPowerUpSlotMediator>();
     _mediatorMap->map<PowerUPItemRendererView>().toMediator<PowerUPItemRendererMediator>();
     _mediatorMap->map<RoomView>().toMediator<RoomMediator>();
     _mediatorMap->map<RoomItemView>().toMediator<RoomItemMediator>();

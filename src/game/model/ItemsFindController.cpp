@@ -7,6 +7,7 @@
 #include "game/asset/common/DropAssetList.h"
 #include "game/asset/common/anomaly/AnomalyAsset.h"
 #include "game/asset/common/collections/CollectionAsset.h"
+#include "game/asset/common/gameLocations/GameLocationAsset.h"
 #include "game/asset/common/inventory/InventoryItemAsset.h"
 #include "game/asset/common/inventory/ItemKinds.h"
 #include "game/asset/common/room/RoomAsset.h"
@@ -183,6 +184,25 @@ void ItemsFindController::findItem(const std::shared_ptr<InventoryItemAsset>& it
         return;
     }
     windows->openNotFound(id);
+}
+
+void ItemsFindController::findPuzzlePieces(const std::string& puzzleName) {
+    if (!_injector->hasMapping<CaseProfile>()) return;
+    std::vector<std::shared_ptr<GameLocation>> places;
+    for (const auto& location : _injector->getInstance<CaseProfile>()->locations()) {
+        if (!location->active() || location->locationAsset()->character()) continue;
+        const auto room = location->roomProfile();
+        const auto level = room ? room->skillLevelAsset() : nullptr;
+        if (level && level->keysCount() == 0) places.push_back(location);
+    }
+    if (places.empty()) return;
+    const auto& chosen =
+        places[static_cast<size_t>(_random->range(0, static_cast<int64_t>(places.size()) - 1))];
+    if (_currentScreen->locationType() != LocationType::MAP) return;
+    _guarantedItem = puzzleName + "_item";
+    _guarantedItemPlace = chosen->roomProfile()->roomName();
+    _disposeShowMeHow->dispatch();
+    scrollToPin(*_scrollToMapItem, *chosen);
 }
 
 // The room is promised; on the map the view scrolls to its pin at once, elsewhere the

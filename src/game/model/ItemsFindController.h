@@ -47,6 +47,12 @@ public:
     // Takes the player to the first source that has the item, or says it cannot be found.
     void findItem(const std::shared_ptr<InventoryItemAsset>& item);
 
+    // Leads to the missing pieces of a puzzle: a room of the current case, picked at
+    // random among its open locations that are no character's place and ask for no keys.
+    // On the map that room is promised the puzzle's item ("<puzzle>_item") and the map
+    // scrolls to its pin; anywhere else nothing happens.
+    void findPuzzlePieces(const std::string& puzzleName);
+
     const std::optional<std::string>& guarantedItem() const { return _guarantedItem; }
     void setGuarantedItem(std::optional<std::string> id) { _guarantedItem = std::move(id); }
     const std::optional<std::string>& guarantedItemPlace() const { return _guarantedItemPlace; }

@@ -42,6 +42,8 @@
 #include "game/model/room/roomMode/RoomModeFactories.h"
 #include "game/model/social/SocialBuffs.h"
 #include "game/notify/NtfAtlasItemRemoved.h"
+#include "game/notify/NtfBuyButtonClicked.h"
+#include "game/notify/NtfBuyTransactionTestClass.h"
 #include "game/notify/NtfHexagonItemMach.h"
 #include "game/notify/NtfInterviewEnd.h"
 #include "game/notify/NtfInventoryItemAssetAdded.h"
@@ -60,14 +62,16 @@
 #include "game/view/windows/AnimatedWindowMediator.h"
 #include "game/view/windows/AnimatedWindowView.h"
 #include "game/view/windows/WindowFixture.h"
+#include "game/view/windows/buyPowerUps/BuyPowerUpSlotMediator.h"
+#include "game/view/windows/buyPowerUps/BuyPowerUpSlotView.h"
+#include "game/view/windows/buyPowerUps/BuyPowerUpWindowMediator.h"
+#include "game/view/windows/buyPowerUps/BuyPowerUpWindowView.h"
 #include "game/view/windows/levelup/LocationLevelUpItemMediator.h"
 #include "game/view/windows/levelup/LocationLevelUpItemView.h"
 #include "game/view/windows/levelup/LocationLevelUpModeMediator.h"
 #include "game/view/windows/levelup/LocationLevelUpModeView.h"
 #include "game/view/windows/levelup/LocationLevelUpWindowMediator.h"
 #include "game/view/windows/levelup/LocationLevelUpWindowView.h"
-#include "game/view/windows/room/BuyPowerUpWindowMediator.h"
-#include "game/view/windows/room/BuyPowerUpWindowView.h"
 #include "game/view/windows/room/CompleteDropItemMediator.h"
 #include "game/view/windows/room/CompleteDropItemView.h"
 #include "game/view/windows/room/EnterHogWindowMediator.h"
@@ -165,7 +169,8 @@ struct RoomFlowFixture : windowtest::WindowFixture {
               &mapOnce<game::NtfInterviewEnd>, &mapOnce<game::NtfSaveTutorState>,
               &mapOnce<game::NtfMinigamePairItemMach>, &mapOnce<game::NtfHexagonItemMach>,
               &mapOnce<game::NtfUpdateMapPins>, &mapOnce<game::NtfShowItemInfo>,
-              &mapOnce<game::NtfInventoryItemAssetAdded>,
+              &mapOnce<game::NtfInventoryItemAssetAdded>, &mapOnce<game::NtfBuyButtonClicked>,
+              &mapOnce<game::NtfBuyTransactionTestClass>,
               // What the item finder is built with (the result window asks for it).
               &mapOnce<game::NtfShowMeHowElementUI>, &mapOnce<game::NtfRequestToDisposeShowMeHow>,
               &mapOnce<game::NtfScrollToMapViewItemRequested>})
@@ -196,6 +201,7 @@ struct RoomFlowFixture : windowtest::WindowFixture {
         mediators->map<game::CompleteDropItemView>().toMediator<game::CompleteDropItemMediator>();
         mediators->map<game::TimeOverWindowView>().toMediator<game::TimeOverWindowMediator>();
         mediators->map<game::BuyPowerUpWindowView>().toMediator<game::BuyPowerUpWindowMediator>();
+        mediators->map<game::BuyPowerUpSlotView>().toMediator<game::BuyPowerUpSlotMediator>();
         mediators->map<game::AnimatedWindowView>().toMediator<game::AnimatedWindowMediator>();
         mediators->map<game::LocationLevelUpWindowView>().toMediator<game::LocationLevelUpWindowMediator>();
         mediators->map<game::LocationLevelUpItemView>().toMediator<game::LocationLevelUpItemMediator>();

@@ -23,7 +23,7 @@
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/room/panels/SlotPowerUpView.h"
 #include "game/view/windows/AnimatedWindowView.h"
-#include "game/view/windows/room/BuyPowerUpWindowView.h"
+#include "game/view/windows/buyPowerUps/BuyPowerUpWindowView.h"
 #include "platform/anim/TimelineMovie.h"
 #include "platform/core/Random.h"
 #include "platform/display/Juggler.h"

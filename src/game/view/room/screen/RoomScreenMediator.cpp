@@ -60,7 +60,7 @@
 #include "game/view/utils/RoomPinchZoom.h"
 #include "game/view/utils/ScreenUtils.h"
 #include "game/view/windows/bank/BankWindowView.h"
-#include "game/view/windows/room/BuyPowerUpWindowView.h"
+#include "game/view/windows/buyPowerUps/BuyPowerUpWindowView.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/NativeOverlay.h"
 #include "platform/display/NativeStage.h"

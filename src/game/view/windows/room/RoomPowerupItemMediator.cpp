@@ -11,7 +11,7 @@
 #include "game/notify/NtfInventoryItemAssetAdded.h"
 #include "game/utils/FillIfMapped.h"
 #include "game/view/controlMenu/tasksMenu/TaskPictures.h"
-#include "game/view/windows/room/BuyPowerUpWindowView.h"
+#include "game/view/windows/buyPowerUps/BuyPowerUpWindowView.h"
 #include "game/view/windows/room/RoomPowerupItemView.h"
 #include "platform/display/TouchEvent.h"
 

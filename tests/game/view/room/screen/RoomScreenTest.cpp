@@ -22,7 +22,7 @@
 #include "game/notify/NtfRoomBottomMenuReady.h"
 #include "game/notify/NtfRoomTimeWarning.h"
 #include "game/notify/NtfRoomTopMenuReady.h"
-#include "game/view/windows/room/BuyPowerUpWindowView.h"
+#include "game/view/windows/buyPowerUps/BuyPowerUpWindowView.h"
 #include "platform/display/Event.h"
 #include "platform/display/NativeStage.h"
 #include "platform/runtime/RuntimeInfo.h"

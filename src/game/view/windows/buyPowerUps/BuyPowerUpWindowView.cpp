@@ -1,4 +1,4 @@
-#include "game/view/windows/room/BuyPowerUpWindowView.h"
+#include "game/view/windows/buyPowerUps/BuyPowerUpWindowView.h"
 
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UITextField.h"
@@ -20,6 +20,14 @@ UITextField* BuyPowerUpWindowView::description() const {
 
 UIButton* BuyPowerUpWindowView::closeButton() const {
     return clipChild<UIButton>("btn_close");
+}
+
+platform::display::DisplayObject* BuyPowerUpWindowView::leftPoint() const {
+    return clipChild<platform::display::DisplayObject>("left_point");
+}
+
+platform::display::DisplayObject* BuyPowerUpWindowView::rightPoint() const {
+    return clipChild<platform::display::DisplayObject>("right_point");
 }
 
 }  // namespace game
