@@ -40,6 +40,7 @@
 #include "game/model/tutorials/Tutorial.h"
 #include "game/model/tutorials/TutorialController.h"
 #include "game/model/tutorials/TutorialStep.h"
+#include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfConditionTargetCLicked.h"
 #include "game/notify/NtfDeactivateStep.h"
 #include "game/notify/NtfMapRoomOpen.h"

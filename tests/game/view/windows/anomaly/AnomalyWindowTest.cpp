@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -50,7 +51,8 @@ struct AnomalyWindowTest : roomflowtest::RoomFlowFixture {
 
     void SetUp() override {
         RoomFlowFixture::SetUp();
-        std::ifstream file(testsupport::contentDir() / "ui/common/x1/window_anomaly.json");
+        std::ifstream file(std::filesystem::path(testsupport::contentDir()) /
+                           "ui/common/x1/window_anomaly.json");
         installPack("common/x1/window_anomaly.zip", windowtest::json::parse(file));
         mapOnce<NtfBuyButtonClicked>(in);
         mapOnce<NtfBuyTransactionTestClass>(in);
@@ -88,7 +90,9 @@ struct AnomalyWindowTest : roomflowtest::RoomFlowFixture {
         auto* holder = window.slotHolder(index);
         if (!holder || holder->numChildren() == 0) return nullptr;
         auto* found = dynamic_cast<AnomalySlotView*>(holder->getChildAt(0).get());
-        if (found) EXPECT_TRUE(until([&] { return found->rootClip() != nullptr; })) << "slot " << index;
+        if (found) {
+            EXPECT_TRUE(until([&] { return found->rootClip() != nullptr; })) << "slot " << index;
+        }
         return found;
     }
     Lines slotNames(const AnomalyWindowView& window) {
