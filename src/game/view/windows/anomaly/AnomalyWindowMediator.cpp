@@ -175,7 +175,8 @@ bool AnomalyWindowMediator::spend(const char* caseType, const std::string& item,
                                   const AnomalyStack* anomaly) {
     const std::string room = _view->roomProfile()->roomName();
     bool spent = false;
-    if (!item.empty()) {
+    // Nothing to spend opens no case: the log holds only actions that took place.
+    if (!item.empty() && _items->getItemCount(item) > 0) {
         const Statistics::Case logged{StatisticsEvent(caseType)};
         spent = _items->removeItem(item);
         if (spent) _ntfSetAnomalyInRoom->dispatch(room, anomaly);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -76,6 +77,17 @@ struct AnomalyWindowTest : roomflowtest::RoomFlowFixture {
     }
 
     std::shared_ptr<ItemsController> items() { return in.getInstance<ItemsController>(); }
+    Lines lastSounds(size_t count) const {
+        const auto& all = sounds();
+        return Lines(all.end() - static_cast<std::ptrdiff_t>(std::min(count, all.size())), all.end());
+    }
+    // The logged cases of summons and exiles.
+    Lines anomalyCases() {
+        Lines found;
+        for (const std::string& line : cases())
+            if (line.rfind("anomaly_", 0) == 0) found.push_back(line);
+        return found;
+    }
     std::shared_ptr<PlayRoomProfile> dock() {
         return room(R"({"name": "dock", "roomSkillLevel": [{"name": "1", "enterCost": 4}]})");
     }
@@ -258,7 +270,7 @@ TEST_F(AnomalyWindowTest, SummonAndExileSpendTheirItemAndChangeTheRoom) {
     EXPECT_EQ(room->gameAnomaly(), &AnomalyStack::GARGULY);
     EXPECT_EQ(takeHeard(), (Lines{"set dock garguly", "pins"}));
     EXPECT_TRUE(window->closing());
-    EXPECT_EQ(sounds().back(), AnomalyWindowMediator::SUMMON_SOUND);
+    EXPECT_EQ(lastSounds(2), (Lines{AnomalyWindowMediator::SUMMON_SOUND, BaseWindowMediator::CLOSE_SOUND}));
     advance(1);
     turns();
     EXPECT_FALSE(this->window<AnomalyWindowView>());
@@ -274,12 +286,9 @@ TEST_F(AnomalyWindowTest, SummonAndExileSpendTheirItemAndChangeTheRoom) {
     EXPECT_EQ(items()->getItemCount("salt"), 0);
     EXPECT_EQ(room->gameAnomaly(), nullptr);
     EXPECT_EQ(takeHeard(), (Lines{"set dock none", "pins"}));
-    EXPECT_EQ(sounds().back(), AnomalyWindowMediator::EXILE_SOUND);
+    EXPECT_EQ(lastSounds(2), (Lines{AnomalyWindowMediator::EXILE_SOUND, BaseWindowMediator::CLOSE_SOUND}));
 
-    const Lines logged = cases();
-    ASSERT_EQ(logged.size(), 2u);
-    EXPECT_EQ(logged[0].rfind("anomaly_summon", 0), 0u) << logged[0];
-    EXPECT_EQ(logged[1].rfind("anomaly_exile", 0), 0u) << logged[1];
+    EXPECT_EQ(anomalyCases(), (Lines{"anomaly_summon: item", "anomaly_exile: item"}));
 }
 
 // Without the item to spend (the button pressed all the same) the room keeps its state and
@@ -294,6 +303,7 @@ TEST_F(AnomalyWindowTest, NothingToSpendChangesNothing) {
     EXPECT_TRUE(takeHeard().empty());
     EXPECT_FALSE(window->closing());
     EXPECT_EQ(offer(*window, "summon", "btn_summon"), (Lines{"", "no", "", "btn_buy"}));
+    EXPECT_TRUE(anomalyCases().empty()) << "no case for a summon that did not happen";
 }
 
 // The buy button asks the buy command for one unit of the panel's item, with the accept
