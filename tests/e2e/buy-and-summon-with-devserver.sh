@@ -20,13 +20,10 @@ run_game_or_fail "$kestrova" "$work/storage" "$script"
 require_pictures "$kestrova" accept.png summoned.png
 
 fetch_progress "$curl"
-# The row of the progress's table $1 whose line holds $2 must hold $3.
-expect_row() {
-    sed -n 's/.*"'"$1"'":\[\([^]]*\)\].*/\1/p' progress | sed 's/},{/}\n{/g' | grep -F "$2" | grep -qF "$3" ||
-        { echo "no $1 row with $2 holds $3:" >&2; cat progress >&2; exit 1; }
-}
-expect_row room '"@pk":"case_1:pier"' '"game_anomaly":"garguly"'
-expect_row profile '"@pk"' '"hard_currency":13'
+grep -F '"@pk":"case_1:pier"' rows | grep -qF '"game_anomaly":"garguly"' ||
+    { echo "the server's progress holds no pier row with its gargoyle:" >&2; cat progress >&2; exit 1; }
+grep -qF '"hard_currency":13' rows ||
+    { echo "the server's profile does not hold 13 hard currency:" >&2; cat progress >&2; exit 1; }
 "$curl" -sf "$url/control/cases?identifier=$id" >cases || { echo "no cases" >&2; exit 1; }
 awk -f "$here/casepaths.awk" cases | sed 's|.*/||' >paths
 for expected in item_buyed:2 anomaly_summon:1; do
