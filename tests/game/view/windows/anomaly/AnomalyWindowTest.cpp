@@ -288,7 +288,10 @@ TEST_F(AnomalyWindowTest, SummonAndExileSpendTheirItemAndChangeTheRoom) {
     EXPECT_EQ(takeHeard(), (Lines{"set dock none", "pins"}));
     EXPECT_EQ(lastSounds(2), (Lines{AnomalyWindowMediator::EXILE_SOUND, BaseWindowMediator::CLOSE_SOUND}));
 
-    EXPECT_EQ(anomalyCases(), (Lines{"anomaly_summon: item", "anomaly_exile: item"}));
+    EXPECT_EQ(anomalyCases(),
+              (Lines{"anomaly_summon: item gargoyle_statue amount=0; room case_1:dock game_anomaly=garguly",
+                     "anomaly_exile: item salt amount=0; room case_1:dock game_anomaly=null"}))
+        << "each spent item and the room's change in its own case";
 }
 
 // Without the item to spend (the button pressed all the same) the room keeps its state and
