@@ -487,6 +487,7 @@ std::vector<std::string> SplashMedia::itemPictures() {
             "chest_big",
             "chest_offer",
             "chest_small",
+            "cloud_bottle",
             "coffee",
             "coin_1",
             "coin_2",
@@ -501,6 +502,7 @@ std::vector<std::string> SplashMedia::itemPictures() {
             "hard",
             "heater",
             "hourglass",
+            "ice_crystal",
             "ink",
             "lantern_token",
             "lucky_charm",
@@ -510,6 +512,7 @@ std::vector<std::string> SplashMedia::itemPictures() {
             "paper",
             "patrol_whistle",
             "pier_key",
+            "racing_watch",
             "relic_bell",
             "relic_compass",
             "research_lens",
@@ -528,6 +531,7 @@ std::vector<std::string> SplashMedia::itemPictures() {
             "starter_pack",
             "telescope_lens",
             "tide_chart",
+            "tilted_frame",
             "tower_key",
             "vip_card"};
 }

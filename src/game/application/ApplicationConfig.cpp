@@ -132,6 +132,10 @@
 #include "game/view/windows/ItemsFindWindowViews.h"
 #include "game/view/windows/WindowsLayerMediator.h"
 #include "game/view/windows/WindowsLayerView.h"
+#include "game/view/windows/anomaly/AnomalySlotMediator.h"
+#include "game/view/windows/anomaly/AnomalySlotView.h"
+#include "game/view/windows/anomaly/AnomalyWindowMediator.h"
+#include "game/view/windows/anomaly/AnomalyWindowView.h"
 #include "game/view/windows/bank/BankWindowMediator.h"
 #include "game/view/windows/bank/BankWindowView.h"
 #include "game/view/windows/collections/CollectionCompletedWindowMediator.h"
@@ -419,6 +423,9 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<RoomDropItemView>().toMediator<RoomDropItemMediator>();
     _mediatorMap->map<RoomPowerupItemView>().toMediator<RoomPowerupItemMediator>();
     _mediatorMap->map<LockedHogWindowView>().toMediator<LockedHogWindowMediator>();
+    // The anomaly window, opened from the enter window, and its slots.
+    _mediatorMap->map<AnomalyWindowView>().toMediator<AnomalyWindowMediator>();
+    _mediatorMap->map<AnomalySlotView>().toMediator<AnomalySlotMediator>();
     // The map's location pins and their icons.
     _mediatorMap->map<PinPlacementView>().toMediator<PinPlacementMediator>();
     _mediatorMap->map<LocationPinView>().toMediator<LocationPinMediator>();

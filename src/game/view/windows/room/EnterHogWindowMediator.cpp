@@ -40,6 +40,7 @@
 #include "game/model/tutorials/Tutorial.h"
 #include "game/model/tutorials/TutorialController.h"
 #include "game/model/tutorials/TutorialStep.h"
+#include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfConditionTargetCLicked.h"
 #include "game/notify/NtfDeactivateStep.h"
 #include "game/notify/NtfMapRoomOpen.h"
@@ -54,6 +55,7 @@
 #include "game/view/controlMenu/tasksMenu/TaskPictures.h"
 #include "game/view/hint/HinterView.h"
 #include "game/view/windows/AnimatedWindowView.h"
+#include "game/view/windows/anomaly/AnomalyWindowView.h"
 #include "game/view/windows/room/EnterHogWindowView.h"
 #include "game/view/windows/room/RoomDropItemView.h"
 #include "game/view/windows/room/RoomPowerupItemView.h"
@@ -525,11 +527,9 @@ void EnterHogWindowMediator::btn_exile_onClick(UIButton*) {
 }
 
 void EnterHogWindowMediator::openAnomalyWindow() {
-    const std::string action = anomalyName().empty() ? "select" : "exile";
-    // The anomaly window comes with the anomaly dialogs; until then the log says so.
-    platform::core::Log::info("window_enter_hog: " + _view->playRoomProfile()->roomName() +
-                              " asks the anomaly window to " + action +
-                              "; there is no anomaly window to open");
+    windowsList()->addWindow(std::make_shared<AnomalyWindowView>(
+        anomalyName().empty() ? AnomalyWindowView::SELECT : AnomalyWindowView::EXILE,
+        _view->playRoomProfile()));
 }
 
 bool EnterHogWindowMediator::checkTutorItem(const std::string& name) {
