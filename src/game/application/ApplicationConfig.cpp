@@ -190,8 +190,6 @@
 #include "game/view/windows/standart/FindItemWindowView.h"
 #include "game/view/windows/standart/FindPuzzleWindowMediator.h"
 #include "game/view/windows/standart/FindPuzzleWindowView.h"
-#include "game/view/windows/store/StoreWindowMediator.h"
-#include "game/view/windows/store/StoreWindowView.h"
 #include "game/view/windows/version/VersionEntryMediator.h"
 #include "game/view/windows/version/VersionEntryView.h"
 #include "game/view/windows/version/WindowVersionInfoMediator.h"
@@ -392,7 +390,6 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<CollectionInfoWindowView>().toMediator<CollectionInfoWindowMediator>();
     _mediatorMap->map<FindItemWindowView>().toMediator<FindItemWindowMediator>();
     _mediatorMap->map<FindPuzzleWindowView>().toMediator<FindPuzzleWindowMediator>();
-    _mediatorMap->map<StoreWindowView>().toMediator<StoreWindowMediator>();
     _mediatorMap->map<CollectionCompletedWindowView>().toMediator<CollectionCompletedWindowMediator>();
     _mediatorMap->map<CollectionRewardView>().toMediator<CollectionRewardMediator>();
     _mediatorMap->map<CollectionItemView>().toMediator<CollectionItemMediator>();

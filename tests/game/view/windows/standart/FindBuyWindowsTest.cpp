@@ -22,8 +22,6 @@
 #include "game/view/windows/standart/FindItemWindowView.h"
 #include "game/view/windows/standart/FindPuzzleWindowMediator.h"
 #include "game/view/windows/standart/FindPuzzleWindowView.h"
-#include "game/view/windows/store/StoreWindowMediator.h"
-#include "game/view/windows/store/StoreWindowView.h"
 
 using namespace game;
 using Lines = std::vector<std::string>;
@@ -53,7 +51,6 @@ struct FindBuyWindowsTest : roomflowtest::RoomFlowFixture {
         }
         mediators->map<FindItemWindowView>().toMediator<FindItemWindowMediator>();
         mediators->map<FindPuzzleWindowView>().toMediator<FindPuzzleWindowMediator>();
-        mediators->map<StoreWindowView>().toMediator<StoreWindowMediator>();
         commands->map<NtfStandartBuyItem, StandartBuyItem>();
         listening.push_back(in.getInstance<NtfBuyButtonClicked>()->add(
             [this](const auto& bought, bool ask, const auto& step, const Value& panel) {
