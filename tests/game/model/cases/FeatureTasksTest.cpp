@@ -104,6 +104,8 @@ TEST_F(FeatureTasksTest, APuzzlePieceTaskCountsFirstUnitsOfPiecesAndCompletesOnT
 }
 
 TEST_F(FeatureTasksTest, APuzzleTaskWorksFromItsPuzzleBeingReadyAndIsDoneByItsCompletion) {
+    EXPECT_FALSE(task("jigsaw")->questTaskCompleteStatus()) << "without the puzzles it waits";
+    taskRecordReset("jigsaw");
     in.map<NtfPuzzleCompleted>().asSingleton();
     in.map<NtfPuzzleReady>().asSingleton();
     const auto jigsaw = task("jigsaw");

@@ -6,6 +6,7 @@
 #include "game/model/puzzles/PuzzleCompleteParams.h"
 #include "game/notify/NtfPuzzleCompleted.h"
 #include "game/notify/NtfPuzzleReady.h"
+#include "game/utils/FillIfMapped.h"
 #include "platform/core/Error.h"
 
 namespace game {
@@ -21,11 +22,14 @@ QuestTaskPuzzle::QuestTaskPuzzle(std::shared_ptr<QuestAsset> questAsset,
 
 void QuestTaskPuzzle::inject(platform::mvc::Injector& in) {
     QuestTaskBase::inject(in);
-    in.fill(_ntfCompleted, _ntfReady);
+    // Contexts without the puzzles leave the task waiting.
+    fillIfMapped(in, _ntfCompleted);
+    fillIfMapped(in, _ntfReady);
 }
 
 void QuestTaskPuzzle::register_() {
     QuestTaskBase::register_();
+    if (!_ntfCompleted || !_ntfReady) return;
     _onCompleted = _ntfCompleted->add([this](const std::shared_ptr<PuzzleCompleteParams>& params) {
         if (params && _puzzleAsset->isValidPuzzleComplete(params->name())) completeTask();
     });
