@@ -60,8 +60,7 @@ void AnomalySlotMediator::onTouch(TouchEvent& event) {
     const auto began = event.getTouches(_view.get(), TouchPhase::Began);
     if (began.size() != 1 || began.front()->tapCount() != 1) return;
     if (!available()) {
-        _windows->addWindow(
-            std::make_shared<InfoWindowView>(_view->asset()->id().value_or(""), LOCKED_MESSAGE));
+        _windows->addWindow(std::make_shared<InfoWindowView>(_view->asset(), InfoWindowView::ANOMALY_LOCKED));
         return;
     }
     const auto window = std::dynamic_pointer_cast<AnomalyWindowView>(_windows->topWindow());

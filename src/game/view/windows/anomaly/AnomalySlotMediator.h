@@ -24,7 +24,6 @@ class WindowsList;
 // that window to the summon panel.
 class AnomalySlotMediator : public UIControlMediator {
 public:
-    static constexpr const char* LOCKED_MESSAGE = "anomaly_locked";
     // The grey over an anomaly that cannot be chosen, row by row.
     static constexpr platform::display::ColorMatrixFilter::Matrix4x5 GREY_MATRIX{
         0.23f, 0.33f, 0.23f, 0, 0, 0.23f, 0.33f, 0.23f, 0, 0, 0.33f, 0.33f, 0.33f, 0, 0, 0, 0, 0, 0.8f, 0};
