@@ -157,16 +157,23 @@ void ItemsFindController::findItem(const std::shared_ptr<InventoryItemAsset>& it
         goToRoom(rooms[static_cast<size_t>(_random->range(0, static_cast<int64_t>(rooms.size()) - 1))], id);
         return;
     }
+    const auto points = exchangePoints(id);
+    const auto chosen =
+        points.empty()
+            ? nullptr
+            : points[static_cast<size_t>(_random->range(0, static_cast<int64_t>(points.size()) - 1))];
+    if (chosen && _currentScreen->locationType() == LocationType::MAP) {
+        closeAllWindows();
+        _showMeHow->dispatch(chosen);
+        return;
+    }
     const auto windows =
         _injector->hasMapping<ItemsFindWindows>() ? _injector->getInstance<ItemsFindWindows>() : nullptr;
-    if (const auto points = exchangePoints(id); !points.empty()) {
-        const auto& chosen =
-            points[static_cast<size_t>(_random->range(0, static_cast<int64_t>(points.size()) - 1))];
-        if (_currentScreen->locationType() == LocationType::MAP) {
-            closeAllWindows();
-            _showMeHow->dispatch(chosen);
-            return;
-        }
+    if (!windows) {
+        platform::core::Log::warning("items finder: no finder windows are mapped; " + id + " is not shown");
+        return;
+    }
+    if (chosen) {
         const std::weak_ptr<CurrentScreen> screen = _currentScreen;
         const std::weak_ptr<NtfShowMeHowElementUI> point = _showMeHow;
         windows->showSplash([screen, point, chosen] {

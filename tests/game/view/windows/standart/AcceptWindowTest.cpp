@@ -22,8 +22,9 @@ struct AcceptWindowTest : DialogFixture {
         std::vector<AcceptWindowItemView*> out;
         auto* list = part<UIScrollArea>(dialog, "items_list");
         if (!list) return out;
-        for (int i = 0; i < list->scroll()->numChildren(); ++i) {
-            auto* row = dynamic_cast<platform::controls::LayoutGroup*>(list->scroll()->getChildAt(i).get());
+        auto& content = list->scroll()->content();
+        for (int i = 0; i < content.numChildren(); ++i) {
+            auto* row = dynamic_cast<platform::controls::LayoutGroup*>(content.getChildAt(i).get());
             for (int j = 0; row && j < row->numChildren(); ++j)
                 if (auto* slot = dynamic_cast<AcceptWindowItemView*>(row->getChildAt(j).get()))
                     out.push_back(slot);

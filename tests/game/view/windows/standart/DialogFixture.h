@@ -19,6 +19,9 @@
 #include "game/notify/NtfAtlasItemRemoved.h"
 #include "game/notify/NtfBuyTransactionTestClass.h"
 #include "game/notify/NtfReadyPlayOffline.h"
+#include "game/notify/NtfRequestToDisposeShowMeHow.h"
+#include "game/notify/NtfScrollToMapViewItemRequested.h"
+#include "game/notify/NtfShowMeHowElementUI.h"
 #include "game/view/windows/InfoWindowMediator.h"
 #include "game/view/windows/InfoWindowView.h"
 #include "game/view/windows/WindowFixture.h"
@@ -32,7 +35,8 @@
 namespace dialogtest {
 
 // Soft 500 and hard 20; "lamp" costs 50 soft, "gem" 5 hard, the coins 10 soft each;
-// "plain" has no picture and cannot be found; "ghost_chest" holds an item the catalogue lacks.
+// "plain" has no picture and cannot be found (a boolean false would read as absent, so
+// the records write it as text); "ghost_chest" holds an item the catalogue lacks.
 inline const char* const PROJECT = R"({"data": {
   "town": [{"name": "first_town"}],
   "playerProfile": {"health": 60, "softCurrency": 500, "hardCurrency": 20},
@@ -44,7 +48,7 @@ inline const char* const PROJECT = R"({"data": {
     {"name": "gem", "image": "items/gem.png", "limit": 100, "price": 5, "currency": "hard"},
     {"name": "coin_a", "image": "items/coin_a.png", "limit": 100, "price": 10, "currency": "soft"},
     {"name": "coin_b", "image": "items/coin_b.png", "limit": 100, "price": 10, "currency": "soft"},
-    {"name": "plain", "limit": 10, "price": 10, "currency": "soft", "canBeFind": false},
+    {"name": "plain", "limit": 10, "price": 10, "currency": "soft", "canBeFind": "false"},
     {"name": "one_chest", "type": "chest", "image": "items/chest.png", "dropItem": [{"name": "lamp", "chance": 100}]},
     {"name": "ghost_chest", "type": "chest", "image": "items/chest.png", "dropItem": [{"name": "ghost", "chance": 100}]}
   ],
@@ -86,6 +90,10 @@ struct DialogFixture : windowtest::WindowFixture {
         in.map<game::NtfAtlasItemRemoved>().asSingleton();
         in.map<game::Atlases>().asSingleton();
         in.map<game::NtfBuyTransactionTestClass>().asSingleton();
+        // The item finder behind the find button points at what it finds.
+        in.map<game::NtfShowMeHowElementUI>().asSingleton();
+        in.map<game::NtfRequestToDisposeShowMeHow>().asSingleton();
+        in.map<game::NtfScrollToMapViewItemRequested>().asSingleton();
         if (!in.hasMapping<game::NtfReadyPlayOffline>()) in.map<game::NtfReadyPlayOffline>().asSingleton();
         write(dir / "storage" / "common" / "_project.json", PROJECT);
         write(dir / "storage" / "localization" / "en" / "texts.txt", TEXTS);
