@@ -30,8 +30,8 @@ awk -f "$here/casepaths.awk" cases >paths
 [ "$(grep -cx "item_buyed" paths)" = 1 ] || { echo "not one item_buyed case:" >&2; cat paths cases >&2; exit 1; }
 grep -q '"item_id":"salt"' cases || { echo "the case names no salt:" >&2; cat cases >&2; exit 1; }
 
-# The salt is {"amount": 1} in the store's item table.
+# The salt is {"amount": 1} in the store's item table (a whole number is a zigzag varint: 1 is 02).
 got=$("$sqlite" "$work/storage/rur3.db" "select hex(value) from members where key = 'item' and member = 'salt'") ||
     { echo "the store rur3 cannot be read" >&2; exit 1; }
-[ "$got" = 01090106616D6F756E740501 ] || { echo "the store holds the salt as '$got'" >&2; exit 1; }
+[ "$got" = 01090106616D6F756E740502 ] || { echo "the store holds the salt as '$got'" >&2; exit 1; }
 exit 0
