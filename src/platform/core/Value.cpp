@@ -9,6 +9,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <utility>
 
 #include "platform/core/Error.h"
 #include "platform/core/JsonInPlace.h"
@@ -177,7 +178,8 @@ struct Value::Arena {
         ++made;
         return node;
     }
-    void release() { releaseShares(1); }
+    // Gives back the shares of `nodes` nodes destroyed.
+    void release(std::size_t nodes) { releaseShares(nodes); }
     void builderDone() { releaseShares(BUILDER_SHARE - made); }
 
     std::atomic<std::size_t> live{BUILDER_SHARE};
@@ -199,30 +201,72 @@ void Value::release() {
     if (_node->handles.load(std::memory_order_acquire) != 1 &&
         _node->handles.fetch_sub(1, std::memory_order_acq_rel) != 1)
         return;
-    const auto destroyNode = [](auto* node) {
-        if (Arena* arena = node->arena) {
-            using NodeType = std::remove_pointer_t<decltype(node)>;
-            node->~NodeType();
-            arena->release();
-        } else {
-            delete node;
-        }
-    };
+    if (Arena* arena = _node->arena) {
+        // The parts of a document go with it, and its arena hears of them all at once
+        // rather than by a read-modify-write of its count for each.
+        struct Teardown {
+            Arena* arena;
+            std::size_t destroyed = 0;
+
+            // Ends a handle held inside a node of the arena that is going: a part of
+            // the same arena that no other handle holds goes with it.
+            void end(Value& part) {
+                if (!refersToNode(part._kind) || !part._node || part._node->arena != arena) return;
+                Node* node = std::exchange(part._node, nullptr);
+                if (node->handles.load(std::memory_order_acquire) != 1 &&
+                    node->handles.fetch_sub(1, std::memory_order_acq_rel) != 1)
+                    return;
+                destroy(part._kind, node);
+            }
+            void destroy(Kind kind, Node* node) {
+                ++destroyed;
+                switch (kind) {
+                    case Kind::Text:
+                        if (node->sharesText)
+                            static_cast<SharedTextNode*>(node)->~SharedTextNode();
+                        else
+                            static_cast<TextNode*>(node)->~TextNode();
+                        break;
+                    case Kind::List: {
+                        auto* list = static_cast<ListNode*>(node);
+                        for (Value& element : list->list) end(element);
+                        list->~ListNode();
+                        break;
+                    }
+                    case Kind::Object: {
+                        auto* object = static_cast<ObjectNode*>(node);
+                        for (auto& entry : object->object._entries) end(entry.second);
+                        object->~ObjectNode();
+                        break;
+                    }
+                    case Kind::Bytes:
+                        static_cast<BytesNode*>(node)->~BytesNode();
+                        break;
+                    default:
+                        break;
+                }
+            }
+        };
+        Teardown teardown{arena};
+        teardown.destroy(_kind, std::exchange(_node, nullptr));
+        arena->release(teardown.destroyed);
+        return;
+    }
     switch (_kind) {
         case Kind::Text:
             if (_node->sharesText)
-                destroyNode(static_cast<SharedTextNode*>(_node));
+                delete static_cast<SharedTextNode*>(_node);
             else
-                destroyNode(static_cast<TextNode*>(_node));
+                delete static_cast<TextNode*>(_node);
             break;
         case Kind::List:
-            destroyNode(static_cast<ListNode*>(_node));
+            delete static_cast<ListNode*>(_node);
             break;
         case Kind::Object:
-            destroyNode(static_cast<ObjectNode*>(_node));
+            delete static_cast<ObjectNode*>(_node);
             break;
         case Kind::Bytes:
-            destroyNode(static_cast<BytesNode*>(_node));
+            delete static_cast<BytesNode*>(_node);
             break;
         default:
             break;

@@ -1,6 +1,7 @@
 #include "platform/core/ValueObject.h"
 
 #include <functional>
+#include <tuple>
 
 namespace platform::core {
 
@@ -53,7 +54,8 @@ void ValueObject::reserve(std::size_t count) {
 }
 
 void ValueObject::appendNew(std::string_view key, Value value) {
-    _entries.emplace_back(std::string(key), std::move(value));
+    _entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                          std::forward_as_tuple(std::move(value)));
     _keyBits |= keyBit(key);
     if (_slots.empty() ? _entries.size() >= INDEX_FROM : _entries.size() * 2 > _slots.size())
         rebuildIndex(_entries.size());
