@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <typeinfo>
@@ -24,9 +25,13 @@ bool sameBits(const Matrix& a, const Matrix& b) {
            sameBits(a.tx, b.tx) && sameBits(a.ty, b.ty);
 }
 
-// Four floats moved as one.
+// Four floats moved as one: a vertex is its place (x, y, u, v) and its colour.
 using Float4 = float __attribute__((vector_size(16)));
-static_assert(sizeof(render::QuadVertex) == 2 * sizeof(Float4));
+constexpr size_t PLACE = offsetof(render::QuadVertex, x);
+constexpr size_t COLOUR = offsetof(render::QuadVertex, r);
+static_assert(offsetof(render::QuadVertex, v) == PLACE + 3 * sizeof(float) &&
+              COLOUR == PLACE + sizeof(Float4) &&
+              offsetof(render::QuadVertex, a) == COLOUR + 3 * sizeof(float));
 
 // The texture coordinates of a solid quad.
 constexpr std::array<Point, 4> NO_UV{};
@@ -163,8 +168,9 @@ void ChildDrawList::render(const std::vector<std::shared_ptr<DisplayObject>>& ch
                 std::memcpy(&colour, entry.rgba.data(), sizeof colour);
                 for (size_t c = 0; c < 4; ++c) {
                     const Float4 place{entry.corners[c * 2], entry.corners[c * 2 + 1], uv[c].x, uv[c].y};
-                    std::memcpy(&quad.vertices[c].x, &place, sizeof place);
-                    std::memcpy(&quad.vertices[c].r, &colour, sizeof colour);
+                    auto* vertex = reinterpret_cast<unsigned char*>(&quad.vertices[c]);
+                    std::memcpy(vertex + PLACE, &place, sizeof place);
+                    std::memcpy(vertex + COLOUR, &colour, sizeof colour);
                 }
                 quad.texture = gpu;
                 quad.smoothing = entry.kind == Kind::Image ? entry.smoothing : true;
