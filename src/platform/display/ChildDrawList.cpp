@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <typeinfo>
 
 #include "platform/display/DisplayObjectContainer.h"
@@ -22,6 +24,17 @@ bool sameBits(const Matrix& a, const Matrix& b) {
     return sameBits(a.a, b.a) && sameBits(a.b, b.b) && sameBits(a.c, b.c) && sameBits(a.d, b.d) &&
            sameBits(a.tx, b.tx) && sameBits(a.ty, b.ty);
 }
+
+// Four floats moved as one: a vertex is its place (x, y, u, v) and its colour.
+using Float4 = float __attribute__((vector_size(16)));
+constexpr size_t PLACE = offsetof(render::QuadVertex, x);
+constexpr size_t COLOUR = offsetof(render::QuadVertex, r);
+static_assert(offsetof(render::QuadVertex, v) == PLACE + 3 * sizeof(float) &&
+              COLOUR == PLACE + sizeof(Float4) &&
+              offsetof(render::QuadVertex, a) == COLOUR + 3 * sizeof(float));
+
+// The texture coordinates of a solid quad.
+constexpr std::array<Point, 4> NO_UV{};
 
 bool shows(const DisplayObject& child) {
     return child.visible() && child.alpha() > 0 && child.scaleX() != 0 && child.scaleY() != 0 &&
@@ -63,10 +76,11 @@ void ChildDrawList::rebuild(const std::vector<std::shared_ptr<DisplayObject>>& c
 }
 
 void ChildDrawList::prefetchAhead(size_t index) const {
-    constexpr size_t OBJECT_AHEAD = 2;
     constexpr size_t LINE = 64;
-    if (index + OBJECT_AHEAD < _entries.size()) {
-        const Entry& later = _entries[index + OBJECT_AHEAD];
+    // Two entries on: the object and the head of its draw list, so that one entry on,
+    // the head is there to say where that list's entries lie.
+    if (index + 2 < _entries.size()) {
+        const Entry& later = _entries[index + 2];
         if (later.kind == Kind::Object) {
             __builtin_prefetch(later.object);
             // A pointer into the object, read only by the prefetch.
@@ -76,7 +90,7 @@ void ChildDrawList::prefetchAhead(size_t index) const {
     if (index + 1 < _entries.size()) {
         if (const ChildDrawList* next = _entries[index + 1].children; next && !next->_entries.empty()) {
             const auto* bytes = reinterpret_cast<const char*>(next->_entries.data());
-            const size_t size = std::min<size_t>(next->_entries.size() * sizeof(Entry), 8 * LINE);
+            const size_t size = std::min<size_t>(next->_entries.size() * sizeof(Entry), 32 * LINE);
             for (size_t offset = 0; offset < size; offset += LINE) __builtin_prefetch(bytes + offset);
         }
     }
@@ -104,6 +118,12 @@ void ChildDrawList::render(const std::vector<std::shared_ptr<DisplayObject>>& ch
     _walking = true;
     RenderContext quadContext(painter);
     render::QuadDraw quad;
+    // The first two entries' objects, which no earlier entry asked for.
+    for (size_t i = 0; i < 2 && i < _entries.size(); ++i) {
+        if (_entries[i].kind != Kind::Object) continue;
+        __builtin_prefetch(_entries[i].object);
+        if (_entries[i].children) __builtin_prefetch(_entries[i].children);
+    }
     try {
         for (size_t i = 0; i < _entries.size(); ++i) {
             Entry& entry = _entries[i];
@@ -141,17 +161,16 @@ void ChildDrawList::render(const std::vector<std::shared_ptr<DisplayObject>>& ch
                     gpu = entry.texture->gpuTexture(painter);
                     if (!gpu) continue;
                 }
-                const std::array<Point, 4>* uv = gpu ? &entry.texture->rootCornerUVs() : nullptr;
+                const std::array<Point, 4>& uv = gpu ? entry.texture->rootCornerUVs() : NO_UV;
+                // Each vertex goes out in two writes of four floats: the painter reads
+                // it so, and a read spanning several smaller writes waits for them.
+                Float4 colour;
+                std::memcpy(&colour, entry.rgba.data(), sizeof colour);
                 for (size_t c = 0; c < 4; ++c) {
-                    render::QuadVertex& v = quad.vertices[c];
-                    v.x = entry.corners[c * 2];
-                    v.y = entry.corners[c * 2 + 1];
-                    v.u = uv ? (*uv)[c].x : 0.0f;
-                    v.v = uv ? (*uv)[c].y : 0.0f;
-                    v.r = entry.rgba[0];
-                    v.g = entry.rgba[1];
-                    v.b = entry.rgba[2];
-                    v.a = entry.rgba[3];
+                    const Float4 place{entry.corners[c * 2], entry.corners[c * 2 + 1], uv[c].x, uv[c].y};
+                    auto* vertex = reinterpret_cast<unsigned char*>(&quad.vertices[c]);
+                    std::memcpy(vertex + PLACE, &place, sizeof place);
+                    std::memcpy(vertex + COLOUR, &colour, sizeof colour);
                 }
                 quad.texture = gpu;
                 quad.smoothing = entry.kind == Kind::Image ? entry.smoothing : true;

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -191,10 +192,20 @@ std::vector<float> blurTaps(float sigma, int maxTaps) {
 // A colour fraction as a byte, rounded half away from zero as lround does: a float of
 // 0..255 plus one half is exact in double, so truncating it rounds. Not a number is 0.
 uint8_t toByte(float value) {
-    if (!(value > 0.0f)) return 0;
-    if (value >= 1.0f) return 255;
+    // Clamped without a branch: not a number and anything below 0 to 0, anything above 1 to 1.
+    const float clamped = value > 0.0f ? std::min(value, 1.0f) : 0.0f;
     // NOLINTNEXTLINE(bugprone-incorrect-roundings): exact for these values, as said above
-    return static_cast<uint8_t>(static_cast<int>(static_cast<double>(value * 255.0f) + 0.5));
+    return static_cast<uint8_t>(static_cast<int>(static_cast<double>(clamped * 255.0f) + 0.5));
+}
+
+// A premultiplied colour as the four bytes of a vertex.
+std::array<uint8_t, 4> toBytes(const QuadVertex& v) {
+    return {toByte(v.r), toByte(v.g), toByte(v.b), toByte(v.a)};
+}
+
+// Out of line: the comparison of whole effects is long, and only quads with an effect need it.
+[[gnu::noinline]] bool sameEffect(const ShaderEffect& a, const ShaderEffect& b) {
+    return a == b;
 }
 
 // "OpenGL ES 3.2 Mesa ..." -> 3; 0 for a desktop GL context or an unreadable string.
@@ -553,7 +564,7 @@ bool GlesPainter::continuesBatch(const QuadDraw& quad) const {
     if (quad.texture != _batch.texture || quad.blend != _batch.blend) return false;
     if (quad.texture != nullptr && quad.smoothing != _batch.smoothing) return false;
     if (quad.effect == nullptr) return !_batch.hasEffect;
-    return _batch.hasEffect && *quad.effect == _batch.effect;
+    return _batch.hasEffect && sameEffect(*quad.effect, _batch.effect);
 }
 
 void GlesPainter::drawQuad(const QuadDraw& quad) {
@@ -578,16 +589,17 @@ void GlesPainter::drawQuad(const QuadDraw& quad) {
     } else if (_vertexCount >= MAX_QUADS * 4) {
         flush();
     }
-    // Corners mostly share one colour: it is turned into bytes once.
+    // Corners mostly share one colour: it is turned into bytes once, and each corner of
+    // the very same colour takes those bytes.
     const QuadVertex& first = quad.vertices[0];
-    const uint8_t rgba[4] = {toByte(first.r), toByte(first.g), toByte(first.b), toByte(first.a)};
+    const std::array<uint8_t, 4> rgba = toBytes(first);
     Vertex* out = _vertices.data() + _vertexCount;
-    for (const QuadVertex& v : quad.vertices) {
-        if (v.r != first.r || v.g != first.g || v.b != first.b || v.a != first.a) {
-            *out++ = {v.x, v.y, v.u, v.v, toByte(v.r), toByte(v.g), toByte(v.b), toByte(v.a)};
-        } else {
-            *out++ = {v.x, v.y, v.u, v.v, rgba[0], rgba[1], rgba[2], rgba[3]};
-        }
+    *out++ = {first.x, first.y, first.u, first.v, rgba[0], rgba[1], rgba[2], rgba[3]};
+    for (size_t i = 1; i < 4; ++i) {
+        const QuadVertex& v = quad.vertices[i];
+        const std::array<uint8_t, 4> bytes =
+            std::memcmp(&v.r, &first.r, 4 * sizeof(float)) == 0 ? rgba : toBytes(v);
+        *out++ = {v.x, v.y, v.u, v.v, bytes[0], bytes[1], bytes[2], bytes[3]};
     }
     _vertexCount += 4;
 }

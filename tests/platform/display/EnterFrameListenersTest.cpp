@@ -90,4 +90,30 @@ TEST(EnterFrameListeners, ListenersChangedDuringAFrameCountFromTheNextOne) {
     EXPECT_FALSE(once->hearsEnterFrame());
 }
 
+TEST(EnterFrameListeners, ObjectsTakenOffTheStageDuringAFrameHearNothingMoreOfIt) {
+    Stage stage(100, 100);
+    Frames frames;
+    auto first = stage.addChild(named("first", std::make_shared<Quad>(1, 1)));
+    auto doomed = stage.addChild(named("doomed", std::make_shared<Quad>(1, 1)));
+    auto box = stage.addChild(named("box", std::make_shared<Sprite>()));
+    auto inside = box->addChild(named("inside", std::make_shared<Quad>(1, 1)));
+    auto last = stage.addChild(named("last", std::make_shared<Quad>(1, 1)));
+    frames.listen(*doomed);
+    frames.listen(*inside);
+    frames.listen(*last);
+    first->addEventListener(Event::ENTER_FRAME, [&](Event&) {
+        frames.heard.push_back("first");
+        // Later listeners leave before their turn: one destroyed outright, one with
+        // the container it lies in.
+        if (!doomed) return;
+        doomed->removeFromParent();
+        doomed.reset();
+        box->removeFromParent();
+    });
+    EXPECT_EQ(frames.advance(stage), (Names{"first", "last"}));
+    EXPECT_EQ(frames.advance(stage), (Names{"first", "last"}));
+    stage.addChild(box);
+    EXPECT_EQ(frames.advance(stage), (Names{"first", "last", "inside"})) << "back on the stage, heard again";
+}
+
 }  // namespace
