@@ -3,6 +3,10 @@
 // cases. Beside each flush runs its reference in the same process: one row upserted in
 // its own transaction into a plain SQLite table of the same size, in WAL mode with the
 // store's sync setting, which is the least a flush of one change can cost.
+//
+// A record the player changes is changed inside a change-log case, whose end flushes the
+// row with the case that logs it: that flush also writes the whole list of pending cases,
+// and so grows with the change log (BM_FlushAfterOneRecordChangedInAChangeLogCase).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -12,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "game/model/data/Statistics.h"
+#include "game/model/data/StatisticsEvent.h"
 #include "game/model/dataStorage/table/DataTableType.h"
 #include "game/model/dataStorage/table/TableRecordImpl.h"
 #include "game/model/dataStorage/table/TableSource.h"
@@ -21,6 +27,7 @@
 #include "platform/core/ValueObject.h"
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/LocalStoreCodec.h"
+#include "platform/runtime/LocalStoreRegistry.h"
 
 using namespace platform;
 using core::Value;
@@ -251,6 +258,35 @@ void BM_FlushAfterOneRecordChangedWithTheChangeLogHandedOut(benchmark::State& st
 BENCHMARK(BM_FlushAfterOneRecordChangedWithTheChangeLogHandedOut)
     ->Apply(storeSizes)
     ->Unit(benchmark::kMicrosecond);
+
+// The game's own path: the change log opens a case over the record's change, and the end
+// of the case flushes the row and the pending cases in one transaction. After each case the
+// server's answer takes it off the list again (written by the next case's flush), so that
+// the change log keeps the fixture's size.
+void BM_FlushAfterOneRecordChangedInAChangeLogCase(benchmark::State& state) {
+    Fixture& f = fixture(state.range(0));
+    runtime::LocalStoreRegistry registry(f.folder, f.clock);
+    runtime::LocalStoreRegistry::install(&registry);
+    const std::shared_ptr<runtime::LocalStore> store = registry.open("rur3");
+    game::Statistics::init();
+    const game::DataTableType& type = *game::DataTableType::all().front();
+    const auto record =
+        type.createRecord(game::TableSource(store, type.name()), Fixture::location(type, f.rowsPerTable / 2));
+    int64_t n = 0;
+    for (auto _ : state) {
+        const uint64_t commits = store->commitCount();
+        {
+            const game::Statistics::Case changed(game::StatisticsEvent("room_complete"));
+            Tables::toggle(*record, ++n);
+        }
+        if (store->commitCount() == commits) state.SkipWithError("the case's end did not flush");
+        store->getTracked(game::Statistics::STORE_KEY).get(game::Statistics::ACTIONS).asList().pop_back();
+        store->markChanged(game::Statistics::STORE_KEY);
+    }
+    game::Statistics::disconnect();
+    runtime::LocalStoreRegistry::install(nullptr);
+}
+BENCHMARK(BM_FlushAfterOneRecordChangedInAChangeLogCase)->Apply(storeSizes)->Unit(benchmark::kMicrosecond);
 
 void BM_EncodeChangeLog(benchmark::State& state) {
     runtime::LocalStore store("rur3", fixture(state.range(0)).file, fixture(state.range(0)).clock);
