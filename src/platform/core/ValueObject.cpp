@@ -53,6 +53,9 @@ void ValueObject::reserve(std::size_t count) {
     if (count >= INDEX_FROM && _slots.size() < count * 2) rebuildIndex(count);
 }
 
+// The value is moved into the member through the pair's piecewise constructor, which the
+// check does not follow.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void ValueObject::appendNew(std::string_view key, Value value) {
     _entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
                           std::forward_as_tuple(std::move(value)));

@@ -590,7 +590,7 @@ void GlesPainter::drawQuad(const QuadDraw& quad) {
         flush();
     }
     // Corners mostly share one colour: it is turned into bytes once, and each corner of
-    // the very same colour takes those bytes.
+    // the same colour takes those bytes.
     const QuadVertex& first = quad.vertices[0];
     const std::array<uint8_t, 4> rgba = toBytes(first);
     Vertex* out = _vertices.data() + _vertexCount;
@@ -598,7 +598,7 @@ void GlesPainter::drawQuad(const QuadDraw& quad) {
     for (size_t i = 1; i < 4; ++i) {
         const QuadVertex& v = quad.vertices[i];
         const std::array<uint8_t, 4> bytes =
-            std::memcmp(&v.r, &first.r, 4 * sizeof(float)) == 0 ? rgba : toBytes(v);
+            v.r == first.r && v.g == first.g && v.b == first.b && v.a == first.a ? rgba : toBytes(v);
         *out++ = {v.x, v.y, v.u, v.v, bytes[0], bytes[1], bytes[2], bytes[3]};
     }
     _vertexCount += 4;

@@ -45,7 +45,7 @@ struct BuyItemTest : inventorytest::InventoryFixture {
         for (const auto& [id, count] : wanted) out.insert(out.end(), static_cast<size_t>(count), item(id));
         return out;
     }
-    void buy(const BuyItem::Items& entries, bool showWindow, Value countPanel = Value::null()) {
+    void buy(const BuyItem::Items& entries, bool showWindow, const Value& countPanel = Value::null()) {
         in.getInstance<NtfBuyButtonClicked>()->dispatch(entries, showWindow, nullptr, countPanel);
     }
     template <class W>

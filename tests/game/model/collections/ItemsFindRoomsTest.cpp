@@ -43,7 +43,8 @@ const char* const FINDER_COMMON = R"({"data": {
 
 // The harbour's rooms: the pier drops "rope" and the locked key; the vault asks for keys,
 // the bench stands in a workshop and the annex in a laboratory; the gate drops only the
-// "gear" that opens it; the cellar drops nothing of its own.
+// "gear" that opens it; the cellar drops nothing of its own; the tavern is a character's
+// place over the cellar's room.
 const char* const FINDER_HARBOUR = R"({"data": {
   "room": [
     {"name": "pier", "roomSkillLevel": [{"name": "1", "enterCost": 6, "gameMode": [{"name": "words"}],
@@ -59,7 +60,8 @@ const char* const FINDER_HARBOUR = R"({"data": {
   "gameLocation": [
     {"name": "pier", "roomProfile": ["pier"]}, {"name": "vault", "roomProfile": ["vault"]},
     {"name": "craft_bench", "roomProfile": ["bench"]}, {"name": "lab_annex", "roomProfile": ["pier"]},
-    {"name": "gate", "roomProfile": ["gate"]}, {"name": "cellar", "roomProfile": ["cellar"]}
+    {"name": "gate", "roomProfile": ["gate"]}, {"name": "cellar", "roomProfile": ["cellar"]},
+    {"name": "tavern", "roomProfile": ["cellar"], "character": "vera"}
   ],
   "quest": [{"name": "1.1", "task": [{"name": "t1", "type": "room", "roomID": "pier"}]}]
 }})";
@@ -232,4 +234,33 @@ TEST_F(ItemsFindRoomsTest, OnTheMapTheWindowsCloseElsewhereTheMapOpensOverThePin
     lastAnnounced->suspender()->release();
     screen->dispatchScreenReady();
     EXPECT_EQ(map, (Strings{"hide pointer", "scroll pier"}));
+}
+
+// A puzzle's missing pieces are looked for among the current case's locations (the list
+// every opened case's locations answer): one that is open, no character's place and whose
+// room needs no keys is chosen, and on the map the puzzle's item is promised there and the
+// map scrolls to its pin; elsewhere nothing is promised or asked of the map.
+TEST_F(ItemsFindRoomsTest, APuzzlesPiecesArePromisedInAnOpenKeylessRoom) {
+    open({"pier", "vault", "tavern", "dome"});
+    in.getInstance<platform::core::Random>()->seed(3);
+    std::set<std::string> promised;
+    std::set<std::string> scrolled;
+    for (int i = 0; i < 40; ++i) {
+        map.clear();
+        finder()->findPuzzlePieces("jigsaw");
+        promised.insert(promise());
+        ASSERT_EQ(map.size(), 2u);
+        EXPECT_EQ(map.front(), "hide pointer");
+        scrolled.insert(map.back());
+        finder()->clearGuarantedItem();
+    }
+    EXPECT_EQ(promised, (std::set<std::string>{"jigsaw_item in pier", "jigsaw_item in dome"}));
+    EXPECT_EQ(scrolled, (std::set<std::string>{"scroll pier", "scroll dome"}));
+
+    map.clear();
+    enter(LocationType::PLAYER_ROOM);
+    finder()->findPuzzlePieces("jigsaw");
+    EXPECT_EQ(promise(), "- in -");
+    EXPECT_TRUE(map.empty());
+    EXPECT_TRUE(findWindows->opened.empty());
 }

@@ -111,10 +111,10 @@ void AcceptWindowMediator::fillFindButton() {
     bool find = false;
     const bool overFinder = windowsList()->getWindowByClass<CollectionWindowView>() ||
                             windowsList()->getWindowByClass<EnterHogWindowView>();
-    if (!items.empty() && (inLaboratory() || overFinder)) {
-        _view->setAsset(items.front()->asset());
-        find = _view->asset() && _view->asset()->canBeFind();
-    } else if (_view->distinctNames().size() <= 1 && _view->showCountPanel() && !items.empty()) {
+    // Over a finder (or in the laboratory) any purchase offers its first item's search; else
+    // only a purchase of one item with the count panel does.
+    const bool single = _view->distinctNames().size() <= 1 && _view->showCountPanel();
+    if (!items.empty() && (inLaboratory() || overFinder || single)) {
         _view->setAsset(items.front()->asset());
         find = _view->asset() && _view->asset()->canBeFind();
     }

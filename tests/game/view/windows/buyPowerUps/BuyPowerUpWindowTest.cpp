@@ -79,7 +79,7 @@ struct BuyPowerUpWindowTest : roomflowtest::RoomFlowFixture {
         EXPECT_TRUE(until([&] { return slot->buyButton() != nullptr; })) << "the offer's clip";
         return slot;
     }
-    void transaction(Value bought) { in.getInstance<NtfBuyTransactionTestClass>()->dispatch(bought); }
+    void transaction(const Value& bought) { in.getInstance<NtfBuyTransactionTestClass>()->dispatch(bought); }
     bool gone(const std::shared_ptr<IWindow>& window) {
         advance(1);
         return !windows->windowActive(window);
