@@ -19,4 +19,18 @@ void AnimatedWindowView::addMovie(std::shared_ptr<platform::display::DisplayObje
     if (_callback) _callback();
 }
 
+std::shared_ptr<AnimatedWindowView> AnimatedWindowView::stretched(const std::string& source, float width,
+                                                                  float height) {
+    // The callback reaches its holder weakly: the holder owns the callback.
+    const auto self = std::make_shared<std::weak_ptr<AnimatedWindowView>>();
+    auto holder = std::make_shared<AnimatedWindowView>(source, true, [self, width, height] {
+        if (const auto held = self->lock(); held && held->movie()) {
+            held->movie()->setWidth(width);
+            held->movie()->setHeight(height);
+        }
+    });
+    *self = holder;
+    return holder;
+}
+
 }  // namespace game

@@ -27,6 +27,11 @@ public:
     // Puts the movie in at (0, 0), upside down for the position "bottom", then runs the callback.
     void addMovie(std::shared_ptr<platform::display::DisplayObjectContainer> movie);
 
+    // A holder of the vector animation `source` whose movie is stretched to `width` by
+    // `height` once it has loaded (a glow laid over a panel).
+    static std::shared_ptr<AnimatedWindowView> stretched(const std::string& source, float width,
+                                                         float height);
+
 private:
     std::string _source;
     std::function<void()> _callback;

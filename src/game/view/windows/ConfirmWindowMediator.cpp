@@ -119,20 +119,8 @@ void ConfirmWindowMediator::fillGiftPanel() {
         image->setVisible(pictured);
         image->setImageSrc(pictured ? asset->imgSource() : std::string());
     }
-    if (pictured && glow) {
-        const float width = glow->width();
-        const float height = glow->height();
-        // The holder's movie is stretched over the glow panel once it has loaded.
-        const auto self = std::make_shared<std::weak_ptr<AnimatedWindowView>>();
-        auto holder = std::make_shared<AnimatedWindowView>(GLOW_SOURCE, true, [self, width, height] {
-            if (const auto held = self->lock(); held && held->movie()) {
-                held->movie()->setWidth(width);
-                held->movie()->setHeight(height);
-            }
-        });
-        *self = holder;
-        glow->addChild(holder);
-    }
+    if (pictured && glow)
+        glow->addChild(AnimatedWindowView::stretched(GLOW_SOURCE, glow->width(), glow->height()));
     powerUpStatistics();
 }
 

@@ -170,18 +170,7 @@ void AcceptWindowMediator::fillTexts() {
 void AcceptWindowMediator::fillGlow() {
     auto* glow = partOf<DisplayObjectContainer>("glow");
     if (!glow || _view->isPack() || _view->transaction().empty()) return;
-    const float width = glow->width();
-    const float height = glow->height();
-    // The holder's movie is stretched over the glow panel once it has loaded.
-    const auto self = std::make_shared<std::weak_ptr<AnimatedWindowView>>();
-    auto holder = std::make_shared<AnimatedWindowView>(GLOW_SOURCE, true, [self, width, height] {
-        if (const auto held = self->lock(); held && held->movie()) {
-            held->movie()->setWidth(width);
-            held->movie()->setHeight(height);
-        }
-    });
-    *self = holder;
-    glow->addChild(holder);
+    glow->addChild(AnimatedWindowView::stretched(GLOW_SOURCE, glow->width(), glow->height()));
 }
 
 void AcceptWindowMediator::fillMoneyPanel() {
