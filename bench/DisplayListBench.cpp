@@ -2,7 +2,7 @@
 // tweens, and the draw walk into the real painter (batching and packing included; the
 // frame is not waited for), over trees of images in nested containers.
 //
-// Beside it, measured in the same run, the floor such a frame stands on: one affine
+// Beside it, measured between its frames, the floor such a frame stands on: one affine
 // multiply and four packed vertices an object. The frame reports its time as a
 // multiple of that reference ("x_reference"), so the figure means the same on a
 // loaded machine.
@@ -58,28 +58,38 @@ std::vector<Matrix> referenceMatrices(int count) {
     return locals;
 }
 
-// The median of timed runs of the reference (at least 101, and 50 ms), in milliseconds.
-double referenceMilliseconds(int count) {
-    const std::vector<Matrix> locals = referenceMatrices(count);
-    Matrix parent;
-    parent.a = 0.99f;
-    parent.b = 0.01f;
-    std::vector<PackedVertex> out;
-    referenceLoop(locals, parent, out);  // warm
-    std::vector<double> runs;
-    double total = 0;
-    while (runs.size() < 101 || total < 50) {
-        const auto start = std::chrono::steady_clock::now();
-        referenceLoop(locals, parent, out);
-        benchmark::DoNotOptimize(out.data());
-        benchmark::ClobberMemory();
-        runs.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        total += runs.back();
+// The reference, timed beside the frames: each frame is followed (outside the frame's
+// clock) by one round that brings the reference's data in and two timed rounds, so
+// that a machine that slows down or speeds up during the run does so for both.
+class ReferenceRuns {
+public:
+    explicit ReferenceRuns(int count) : _locals(referenceMatrices(count)) {
+        _parent.a = 0.99f;
+        _parent.b = 0.01f;
     }
-    std::nth_element(runs.begin(), runs.begin() + static_cast<long>(runs.size() / 2), runs.end());
-    return runs[runs.size() / 2];
-}
+    void run() {
+        referenceLoop(_locals, _parent, _out);
+        for (int round = 0; round < 2; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            referenceLoop(_locals, _parent, _out);
+            benchmark::DoNotOptimize(_out.data());
+            benchmark::ClobberMemory();
+            _runs.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    double medianMilliseconds() { return median(_runs); }
+    static double median(std::vector<double>& runs) {
+        std::nth_element(runs.begin(), runs.begin() + static_cast<long>(runs.size() / 2), runs.end());
+        return runs[runs.size() / 2];
+    }
+
+private:
+    std::vector<Matrix> _locals;
+    Matrix _parent;
+    std::vector<PackedVertex> _out;
+    std::vector<double> _runs;
+};
 
 void BM_Reference(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
@@ -148,6 +158,7 @@ void BM_Frame(benchmark::State& state) {
     display.render(painter);  // uploads the atlas
     surface.present();
     std::vector<double> frameTimes;
+    ReferenceRuns reference(images);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         display.advanceTime(1.0 / 60);
@@ -158,6 +169,7 @@ void BM_Frame(benchmark::State& state) {
         state.PauseTiming();
         painter.endFrame();
         surface.present();
+        reference.run();
         state.ResumeTiming();
     }
     benchmark::DoNotOptimize(heard);
@@ -165,14 +177,12 @@ void BM_Frame(benchmark::State& state) {
     state.counters["ns_per_object"] =
         benchmark::Counter(static_cast<double>(images) * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    // The reference of the same size, timed now, in the same process on the same machine.
-    std::nth_element(frameTimes.begin(), frameTimes.begin() + static_cast<long>(frameTimes.size() / 2),
-                     frameTimes.end());
-    const double frame = frameTimes[frameTimes.size() / 2];
-    const double reference = referenceMilliseconds(images);
+    // The reference of the same size, timed beside the frames.
+    const double frame = ReferenceRuns::median(frameTimes);
+    const double referenceMs = reference.medianMilliseconds();
     state.counters["median_frame_ms"] = frame;
-    state.counters["reference_ms"] = reference;
-    state.counters["x_reference"] = frame / reference;
+    state.counters["reference_ms"] = referenceMs;
+    state.counters["x_reference"] = frame / referenceMs;
 }
 
 }  // namespace

@@ -124,34 +124,36 @@ void rawParse(simdjson::dom::parser& parser, const std::vector<std::string>& tex
     }
 }
 
-// Seconds a round of the raw parse takes: the best of a tenth of a second of rounds.
-double rawParseSeconds(const std::vector<std::string>& texts) {
-    using Clock = std::chrono::steady_clock;
-    simdjson::dom::parser parser;
-    rawParse(parser, texts);
-    double best = 1e9;
-    for (const auto start = Clock::now(); Clock::now() - start < std::chrono::milliseconds(100);) {
-        const auto round = Clock::now();
-        rawParse(parser, texts);
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - round).count());
-    }
-    return best;
+double median(std::vector<double>& runs) {
+    std::nth_element(runs.begin(), runs.begin() + static_cast<long>(runs.size() / 2), runs.end());
+    return runs[runs.size() / 2];
 }
 
+// Each load is followed, outside its clock, by a round of the raw parse that brings its
+// buffers in and a timed round, so that a machine that slows down or speeds up during
+// the run does so for both; the share is the ratio of their medians.
 void loadBench(benchmark::State& state, const fs::path& root) {
+    using Clock = std::chrono::steady_clock;
     platform::core::Log::setLevel(platform::core::LogLevel::Error);
     testsupport::ProjectFolder folder(root);
     const auto texts = jsonFiles(root);
     const int64_t bytes = sizeOf(texts);
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) buildProject(folder);
-    const double loadSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    simdjson::dom::parser parser;
+    std::vector<double> loads;
+    std::vector<double> raws;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        buildProject(folder);
+        loads.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        state.PauseTiming();
+        rawParse(parser, texts);
+        const auto round = Clock::now();
+        rawParse(parser, texts);
+        raws.push_back(std::chrono::duration<double>(Clock::now() - round).count());
+        state.ResumeTiming();
+    }
     state.SetBytesProcessed(state.iterations() * bytes);
-    // The load's speed as a share of the raw parse's.
-    state.counters["of_raw_parse"] =
-        rawParseSeconds(texts) /
-        (loadSeconds / static_cast<double>(std::max<int64_t>(state.iterations(), 1)));
+    state.counters["of_raw_parse"] = median(raws) / median(loads);
 }
 
 void rawParseBench(benchmark::State& state, const fs::path& root) {
