@@ -58,6 +58,11 @@ std::vector<Matrix> referenceMatrices(int count) {
     return locals;
 }
 
+double median(std::vector<double>& runs) {
+    std::nth_element(runs.begin(), runs.begin() + static_cast<long>(runs.size() / 2), runs.end());
+    return runs[runs.size() / 2];
+}
+
 // The reference, timed beside the frames: each frame is followed (outside the frame's
 // clock) by one round that brings the reference's data in and two timed rounds, so
 // that a machine that slows down or speeds up during the run does so for both.
@@ -79,10 +84,6 @@ public:
         }
     }
     double medianMilliseconds() { return median(_runs); }
-    static double median(std::vector<double>& runs) {
-        std::nth_element(runs.begin(), runs.begin() + static_cast<long>(runs.size() / 2), runs.end());
-        return runs[runs.size() / 2];
-    }
 
 private:
     std::vector<Matrix> _locals;
@@ -178,7 +179,7 @@ void BM_Frame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(images) * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     // The reference of the same size, timed beside the frames.
-    const double frame = ReferenceRuns::median(frameTimes);
+    const double frame = median(frameTimes);
     const double referenceMs = reference.medianMilliseconds();
     state.counters["median_frame_ms"] = frame;
     state.counters["reference_ms"] = referenceMs;
