@@ -48,7 +48,7 @@ void AtlasItem::inject(platform::mvc::Injector& in) {
 
 void AtlasItem::register_() {
     _removedConnection = _ntfResourceRemoved->add(
-        [this](const std::shared_ptr<ResourceItem>& item) { removeResourceRef(item.get()); });
+        [this](const std::shared_ptr<ResourceItem>& item) { removeResourceRef(item); });
 }
 
 void AtlasItem::remove() {
@@ -94,13 +94,22 @@ std::shared_ptr<display::Texture> AtlasItem::insertTextureToAtlas(
     return display::Texture::fromTexture(_texture, *place);
 }
 
-void AtlasItem::addResourceItemRef(const std::shared_ptr<ResourceItem>& item) {
-    if (item && std::find(_items.begin(), _items.end(), item.get()) == _items.end())
-        _items.push_back(item.get());
+namespace {
+
+bool sameItem(const std::weak_ptr<const ResourceItem>& held, const std::shared_ptr<ResourceItem>& item) {
+    return !held.owner_before(item) && !item.owner_before(held);
 }
 
-void AtlasItem::removeResourceRef(const ResourceItem* item) {
-    std::erase(_items, item);
+}  // namespace
+
+void AtlasItem::addResourceItemRef(const std::shared_ptr<ResourceItem>& item) {
+    if (item &&
+        std::none_of(_items.begin(), _items.end(), [&](const auto& held) { return sameItem(held, item); }))
+        _items.emplace_back(item);
+}
+
+void AtlasItem::removeResourceRef(const std::shared_ptr<ResourceItem>& item) {
+    std::erase_if(_items, [&](const auto& held) { return sameItem(held, item); });
     if (_items.empty()) release();
 }
 

@@ -50,7 +50,7 @@ public:
     bool tooBig(const platform::display::Texture& texture) const;
 
     void addResourceItemRef(const std::shared_ptr<ResourceItem>& item);
-    void removeResourceRef(const ResourceItem* item);
+    void removeResourceRef(const std::shared_ptr<ResourceItem>& item);
 
     // Null once released.
     const std::shared_ptr<platform::display::Texture>& textureAtlas() const { return _texture; }
@@ -70,7 +70,9 @@ private:
     AtlasPacker _packer;
     std::optional<platform::display::BitmapData> _canvas;  // the pixels, in the atlas's own pixels
     std::shared_ptr<platform::display::Texture> _texture;
-    std::vector<const ResourceItem*> _items;  // identities only
+    // Identities only: an item that is gone is never taken for a later one made at its
+    // address.
+    std::vector<std::weak_ptr<const ResourceItem>> _items;
     platform::mvc::ScopedConnection _removedConnection;
 };
 

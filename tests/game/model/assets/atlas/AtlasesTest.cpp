@@ -131,4 +131,16 @@ TEST_F(AtlasesFixture, AnyRemovalReleasesAnAtlasThatHoldsNothing) {
     EXPECT_EQ(atlases->atlasOf("other_png"), nullptr);
 }
 
+TEST_F(AtlasesFixture, AnItemIsKnownByItselfNotByItsAddress) {
+    const auto item = itemAt("common/image.png");
+    atlases->addTexture(picture(2, 2), item);
+    const auto atlas = atlases->atlasOf("common_png");
+    // A later item made where a gone one lay has its address but is another item.
+    const std::shared_ptr<ResourceItem> sameAddress(itemAt("never/added.png"), item.get());
+    resourceRemoved->dispatch(sameAddress);
+    EXPECT_FALSE(atlas->released());
+    resourceRemoved->dispatch(item);
+    EXPECT_TRUE(atlas->released());
+}
+
 }  // namespace
