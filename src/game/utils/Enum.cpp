@@ -1,5 +1,7 @@
 #include "game/utils/Enum.h"
 
+#include <unordered_map>
+
 #include "game/utils/PlaceholderText.h"
 #include "platform/core/Error.h"
 #include "platform/mvc/TypeName.h"
@@ -16,13 +18,15 @@ Enum::Table& Enum::table(std::type_index enumClass) {
 
 Enum::Enum(std::type_index enumClass, std::string name, int order) : _name(std::move(name)), _order(order) {
     Table& values = table(enumClass);
-    if (!values.values.emplace(_name, this).second)
+    if (findOrNull(values, _name))
         throw platform::core::Error("Enum " + values.printedName + " has two values named \"" + _name + "\"");
+    values.values.push_back(this);
 }
 
 const Enum* Enum::findOrNull(const Table& table, std::string_view value) {
-    const auto it = table.values.find(value);
-    return it == table.values.end() ? nullptr : it->second;
+    for (const Enum* held : table.values)
+        if (held->_name == value) return held;
+    return nullptr;
 }
 
 const Enum& Enum::find(const Table& table, std::string_view value) {

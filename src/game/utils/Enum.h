@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
-#include <unordered_map>
+#include <vector>
 
 namespace game {
 
@@ -60,13 +60,11 @@ protected:
     ~Enum() = default;
 
 private:
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-    };
     struct Table {
         std::string printedName;
-        std::unordered_map<std::string, const Enum*, NameHash, std::equal_to<>> values;
+        // An enumeration has a few values (under twenty): a scan of their names finds one
+        // sooner than hashing the name would.
+        std::vector<const Enum*> values;
     };
 
     // The one process-wide cache: enumeration class -> its table.

@@ -1,5 +1,7 @@
 #include "game/asset/common/AssetStorage.h"
 
+#include <utility>
+
 #include "game/model/text/Formatter.h"
 #include "platform/core/Error.h"
 
@@ -26,13 +28,13 @@ std::string AssetStorage::toString() const {
     return "[AssetStorage " + _tag + "]";
 }
 
-void AssetStorage::append(const Record& record) {
+void AssetStorage::append(Record record) {
     const auto& name = record->name();
     // Only a list that maps by name holds names to clash with.
     if (name && _mapItemsByName && !_byName.insert(*name, _records.size()))
         throw platform::core::Error(
             Formatter::format("AssetStorage %s already contains item %s", Value(toString()), Value(*name)));
-    _records.push_back(record);
+    _records.push_back(std::move(record));
 }
 
 AssetStorage::Record AssetStorage::get(const std::string& name) const {

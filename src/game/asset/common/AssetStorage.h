@@ -56,7 +56,7 @@ protected:
     Record getAt(size_t index) const;
     Record first() const;
     // Fails when the own index already holds the record's name.
-    void append(const Record& record);
+    void append(Record record);
 
     template <class T>
     std::shared_ptr<T> getAs(const std::string& name) const {
