@@ -1,9 +1,10 @@
 // Loading the project files into the configuration model: the demo game's project as
 // it stands in content/project, and a synthetic project ten times larger made from it.
-// The parse benchmarks time the JSON parse into values alone over the same files, and
-// the raw parse benchmarks simdjson's own parse of the same bytes, the reference the
-// load is measured against: each load row also gives its share of that raw speed,
-// timed in the same run ("of_raw_parse").
+// The load's clock holds reading the files and building the records; the model's
+// teardown is timed apart. The parse benchmarks time the JSON parse into values alone
+// over the same files, and the raw parse benchmarks simdjson's own parse of the same
+// bytes, the reference the load is measured against: each load row also gives its share
+// of that raw speed, timed in the same run ("of_raw_parse").
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 #include <unistd.h>
@@ -34,18 +35,26 @@ const fs::path DEMO = fs::path(KESTROVA_CONTENT_DIR) / "project";
 constexpr int SCALE = 10;
 
 // The whole game as the game builds it: the common records, then each case's,
-// merged into the common lists.
-void buildProject(testsupport::ProjectFolder& folder) {
+// merged into the common lists. The game keeps them until it closes.
+struct Project {
+    std::unique_ptr<const game::CommonProjectAssets> common;
+    std::vector<std::unique_ptr<const game::CaseProjectAssets>> cases;
+};
+
+Project buildProject(testsupport::ProjectFolder& folder) {
+    Project project;
     const Value payload = folder.load(game::ProjectFile::COMMON_FILE);
-    const game::CommonProjectAssets common(folder.scope("common"), payload);
+    project.common = std::make_unique<const game::CommonProjectAssets>(folder.scope("common"), payload);
+    const game::CommonProjectAssets& common = *project.common;
     for (const auto& record : common.caseAssetList()->list()) {
         const auto caseAsset = std::dynamic_pointer_cast<game::CaseAsset>(record);
         const std::string file = game::CaseProjectAssets::fileOf(*caseAsset);
-        const game::CaseProjectAssets records(folder.scope(*caseAsset->id()), *caseAsset, folder.load(file),
-                                              file);
-        common.mergeCase(records);
+        project.cases.push_back(std::make_unique<const game::CaseProjectAssets>(
+            folder.scope(*caseAsset->id()), *caseAsset, folder.load(file), file));
+        common.mergeCase(*project.cases.back());
     }
     benchmark::DoNotOptimize(common.inventoryAsset());
+    return project;
 }
 
 std::string read(const fs::path& file) {
@@ -129,31 +138,40 @@ double median(std::vector<double>& runs) {
     return runs[runs.size() / 2];
 }
 
-// Each load is followed, outside its clock, by a round of the raw parse that brings its
-// buffers in and a timed round, so that a machine that slows down or speeds up during
-// the run does so for both; the share is the ratio of their medians.
+// Each load is followed, outside its clock, by the model's teardown (timed on its own,
+// "teardown_ms": the game keeps its model until it closes), a round of the raw parse
+// that brings its buffers in and a timed round, so that a machine that slows down or
+// speeds up during the run does so for both; the share is the ratio of their medians.
 void loadBench(benchmark::State& state, const fs::path& root) {
     using Clock = std::chrono::steady_clock;
+    const auto since = [](Clock::time_point start) {
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
     platform::core::Log::setLevel(platform::core::LogLevel::Error);
     testsupport::ProjectFolder folder(root);
     const auto texts = jsonFiles(root);
     const int64_t bytes = sizeOf(texts);
     simdjson::dom::parser parser;
     std::vector<double> loads;
+    std::vector<double> teardowns;
     std::vector<double> raws;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        buildProject(folder);
-        loads.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        auto start = Clock::now();
+        Project project = buildProject(folder);
+        loads.push_back(since(start));
         state.PauseTiming();
+        start = Clock::now();
+        project = Project();
+        teardowns.push_back(since(start));
         rawParse(parser, texts);
-        const auto round = Clock::now();
+        start = Clock::now();
         rawParse(parser, texts);
-        raws.push_back(std::chrono::duration<double>(Clock::now() - round).count());
+        raws.push_back(since(start));
         state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * bytes);
     state.counters["of_raw_parse"] = median(raws) / median(loads);
+    state.counters["teardown_ms"] = median(teardowns) * 1e3;
 }
 
 void rawParseBench(benchmark::State& state, const fs::path& root) {

@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
-  libcairo2-dev libcurl4-openssl-dev libzip-dev nlohmann-json3-dev libsimdjson-dev libpugixml-dev
+  libcairo2-dev libcurl4-openssl-dev libzip-dev nlohmann-json3-dev libsimdjson-dev libmimalloc-dev libpugixml-dev
   libsqlite3-dev sqlite3 libstb-dev libcpp-httplib-dev libssl-dev curl libmp3lame-dev
   fonts-liberation fonts-bebas-neue fonts-dejavu-core fonts-font-awesome
 )
