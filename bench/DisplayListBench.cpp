@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "Median.h"
 #include "platform/display/DisplayList.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
@@ -56,11 +57,6 @@ std::vector<Matrix> referenceMatrices(int count) {
         locals[i].a = 1.0f + static_cast<float>(i % 7) * 0.01f;
     }
     return locals;
-}
-
-double median(std::vector<double>& runs) {
-    std::nth_element(runs.begin(), runs.begin() + static_cast<long>(runs.size() / 2), runs.end());
-    return runs[runs.size() / 2];
 }
 
 // The reference, timed beside the frames: each frame is followed (outside the frame's

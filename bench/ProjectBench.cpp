@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "Median.h"
 #include "game/asset/common/cases/CaseAssetList.h"
 #include "game/asset/common/project/CaseProjectAssets.h"
 #include "game/asset/common/project/CommonProjectAssets.h"
@@ -131,11 +132,6 @@ void rawParse(simdjson::dom::parser& parser, const std::vector<std::string>& tex
         if (parser.parse(text).get(root) != simdjson::SUCCESS) throw std::runtime_error("bad project JSON");
         benchmark::DoNotOptimize(root);
     }
-}
-
-double median(std::vector<double>& runs) {
-    std::nth_element(runs.begin(), runs.begin() + static_cast<long>(runs.size() / 2), runs.end());
-    return runs[runs.size() / 2];
 }
 
 // Each load is followed, outside its clock, by the model's teardown (timed on its own,
