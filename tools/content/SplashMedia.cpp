@@ -249,8 +249,9 @@ std::vector<std::pair<std::string, std::vector<SplashMedia::Note>>> SplashMedia:
             {"PowerUpTimer.mp3", {{1046.5, 0.05}, {0, 0.05}, {1046.5, 0.05}, {0, 0.05}, {1318.5, 0.15}}},
             {"StarMoneyCollect.mp3", {{1568.0, 0.05}, {2093.0, 0.15}}},
             {"FoldItem.mp3", {{311.1, 0.05}, {233.1, 0.08}}},
-            {"Timer20s.mp3", {{880.0, 0.04}, {0, 0.96}}},
-            {"Timer10s.mp3", {{1046.5, 0.04}, {0, 0.46}}}};
+            // The looped ticks beep after a short rest: a loop starts 80 ms into its sound.
+            {"Timer20s.mp3", {{0, 0.1}, {880.0, 0.04}, {0, 0.86}}},
+            {"Timer10s.mp3", {{0, 0.1}, {1046.5, 0.04}, {0, 0.36}}}};
 }
 
 namespace {

@@ -1,5 +1,5 @@
 // kestrova-splashmedia: makes the waiting splash's logo, the tunes and tones and the drawn
-// pictures; with PACK_SOURCES also the pictures of the storage packs.
+// pictures; with PACK_SOURCES also the pictures, music and ambience of the storage packs.
 //   kestrova-splashmedia APP_FOLDER [PACK_SOURCES]
 #include "SplashMedia.h"
 
@@ -7,6 +7,7 @@
 
 #include "CairoSurface.h"
 #include "OutputFiles.h"
+#include "SoundLinkTones.h"
 #include "platform/core/Error.h"
 
 namespace {
@@ -14,9 +15,14 @@ namespace {
 int run(const char* folder, const char* packSources) {
     try {
         std::vector<content::OutputFile> files = content::SplashMedia::files(folder);
-        if (packSources)
+        for (content::OutputFile& file : content::SoundLinkTones::files(folder))
+            files.push_back(std::move(file));
+        if (packSources) {
             for (content::OutputFile& file : content::SplashMedia::packFiles(packSources))
                 files.push_back(std::move(file));
+            for (content::OutputFile& file : content::SoundLinkTones::packFiles(packSources))
+                files.push_back(std::move(file));
+        }
         content::writeFilesAtomically(files);
         return 0;
     } catch (const platform::core::Error& e) {

@@ -214,7 +214,8 @@ namespace {
 using RemovedOnRestart =
     TypeList<Atlases, CurrentScreen, LocalizationController, MarathonController, ScreenSize, StatList,
              UIFactory, WindowsList, GiftsController, SpecialOffers, Assets, IKeyframeClipItemFactory,
-             AssetEnvironmentRoot, SocialController, Buffs, EffectsLayer, EffectRemoveLayer, ServerAPI>;
+             AssetEnvironmentRoot, SocialController, Buffs, EffectsLayer, EffectRemoveLayer, ServerAPI,
+             AudioController, AudioPlayer>;
 
 // The drops read their buff powers from the buffs, made when first asked.
 class BuffsDropPower final : public platform::mvc::Provider<DropBuffPower> {

@@ -91,7 +91,7 @@ int Launcher::run() {
     FBStatController fbStat(appEvents);
     OfferWallController offerWallController(offerWall, offerWallKey ? offerWallKey : "");
     // A window plays sound and opens web pages; headless both are logged.
-    const std::unique_ptr<audio::AudioDevice> sound = audio::createAudioDevice(!_options.headless);
+    const std::unique_ptr<audio::AudioDevice> sound = audio::createAudioDevice(!_options.headless, loop);
     runtime::UrlOpener urlOpener(!_options.headless);
 
     std::vector<runtime::InputEvent> events;

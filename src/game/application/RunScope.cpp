@@ -57,6 +57,16 @@ RunScope::RunScope(Settings settings, const platform::core::Clock& clock) {
         install([&] { Formatter::setClock(&clock); },
                 [previous = Formatter::clock()] { Formatter::setClock(previous); });
 
+        install(
+            [this] {
+                _sounds = std::make_unique<AudioAsset::Store>();
+                AudioAsset::installStore(_sounds.get());
+            },
+            [this, previous = AudioAsset::installedStore()] {
+                AudioAsset::installStore(previous);
+                _sounds.reset();
+            });
+
         // The class state a start of the server client leaves behind (the player's
         // readiness and its listeners, the session's request numbering).
         const auto freshServerClient = [] {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/APIDataBase/ServerSettings.h"
+#include "game/model/sound/AudioAsset.h"
 #include "platform/core/Clock.h"
 #include "platform/runtime/ApplicationFolders.h"
 #include "platform/runtime/LaunchParameters.h"
@@ -18,7 +19,8 @@ namespace game {
 // The process-wide state of one run of the game. Made, it installs in this order: the
 // application folders (the storage folder seeded), the launch parameters, the server
 // settings, the local store registry, the device's language in the runtime info and the
-// formatter's clock, and starts the server client's class state afresh. Gone, it puts
+// formatter's clock, the store of the sounds every start plays (which keeps each sound
+// loaded for the rest of the run), and starts the server client's class state afresh. Gone, it puts
 // each back as it found it, in the reverse order; an error half-way through the
 // installation undoes what was installed before it. So a second run in the same process
 // starts from the state the first one found.
@@ -49,6 +51,7 @@ private:
     void uninstall() noexcept;
 
     std::unique_ptr<platform::runtime::LocalStoreRegistry> _stores;
+    std::unique_ptr<AudioAsset::Store> _sounds;
     std::vector<std::function<void()>> _undo;
 };
 

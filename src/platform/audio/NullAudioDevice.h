@@ -1,43 +1,74 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/runtime/EventLoop.h"
 
 namespace platform::audio {
 
-// A device without output, for headless runs and machines without sound: what would
-// play is logged as "audio: play NAME" and kept, in order. A sound played once has ended
-// as soon as it starts; a looping one and the music count as playing until stopped.
+class SdlAudioSession;
+
+// The device of a headless run and of a machine without sound: nothing is heard, and
+// each call is logged, one line a call, so that a run can be read: "audio: play ..." as
+// `playLine` words it, and "audio: stop NAME" for a playback stopped while it played.
+// Each file is decoded once with SDL2_mixer (on SDL's dummy driver) to learn its length,
+// so a playback played once ends when its length past its offset has gone by on the
+// loop's clock, and a virtual clock makes a run repeat exactly. Without a loop (a test
+// of its own) a playback played once has ended as soon as it starts. Like the window's
+// mixer it has CHANNELS channels for decoded sounds and one stream.
 class NullAudioDevice : public AudioDevice {
 public:
-    // A looping sound that counts as playing.
-    struct Sound {
+    static constexpr int CHANNELS = 16;
+
+    // What a playback that plays now was started with.
+    struct Playing {
         std::string name;
-        double volume = 1;
+        Playback how;
     };
+
+    explicit NullAudioDevice(runtime::EventLoop* loop = nullptr);
+    ~NullAudioDevice() override;
+    NullAudioDevice(const NullAudioDevice&) = delete;
+    NullAudioDevice& operator=(const NullAudioDevice&) = delete;
 
     void setVolume(double volume) override { _volume = volume; }
     double volume() const { return _volume; }
-    SoundId playSound(const std::string& path, const std::string& name, bool loop, double volume) override;
+    std::shared_ptr<Sound> load(const std::string& path, const std::string& name) override;
+    SoundId play(const std::shared_ptr<Sound>& sound, const Playback& how, Ended ended) override;
     void setSoundVolume(SoundId sound, double volume) override;
-    void stopSound(SoundId sound) override { _looping.erase(sound); }
-    bool playing(SoundId sound) const override { return _looping.count(sound) > 0; }
-    bool playMusic(const std::string& path, const std::string& name) override;
-    void stopMusic() override { _music.clear(); }
-    std::string music() const override { return _music; }
-    // The names of the sounds and music played, in order.
+    void stopSound(SoundId sound) override;
+    bool playing(SoundId sound) const override { return _voices.count(sound) > 0; }
+
+    // The playbacks that play now, by their start; each one's `how.volume` is its volume now.
+    std::map<SoundId, Playing> playingNow() const;
+    // The names of the sounds played, in order.
     const std::vector<std::string>& played() const { return _played; }
-    // The looping sounds playing now, by their start.
-    const std::map<SoundId, Sound>& looping() const { return _looping; }
 
 private:
+    class Decoded;
+    struct Voice {
+        Playing what;
+        Ended ended;
+        runtime::EventLoop::Handle end = 0;
+    };
+
+    // The length of the file's decoded data in ms; none when it does not decode (logged).
+    std::optional<double> decodedLength(const std::string& path, const std::string& name);
+    void end(SoundId sound);
+
+    runtime::EventLoop* _loop;
     double _volume = 1;
-    std::string _music;
+    std::shared_ptr<SdlAudioSession> _decoder;
+    bool _decoderTried = false;
+    std::map<std::string, double> _lengths;
+    std::map<SoundId, Voice> _voices;
+    SoundId _stream = 0;
     std::vector<std::string> _played;
-    std::map<SoundId, Sound> _looping;
     SoundId _last = 0;
 };
 

@@ -1,65 +1,77 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/runtime/EventLoop.h"
 
 struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
 
 namespace platform::audio {
 
-// Sound through SDL2_mixer: sounds on the mixer's channels, each channel's volume the
-// sound's own times the global one, and the music on its music stream. Decoded sounds
-// are kept by path, so a sound played again is not read again. A mixer that does not
-// open (no sound hardware) leaves the device closed: it then plays nothing and says so
-// once.
+class SdlAudioSession;
+
+// Sound through SDL2_mixer: decoded sounds on the mixer's CHANNELS channels, each
+// channel's volume the playback's own times the global one, and the stream on the
+// mixer's music. A file is read into memory once; it is decoded the first time it plays
+// decoded, and streamed from memory as it plays as a stream. An offset starts the
+// playback that far into the decoded data, and a looping playback repeats from there;
+// a looping stream is started again at its offset when it ends. Ends are found once a
+// turn, by a poller of the loop. A mixer that does not open (no sound hardware) leaves
+// the device closed.
 class SdlMixerDevice : public AudioDevice {
 public:
     static constexpr int CHANNELS = 16;
 
-    SdlMixerDevice();
+    // On SDL's own audio driver, or on `driver` when one is named.
+    explicit SdlMixerDevice(runtime::EventLoop& loop, const std::string& driver = {});
     ~SdlMixerDevice() override;
     SdlMixerDevice(const SdlMixerDevice&) = delete;
     SdlMixerDevice& operator=(const SdlMixerDevice&) = delete;
 
-    bool open() const { return _open; }
+    bool open() const { return _session != nullptr; }
 
     void setVolume(double volume) override;
-    SoundId playSound(const std::string& path, const std::string& name, bool loop, double volume) override;
+    std::shared_ptr<Sound> load(const std::string& path, const std::string& name) override;
+    SoundId play(const std::shared_ptr<Sound>& sound, const Playback& how, Ended ended) override;
     void setSoundVolume(SoundId sound, double volume) override;
     void stopSound(SoundId sound) override;
     bool playing(SoundId sound) const override;
-    bool playMusic(const std::string& path, const std::string& name) override;
-    void stopMusic() override;
-    std::string music() const override;
 
 private:
-    struct ChunkFree {
-        void operator()(Mix_Chunk* chunk) const;
-    };
-    struct MusicFree {
-        void operator()(Mix_Music* music) const;
-    };
-    // What a mixer channel plays: the sound that was started on it last, at its volume.
+    class Loaded;
+    // A channel's playback: the part of the sound's decoded data from the offset on.
     struct Voice {
-        SoundId sound = 0;
+        SoundId id = 0;
+        std::shared_ptr<Loaded> sound;
+        Mix_Chunk* part = nullptr;
         double volume = 1;
+        Ended ended;
+    };
+    struct Stream {
+        SoundId id = 0;
+        std::shared_ptr<Loaded> sound;
+        Playback how;
+        double volume = 1;
+        Ended ended;
     };
 
-    // The channel that still plays the sound, or -1.
-    int channelOf(SoundId sound) const;
+    SoundId playDecoded(const std::shared_ptr<Loaded>& sound, const Playback& how, Ended ended);
+    SoundId playStream(const std::shared_ptr<Loaded>& sound, const Playback& how, Ended ended);
+    bool startStream();
+    void release(Voice& voice);
+    // Reports the playbacks that have ended and starts looping streams again.
+    void poll();
 
-    bool _open = false;
+    runtime::EventLoop& _loop;
+    std::shared_ptr<SdlAudioSession> _session;
+    runtime::EventLoop::Handle _poller = 0;
     double _volume = 1;
-    std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>> _sounds;
     std::vector<Voice> _voices = std::vector<Voice>(CHANNELS);
+    Stream _stream;
     SoundId _last = 0;
-    std::unique_ptr<Mix_Music, MusicFree> _music;
-    std::string _musicName;
 };
 
 }  // namespace platform::audio

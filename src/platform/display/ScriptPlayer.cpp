@@ -382,6 +382,17 @@ void ScriptPlayer::addStandardVerbs() {
         return nullptr;
     });
 
+    // The application's deactivation and activation, as a phone sends them when the game
+    // goes to the background and comes back.
+    addVerb(verb("deactivate"), [this](const ScriptCommand&) -> Step {
+        input(runtime::ActivationEvent{false});
+        return nullptr;
+    });
+    addVerb(verb("activate"), [this](const ScriptCommand&) -> Step {
+        input(runtime::ActivationEvent{true});
+        return nullptr;
+    });
+
     // Nothing after it runs: the loop ends with this turn.
     addVerb(verb("quit"), [this](const ScriptCommand&) -> Step {
         _quitting = true;

@@ -20,6 +20,8 @@ std::vector<Script::Verb> Script::standardVerbs() {
         {"waitvisible", 1, 2},  // waitvisible NAME/PATH [TIMEOUT_MS]
         {"waitgone", 1, 2},     // waitgone NAME/PATH [TIMEOUT_MS]
         {"screenshot", 1, 1},   // screenshot FILE
+        {"deactivate", 0, 0},   // the application goes to the background
+        {"activate", 0, 0},     // and comes back
         {"quit", 0, 0},
     };
 }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace game {
 
-// The audio player's channels: the music (loops, one at a time), the ambience (loops one
-// sound), the effects (played once, side by side) and the looped sounds (loop, side by side).
+// The mixer's four channels, in their order: the music, the ambience, the effects and
+// the looped sounds. Their names are the fields of the stored "volume".
 enum class AudioChenals { MUSIC = 0, EMBIENT = 1, EFFECTS = 2, LOOPED_SOUNDS = 3 };
+
+inline constexpr std::array<AudioChenals, 4> ALL_AUDIO_CHENALS = {
+    AudioChenals::MUSIC, AudioChenals::EMBIENT, AudioChenals::EFFECTS, AudioChenals::LOOPED_SOUNDS};
 
 // The channel's name: its field in the stored "volume".
 inline std::string audioChenalName(AudioChenals chenal) {

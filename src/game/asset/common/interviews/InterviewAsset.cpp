@@ -11,6 +11,7 @@ InterviewAsset::InterviewAsset(std::shared_ptr<AssetEnvironment> env, Value sour
     : AssetItem(std::move(env), std::move(source), locationPrefix, customArgs),
       _replics(std::make_shared<ReplicAssetList>(this->env(), this->source(), location())),
       _background(getFirst("background")),
+      _gameEmbient(getFirst("embient", Value::null())),
       _eventParams(EventParamsReader::read(*this, EventType::NONE, EventStatus::COMPLETED, std::nullopt)) {}
 
 }  // namespace game
