@@ -24,6 +24,7 @@
 #include "game/model/inventory/DropBuffPower.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/social/SocialController.h"
+#include "game/model/sound/AudioController.h"
 #include "game/model/specialOffer/SpecialOffers.h"
 #include "game/model/stat/StatList.h"
 #include "game/model/text/LocalizationController.h"
@@ -81,7 +82,9 @@ std::vector<std::string> removedOnRestart() {
             platform::mvc::typeName<Buffs>(),
             platform::mvc::typeName<EffectsLayer>(),
             platform::mvc::typeName<EffectRemoveLayer>(),
-            platform::mvc::typeName<ServerAPI>()};
+            platform::mvc::typeName<ServerAPI>(),
+            platform::mvc::typeName<AudioController>(),
+            platform::mvc::typeName<AudioPlayer>()};
 }
 
 // A command that a later feature maps to a notification that waits for its own.

@@ -256,3 +256,14 @@ TEST_F(ScriptRun, AFailingStepStopsTheRunNamingItsLine) {
     // Scripts are checked whole before anything runs.
     EXPECT_THROW(player.parse("wait 10\nfly 3\n"), std::invalid_argument);
 }
+
+// The application's trip to the background and back reaches the native stage as its
+// activation events, the script going on between them.
+TEST_F(ScriptRun, DeactivateAndActivateAreTheStagesActivationEvents) {
+    std::vector<std::string> heard;
+    for (const char* type : {NativeStage::DEACTIVATE, NativeStage::ACTIVATE})
+        stage.addEventListener(type, [&heard, type](Event&) { heard.push_back(type); });
+    play_("deactivate\nwait 100\nactivate\n");
+    EXPECT_TRUE(player.finished());
+    EXPECT_EQ(heard, (std::vector<std::string>{NativeStage::DEACTIVATE, NativeStage::ACTIVATE}));
+}

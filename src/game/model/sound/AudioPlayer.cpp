@@ -42,10 +42,7 @@ void AudioPlayer::setVolume(double volume) {
 }
 
 bool AudioPlayer::relative(const std::string& name) {
-    return name.find(ApplicationFolders::STORAGE_SCHEME.substr(
-               0, ApplicationFolders::STORAGE_SCHEME.size() - 1)) == std::string::npos &&
-           name.find(ApplicationFolders::APP_SCHEME.substr(0, ApplicationFolders::APP_SCHEME.size() - 1)) ==
-               std::string::npos;
+    return name.find("app-storage:") == std::string::npos && name.find("app:") == std::string::npos;
 }
 
 std::optional<std::string> AudioPlayer::resolve(const std::string& name) {
@@ -86,14 +83,20 @@ void AudioPlayer::startPlaySound(const std::string& url, AudioChenals channel, b
     if (channel == AudioChenals::EMBIENT || channel == AudioChenals::MUSIC) clearChenal(channel);
     if (!_cache) init();
     const double asked = _loop ? _loop->clock().monotonicMs() : 0;
-    _cache->getSound(*address, _life.guard([this, channel, fadeIn, asked](const AudioAsset::Sound& sound) {
-        const double took = _loop ? _loop->clock().monotonicMs() - asked : 0;
-        _mixer->addSound(sound, channel, took, fadeIn);
-    }));
+    const uint64_t clears = _clears[static_cast<size_t>(channel)];
+    _cache->getSound(*address,
+                     _life.guard([this, channel, fadeIn, asked, clears](const AudioAsset::Sound& sound) {
+                         // A clear of the channel since the request drops it.
+                         if (_clears[static_cast<size_t>(channel)] != clears) return;
+                         const double took = _loop ? _loop->clock().monotonicMs() - asked : 0;
+                         _mixer->addSound(sound, channel, took, fadeIn);
+                     }));
 }
 
 void AudioPlayer::clearChenal(std::optional<AudioChenals> channel, bool withFadeOut) {
     if (!channel || *channel == AudioChenals::EMBIENT) _currentEmbient.reset();
+    for (const AudioChenals each : ALL_AUDIO_CHENALS)
+        if (!channel || *channel == each) ++_clears[static_cast<size_t>(each)];
     _mixer->clearQueueSound(channel, withFadeOut);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
@@ -71,8 +73,8 @@ public:
     // (and a cleared ambience forgotten), then the sound is asked of the cache.
     virtual void startPlaySound(const std::string& url, AudioChenals channel = AudioChenals::EFFECTS,
                                 bool fadeIn = false);
-    // Stops the sounds of one channel, or of all; clearing EMBIENT, alone or with all,
-    // forgets the current ambience.
+    // Stops the sounds of one channel, or of all, and drops the ones still loading for it;
+    // clearing EMBIENT, alone or with all, forgets the current ambience.
     void clearChenal(std::optional<AudioChenals> channel = std::nullopt, bool withFadeOut = false);
 
     // The music started last; at first the map's theme.
@@ -102,6 +104,9 @@ private:
     std::optional<std::string> _currentEmbient;
     std::vector<std::string> _started;
     std::set<std::string> _refused;
+    // The clears of each channel so far: a sound still loading when its channel is
+    // cleared is not handed over.
+    std::array<uint64_t, 4> _clears{};
     platform::core::Liveness _life;
 };
 

@@ -9,7 +9,7 @@
 #include "StoryFixture.h"
 #include "game/model/cases/quest/tasks/QuestTaskState.h"
 #include "game/model/screens/LocationType.h"
-#include "platform/audio/NullAudioDevice.h"
+#include "game/model/sound/HeardDevice.h"
 #include "platform/runtime/ApplicationFolders.h"
 
 using namespace game;
@@ -17,22 +17,10 @@ using namespace storytest;
 
 namespace {
 
-// What reached the audio device: the music playing, and every stop.
-class MusicDevice final : public platform::audio::NullAudioDevice {
-public:
-    bool playMusic(const std::string& path, const std::string& name) override {
-        played.push_back("music " + name);
-        return NullAudioDevice::playMusic(path, name);
-    }
-    void stopMusic() override {
-        played.push_back("stop");
-        NullAudioDevice::stopMusic();
-    }
-    std::vector<std::string> played;
-};
-
 struct CaseProfileTest : StoryFixture {
-    std::shared_ptr<MusicDevice> device = std::make_shared<MusicDevice>();
+    // What reached the audio device.
+    std::shared_ptr<soundtest::HeardDevice> device = std::make_shared<soundtest::HeardDevice>();
+    std::shared_ptr<AudioPlayer> player = std::make_shared<AudioPlayer>(device);
 
     void SetUp() override {
         StoryFixture::SetUp();
@@ -40,9 +28,10 @@ struct CaseProfileTest : StoryFixture {
         platform::runtime::ApplicationFolders::install(
             platform::runtime::ApplicationFolders(dir / "app", dir / "storage"));
         std::filesystem::create_directories(dir / "app/common/sounds/music_theme");
-        std::ofstream(dir / "app/common/sounds/music_theme/NewspaperTheme.mp3") << "tune";
+        for (const char* theme : {"NewspaperTheme", "MapTheme"})
+            std::ofstream(dir / "app/common/sounds/music_theme" / (std::string(theme) + ".mp3")) << "tune";
         in.unmap<AudioPlayer>();
-        in.map<AudioPlayer>().toValue(std::make_shared<AudioPlayer>(device));
+        in.map<AudioPlayer>().toValue(player);
         listen();
     }
     void TearDown() override {
@@ -109,13 +98,15 @@ TEST_F(CaseProfileTest, CompletingAQuestStartsWhatItUnlocksAndTheLastQuestComple
     finish("1.2");
     EXPECT_EQ(runningNames(), (Strings{"1.3", "1.4"}));
     EXPECT_EQ(activeLocations(), (Strings{"pier", "warehouse", "lighthouse"}));
-    device->played.clear();
+    player->startPlayMusic(AudioPlayer::MAP_THEME);
+    device->calls.clear();
     takeTold();
 
     finish("1.4");
     EXPECT_EQ(caseState("case_1"), "completed");
     EXPECT_EQ(takeTold(), (Strings{"quest completed 1.4", "completed case_1"}));
-    EXPECT_EQ(device->played, (Strings{"stop", "music " + CaseProfile::CASE_DONE_MUSIC}));
+    EXPECT_EQ(device->calls, (Strings{std::string("stop ") + AudioPlayer::MAP_THEME,
+                                      "play " + CaseProfile::CASE_DONE_MUSIC + " on MUSIC from 80"}));
     EXPECT_EQ(runningNames(), Strings{"1.3"}) << "the branch stays";
     // The case is complete with its last quest: the branch's completion starts nothing.
     finish("1.3");

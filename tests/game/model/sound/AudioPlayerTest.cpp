@@ -1,35 +1,47 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "SoundLinkTones.h"
+#include "SplashMedia.h"
 #include "game/model/sound/AudioPlayer.h"
-#include "platform/audio/AudioDevice.h"
+#include "game/model/sound/EmbdedSoundLinks.h"
+#include "game/model/sound/HeardDevice.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
 #include "platform/runtime/ApplicationFolders.h"
+#include "platform/runtime/EventLoop.h"
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/LocalStoreRegistry.h"
 #include "support/TempDir.h"
+#include "support/WavFile.h"
 
 namespace game {
 namespace {
 
-TEST(AudioPlayer, TheVolumeStaysBetweenSilentAndFull) {
+using Names = std::vector<std::string>;
+using platform::runtime::ApplicationFolders;
+
+TEST(AudioPlayer, TheVolumeStaysBetweenSilentAndFullAndReachesTheDevice) {
     const struct {
         double set;
         double read;
     } cases[] = {{0.5, 0.5}, {1, 1}, {0, 0},
                  {-0.2, 0},  {3, 1}, {std::numeric_limits<double>::quiet_NaN(), 0}};
     for (const auto& c : cases) {
-        AudioPlayer player;
+        const auto device = std::make_shared<soundtest::HeardDevice>();
+        AudioPlayer player(device);
         player.setVolume(c.set);
         EXPECT_EQ(player.volume(), c.read) << c.set;
+        EXPECT_EQ(device->volume, c.read) << c.set;
     }
 }
 
@@ -87,159 +99,184 @@ TEST(AudioPlayer, AStoredVolumeIsReadBackWithinSilentAndFullElseTheChannelsDefau
 
 TEST(AudioPlayer, EffectsAreKeptInTheOrderTheyWereStarted) {
     AudioPlayer player;
-    EXPECT_EQ(player.volume(), 1);
     player.startPlaySound("app:/common/sounds/click.mp3");
     player.startPlaySound("app:/common/sounds/piece.mp3");
     player.startPlaySound("app:/common/sounds/click.mp3");
-    EXPECT_EQ(player.startedSounds(),
-              (std::vector<std::string>{"app:/common/sounds/click.mp3", "app:/common/sounds/piece.mp3",
-                                        "app:/common/sounds/click.mp3"}));
+    EXPECT_EQ(player.startedSounds(), (Names{"app:/common/sounds/click.mp3", "app:/common/sounds/piece.mp3",
+                                             "app:/common/sounds/click.mp3"}));
 }
 
-// What reached the device, as "effect PATH NAME" and "music PATH NAME".
-class RecordingDevice : public platform::audio::AudioDevice {
-public:
-    void setVolume(double value) override { volume = value; }
-    SoundId playSound(const std::string& path, const std::string& name, bool, double) override {
-        played.push_back("effect " + path + " " + name);
-        return 0;
-    }
-    void setSoundVolume(SoundId, double) override {}
-    void stopSound(SoundId) override {}
-    bool playing(SoundId) const override { return false; }
-    bool playMusic(const std::string& path, const std::string& name) override {
-        played.push_back("music " + path + " " + name);
-        _music = name;
-        return true;
-    }
-    void stopMusic() override { _music.clear(); }
-    std::string music() const override { return _music; }
+// The player over a listening device, with the files it plays in a temporary application
+// and storage folder and the log's lines kept.
+struct AudioPlayerFiles : ::testing::Test {
+    testsupport::TempDir dir;
+    std::shared_ptr<soundtest::HeardDevice> device = std::make_shared<soundtest::HeardDevice>();
+    std::vector<std::string> lines;
 
-    double volume = -1;
-    std::vector<std::string> played;
-
-private:
-    std::string _music;
+    void SetUp() override {
+        ApplicationFolders::install(ApplicationFolders(dir / "app", dir / "storage"));
+        platform::core::Log::setSink([this](platform::core::LogLevel, const std::string& line) {
+            if (line.rfind("audio: ", 0) == 0) lines.push_back(line);
+        });
+    }
+    void TearDown() override {
+        platform::core::Log::setSink({});
+        AudioAsset::installStore(nullptr);
+        ApplicationFolders::install(ApplicationFolders(ApplicationFolders::defaultApplication(),
+                                                       ApplicationFolders::defaultStorage()));
+    }
+    void file(const std::string& relative) {
+        std::filesystem::create_directories((dir / relative).parent_path());
+        std::ofstream(dir / relative) << "tune";
+    }
+    size_t count(const std::string& text) const {
+        return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        }));
+    }
 };
 
-TEST(AudioPlayer, AFileOfTheApplicationFolderPlaysAndAMissingOneIsOnlyLogged) {
-    testsupport::TempDir folder;
-    platform::runtime::ApplicationFolders::install(
-        platform::runtime::ApplicationFolders(folder.path() / "app", folder.path() / "storage"));
-    std::filesystem::create_directories(folder.path() / "app/sounds");
-    std::ofstream(folder.path() / "app/sounds/chime.mp3") << "tune";
-    std::vector<std::string> lines;
-    platform::core::Log::setSink(
-        [&](platform::core::LogLevel, const std::string& line) { lines.push_back(line); });
-
-    const auto device = std::make_shared<RecordingDevice>();
+// A relative name plays from the storage folder only when it is a plain relative path;
+// every other name without a scheme is refused with one line and plays nothing.
+TEST_F(AudioPlayerFiles, ARelativeNamePlaysFromTheStorageFolderOnlyWhenItIsAPlainPath) {
+    const struct {
+        const char* name;
+        const char* address;  // "" when refused
+    } cases[] = {
+        {"music/harbour.mp3", "app-storage:/music/harbour.mp3"},
+        {"x-1_b.mp3", "app-storage:/x-1_b.mp3"},
+        {"app:/common/sounds/sounds/Click.mp3", "app:/common/sounds/sounds/Click.mp3"},
+        {"../secret.mp3", ""},
+        {"music/../../secret.mp3", ""},
+        {"/etc/passwd", ""},
+        {"music\\harbour.mp3", ""},
+        {"http://example.com/x.mp3", ""},
+        {"file:///x.mp3", ""},
+        {"with space.mp3", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        const auto resolved = AudioPlayer::resolve(c.name);
+        EXPECT_EQ(resolved.value_or(""), c.address) << c.name;
+    }
     AudioPlayer player(device);
-    player.setVolume(0.5);
-    EXPECT_EQ(device->volume, 0.5);
-    const std::string file = (folder.path() / "app/sounds/chime.mp3").string();
-    player.startPlaySound("app:/sounds/chime.mp3");
-    player.startPlaySound("app:/sounds/missing.mp3");
-    player.startPlayMusic("app:/sounds/chime.mp3");
-    player.startPlayMusic("app:/sounds/gone.mp3");
-
-    EXPECT_EQ(device->played, (std::vector<std::string>{"effect " + file + " app:/sounds/chime.mp3",
-                                                        "music " + file + " app:/sounds/chime.mp3"}));
-    EXPECT_TRUE(player.isMusicPlaying("app:/sounds/chime.mp3")) << "music that has no file leaves it playing";
-    // A missing file is named once, however often it is asked for.
-    player.startPlaySound("app:/sounds/missing.mp3");
-    EXPECT_EQ(lines.size(), 2u);
-    for (const std::string& line : lines) EXPECT_NE(line.find("nothing plays"), std::string::npos) << line;
-    platform::core::Log::setSink({});
-    platform::runtime::ApplicationFolders::install(
-        platform::runtime::ApplicationFolders(platform::runtime::ApplicationFolders::defaultApplication(),
-                                              platform::runtime::ApplicationFolders::defaultStorage()));
+    player.startPlayEffect("../secret.mp3");
+    player.startPlayEffect("../secret.mp3");
+    EXPECT_EQ(count("audio: ../secret.mp3 refused"), 1u);
+    EXPECT_TRUE(device->calls.empty());
 }
 
-// Effects go to the null device of a headless run; addresses that climb out of their
-// folder or are absolute are refused with a line and never reach the device.
-TEST(AudioPlayer, EffectsPlayFromTheirFoldersAndEscapingAddressesAreRefused) {
-    testsupport::TempDir folder;
-    platform::runtime::ApplicationFolders::install(
-        platform::runtime::ApplicationFolders(folder.path() / "app", folder.path() / "storage"));
-    std::filesystem::create_directories(folder.path() / "app/sounds");
-    std::filesystem::create_directories(folder.path() / "storage/sounds");
-    std::ofstream(folder.path() / "app/sounds/chime.mp3") << "tune";
-    std::ofstream(folder.path() / "storage/sounds/bell.mp3") << "tune";
-    std::ofstream(folder.path() / "secret.mp3") << "tune";
-    std::vector<std::string> lines;
-    platform::core::Log::setSink(
-        [&](platform::core::LogLevel, const std::string& line) { lines.push_back(line); });
-
-    const auto device = std::make_shared<platform::audio::NullAudioDevice>();
+// Addresses with a scheme that climb out of their folder are refused by the cache.
+TEST_F(AudioPlayerFiles, AnAddressThatClimbsOutOfItsFolderIsRefused) {
+    file("secret.mp3");
     AudioPlayer player(device);
-    player.startPlayEffect("app:/sounds/chime.mp3");
-    player.startPlayEffect("sounds/bell.mp3");  // no scheme: the storage folder
-    const std::string refused[] = {
-        "app:/../secret.mp3",         "app:/sounds/../../secret.mp3",          "../secret.mp3",
-        "app-storage:/../secret.mp3", (folder.path() / "secret.mp3").string(), "app://etc/passwd"};
+    const std::string refused[] = {"app:/../secret.mp3", "app:/sounds/../../secret.mp3",
+                                   "app-storage:/../secret.mp3", "app://etc/passwd"};
     for (const std::string& url : refused) player.startPlayEffect(url);
-    platform::core::Log::setSink({});
-
-    EXPECT_EQ(device->played(), (std::vector<std::string>{"app:/sounds/chime.mp3", "sounds/bell.mp3"}));
-    std::vector<std::string> refusals;
-    for (const std::string& line : lines)
-        if (line.find("refused") != std::string::npos) refusals.push_back(line);
-    EXPECT_EQ(refusals.size(), std::size(refused));
-    EXPECT_NE(lines.front().find("audio: play app:/sounds/chime.mp3"), std::string::npos) << lines.front();
-    platform::runtime::ApplicationFolders::install(
-        platform::runtime::ApplicationFolders(platform::runtime::ApplicationFolders::defaultApplication(),
-                                              platform::runtime::ApplicationFolders::defaultStorage()));
+    EXPECT_TRUE(device->calls.empty());
+    EXPECT_EQ(count("refused"), std::size(refused));
 }
 
-// The channels on the null device of a headless run: effects play once, side by side;
-// looped sounds repeat side by side and the ambience loops one sound until their channel
-// is cleared; every sound plays at its channel's volume, which reaches the playing ones.
-TEST(AudioPlayer, EachChannelPlaysItsWayAtItsVolume) {
-    testsupport::TempDir folder;
-    platform::core::VirtualClock clock;
-    platform::runtime::LocalStoreRegistry registry(folder.path() / "storage", clock);
-    platform::runtime::LocalStoreRegistry::install(&registry);
-    platform::runtime::ApplicationFolders::install(
-        platform::runtime::ApplicationFolders(folder.path() / "app", folder.path() / "storage"));
-    std::filesystem::create_directories(folder.path() / "app/sounds");
-    for (const char* name : {"tick", "clock", "wind", "rain", "chime"})
-        std::ofstream(folder.path() / "app/sounds" / (std::string(name) + ".mp3")) << "tune";
-    const auto sound = [](const char* name) { return "app:/sounds/" + std::string(name) + ".mp3"; };
-    using Names = std::vector<std::string>;
-
-    const auto device = std::make_shared<platform::audio::NullAudioDevice>();
+// A relative music fades in, a full link starts at once; the ambience is the one started
+// last until its channel is cleared.
+TEST_F(AudioPlayerFiles, RelativeMusicFadesInAFullLinkStartsAtOnceAndAClearForgetsTheAmbience) {
+    file("storage/x.mp3");
+    file("storage/ambient/waves.mp3");
+    file("app/common/sounds/music_theme/MapTheme.mp3");
     AudioPlayer player(device);
-    player.setVolume(0.5, AudioChenals::LOOPED_SOUNDS);
-    player.startPlaySound(sound("tick"), AudioChenals::LOOPED_SOUNDS);
-    player.startPlaySound(sound("chime"));
-    player.startPlaySound(sound("wind"), AudioChenals::EMBIENT);
-    player.startPlaySound(sound("rain"), AudioChenals::EMBIENT);
-    player.startPlaySound(sound("clock"), AudioChenals::LOOPED_SOUNDS);
+    EXPECT_EQ(player.currentMusic(), AudioPlayer::MAP_THEME);
+    player.startPlayMusic("x.mp3");
+    EXPECT_EQ(device->calls.back(), "play app-storage:/x.mp3 on MUSIC from 80 fading in");
+    EXPECT_EQ(player.currentMusic(), "x.mp3");
+    player.startPlayMusic(AudioPlayer::MAP_THEME);
+    EXPECT_EQ(device->calls.back(), std::string("play ") + AudioPlayer::MAP_THEME + " on MUSIC from 80");
 
-    EXPECT_EQ(player.playingSounds(AudioChenals::LOOPED_SOUNDS), (Names{sound("tick"), sound("clock")}));
-    EXPECT_EQ(player.playingSounds(AudioChenals::EMBIENT), Names{sound("rain")});
-    EXPECT_TRUE(player.playingSounds(AudioChenals::EFFECTS).empty()) << "an effect plays once";
-    Names volumes;
-    for (const auto& [id, playing] : device->looping())
-        volumes.push_back(playing.name + " " + std::to_string(playing.volume));
-    EXPECT_EQ(volumes, (Names{sound("tick") + " 0.500000", sound("rain") + " 1.000000",
-                              sound("clock") + " 0.500000"}));
+    player.startPlayEmbient("ambient/waves.mp3");
+    EXPECT_EQ(player.currentEmbient(), "ambient/waves.mp3");
+    player.clearChenal(AudioChenals::EFFECTS);
+    EXPECT_EQ(player.currentEmbient(), "ambient/waves.mp3");
+    player.clearChenal();
+    EXPECT_EQ(player.currentEmbient(), std::nullopt);
+    EXPECT_TRUE(device->playingNames().empty());
+    EXPECT_EQ(count("audio: every channel stops"), 1u);
+}
 
-    player.setVolumeImmediately(0, AudioChenals::LOOPED_SOUNDS);
-    EXPECT_EQ(player.getVolume(AudioChenals::LOOPED_SOUNDS), 0);
-    for (const auto& [id, playing] : device->looping())
-        EXPECT_EQ(playing.volume, playing.name == sound("rain") ? 1 : 0) << playing.name;
-    player.clearChenal(AudioChenals::LOOPED_SOUNDS);
-    EXPECT_TRUE(player.playingSounds(AudioChenals::LOOPED_SOUNDS).empty());
-    ASSERT_EQ(device->looping().size(), 1u);
-    EXPECT_EQ(device->looping().begin()->second.name, sound("rain"));
-    EXPECT_EQ(device->played(),
-              (Names{sound("tick"), sound("chime"), sound("wind"), sound("rain"), sound("clock")}));
+// On the loop, a sound loaded for the first time is handed over on the next turn and
+// starts as far into its data as that took; a cached one starts from its beginning.
+TEST_F(AudioPlayerFiles, AFirstTimeEffectStartsAsFarInAsItsLoadTookACachedOneFromItsStart) {
+    testsupport::writeWav(dir / "app/sounds/chime.wav", 500);
+    platform::core::VirtualClock clock;
+    platform::runtime::EventLoop loop(clock);
+    const auto headless = std::make_shared<platform::audio::NullAudioDevice>(&loop);
+    AudioPlayer player(headless, &loop);
+    player.startPlayEffect("app:/sounds/chime.wav");
+    EXPECT_EQ(count("audio: play"), 0u);
+    clock.advance(platform::runtime::EventLoop::FRAME_MS);
+    loop.turn();
+    EXPECT_EQ(lines.back(), "audio: play app:/sounds/chime.wav on EFFECTS at 1 from 17 ms");
+    player.startPlayEffect("app:/sounds/chime.wav");
+    EXPECT_EQ(lines.back(), "audio: play app:/sounds/chime.wav on EFFECTS at 1 from 0 ms");
+}
 
-    platform::runtime::LocalStoreRegistry::install(nullptr);
-    platform::runtime::ApplicationFolders::install(
-        platform::runtime::ApplicationFolders(platform::runtime::ApplicationFolders::defaultApplication(),
-                                              platform::runtime::ApplicationFolders::defaultStorage()));
+// A clear drops what is still loading for its channel: music asked for just before the
+// game went to the background does not start behind it. Other channels' sounds come.
+TEST_F(AudioPlayerFiles, ASoundStillLoadingWhenItsChannelIsClearedIsNotHandedOver) {
+    testsupport::writeWav(dir / "app/sounds/theme.wav", 500);
+    testsupport::writeWav(dir / "app/sounds/chime.wav", 500);
+    platform::core::VirtualClock clock;
+    platform::runtime::EventLoop loop(clock);
+    const auto headless = std::make_shared<platform::audio::NullAudioDevice>(&loop);
+    AudioPlayer player(headless, &loop);
+    player.startPlayMusic("app:/sounds/theme.wav");
+    player.startPlayEffect("app:/sounds/chime.wav");
+    player.clearChenal(AudioChenals::MUSIC);
+    clock.advance(platform::runtime::EventLoop::FRAME_MS);
+    loop.turn();
+    EXPECT_EQ(headless->played(), Names{"app:/sounds/chime.wav"});
+}
+
+// A missing file is logged once a start and plays nothing; its entry stays in the run's
+// store, and the next start asks for it once more, so a file that has come since plays.
+TEST_F(AudioPlayerFiles, AMissingFileIsNamedOnceAStartAndALaterStartMayLoadIt) {
+    AudioAsset::Store store;
+    AudioAsset::installStore(&store);
+    {
+        AudioPlayer player(device);
+        player.startPlayEffect("app-storage:/late.mp3");
+        player.startPlayEffect("app-storage:/late.mp3");
+        EXPECT_EQ(count("audio: no file for app-storage:/late.mp3, nothing plays"), 1u);
+    }
+    file("storage/late.mp3");
+    AudioPlayer next(device);
+    next.startPlayEffect("app-storage:/late.mp3");
+    EXPECT_EQ(device->calls, Names{"play app-storage:/late.mp3 on EFFECTS from 0"});
+}
+
+TEST(EmbdedSoundLinks, NinetyOneLinksIntoTheSoundsFolderSomeUnderAnotherFilesName) {
+    EXPECT_EQ(EmbdedSoundLinks::all().size(), 91u);
+    EXPECT_EQ(EmbdedSoundLinks::EvidenceFound, "app:/common/sounds/sounds/Click.mp3");
+    EXPECT_EQ(EmbdedSoundLinks::CloseWindows, "app:/common/sounds/sounds/CloseWindow.mp3");
+    EXPECT_EQ(EmbdedSoundLinks::Timer20, "app:/common/sounds/sounds/Timer20s.mp3");
+    std::set<std::string> names;
+    for (const auto& [name, link] : EmbdedSoundLinks::all()) {
+        EXPECT_TRUE(names.insert(name).second) << name;
+        EXPECT_EQ(link.rfind(EmbdedSoundLinks::FOLDER, 0), 0u) << link;
+    }
+}
+
+// The content build makes a file for every link, and for the cache's first effects.
+TEST(EmbdedSoundLinks, TheContentToolsMakeEveryLinksFile) {
+    testsupport::TempDir dir;
+    std::set<std::string> made;
+    for (const auto& file : content::SplashMedia::files(dir.path()))
+        made.insert("app:/" + std::filesystem::relative(file.path, dir.path()).generic_string());
+    for (const auto& file : content::SoundLinkTones::files(dir.path()))
+        made.insert("app:/" + std::filesystem::relative(file.path, dir.path()).generic_string());
+    for (const auto& [name, link] : EmbdedSoundLinks::all())
+        EXPECT_TRUE(made.count(link)) << name << " " << link;
+    for (const char* url : AudioAsset::PRELOADED) EXPECT_TRUE(made.count(url)) << url;
+    for (const char* theme : {AudioPlayer::MAIN_THEME, AudioPlayer::MAP_THEME, AudioPlayer::NEWSPAPER_THEME})
+        EXPECT_TRUE(made.count(theme)) << theme;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/model/location/GameLocation.h"
 #include "game/model/sound/AudioController.h"
 #include "game/model/sound/AudioPlayer.h"
+#include "game/notify/NtfApplicationScreenChanged.h"
 #include "game/notify/NtfLocationReadyToOpen.h"
 #include "game/notify/NtfScrollToMapViewItemRequested.h"
 #include "game/notify/NtfShowMeHowHide.h"
@@ -266,11 +267,13 @@ TEST_F(MapScreenTest, WithoutLiveTasksTheMapOpensAtTheLastLocation) {
     EXPECT_EQ(scroll(), centred(1500, 600));
 }
 
-// The map's theme starts as the map turns active, over whatever played before.
+// The map's theme starts when the application view announces the map, over whatever
+// played before.
 TEST_F(MapScreenTest, TheMapsThemeStartsWhenTheMapTurnsActive) {
     for (const char* theme : {"MainTheme", "MapTheme"})
         write(std::string("app/common/sounds/music_theme/") + theme + ".mp3", {0});
-    in.map<AudioController>().asEagerSingleton();
+    const auto controller = in.instantiate<AudioController>();
+    controller->register_();
     audio->startPlayMusic(AudioController::MAIN_THEME);
     startMap(NO_ROOM);
     std::vector<std::string> shown;
@@ -279,6 +282,8 @@ TEST_F(MapScreenTest, TheMapsThemeStartsWhenTheMapTurnsActive) {
     openMap();
     settle();
     EXPECT_EQ(shown, std::vector<std::string>{"map"});
-    EXPECT_TRUE(audio->isMusicPlaying(AudioController::MAP_THEME));
-    EXPECT_FALSE(audio->isMusicPlaying(AudioController::MAIN_THEME));
+    in.getInstance<NtfApplicationScreenChanged>()->dispatch(map);
+    EXPECT_EQ(audio->currentMusic(), AudioController::MAP_THEME);
+    EXPECT_EQ(controller->recordedMusic(), AudioController::MAP_THEME);
+    controller->remove();
 }
