@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/application/RestartListener.h"
+#include "game/model/RestartListener.h"
 #include "game/application/TypeList.h"
 #include "game/notify/NtfAddClaims.h"
 #include "game/notify/NtfAddInAppItem.h"

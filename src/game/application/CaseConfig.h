@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/application/FeatureConfig.h"
-#include "game/application/RestartListener.h"
+#include "game/model/RestartListener.h"
 #include "game/application/TypeList.h"
 #include "game/notify/NtfAllSnetchensLoaded.h"
 #include "game/notify/NtfCaseCompleted.h"

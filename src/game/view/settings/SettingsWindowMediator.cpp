@@ -6,7 +6,7 @@
 #include "game/APIDataBase/RequestBuilder.h"
 #include "game/APIDataBase/ServerAPI.h"
 #include "game/GlobalConst.h"
-#include "game/application/HardRestart.h"
+#include "game/model/HardRestart.h"
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"

@@ -1,6 +1,6 @@
 #include "game/view/windows/BaseWindowView.h"
 
-#include "game/GameRoot.h"
+#include "game/model/NativeRoot.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/asset/xmlui/UIShape.h"
 #include "game/model/windows/DisplayObjectAlign.h"
@@ -17,7 +17,7 @@ namespace {
 
 // A device exists once the application has started; before, nothing is wide.
 bool wideDevice() {
-    return GameRoot::instance() && ScreenUtils::isWideScreen();
+    return NativeRoot::instance() && ScreenUtils::isWideScreen();
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/application/HardRestart.h"
+#include "game/model/HardRestart.h"
 #include "game/asset/common/AssetEnvironmentRoot.h"
 #include "game/model/EnvironmentAndroid.h"
 #include "game/model/Platform.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/application/HardRestart.h"
+#include "game/model/HardRestart.h"
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
