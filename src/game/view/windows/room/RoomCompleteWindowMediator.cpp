@@ -19,7 +19,6 @@
 #include "game/asset/xmlui/UIClip.h"
 #include "game/asset/xmlui/UILibrary.h"
 #include "game/asset/xmlui/UIShape.h"
-#include "game/command/room/RoomComplete.h"
 #include "game/model/ItemsFindController.h"
 #include "game/model/ScreenSize.h"
 #include "game/model/assets/download/ResourceParam.h"
@@ -262,7 +261,7 @@ void RoomCompleteWindowMediator::runOutcome() {
         }
         room.appendSkillPoints(params->score());
     }
-    Statistics::endCase(RoomComplete::caseType(_success));
+    Statistics::endCase(PlayRoomCompleteParams::caseType(_success));
     const bool arrows = _view->dropEntries().size() > VISIBLE_ENTRIES;
     for (const char* name : {"btn_prev", "btn_next"})
         if (auto* arrow = _view->winPart<DisplayObject>("drop_panel", name)) arrow->setVisible(arrows);
