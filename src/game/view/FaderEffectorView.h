@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/model/GlobalFaderFactory.h"
-#include "game/view/utils/UIControlView.h"
+#include "game/asset/uiElements/UIControlView.h"
 
 namespace game {
 

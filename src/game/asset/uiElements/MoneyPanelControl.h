@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/utils/extensions/actor/IActor.h"
-#include "game/view/utils/BaseController.h"
+#include "game/asset/uiElements/BaseController.h"
 #include "platform/mvc/Injector.h"
 #include "platform/mvc/Signal.h"
 

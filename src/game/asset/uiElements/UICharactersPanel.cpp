@@ -5,7 +5,7 @@
 #include "game/model/assets/download/Assets.h"
 #include "game/model/interviews/CharacterPosition.h"
 #include "game/utils/TweenAnimationUtils.h"
-#include "game/view/laboratory/CharacterView.h"
+#include "game/asset/uiElements/CharacterView.h"
 #include "platform/core/Error.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Tween.h"

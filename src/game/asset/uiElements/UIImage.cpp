@@ -4,7 +4,7 @@
 #include "game/model/assets/download/Assets.h"
 #include "game/model/assets/download/ImageResourceItem.h"
 #include "game/model/assets/download/ResourceType.h"
-#include "game/view/utils/LoadCircleView.h"
+#include "game/asset/uiElements/LoadCircleView.h"
 #include "platform/controls/WebImage.h"
 #include "platform/display/FragmentFilter.h"
 #include "platform/display/Image.h"

@@ -7,7 +7,7 @@
 #include "game/asset/xmlui/UILibraryElementAsset.h"
 #include "game/asset/xmlui/UIShape.h"
 #include "game/model/collections/ItemsCollection.h"
-#include "game/view/LayoutType.h"
+#include "game/asset/uiElements/LayoutType.h"
 #include "platform/core/Error.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/asset/xmlui/UIShape.h"
-#include "game/view/windows/AnimatedWindowView.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "platform/core/Error.h"
 
 namespace game {

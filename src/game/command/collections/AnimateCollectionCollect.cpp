@@ -12,7 +12,7 @@
 #include "game/notify/NtfAnimateCollectComplete.h"
 #include "game/notify/NtfGenerateDropItem.h"
 #include "game/utils/TweenAnimationUtils.h"
-#include "game/view/windows/AnimatedWindowView.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/view/windows/collections/CollectionCompletedWindowView.h"
 #include "game/view/windows/collections/CollectionItemView.h"
 #include "platform/display/DisplayObjectContainer.h"

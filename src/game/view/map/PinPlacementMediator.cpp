@@ -47,7 +47,7 @@
 #include "game/view/map/LocationPinView.h"
 #include "game/view/map/PinPlacementView.h"
 #include "game/view/map/PinPulse.h"
-#include "game/view/windows/AnimatedWindowView.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/view/windows/room/LockedHogWindowView.h"
 #include "platform/core/Log.h"
 #include "platform/display/TouchEvent.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/model/tutorials/ITutorable.h"
-#include "game/view/utils/UIControlView.h"
+#include "game/asset/uiElements/UIControlView.h"
 
 namespace game {
 

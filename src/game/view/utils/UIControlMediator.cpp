@@ -14,7 +14,7 @@
 #include "game/notify/NtfTutorPointerRequest.h"
 #include "game/notify/NtfTutorialStepRequest.h"
 #include "game/utils/TweenAnimationUtils.h"
-#include "game/view/utils/IUIControlView.h"
+#include "game/asset/uiElements/IUIControlView.h"
 #include "platform/core/Error.h"
 #include "platform/display/DisplayObject.h"
 

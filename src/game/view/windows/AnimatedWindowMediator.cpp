@@ -6,7 +6,7 @@
 #include "game/model/assets/download/resources/KeyframeZipResourceItem.h"
 #include "game/model/assets/download/resources/VectorAnimZipResourceItem.h"
 #include "game/model/assets/keyframeData/KeyframeLibrary.h"
-#include "game/view/windows/AnimatedWindowView.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "platform/anim/VectorAnimClip.h"
 #include "platform/anim/VectorAnimConverter.h"
 

@@ -7,7 +7,7 @@
 
 #include "game/model/windows/IWindow.h"
 #include "game/utils/trigger/Trigger.h"
-#include "game/view/utils/UIControlView.h"
+#include "game/asset/uiElements/UIControlView.h"
 #include "platform/mvc/Signal.h"
 
 namespace platform::display {

@@ -17,7 +17,7 @@
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/sound/AudioPlayer.h"
 #include "game/model/text/LocalizationController.h"
-#include "game/view/windows/AnimatedWindowView.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/view/windows/ConfirmWindowView.h"
 #include "platform/core/Log.h"
 

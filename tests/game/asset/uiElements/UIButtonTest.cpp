@@ -9,7 +9,7 @@
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UIPanel.h"
 #include "game/asset/xmlui/UIPackFixture.h"
-#include "game/view/windows/AnimatedWindowView.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 
 using namespace game;
 using namespace controlstest;

@@ -13,7 +13,7 @@
 #include "game/model/assets/download/resources/UIResourceItem.h"
 #include "game/model/interviews/CharacterPosition.h"
 #include "game/utils/TweenAnimationUtils.h"
-#include "game/view/laboratory/CharacterView.h"
+#include "game/asset/uiElements/CharacterView.h"
 #include "game/view/utils/ControlFixture.h"
 #include "platform/core/Error.h"
 #include "platform/display/ColorMatrixFilter.h"

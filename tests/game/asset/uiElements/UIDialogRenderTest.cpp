@@ -21,7 +21,7 @@
 #include "game/model/interviews/ISentenceQueue.h"
 #include "game/model/interviews/NamePosition.h"
 #include "game/utils/TweenAnimationUtils.h"
-#include "game/view/laboratory/CharacterView.h"
+#include "game/asset/uiElements/CharacterView.h"
 #include "game/view/utils/ControlFixture.h"
 #include "platform/render/HeadlessSurface.h"
 #include "support/ContentDir.h"

@@ -13,7 +13,7 @@
 #include "game/notify/NtfAtlasItemRemoved.h"
 #include "game/view/utils/ControlFixture.h"
 #include "game/view/utils/LoadCircleMediator.h"
-#include "game/view/utils/LoadCircleView.h"
+#include "game/asset/uiElements/LoadCircleView.h"
 #include "platform/controls/WebImage.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/Image.h"

@@ -60,7 +60,7 @@
 #include "game/notify/NtfUpdateMapPins.h"
 #include "game/view/room/anomaly/Anomaly.h"
 #include "game/view/windows/AnimatedWindowMediator.h"
-#include "game/view/windows/AnimatedWindowView.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/view/windows/WindowFixture.h"
 #include "game/view/windows/buyPowerUps/BuyPowerUpSlotMediator.h"
 #include "game/view/windows/buyPowerUps/BuyPowerUpSlotView.h"

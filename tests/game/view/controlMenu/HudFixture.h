@@ -22,7 +22,7 @@
 #include "game/notify/NtfPreloaderCompleted.h"
 #include "game/notify/NtfShowCollectionProgress.h"
 #include "game/notify/NtfShowTutorItem.h"
-#include "game/view/utils/UIControlView.h"
+#include "game/asset/uiElements/UIControlView.h"
 #include "game/view/windows/WindowFixture.h"
 #include "platform/runtime/LocalStoreRegistry.h"
 #include "support/ContentDir.h"

@@ -25,7 +25,7 @@
 #include "game/view/controlMenu/navigation/NavigationPanelMediator.h"
 #include "game/view/controlMenu/navigation/NavigationPanelView.h"
 #include "game/view/playerRoom/PlayerRoomNavigator.h"
-#include "game/view/windows/AnimatedWindowView.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/events/WindowEventView.h"
 

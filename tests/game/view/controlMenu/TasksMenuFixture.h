@@ -49,7 +49,7 @@
 #include "game/view/controlMenu/tasksMenu/TasksMenuView.h"
 #include "game/view/screen/bounds/ScreenSide.h"
 #include "game/view/windows/AnimatedWindowMediator.h"
-#include "game/view/windows/AnimatedWindowView.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/view/windows/quest/QuestWindows.h"
 #include "platform/controls/ScrollContainer.h"
 #include "platform/controls/ScrollPolicy.h"

@@ -11,7 +11,7 @@
 #include "game/view/utils/ControlFixture.h"
 #include "game/view/utils/UIControlMediator.h"
 #include "game/view/utils/UIControlRenderer.h"
-#include "game/view/utils/UIControlView.h"
+#include "game/asset/uiElements/UIControlView.h"
 #include "platform/display/Quad.h"
 
 using namespace game;

@@ -40,7 +40,7 @@
 #include "game/notify/NtfSetAnomalyInRoom.h"
 #include "game/notify/NtfUserLevelChanged.h"
 #include "game/view/windows/AnimatedWindowMediator.h"
-#include "game/view/windows/AnimatedWindowView.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/view/windows/WindowFixture.h"
 #include "game/view/windows/levelup/LevelUpWindowMediator.h"
 #include "game/view/windows/levelup/LevelUpWindowView.h"

@@ -12,7 +12,7 @@
 #include "game/model/assets/atlas/Atlases.h"
 #include "game/model/profile/ProfileFixture.h"
 #include "game/notify/NtfAtlasItemRemoved.h"
-#include "game/view/windows/AnimatedWindowView.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/view/windows/CheckConnectWindowMediator.h"
 #include "game/view/windows/CheckConnectWindowView.h"
 #include "game/view/windows/ConfirmWindowMediator.h"

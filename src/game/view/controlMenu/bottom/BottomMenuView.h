@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/view/screen/bounds/ScreenSidePanel.h"
-#include "game/view/utils/UIControlView.h"
+#include "game/asset/uiElements/UIControlView.h"
 
 namespace game {
 

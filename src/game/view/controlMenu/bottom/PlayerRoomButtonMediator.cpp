@@ -28,7 +28,7 @@
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/FaderEffector.h"
 #include "game/view/controlMenu/bottom/PlayerRoomButtonView.h"
-#include "game/view/windows/AnimatedWindowView.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "platform/display/Tween.h"
 
 namespace game {

@@ -32,7 +32,7 @@
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/controlMenu/navigation/NavigationIconType.h"
 #include "game/view/controlMenu/navigation/NavigationPanelView.h"
-#include "game/view/windows/AnimatedWindowView.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "platform/display/Touch.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/display/Tween.h"

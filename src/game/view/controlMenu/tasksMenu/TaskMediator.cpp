@@ -23,7 +23,7 @@
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/controlMenu/tasksMenu/TaskPictures.h"
 #include "game/view/controlMenu/tasksMenu/TaskView.h"
-#include "game/view/windows/AnimatedWindowView.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/view/windows/quest/QuestWindows.h"
 #include "platform/core/Log.h"
 #include "platform/display/Image.h"

@@ -39,7 +39,7 @@
 #include "game/view/controlMenu/tasksMenu/TasksMenuView.h"
 #include "game/view/screen/bounds/ScreenSidePanel.h"
 #include "game/view/utils/ScreenUtils.h"
-#include "game/view/windows/AnimatedWindowView.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/view/windows/quest/QuestWindows.h"
 #include "platform/controls/LayoutGroup.h"
 #include "platform/controls/LinearLayout.h"

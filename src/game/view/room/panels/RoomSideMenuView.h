@@ -5,7 +5,7 @@
 
 #include "game/view/screen/bounds/ScreenSidePanel.h"
 #include "game/view/utils/UIControlMediator.h"
-#include "game/view/utils/UIControlView.h"
+#include "game/asset/uiElements/UIControlView.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/view/screen/bounds/ScreenSidePanel.h"
-#include "game/view/utils/UIControlView.h"
+#include "game/asset/uiElements/UIControlView.h"
 
 namespace platform::display {
 class Tween;

@@ -22,7 +22,7 @@
 #include "game/notify/NtfTutorPointerRequest.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/room/panels/SlotPowerUpView.h"
-#include "game/view/windows/AnimatedWindowView.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/view/windows/buyPowerUps/BuyPowerUpWindowView.h"
 #include "platform/anim/TimelineMovie.h"
 #include "platform/core/Random.h"

@@ -14,7 +14,7 @@
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/sound/AudioPlayer.h"
 #include "game/view/FaderEffector.h"
-#include "game/view/windows/AnimatedWindowView.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/view/windows/collections/CollectionCompletedWindowView.h"
 #include "platform/controls/LayoutGroup.h"
 #include "platform/controls/LinearLayout.h"

@@ -13,7 +13,7 @@
 #include "game/notify/NtfAnimateCollectionCollect.h"
 #include "game/notify/NtfCollectionCompleted.h"
 #include "game/notify/NtfTryCompleteCollection.h"
-#include "game/view/windows/AnimatedWindowView.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/view/windows/collections/CollectionItemMediator.h"
 #include "game/view/windows/collections/CollectionItemView.h"
 #include "game/view/windows/collections/CollectionView.h"

@@ -17,7 +17,7 @@
 #include "game/model/sound/AudioPlayer.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/view/utils/ScreenUtils.h"
-#include "game/view/windows/AnimatedWindowView.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/view/windows/levelup/LevelUpWindowView.h"
 #include "platform/core/Log.h"
 

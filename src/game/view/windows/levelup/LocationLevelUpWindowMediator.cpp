@@ -19,7 +19,7 @@
 #include "game/notify/NtfCloseRoom.h"
 #include "game/notify/NtfGenerateDropItem.h"
 #include "game/utils/TweenAnimationUtils.h"
-#include "game/view/windows/AnimatedWindowView.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/view/windows/levelup/LocationLevelUpItemView.h"
 #include "game/view/windows/levelup/LocationLevelUpModeView.h"
 #include "game/view/windows/levelup/LocationLevelUpWindowView.h"

@@ -65,7 +65,7 @@
 #include "game/utils/FillIfMapped.h"
 #include "game/view/FaderEffector.h"
 #include "game/view/controlMenu/tasksMenu/TaskImageViews.h"
-#include "game/view/windows/AnimatedWindowView.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/view/windows/quest/QuestDropItemView.h"
 #include "game/view/windows/quest/QuestWindowView.h"
 #include "game/view/windows/quest/TaskTargetView.h"

@@ -54,7 +54,7 @@
 #include "game/view/EffectsLayer.h"
 #include "game/view/controlMenu/tasksMenu/TaskPictures.h"
 #include "game/view/hint/HinterView.h"
-#include "game/view/windows/AnimatedWindowView.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/view/windows/anomaly/AnomalyWindowView.h"
 #include "game/view/windows/room/EnterHogWindowView.h"
 #include "game/view/windows/room/RoomDropItemView.h"

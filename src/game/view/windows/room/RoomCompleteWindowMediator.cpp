@@ -52,7 +52,7 @@
 #include "game/view/room/anomaly/Anomaly.h"
 #include "game/view/room/anomaly/BaseAnomaly.h"
 #include "game/view/utils/ItemWithInfoViget.h"
-#include "game/view/windows/AnimatedWindowView.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/view/windows/room/CompleteDropItemView.h"
 #include "game/view/windows/room/RoomCompleteWindowView.h"
 #include "game/view/windows/room/RoomFoundCount.h"

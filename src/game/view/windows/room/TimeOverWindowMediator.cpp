@@ -17,7 +17,7 @@
 #include "game/model/text/LocalizationController.h"
 #include "game/notify/NtfOverTimeWindow.h"
 #include "game/utils/FillIfMapped.h"
-#include "game/view/windows/AnimatedWindowView.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/view/windows/room/RoomFoundCount.h"
 #include "game/view/windows/room/TimeOverWindowView.h"
 #include "platform/core/Clock.h"

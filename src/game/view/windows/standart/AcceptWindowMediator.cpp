@@ -24,7 +24,7 @@
 #include "game/notify/NtfSendGlobalTutorPoint.h"
 #include "game/notify/NtfShowTutorItem.h"
 #include "game/notify/NtfTutorialStepRequest.h"
-#include "game/view/windows/AnimatedWindowView.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/room/EnterHogWindowView.h"
 #include "game/view/windows/standart/AcceptWindowItemView.h"

@@ -6,7 +6,7 @@
 
 #include "../WindowFixture.h"
 #include "game/utils/TweenAnimationUtils.h"
-#include "game/view/windows/AnimatedWindowView.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/view/windows/collections/CollectionIndicator.h"
 #include "game/view/windows/collections/CollectionInfoWindowView.h"
 #include "game/view/windows/collections/CollectionProgressView.h"

@@ -32,7 +32,7 @@
 #include "game/notify/NtfTryCompleteCollection.h"
 #include "game/notify/NtfUserWishesChanged.h"
 #include "game/view/windows/AnimatedWindowMediator.h"
-#include "game/view/windows/AnimatedWindowView.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/view/windows/collections/CollectionCompletedWindowMediator.h"
 #include "game/view/windows/collections/CollectionCompletedWindowView.h"
 #include "game/view/windows/collections/CollectionInfoWindowMediator.h"

@@ -7,7 +7,7 @@
 #include "DialogFixture.h"
 #include "game/asset/uiElements/UIImage.h"
 #include "game/asset/uiElements/UIScrollArea.h"
-#include "game/view/windows/AnimatedWindowView.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "platform/controls/LayoutGroup.h"
 #include "platform/controls/ScrollContainer.h"
 
