@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/model/NativeRoot.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/asset/xmlui/UIShape.h"
+#include "game/model/NativeRoot.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/FaderEffectorView.h"
 #include "game/view/utils/BlackBackImage.h"

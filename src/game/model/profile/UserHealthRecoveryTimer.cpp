@@ -5,8 +5,8 @@
 
 #include "game/APIDataBase/ErrorReportSender.h"
 #include "game/APIDataBase/ServerAPI.h"
-#include "game/model/NativeRoot.h"
 #include "game/asset/common/settings/PlayerProfileAsset.h"
+#include "game/model/NativeRoot.h"
 #include "game/model/buffs/Buff.h"
 #include "game/model/buffs/BuffTypes.h"
 #include "game/model/buffs/Buffs.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "game/model/HardRestart.h"
 #include "game/GlobalConst.h"
+#include "game/model/HardRestart.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/social/DesktopSocialLogin.h"
 #include "game/model/social/WaitingWindowFactory.h"

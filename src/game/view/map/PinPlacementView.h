@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "game/model/tutorials/ITutorable.h"
 #include "game/asset/uiElements/UIControlView.h"
+#include "game/model/tutorials/ITutorable.h"
 
 namespace game {
 

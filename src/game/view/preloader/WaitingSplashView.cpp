@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "game/APIDataBase/ServerAPI.h"
-#include "game/model/NativeRoot.h"
 #include "game/GlobalConst.h"
 #include "game/model/Environment.h"
+#include "game/model/NativeRoot.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/FaderEffector.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <set>
 
-#include "game/model/NativeRoot.h"
 #include "game/asset/common/interviews/CharacterAsset.h"
 #include "game/asset/common/room/RoomAsset.h"
+#include "game/model/NativeRoot.h"
 #include "game/model/assets/download/Assets.h"
 #include "game/model/assets/download/ResourceType.h"
 #include "game/model/assets/download/resources/KeyframeZipResourceItem.h"

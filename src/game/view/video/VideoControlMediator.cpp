@@ -1,7 +1,7 @@
 #include "game/view/video/VideoControlMediator.h"
 
-#include "game/model/NativeRoot.h"
 #include "game/asset/uiElements/UITextField.h"
+#include "game/model/NativeRoot.h"
 #include "game/model/ScreenSize.h"
 #include "game/view/video/VideoControlView.h"
 #include "platform/display/DisplayObjectContainer.h"

@@ -1,8 +1,8 @@
 #include "game/view/video/VideoControlView.h"
 
-#include "game/model/NativeRoot.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
+#include "game/model/NativeRoot.h"
 #include "platform/display/DropShadowFilter.h"
 
 namespace game {

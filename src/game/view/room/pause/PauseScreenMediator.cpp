@@ -2,8 +2,8 @@
 
 #include <any>
 
-#include "game/model/NativeRoot.h"
 #include "game/asset/xmlui/UIClip.h"
+#include "game/model/NativeRoot.h"
 #include "game/model/binding/BindingDeclarations.h"
 #include "game/model/sound/AudioPlayer.h"
 #include "game/notify/NtfOverTimeWindow.h"

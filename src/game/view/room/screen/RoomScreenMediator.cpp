@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "game/model/NativeRoot.h"
 #include "game/GlobalConst.h"
 #include "game/asset/common/project/CommonProjectAssets.h"
 #include "game/asset/common/settings/PlayRoomZoomAsset.h"
 #include "game/asset/uiElements/UIListBox.h"
 #include "game/asset/uiElements/UITextField.h"
+#include "game/model/NativeRoot.h"
 #include "game/model/ScreenSize.h"
 #include "game/model/assets/CommonAssets.h"
 #include "game/model/assets/text/TextItem.h"

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "game/model/NativeRoot.h"
 #include "game/asset/common/collections/CollectionAsset.h"
 #include "game/asset/common/inventory/InventoryItemAsset.h"
 #include "game/asset/uiElements/UIImage.h"
 #include "game/asset/uiElements/UIPanel.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
+#include "game/model/NativeRoot.h"
 #include "game/model/collections/Collections.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/utils/TweenAnimationUtils.h"

@@ -156,8 +156,8 @@ std::shared_ptr<UIItem> KeyframeClipItemFactory::createItem(KeyframeClip& owner,
     if (itemType == Kind::BUTTON) return std::make_shared<keyframeData::UIButton>(clip, data);
     if (itemType == Kind::MOUSE_EVENT_BUTTON) {
         const NativeRoot* root = NativeRoot::instance();
-        return std::make_shared<keyframeData::UIMouseEventButton>(
-            clip, data, root ? &root->nativeStage() : nullptr);
+        return std::make_shared<keyframeData::UIMouseEventButton>(clip, data,
+                                                                  root ? &root->nativeStage() : nullptr);
     }
     if (itemType == Kind::LABEL) return std::make_shared<keyframeData::UILabel>(clip);
     if (itemType == Kind::UI_CONTAINER)
