@@ -27,6 +27,9 @@ class UserSoftCurrencyValue;
 // A lost play stops after the case: no announcement, no reward.
 class RoomComplete {
 public:
+    static constexpr const char* ROOM_COMPLETE = "room_complete";
+    static constexpr const char* ROOM_FAIL = "room_fail";
+
     void inject(platform::mvc::Injector& in);
     void execute(const std::shared_ptr<PlayRoomCompleteParams>& params);
 
