@@ -30,6 +30,7 @@ void AudioController::inject(platform::mvc::Injector& in) {
 
 void AudioController::register_() {
     _screenChanged = _ntfApplicationScreenChanged->add(this, &AudioController::onScreenChanged);
+    _restart.listen([this] { onRestart(); });
     if (!_stage) return;
     using platform::display::NativeStage;
     _deactivate = _stage->addScopedEventListener(NativeStage::DEACTIVATE,
@@ -39,9 +40,14 @@ void AudioController::register_() {
 }
 
 void AudioController::remove() {
+    onRestart();
+}
+
+void AudioController::onRestart() {
     _screenChanged.reset();
     _activate.reset();
     _deactivate.reset();
+    _restart.stop();
     _audioPlayer->clearChenal();
 }
 

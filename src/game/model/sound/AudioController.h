@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "game/model/RestartListener.h"
 #include "game/model/sound/AudioPlayer.h"
 #include "game/utils/extensions/actor/IService.h"
 #include "platform/display/EventDispatcher.h"
@@ -39,8 +40,8 @@ class RoomAsset;
 // A screen of any other kind changes nothing. The current music and ambience are then
 // recorded: when the application goes to the background every channel is cleared, and
 // when it comes back the recorded music and ambience start again from their beginnings.
-// Its removal (the end of its context, or the restart request, which removes it) clears
-// every channel.
+// The game root's restart request ends its subscriptions and clears every channel; its
+// removal (the end of its context, and the restart's removal of its mapping) does too.
 class AudioController : public IService {
 public:
     static constexpr const char* MAIN_THEME = AudioPlayer::MAIN_THEME;
@@ -53,6 +54,7 @@ public:
     void onScreenChanged(const std::shared_ptr<IApplicationScreen>& screen);
     void onDeactivate();
     void onActivate();
+    void onRestart();
 
     // What the last screen change left playing.
     const std::optional<std::string>& recordedMusic() const { return _music; }
@@ -75,6 +77,7 @@ private:
     platform::mvc::ScopedConnection _screenChanged;
     platform::display::ScopedEventListener _activate;
     platform::display::ScopedEventListener _deactivate;
+    RestartListener _restart;
     std::optional<std::string> _music;
     std::optional<std::string> _embient;
 };

@@ -36,9 +36,9 @@ AudioMiksher::AudioMiksher(std::shared_ptr<platform::audio::AudioDevice> device,
 }
 
 AudioMiksher::~AudioMiksher() {
-    for (const FadingClear& fading : _fading) {
+    for (const FadingClear& fading : std::exchange(_fading, {})) {
         _loop->cancel(fading.timer);
-        stopListed(fading.channel);
+        endFading(fading);
     }
 }
 
@@ -91,12 +91,23 @@ void AudioMiksher::clearChannel(AudioChenals channel, bool withFadeOut) {
     // Stopped a second later, with whatever the channel holds then.
     const auto timer = std::make_shared<platform::runtime::EventLoop::Handle>(0);
     *timer = _loop->setTimeout(
-        [this, channel, timer] {
-            std::erase_if(_fading, [&](const FadingClear& fading) { return fading.timer == *timer; });
-            stopListed(channel);
+        [this, timer] {
+            const auto found = std::find_if(_fading.begin(), _fading.end(), [&](const FadingClear& fading) {
+                return fading.timer == *timer;
+            });
+            if (found == _fading.end()) return;
+            const FadingClear fading = std::move(*found);
+            _fading.erase(found);
+            endFading(fading);
         },
         FADE_OUT_MS);
-    _fading.push_back({channel, *timer});
+    _fading.push_back({channel, _lists[at(channel)], *timer});
+}
+
+void AudioMiksher::endFading(const FadingClear& fading) {
+    // A looped sound pushed off the list by a newer one would loop on, silent, for ever.
+    for (const auto& object : fading.faded) object->stopPlay();
+    stopListed(fading.channel);
 }
 
 void AudioMiksher::stopListed(AudioChenals channel) {

@@ -24,8 +24,9 @@ namespace game {
 //
 // A fading clear ramps the channel's sounds to silence over a second and stops, a second
 // later by a timer of the loop (which does not follow the juggler), every sound then
-// listed. A mixer without a loop (a test of its own) stops them at once; a mixer that
-// goes stops at once what its pending fading clears were to stop.
+// listed, and the ones it faded that a newer sound has pushed off the list meanwhile. A
+// mixer without a loop (a test of its own) stops them at once; a mixer that goes stops at
+// once what its pending fading clears were to stop.
 class AudioMiksher {
 public:
     using Sound = std::shared_ptr<platform::audio::AudioDevice::Sound>;
@@ -63,13 +64,16 @@ public:
     const Listed& listed(AudioChenals channel) const { return _lists[static_cast<size_t>(channel)]; }
 
 private:
+    // A fading clear under way: its channel, the sounds it faded and its timer.
     struct FadingClear {
         AudioChenals channel;
+        Listed faded;
         platform::runtime::EventLoop::Handle timer;
     };
 
     void clearChannel(AudioChenals channel, bool withFadeOut);
     void stopListed(AudioChenals channel);
+    void endFading(const FadingClear& fading);
     void store(double value, AudioChenals channel);
 
     std::shared_ptr<platform::audio::AudioDevice> _device;

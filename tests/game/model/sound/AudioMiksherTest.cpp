@@ -125,11 +125,14 @@ TEST_F(AudioMiksherTest, AFadeInRisesLinearlyToTheChannelsVolumeOverASecond) {
         volumes.push_back(lastPlayback().volume);
     }
     EXPECT_EQ(volumes, (std::vector<double>{0, 0.125, 0.25, 0.375, 0.5, 0.5}));
+    juggler.advanceTime(0.25);
     EXPECT_FALSE(mix->listed(AudioChenals::EFFECTS).front()->ramping());
+    EXPECT_EQ(juggler.numObjects(), 0u) << "off the juggler once the ramp is over";
 }
 
 // While the juggler stands still a fading clear silences at once; the loop's timer stops,
-// a second later, whatever the channel holds then, the sound added meanwhile too.
+// a second later, whatever the channel holds then, the sound added meanwhile too, and the
+// faded one that sound pushed off the list.
 TEST_F(AudioMiksherTest, AFadingClearOnAStoppedJugglerSilencesAtOnceAndStopsASecondLater) {
     auto mix = mixer();
     mix->addSound(sound("wind"), AudioChenals::LOOPED_SOUNDS);
