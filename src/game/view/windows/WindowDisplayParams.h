@@ -16,6 +16,7 @@ public:
     bool canShowOverLocation(const LocationType& location) const override {
         return _everywhere || std::find(_locations.begin(), _locations.end(), &location) != _locations.end();
     }
+    bool overEveryLocation() const override { return _everywhere; }
 
 protected:
     // Open over every location.
