@@ -16,8 +16,6 @@ public:
     // The top open window has the focus; the ones below are blurred and take no touches.
     virtual void setWindowFocusState(bool focused) = 0;
     virtual bool windowFocused() const = 0;
-    // Whether the player has seen it: it has come in, not only been asked for.
-    virtual bool windowShown() const = 0;
     // Plays the window's way out, then runs `callback`.
     virtual void closeWindow(std::function<void()> callback) = 0;
     virtual std::string windowName() const = 0;

@@ -43,7 +43,7 @@ const LocationType* WindowsList::homeOf(const Window& window) const {
 
 bool WindowsList::leftBehind(const Window& window) const {
     const LocationType* home = homeOf(window);
-    return home && *home != here() && !window->windowShown();
+    return home && *home != here() && window->displayParams().namedLocations() > 1;
 }
 
 bool WindowsList::anyQueuedMayOpenHere() const {
@@ -54,7 +54,7 @@ void WindowsList::addWindow(const Window& window) {
     if (!window) return;
     if (!_homes.count(window.get())) {
         const IWindowDisplayParams& params = window->displayParams();
-        const bool belongsHere = !params.overEveryLocation() && params.canShowOverLocation(here());
+        const bool belongsHere = params.namedLocations() > 0 && params.canShowOverLocation(here());
         _homes.emplace(window.get(), belongsHere ? &here() : nullptr);
     }
     if ((_stack.empty() || window->displayParams().isPopUpWindow()) && mayOpenHere(window)) {
@@ -129,8 +129,8 @@ void WindowsList::updateFocus() {
 }
 
 void WindowsList::onScreenChanged() {
-    // The requests of the screen left that were never seen go first, so that none of them
-    // opens when an open window leaves below.
+    // The waiting requests of the screen left go first, so that none of them opens when an
+    // open window leaves below.
     std::vector<Window> kept;
     std::vector<Window> dropped;
     for (const Window& window : _queue) (leftBehind(window) ? dropped : kept).push_back(window);
@@ -153,7 +153,7 @@ void WindowsList::onScreenChanged() {
 
 void WindowsList::forget(const Window& window, const LocationType& home) {
     platform::core::Log::info("windows: " + window->windowName() + ", asked for over " + home.name() +
-                              " and not shown yet, is dropped as the player leaves it");
+                              ", is dropped as the player leaves it");
     _homes.erase(window.get());
 }
 

@@ -26,9 +26,10 @@ class CurrentScreen;
 // The list draws nothing: it announces windows with NtfWindowAdded and NtfWindowRemoved.
 //
 // A window that names its locations and is asked over one of them belongs to that screen:
-// it never opens over another. When the screen is left, those the player has seen wait in
-// the queue for its return; those not seen yet (still coming in, or waiting) are dropped,
-// so that a request outlives no change of place.
+// it never opens over another. When the screen is left, a window that names that screen
+// only waits in the queue for its return; one that names others too (the enter window, of
+// the map and the rooms) is dropped, open or still waiting, so that a request made on one
+// screen neither outlives the player's leaving it nor shows over another.
 class WindowsList : public IService {
 public:
     using Window = std::shared_ptr<IWindow>;
@@ -66,7 +67,7 @@ private:
     const LocationType& here() const;
     // The screen the window belongs to, or none.
     const LocationType* homeOf(const Window& window) const;
-    // Not seen yet, and its screen is not the current one.
+    // It belongs to another screen than the current one and names other places too.
     bool leftBehind(const Window& window) const;
     bool anyQueuedMayOpenHere() const;
     void align(const Window& window) const;

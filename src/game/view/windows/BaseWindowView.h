@@ -47,7 +47,6 @@ public:
     const IWindowDisplayParams& displayParams() const override { return *_displayParams; }
     void setWindowFocusState(bool focused) override { _focusState->setTriggerValue(focused); }
     bool windowFocused() const override { return _focusState->triggerValue(); }
-    bool windowShown() const override { return _windowReady; }
     // Slides the window out (with `animate`), then runs the callback.
     void closeWindow(std::function<void()> callback) override;
     std::string windowName() const override { return _windowName; }

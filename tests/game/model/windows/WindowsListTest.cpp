@@ -84,9 +84,6 @@ TEST_F(WindowsListTest, MapWindowsMoveToTheQueueEndWhenTheScreenLeavesTheMapAndR
     windows->addWindow(b);
     windows->addWindow(everywhere);
     EXPECT_EQ(names(windows->windowQueue()), std::vector<std::string>{"everywhere"});
-    // Both have come in: the player has seen them.
-    a->setWindowReady(true);
-    b->setWindowReady(true);
 
     // The application view shows the room before the room reports that it has loaded.
     screen->changeLocation(LocationType::PLAY_ROOM, Value("kitchen"));
@@ -104,10 +101,9 @@ TEST_F(WindowsListTest, MapWindowsMoveToTheQueueEndWhenTheScreenLeavesTheMapAndR
 }
 
 // A window that names its places (the enter window: the map and a room) belongs to the
-// one it was asked over. Left behind before the player saw it, it goes, and so does one
-// still waiting; one the player has seen waits for its screen and never opens over
-// another, though it may show over rooms.
-TEST_F(WindowsListTest, AWindowBelongsToTheScreenItWasAskedOver) {
+// one it was asked over: it never opens over another, and when the player leaves that
+// screen it goes, open or still waiting; a window of every place stays.
+TEST_F(WindowsListTest, AWindowOfSeveralPlacesBelongsToTheScreenItWasAskedOver) {
     const auto placed = [](const std::string& name) {
         return window(name, std::make_shared<InterviewWindowDisplayParams>(std::vector<const LocationType*>{
                                 &LocationType::PLAY_ROOM, &LocationType::MAP}));
@@ -128,21 +124,18 @@ TEST_F(WindowsListTest, AWindowBelongsToTheScreenItWasAskedOver) {
     arrive(LocationType::MAP);
     EXPECT_TRUE(windows->windowsStack().empty()) << "nothing comes back on the map";
 
-    // Seen on the map, then the player goes into a room: it waits, and shows on the map.
+    // Asked again on the map, one open and one waiting: a room may show such windows, but
+    // not these two.
     windows->addWindow(pier);
-    pier->setWindowReady(true);
     windows->addWindow(lighthouse);
     arrive(LocationType::PLAY_ROOM, Value("kitchen"));
     EXPECT_TRUE(windows->windowsStack().empty()) << "no window of the map over the room";
-    EXPECT_EQ(names(windows->windowQueue()), std::vector<std::string>{"pier"});
+    EXPECT_TRUE(windows->windowQueue().empty());
     EXPECT_FALSE(windows->workingTrigger().triggerValue());
-    // One asked over the room belongs to it.
+    // One asked over the room belongs to the room.
     const auto vault = placed("vault");
     windows->addWindow(vault);
     EXPECT_EQ(names(windows->windowsStack()), std::vector<std::string>{"vault"});
-    windows->removeWindow(vault);
-    arrive(LocationType::MAP);
-    EXPECT_EQ(names(windows->windowsStack()), std::vector<std::string>{"pier"});
 }
 
 TEST_F(WindowsListTest, CloseAllRemovesEveryOpenWindowAndLookupsFindTheLowest) {
