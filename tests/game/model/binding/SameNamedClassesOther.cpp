@@ -63,7 +63,8 @@ Declared otherFilesClasses() {
     declared.targetName = info.className();
     declared.handlers = info.methods();
     const Item item;
-    for (const auto& event : UIEvents(item).eventsList()) declared.events.push_back(event.name());
+    const UIEvents members(item);
+    for (const auto& event : members.eventsList()) declared.events.push_back(event.name());
     const auto built = std::make_shared<Built>();
     UIElementInfo(built).runUIPostConstruct(nullptr);
     declared.postConstructed = built->ran;

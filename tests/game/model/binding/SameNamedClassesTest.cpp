@@ -71,7 +71,8 @@ TEST(SameNamedClasses, KeepTheirOwnBindingMemberAndPostConstructTables) {
         EXPECT_EQ(other.handlers, std::vector<std::string>{"other_onClick"});
 
         const Item item;
-        const auto& events = UIEvents(item).eventsList();
+        const UIEvents members(item);
+        const auto& events = members.eventsList();
         ASSERT_EQ(events.size(), 1u);
         EXPECT_EQ(events[0].name(), "onMine");
         EXPECT_EQ(other.events, std::vector<std::string>{"onOther"});

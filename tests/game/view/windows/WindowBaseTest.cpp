@@ -70,11 +70,12 @@ protected:
 };
 
 // A window whose set-up fails with an exception that is not one of the game's errors.
-class ThrowingWindow : public PackWindow {
+class ThrowingWindow : public BaseWindowView {
 public:
-    using PackWindow::PackWindow;
+    explicit ThrowingWindow(const std::string& source)
+        : BaseWindowView(source, std::make_shared<StandartWindowDisplayParams>(true)) {}
 };
-class ThrowingWindowMediator : public PackWindowMediator {
+class ThrowingWindowMediator : public BaseWindowMediator {
 protected:
     void completed() override { throw std::out_of_range("ThrowingWindowMediator: no such element"); }
 };
@@ -302,7 +303,7 @@ TEST_F(WindowBaseTest, AWindowWhoseSetUpThrowsAnyExceptionLeavesTheList) {
     const auto below = open("common/x1/window_below.zip");
     ASSERT_TRUE(loaded(*below));
     const auto failing =
-        std::make_shared<ThrowingWindow>(installPack("common/x1/window_throwing.zip", windowPack()), true);
+        std::make_shared<ThrowingWindow>(installPack("common/x1/window_throwing.zip", windowPack()));
     windows->addWindow(failing);
     ASSERT_TRUE(until([&] { return !windows->windowActive(failing); }));
     EXPECT_EQ(failing->parent(), nullptr);

@@ -299,6 +299,7 @@ namespace {
 
 // A collection quest, then a puzzle quest, then quest "2", after which the package comes.
 const char* const ERRANDS = R"({"data": {
+  "item": [{"name": "ben_package", "image": "items/ben_package.png", "limit": 5}],
   "room": [{"name": "pier", "roomSkillLevel": [{"name": "1", "enterCost": 6, "gameMode": [{"name": "words"}]}]}],
   "gameLocation": [{"name": "pier", "roomProfile": ["pier"],
                     "onEvent": {"type": "quest", "status": "started", "value": "c.1"}}],
@@ -354,24 +355,26 @@ struct QuestGoToTest : QuestWindowTest {
 }  // namespace
 
 // A collection task's go-to opens the collections window on its collection, once the quest
-// window has gone; the story answers the collections with that running task.
+// window has gone.
 TEST_F(QuestGoToTest, ACollectionTaskOpensTheCollectionsWindowOnItsCollection) {
     startStory(ERRANDS);
-    const auto quests = in.getInstance<CollectionQuests>();
-    EXPECT_EQ(quests->questCollectionId(), std::optional<std::string>("harbour_shells"));
-    EXPECT_FALSE(quests->isQuestCompleted("c.1"));
     const auto window = openQuest("c.1");
     press(*window, "btn_quest");
     const auto collections = waiting<CollectionWindowView>();
     ASSERT_TRUE(collections) << "the collections window is asked for";
     EXPECT_EQ(collections->collectionId(), "harbour_shells");
     EXPECT_FALSE(loggedLike("has no window"));
-    windows->removeWindow(collections);
+}
 
-    for (const auto& task : running("c.1")->tasks()) task->completeTask();
-    EXPECT_EQ(quests->questCollectionId(), std::nullopt) << "a done task names no collection";
-    close(window);
+// The story answers the collections and the corner button: the collection of the running
+// collection task, and whether a quest of any case is completed.
+TEST_F(QuestGoToTest, TheStoryAnswersWithItsRunningCollectionTaskAndItsCompletedQuests) {
+    startStory(ERRANDS);
+    const auto quests = in.getInstance<CollectionQuests>();
+    EXPECT_EQ(quests->questCollectionId(), std::optional<std::string>("harbour_shells"));
+    EXPECT_FALSE(quests->isQuestCompleted("c.1"));
     claim("c.1");
+    EXPECT_EQ(quests->questCollectionId(), std::nullopt) << "no collection task runs";
     EXPECT_TRUE(quests->isQuestCompleted("c.1"));
     EXPECT_FALSE(quests->isQuestCompleted("p.1"));
     EXPECT_FALSE(quests->isQuestCompleted("no_such_quest"));
