@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,9 @@ using namespace profiletest;
 
 namespace {
 
-// Food of four powers, an item with two buffs, a chest of rare finds, a blueprint, a puzzle
-// with its buff, a reminder buff and a power-up.
+// Food of four powers, an item with two buffs, a chest of rare finds, three blueprints (one
+// used as soon as it comes, one that lists an ingredient twice), a puzzle with its buff, a
+// reminder buff and a power-up.
 const char* const PROJECT = R"({"data": {
   "town": [{"name": "first_town"}],
   "playerProfile": {"health": 60, "softCurrency": 500, "hardCurrency": 20},
@@ -64,6 +66,10 @@ const char* const PROJECT = R"({"data": {
      "dropItem": [{"name": "soft", "count": 10, "chance": 100}]},
     {"name": "plan", "type": "blueprint", "image": "items/plan.png", "limit": 10,
      "requiredItem": [{"name": "soft", "count": 100}, {"name": "salt", "count": 2}]},
+    {"name": "kit", "type": "blueprint", "image": "items/kit.png", "use": "auto",
+     "requiredItem": [{"name": "salt", "count": 1}]},
+    {"name": "twice", "type": "blueprint", "image": "items/twice.png", "limit": 10,
+     "requiredItem": [{"name": "salt", "count": 2}, {"name": "salt", "count": 1}]},
     {"name": "star", "type": "puzzle", "image": "items/star.png",
      "piece": ["star_1", "star_2", "star_3"], "lockedPiece": "star_3"},
     {"name": "star_1", "type": "puzzle_piece", "image": "items/star_1.png", "target": "star"},
@@ -87,21 +93,32 @@ struct FakeResearches final : Researches {
     void startCraft(const std::shared_ptr<CraftBlueprintItemAsset>& blueprint) override {
         started.push_back(*blueprint->id());
     }
+    bool removeCraft(const std::shared_ptr<CraftItem>&) override { return false; }
     std::vector<double> remainingTimes(const std::string&) const override { return {}; }
+    std::vector<std::shared_ptr<CraftBlueprintItemAsset>> getResearchesForLab(
+        const std::string&) const override {
+        return {};
+    }
+    std::vector<std::shared_ptr<CraftItem>> getActiveResearchesForLab(const std::string&) const override {
+        return {};
+    }
 };
 
 struct FakeNotifications final : LocalNotifiController {
     std::vector<LocalNotification> scheduled;
     void addNotifi(const LocalNotification& notification) override { scheduled.push_back(notification); }
+    void removeNotifi(const std::string&) override {}
 };
 
 struct ApplyItemEffectTest : EnergyFixture {
+    std::shared_ptr<FakeResearches> researches = std::make_shared<FakeResearches>();
     void SetUp() override {
         project = PROJECT;
         EnergyFixture::SetUp();
         in.unmap<AudioPlayer>();
         in.map<AudioPlayer>().toValue(std::make_shared<HeardAudio>(heard));
         wiring.commands->map<NtfApplyItemEffect, ApplyItemEffect>();
+        in.map<Researches>().toValue(researches);
         start();
         ready();
         record();
@@ -177,8 +194,6 @@ TEST_F(ApplyItemEffectTest, AGuaranteedChestInsideAChestIsGivenOnce) {
 }
 
 TEST_F(ApplyItemEffectTest, ABlueprintTakesItsSoftCostLessTheResearchDiscount) {
-    const auto researches = std::make_shared<FakeResearches>();
-    in.map<Researches>().toValue(researches);
     struct Case {
         const char* buff;
         int32_t taken;
@@ -200,22 +215,43 @@ TEST_F(ApplyItemEffectTest, ABlueprintTakesItsSoftCostLessTheResearchDiscount) {
     EXPECT_EQ(ApplyItemEffect::softCost(10, 15), 8) << "the fraction is cut";
 }
 
-TEST_F(ApplyItemEffectTest, ABlueprintTakesNothingWhenAnIngredientIsShortOrNoLaboratoryIsThere) {
-    const auto researches = std::make_shared<FakeResearches>();
-    in.map<Researches>().toValue(researches);
-    items()->addItem("salt", 1, true);
-    const int32_t soft = items()->getItemCount("soft");
-    use("plan");
-    EXPECT_EQ(items()->getItemCount("soft"), soft);
-    EXPECT_EQ(items()->getItemCount("salt"), 1);
+// The use spent the blueprint before its ingredients were checked: a short ingredient
+// takes nothing and gives the blueprint back, also one used as soon as it comes (which
+// must not be used again by its return), and an ingredient listed twice counts twice.
+TEST_F(ApplyItemEffectTest, ABlueprintShortOfAnIngredientTakesNothingAndIsGivenBack) {
+    struct Case {
+        const char* blueprint;
+        int32_t salt;
+    };
+    for (const Case& c : {Case{"plan", 1}, Case{"twice", 2}}) {
+        SCOPED_TRACE(c.blueprint);
+        items()->addItem(c.blueprint, 1, true);
+        items()->addItem("salt", c.salt - items()->getItemCount("salt"), true);
+        const int32_t soft = items()->getItemCount("soft");
+        takeHeard();
+        items()->useItem(c.blueprint);
+        EXPECT_EQ(items()->getItemCount(c.blueprint), 1) << "the blueprint is back";
+        EXPECT_EQ(items()->getItemCount("soft"), soft);
+        EXPECT_EQ(items()->getItemCount("salt"), c.salt);
+        const auto heardNow = takeHeard();
+        const std::string blueprint = c.blueprint;
+        EXPECT_EQ(std::count(heardNow.begin(), heardNow.end(), "added " + blueprint + " 1"), 1)
+            << "announced";
+        EXPECT_EQ(std::count(heardNow.begin(), heardNow.end(), "drop items/" + blueprint + ".png 1"), 0)
+            << "not dropped";
+        items()->removeItem(c.blueprint, 1);
+    }
+    items()->removeItem("salt", items()->getItemCount("salt"));
+    items()->addItem("kit", 1, true);
+    EXPECT_EQ(items()->getItemCount("kit"), 1) << "kept, and used once only";
     EXPECT_TRUE(researches->started.empty());
 
-    // Without a laboratory the research cannot start: the ingredients stay.
-    in.unmap<Researches>();
+    // With the ingredient the kit starts its research as soon as it comes.
     items()->addItem("salt", 1, true);
-    use("plan");
-    EXPECT_EQ(items()->getItemCount("soft"), soft);
-    EXPECT_EQ(items()->getItemCount("salt"), 2);
+    items()->addItem("kit", 1, true);
+    EXPECT_EQ(items()->getItemCount("kit"), 1) << "the new one is spent, the kept one stays";
+    EXPECT_EQ(items()->getItemCount("salt"), 0);
+    EXPECT_EQ(researches->started, std::vector<std::string>{"kit"});
 }
 
 TEST_F(ApplyItemEffectTest, APuzzleBuffGivesAPieceOfItsPuzzleNotHeldNorLocked) {
