@@ -35,10 +35,11 @@ for log in err1 err2; do
     fi
 done
 "$curl" -sf "$url/control/reports" >reports || { echo "the reports could not be read" >&2; exit 1; }
-# Two reports that this road does not own are let through: the social stand-in's default
-# avatar has no picture in the built content, and the dev server can answer the second
-# run's first request for the pack list with nothing.
-if tr -d '\n' <reports | sed 's/},{/}\n{/g' | grep '"body"' |
+# Reports that this road does not own are let through: the social stand-in's default
+# avatar has no picture in the built content (sometimes followed by an empty report, its
+# stack trace), and the dev server can answer the second run's first request for the pack
+# list with nothing.
+if tr -d '\n' <reports | sed 's/},{/}\n{/g' | grep '"body"' | grep -v '&message=\\n"' |
     grep -vF -e 'awatars/default_img.jpg' -e 'assetsLib.xml Error: Server returned nothing' >&2; then
     echo "the game reported errors" >&2
     exit 1
