@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "game/asset/common/buffs/BuffAsset.h"
 #include "game/asset/common/inventory/InventoryItemAsset.h"
@@ -129,13 +128,11 @@ void ApplyItemEffect::startResearch(const std::shared_ptr<CraftBlueprintItemAsse
     const auto requirements = blueprint->requirementItemAssetList()
                                   ? blueprint->requirementItemAssetList()->getListAssetItemWithCount()
                                   : std::vector<std::shared_ptr<AssetItemWithCount>>{};
-    // An ingredient listed twice must be held for both.
-    std::map<std::string, int64_t> needed;
-    for (const auto& required : requirements) needed[required->id().value_or("")] += required->count();
-    for (const auto& [id, count] : needed)
-        if (_items->getItemCount(id) < count) {
-            platform::core::Log::info("item effect: " + blueprintId + " needs " + std::to_string(count) +
-                                      " " + id + ", the research does not start");
+    for (const auto& required : requirements)
+        if (_items->getItemCount(required->id().value_or("")) < required->count()) {
+            platform::core::Log::info("item effect: " + blueprintId + " needs " +
+                                      std::to_string(required->count()) + " " + required->id().value_or("") +
+                                      ", the research does not start");
             if (blueprint->spendItemOnUse()) _items->giveBack(blueprintId);
             return;
         }

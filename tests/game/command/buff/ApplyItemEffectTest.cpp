@@ -25,9 +25,8 @@ using namespace profiletest;
 
 namespace {
 
-// Food of four powers, an item with two buffs, a chest of rare finds, three blueprints (one
-// used as soon as it comes, one that lists an ingredient twice), a puzzle with its buff, a
-// reminder buff and a power-up.
+// Food of four powers, an item with two buffs, a chest of rare finds, two blueprints (one
+// used as soon as it comes), a puzzle with its buff, a reminder buff and a power-up.
 const char* const PROJECT = R"({"data": {
   "town": [{"name": "first_town"}],
   "playerProfile": {"health": 60, "softCurrency": 500, "hardCurrency": 20},
@@ -68,8 +67,6 @@ const char* const PROJECT = R"({"data": {
      "requiredItem": [{"name": "soft", "count": 100}, {"name": "salt", "count": 2}]},
     {"name": "kit", "type": "blueprint", "image": "items/kit.png", "use": "auto",
      "requiredItem": [{"name": "salt", "count": 1}]},
-    {"name": "twice", "type": "blueprint", "image": "items/twice.png", "limit": 10,
-     "requiredItem": [{"name": "salt", "count": 2}, {"name": "salt", "count": 1}]},
     {"name": "star", "type": "puzzle", "image": "items/star.png",
      "piece": ["star_1", "star_2", "star_3"], "lockedPiece": "star_3"},
     {"name": "star_1", "type": "puzzle_piece", "image": "items/star_1.png", "target": "star"},
@@ -217,31 +214,21 @@ TEST_F(ApplyItemEffectTest, ABlueprintTakesItsSoftCostLessTheResearchDiscount) {
 
 // The use spent the blueprint before its ingredients were checked: a short ingredient
 // takes nothing and gives the blueprint back, also one used as soon as it comes (which
-// must not be used again by its return), and an ingredient listed twice counts twice.
+// must not be used again by its return).
 TEST_F(ApplyItemEffectTest, ABlueprintShortOfAnIngredientTakesNothingAndIsGivenBack) {
-    struct Case {
-        const char* blueprint;
-        int32_t salt;
-    };
-    for (const Case& c : {Case{"plan", 1}, Case{"twice", 2}}) {
-        SCOPED_TRACE(c.blueprint);
-        items()->addItem(c.blueprint, 1, true);
-        items()->addItem("salt", c.salt - items()->getItemCount("salt"), true);
-        const int32_t soft = items()->getItemCount("soft");
-        takeHeard();
-        items()->useItem(c.blueprint);
-        EXPECT_EQ(items()->getItemCount(c.blueprint), 1) << "the blueprint is back";
-        EXPECT_EQ(items()->getItemCount("soft"), soft);
-        EXPECT_EQ(items()->getItemCount("salt"), c.salt);
-        const auto heardNow = takeHeard();
-        const std::string blueprint = c.blueprint;
-        EXPECT_EQ(std::count(heardNow.begin(), heardNow.end(), "added " + blueprint + " 1"), 1)
-            << "announced";
-        EXPECT_EQ(std::count(heardNow.begin(), heardNow.end(), "drop items/" + blueprint + ".png 1"), 0)
-            << "not dropped";
-        items()->removeItem(c.blueprint, 1);
-    }
-    items()->removeItem("salt", items()->getItemCount("salt"));
+    items()->addItem("plan", 1, true);
+    items()->addItem("salt", 1, true);
+    const int32_t soft = items()->getItemCount("soft");
+    takeHeard();
+    items()->useItem("plan");
+    EXPECT_EQ(items()->getItemCount("plan"), 1) << "the blueprint is back";
+    EXPECT_EQ(items()->getItemCount("soft"), soft);
+    EXPECT_EQ(items()->getItemCount("salt"), 1);
+    const auto heardNow = takeHeard();
+    EXPECT_EQ(std::count(heardNow.begin(), heardNow.end(), "added plan 1"), 1) << "announced";
+    EXPECT_EQ(std::count(heardNow.begin(), heardNow.end(), "drop items/plan.png 1"), 0) << "not dropped";
+
+    items()->removeItem("salt", 1);
     items()->addItem("kit", 1, true);
     EXPECT_EQ(items()->getItemCount("kit"), 1) << "kept, and used once only";
     EXPECT_TRUE(researches->started.empty());

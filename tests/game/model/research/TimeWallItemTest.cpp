@@ -20,7 +20,7 @@ using namespace game;
 namespace {
 
 struct Timed final : ITimeWallItemAsset {
-    explicit Timed(double ms) : ms(ms) {}
+    explicit Timed(double length) : ms(length) {}
     double duration() const override { return ms; }
     const std::optional<std::string>& id() const override { return name; }
     double ms;
@@ -78,9 +78,10 @@ TEST_F(TimeWallItemTest, EachSecondTellsTheTimeLeftAndTheEndIsApprovedOnceAsTheL
     const auto timed = item(3000);
     run(999);
     EXPECT_TRUE(take().empty());
-    run(2001);
-    EXPECT_EQ(take(), (std::vector<std::string>{"currentTime 2000", "currentTime 1000", "approved 0",
-                                                "currentTime 0"}));
+    run(1);
+    EXPECT_EQ(take(), std::vector<std::string>{"currentTime 2000"});
+    run(2000);
+    EXPECT_EQ(take(), (std::vector<std::string>{"currentTime 1000", "approved 0", "currentTime 0"}));
     EXPECT_FALSE(timed->ticking());
     run(3000);
     EXPECT_TRUE(take().empty()) << "no tick follows the approval";
