@@ -479,6 +479,7 @@ std::vector<std::string> SplashMedia::buffPictures() {
 
 std::vector<std::string> SplashMedia::itemPictures() {
     return {"ben_package",
+            "bp_harbour_kit",
             "bp_telescope_lens",
             "bp_tide_chart",
             "brass_ring",

@@ -1,10 +1,7 @@
 #include "game/asset/common/inventory/ItemKinds.h"
 
-#include <algorithm>
-
 #include "game/asset/common/AssetValues.h"
-#include "game/asset/common/DurationUnits.h"
-#include "game/model/text/Formatter.h"
+#include "game/model/text/ClockText.h"
 
 namespace game {
 
@@ -50,12 +47,7 @@ CraftBlueprintItemAsset::CraftBlueprintItemAsset(std::shared_ptr<AssetEnvironmen
       _resultItem(std::make_shared<AssetItemWithCount>(env, source.get("resultItem"))) {}
 
 std::string CraftBlueprintItemAsset::durationConverted() const {
-    // Hours are not limited to two digits; a negative time shows as zero.
-    const int64_t ms = std::max<int64_t>(0, DurationUnits::whole(_craftTime));
-    const int64_t hours = ms / 3600000;
-    const int64_t minutes = ms % 3600000 / 60000;
-    const int64_t seconds = ms % 60000 / 1000;
-    return Formatter::format("%2:0d:%2:0d:%2:0d", hours, minutes, seconds);
+    return ClockText::format(_craftTime);
 }
 
 }  // namespace game
