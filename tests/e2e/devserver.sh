@@ -139,3 +139,21 @@ run_game_with_entries() {
     wait "$_game"
     status=$?
 }
+
+# After a run against the dev server: ends the script unless the dev server holds no error
+# report and the game's error output ERR (default err, in the current folder) has no
+# missing-file ("cannot be opened") and no missing-text ("no key found") line.
+#   expect_clean_run CURL [ERR]
+expect_clean_run() {
+    _err=${2:-err}
+    _reports=$("$1" -sf "$url/control/reports") || { echo "the reports could not be read" >&2; exit 1; }
+    if [ "$_reports" != "[]" ]; then
+        echo "the run sent error reports:" >&2
+        printf '%s\n' "$_reports" >&2
+        exit 1
+    fi
+    if grep -e "cannot be opened" -e "no key found" "$_err" >&2; then
+        echo "the run logged the missing files or texts above" >&2
+        exit 1
+    fi
+}

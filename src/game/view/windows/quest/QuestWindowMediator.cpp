@@ -229,8 +229,8 @@ void QuestWindowMediator::setTexts() {
     setText<UITextField>(_view->part<UITextField>("quest_name_txt"), path + "/name");
     std::string line = path + "/start_replic";
     if (dynamic_cast<const CharacterQuestAsset*>(&quest) && _sideQuests &&
-        _sideQuests->allTasksCompleted(quest) &&
-        textOf(path + "/end_replic").rfind(LocalizationController::NO_KEY_FOUND, 0) != 0)
+        _sideQuests->allTasksCompleted(quest) && LocalizationController::instance() &&
+        LocalizationController::instance()->getTextItem(path + "/end_replic"))
         line = path + "/end_replic";
     setText<UITextField>(_view->part<UITextField>("quest_info_txt"), line);
     // The name and the character's line are in the italic face, the line set from the top.
