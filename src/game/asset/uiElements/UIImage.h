@@ -33,9 +33,9 @@ class ResourceItem;
 // asset picture (loaded in the background and shared through the loader) or, for a
 // source holding "http", a web picture. A spinner waits in the middle until the picture
 // is there, or until its load has failed, which leaves the place empty; only the
-// picture of the current source is ever placed. A filter set while
-// nothing is shown goes to the next picture. While on the stage the control is a refer
-// of the loader, so the pictures it asked for stay held.
+// picture of the current source is ever placed. A filter set while nothing is shown
+// goes to the next picture. While on the stage the control is a refer of the loader, so
+// the pictures it asked for stay held.
 class UIImage : public UIItemSprite, public IResourceRefer, public IViewAddedRemoved {
 public:
     explicit UIImage(std::string presetSource = "", bool disposable = true);
