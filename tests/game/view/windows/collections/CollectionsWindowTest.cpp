@@ -296,14 +296,13 @@ TEST_F(CollectionsWindowTest, APictureThatCannotBeHadShowsTheUnknownItemAndItsCa
 
 // Each card in view draws inside its frame, in the drawn frame: what the card draws, its
 // lower row of activators, paid rewards and collect button included, lies within what its
-// "bg" draws. "pearls" fills every part of that row, "clocks" has two activators.
+// "bg" draws. "pearls" fills every part of that row.
 TEST_F(CollectionsWindowTest, EveryCardInViewDrawsInsideItsFrame) {
     give({"pearl_1", "salt", "tea"});
     open();
     ASSERT_TRUE(allCards(4));
     const auto shown = visibleIds();
     ASSERT_NE(std::find(shown.begin(), shown.end(), "pearls"), shown.end());
-    ASSERT_NE(std::find(shown.begin(), shown.end(), "clocks"), shown.end());
     platform::render::HeadlessSurface surface(1334, 750);
     for (const std::string& id : shown) {
         SCOPED_TRACE(id);

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "../../../command/room/RoomFlowFixture.h"
-#include "game/asset/common/inventory/PowerUPAsset.h"
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UIImage.h"
 #include "game/asset/uiElements/UIScrollArea.h"
@@ -460,7 +459,7 @@ TEST_F(EnterHogWindowTest, TheStartButtonDrawsOverNoPowerUpSlotNorItsCount) {
 
     ASSERT_FALSE(button.empty()) << "the start button is drawn";
     for (size_t i = 0; i < drawnSlots.size(); ++i) {
-        SCOPED_TRACE(*slots[i]->powerUp()->id());
+        SCOPED_TRACE("slot " + std::to_string(i + 1));
         EXPECT_FALSE(drawnSlots[i].empty()) << "the slot is drawn";
         // A slot cut by the list's edge would be narrower than the first.
         EXPECT_NEAR(drawnSlots[i].right - drawnSlots[i].left, drawnSlots[0].right - drawnSlots[0].left, 2)
