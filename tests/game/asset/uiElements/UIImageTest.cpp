@@ -215,7 +215,8 @@ TEST_F(UIImageTest, SourcesHoldingHttpAnywhereTakeTheWebPath) {
         ASSERT_NE(image->webImage(), nullptr);
         EXPECT_EQ(image->webImage()->source(), source);
         EXPECT_EQ(image->getChildAt(-1), image->webImage()) << "over the spinner";
-        EXPECT_NE(image->loadCircle(), nullptr);
+        // An address the web image refuses fails at once, which takes the spinner away.
+        EXPECT_EQ(image->loadCircle() != nullptr, source.rfind("http", 0) == 0);
     }
 }
 
