@@ -39,7 +39,6 @@
 #include "game/model/specialOffer/SpecialOffers.h"
 #include "game/model/stat/StatList.h"
 #include "game/model/text/LocalizationController.h"
-#include "game/model/tutorials/TutorialController.h"
 #include "game/model/windows/BankWindowFactory.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfConnectionLost.h"
@@ -143,7 +142,6 @@ TEST(ApplicationConfig, TheOptionalContractsOfTheViewsAreMappedInTheGame) {
     const std::vector<std::pair<const char*, bool>> contracts = {
         {"CollectionQuests", in.hasMapping<CollectionQuests>()},
         {"SideQuests", in.hasMapping<SideQuests>()},
-        {"TutorialController", in.hasMapping<TutorialController>()},
         {"PlayerRoomNavigator", in.hasMapping<PlayerRoomNavigator>()},
         {"NtfDecorIndicatorChanged", in.hasMapping<NtfDecorIndicatorChanged>()},
         {"GameEventsController", in.hasMapping<GameEventsController>()},
