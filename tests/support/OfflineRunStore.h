@@ -98,8 +98,9 @@ inline Value store() {
     out.set("profile", profile);
     Value lists = Value::object();
     lists.set("empty", Value::list());
-    lists.set("mixed", Value::list({1, 2.5, "drei", nullptr, true, Value::date(1798761600000.0),
-                                    Value::list({1, Value::list({2})}), row({{"a", 1}}), Value::bytes({0, 255})}));
+    lists.set("mixed",
+              Value::list({1, 2.5, "drei", nullptr, true, Value::date(1798761600000.0),
+                           Value::list({1, Value::list({2})}), row({{"a", 1}}), Value::bytes({0, 255})}));
     lists.set("count", 2);
     out.set("lists", lists);
     Value statistic = Value::object();
