@@ -5,6 +5,9 @@
 #include "game/APIDataBase/ServerReportContext.h"
 #include "game/GameRoot.h"
 #include "game/asset/common/AssetEnvironmentRoot.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
+#include "game/asset/uiElements/LayoutType.h"
+#include "game/asset/uiElements/LoadCircleView.h"
 #include "game/command/ResetEnergy.h"
 #include "game/command/ShowItemInfo.h"
 #include "game/command/collections/AnimateCollectionCollect.h"
@@ -52,7 +55,9 @@
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/room/buffs/RoomBuffsController.h"
 #include "game/model/screens/CurrentScreen.h"
+#include "game/model/screens/ScreenClasses.h"
 #include "game/model/social/SocialController.h"
+#include "game/model/social/WaitingWindowFactory.h"
 #include "game/model/sound/AudioController.h"
 #include "game/model/sound/AudioPlayer.h"
 #include "game/model/specialOffer/SpecialOffers.h"
@@ -68,7 +73,6 @@
 #include "game/view/EffectsLayer.h"
 #include "game/view/FaderEffector.h"
 #include "game/view/FaderEffectorView.h"
-#include "game/view/LayoutType.h"
 #include "game/view/controlMenu/bottom/BottomMenuMediator.h"
 #include "game/view/controlMenu/bottom/BottomMenuView.h"
 #include "game/view/controlMenu/bottom/PlayerRoomButtonMediator.h"
@@ -104,6 +108,10 @@
 #include "game/view/preloader/WaitingSplashMediator.h"
 #include "game/view/preloader/WaitingSplashView.h"
 #include "game/view/room/anomaly/Anomaly.h"
+#include "game/view/room/panels/IndicatorMediator.h"
+#include "game/view/room/panels/IndicatorView.h"
+#include "game/view/room/panels/LinearIndicatorMediator.h"
+#include "game/view/room/panels/LinearIndicatorView.h"
 #include "game/view/room/stack/ItemMixedWordsRenderView.h"
 #include "game/view/room/stack/ItemShadowRendererMediator.h"
 #include "game/view/room/stack/ItemShadowRendererView.h"
@@ -116,12 +124,10 @@
 #include "game/view/settings/SettingsWindowMediator.h"
 #include "game/view/settings/SettingsWindowView.h"
 #include "game/view/utils/LoadCircleMediator.h"
-#include "game/view/utils/LoadCircleView.h"
 #include "game/view/utils/RadialMask.h"
 #include "game/view/video/VideoControlMediator.h"
 #include "game/view/video/VideoControlView.h"
 #include "game/view/windows/AnimatedWindowMediator.h"
-#include "game/view/windows/AnimatedWindowView.h"
 #include "game/view/windows/BuffConfirmWindows.h"
 #include "game/view/windows/CheckConnectWindowMediator.h"
 #include "game/view/windows/CheckConnectWindowView.h"
@@ -305,6 +311,7 @@ void ApplicationConfig::mapServices() {
     in.map<ItemsFindWindows>().toValue(std::make_shared<ItemsFindWindowViews>(in));
     in.map<QuestWindowFactory>().toValue(std::make_shared<QuestWindowViews>());
     in.map<GameEventWindowFactory>().toValue(std::make_shared<WindowEventViews>());
+    in.map<WaitingWindowFactory>().toValue(WaitingStoreWindowView::factory());
     in.map<Buffs>().asSingleton();
     in.map<DropBuffPower>().toProvider(std::make_shared<BuffsDropPower>());
     // The two layers exist from the start: the application view and the play room add them.
@@ -359,9 +366,12 @@ void ApplicationConfig::mapCommands() {
 void ApplicationConfig::mapMediators() {
     _mediatorMap->map<ApplicationView>().toMediator<ApplicationMediator>();
     _mediatorMap->map<FaderEffectorView>().toMediator<FaderEffector>();
-    // The starter makes its faders through the model's factory.
+    // The starter makes its faders, and the money counters their bank windows, through
+    // the model's factories.
     if (!injector().hasMapping<GlobalFaderFactory>())
         injector().map<GlobalFaderFactory>().toValue(FaderEffectorView::factory());
+    if (!injector().hasMapping<BankWindowFactory>())
+        injector().map<BankWindowFactory>().toValue(BankWindowView::factory());
     _mediatorMap->map<PreloaderScreenView>().toMediator<PreloaderScreenMediator>();
     // The search list's entries; the invisible-ink entry is a word entry.
     _mediatorMap->map<ItemWordRendererView>().toMediator<ItemWordRendererMediator>();
@@ -398,6 +408,8 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<WaitingStoreWindowView>().toMediator<WaitingStoreWindowMediator>();
     _mediatorMap->map<VideoControlView>().toMediator<VideoControlMediator>();
     _mediatorMap->map<FrozenLayerView>().toMediator<FrozenLayerMediator>();
+    _mediatorMap->map<IndicatorView>().toMediator<IndicatorMediator>();
+    _mediatorMap->map<LinearIndicatorView>().toMediator<LinearIndicatorMediator>();
     _mediatorMap->map<TopMenuView>().toMediator<TopMenuMediator>();
     _mediatorMap->map<BottomMenuView>().toMediator<BottomMenuMediator>();
     _mediatorMap->map<PlayerRoomButtonView>().toMediator<PlayerRoomButtonMediator>();
@@ -442,6 +454,7 @@ void ApplicationConfig::buildApplicationView() {
     const auto view = std::make_shared<ApplicationView>();
     _displayList->stage().addChild(view);
     injector().map<ApplicationView>().toValue(view);
+    injector().map<ScreenClasses>().toValue(std::static_pointer_cast<ScreenClasses>(view));
 }
 
 // Nothing requests the starter: its eager creation, with its registration, is what

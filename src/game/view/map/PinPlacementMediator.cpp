@@ -6,6 +6,7 @@
 #include "game/asset/common/cases/ShowMeHowStepAsset.h"
 #include "game/asset/common/gameLocations/GameLocationAsset.h"
 #include "game/asset/common/room/RoomSkillLevelAsset.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/model/ScreenSize.h"
 #include "game/model/buffs/Buffs.h"
@@ -47,7 +48,6 @@
 #include "game/view/map/LocationPinView.h"
 #include "game/view/map/PinPlacementView.h"
 #include "game/view/map/PinPulse.h"
-#include "game/view/windows/AnimatedWindowView.h"
 #include "game/view/windows/room/LockedHogWindowView.h"
 #include "platform/core/Log.h"
 #include "platform/display/TouchEvent.h"
@@ -299,9 +299,12 @@ void PinPlacementMediator::entryRequest() {
 
 void PinPlacementMediator::openLaboratory(bool splash) {
     const auto location = _view->location();
-    auto open = [this, location] {
+    auto open = [this, location, splash] {
         _ntfNotHOGRoomOpened->dispatch(location->roomProfile());
-        _screen->changeLocation(LocationType::LABORATORY, ScreenData(location));
+        if (_screen->changeLocation(LocationType::LABORATORY, ScreenData(location))) return;
+        // Refused (no such screen in this build): the player stays at the pin.
+        if (splash) FaderEffector::release();
+        listenTouches(true);
     };
     if (!splash) {
         open();

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "game/GameRoot.h"
 #include "game/GlobalConst.h"
 #include "game/asset/common/project/CommonProjectAssets.h"
 #include "game/asset/common/settings/PlayRoomZoomAsset.h"
 #include "game/asset/uiElements/UIListBox.h"
 #include "game/asset/uiElements/UITextField.h"
+#include "game/model/NativeRoot.h"
 #include "game/model/ScreenSize.h"
 #include "game/model/assets/CommonAssets.h"
 #include "game/model/assets/text/TextItem.h"
@@ -40,6 +40,7 @@
 #include "game/notify/NtfShowTutorItem.h"
 #include "game/notify/NtfTutorPointerRequest.h"
 #include "game/notify/NtfTutorZoomed.h"
+#include "game/notify/NtfWindowRemoved.h"
 #include "game/utils/FillIfMapped.h"
 #include "game/view/EffectRemoveLayer.h"
 #include "game/view/EffectsLayer.h"
@@ -102,6 +103,7 @@ void RoomScreenMediator::inject(platform::mvc::Injector& in) {
     fillIfMapped(in, _score);
     fillIfMapped(in, _windows);
     fillIfMapped(in, _effectsLayer);
+    fillIfMapped(in, _ntfWindowRemoved);
 }
 
 void RoomScreenMediator::initialize() {
@@ -120,8 +122,8 @@ void RoomScreenMediator::initialize() {
     });
 
     _info = _openedRoom->info();
-    if (GameRoot::instance() && _screenSize->uiScale()) {
-        const pd::Rect port = GameRoot::viewPort();
+    if (NativeRoot::instance() && _screenSize->uiScale()) {
+        const pd::Rect port = NativeRoot::viewPort();
         _view->resizeScreen(static_cast<int>(port.width), static_cast<int>(port.height),
                             *_screenSize->uiScale());
     }
@@ -177,16 +179,27 @@ void RoomScreenMediator::initialize() {
     _view->setRoomClip(port);
     _found = _ntfFound->add([this](const std::shared_ptr<IPlayRoomItemInfo>& item) { onItemFound(item); });
     // Above the GPU picture, on the runtime's own display list.
-    if (pd::NativeOverlay* overlay = GameRoot::viewRoot()) {
+    if (pd::NativeOverlay* overlay = NativeRoot::viewRoot()) {
         _clickEffect = std::make_shared<ClickEffectView>();
         overlay->addChild(_clickEffect);
     }
-    if (_score) _pauseSignal = _score->pauseSignal().add([this](bool paused) { showPause(paused); });
+    if (_score) {
+        _pauseSignal = _score->pauseSignal().add([this](bool paused) { showPause(paused); });
+        // The clock brought up to date while paused (a continue's seconds) is drawn.
+        _scoreChanged =
+            _score->propertyChangedSignal().add([this](INotifyPropertyChanged*, const std::string&,
+                                                       const platform::core::Value&) { redrawPaused(); });
+    }
+    // A window that closes over the paused room may leave it changed (a slot's count after
+    // a purchase).
+    if (_ntfWindowRemoved)
+        _windowRemoved =
+            _ntfWindowRemoved->add([this](const std::shared_ptr<IWindow>&, bool) { redrawPaused(); });
     layOut();
     _view->dispathScreenReady();
 
-    if (GameRoot* root = GameRoot::instance()) {
-        pd::NativeStage& stage = root->nativeRuntime().stage;
+    if (NativeRoot* root = NativeRoot::instance()) {
+        pd::NativeStage& stage = root->nativeStage();
         _deactivate =
             stage.addScopedEventListener(pd::NativeStage::DEACTIVATE, [this](pd::Event&) { onDeactivate(); });
         _activate =
@@ -203,7 +216,7 @@ void RoomScreenMediator::onPanelReady(double topHeight, double bottomHeight) {
 void RoomScreenMediator::layOut() {
     if (_laidOut || !_room || _topHeight == 0 || _bottomHeight == 0) return;
     _laidOut = true;
-    const pd::Rect port = GameRoot::instance() ? GameRoot::viewPort() : pd::Rect{};
+    const pd::Rect port = NativeRoot::instance() ? NativeRoot::viewPort() : pd::Rect{};
     const float room = static_cast<float>(port.height - _topHeight - _bottomHeight);
     _room->setY(static_cast<float>(_topHeight));
     _room->setHeight(room);
@@ -252,7 +265,7 @@ void RoomScreenMediator::release(bool resize) {
     _released = true;
     const auto roomView = std::dynamic_pointer_cast<RoomView>(_room);
     if (resize && _room) {
-        const pd::Rect port = GameRoot::instance() ? GameRoot::viewPort() : pd::Rect{};
+        const pd::Rect port = NativeRoot::instance() ? NativeRoot::viewPort() : pd::Rect{};
         // With side strips the room keeps its place between them.
         const float sides = _leftPanel ? drawnWidth(*_leftPanel) + drawnWidth(*_rightPanel) : 0;
         _room->setWidth((port.width - sides) * _room->scaleX());
@@ -295,7 +308,8 @@ void RoomScreenMediator::showPause(bool paused) {
     if (_effectsLayer) _effectsLayer->setVisible(!paused);
     _ntfAnomalyAnimate->dispatch(!paused);
     _pauseScreen->setVisible(paused);
-    // Nothing under the pause moves: the greyed picture is made once and drawn again.
+    // Nothing under the pause moves: the greyed picture is made once and drawn again, and
+    // made anew when what lies under it changes (redrawPaused).
     if (paused) _pauseFilter->cache();
     _view->setFilter(paused ? std::static_pointer_cast<pd::FragmentFilter>(_pauseFilter) : nullptr);
     if (!paused) {
@@ -306,6 +320,10 @@ void RoomScreenMediator::showPause(bool paused) {
         auto& touch = static_cast<pd::TouchEvent&>(event);
         if (touch.getTouch(_view.get(), pd::TouchPhase::Began)) _ntfResumed->dispatch();
     });
+}
+
+void RoomScreenMediator::redrawPaused() {
+    if (_paused.value_or(false)) _pauseFilter->clearCache();
 }
 
 void RoomScreenMediator::onGestureEnd(pd::Event& event) {
@@ -399,6 +417,8 @@ void RoomScreenMediator::onActivate() {
 void RoomScreenMediator::destroy() {
     _docked.reset();
     _pauseSignal.reset();
+    _scoreChanged.reset();
+    _windowRemoved.reset();
     _deactivate = {};
     _activate = {};
     if (_effectsLayer) _effectsLayer->setVisible(true);
