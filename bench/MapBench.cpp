@@ -114,7 +114,7 @@ void BM_MapRunningFrame(benchmark::State& state) {
     run.frame();
     ScreenReference reference(run.surface);
     for (auto _ : state) reference.time(state, [&] { run.frame(); });
-    state.counters["draw_calls"] = static_cast<double>(run.surface.painter().drawCallCount());
+    state.counters["draw_calls"] = static_cast<double>(reference.frameDrawCalls());
     reference.report(state);
 }
 BENCHMARK(BM_MapRunningFrame)->Unit(benchmark::kMillisecond)->UseRealTime();

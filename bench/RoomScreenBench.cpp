@@ -48,7 +48,7 @@ void BM_PierScreenRunningFrame(benchmark::State& state) {
     run.frame();
     ScreenReference reference(run.surface);
     for (auto _ : state) reference.time(state, [&] { run.frame(); });
-    state.counters["draw_calls"] = static_cast<double>(run.surface.painter().drawCallCount());
+    state.counters["draw_calls"] = static_cast<double>(reference.frameDrawCalls());
     reference.report(state);
 }
 BENCHMARK(BM_PierScreenRunningFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -69,7 +69,7 @@ void BM_PierScreenPausedFrame(benchmark::State& state) {
     }
     ScreenReference reference(run.surface);
     for (auto _ : state) reference.time(state, [&] { run.frame(); });
-    state.counters["draw_calls"] = static_cast<double>(run.surface.painter().drawCallCount());
+    state.counters["draw_calls"] = static_cast<double>(reference.frameDrawCalls());
     reference.report(state);
 }
 BENCHMARK(BM_PierScreenPausedFrame)->Unit(benchmark::kMillisecond)->UseRealTime();

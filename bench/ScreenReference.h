@@ -47,6 +47,7 @@ public:
         const auto start = std::chrono::steady_clock::now();
         std::forward<Frame>(frame)();
         _frames.push_back(milliseconds(start));
+        _frameDrawCalls = _surface.painter().drawCallCount();
         state.PauseTiming();
         pass();
         for (int round = 0; round < 2; ++round) {
@@ -56,6 +57,10 @@ public:
         }
         state.ResumeTiming();
     }
+
+    // The draw calls of the last frame (the painter's own count is the reference pass's by
+    // the time the loop ends).
+    int frameDrawCalls() const { return _frameDrawCalls; }
 
     void report(benchmark::State& state) {
         if (_frames.empty() || _passes.empty()) return;
@@ -84,4 +89,5 @@ private:
     platform::render::QuadDraw _quad;
     std::vector<double> _frames;
     std::vector<double> _passes;
+    int _frameDrawCalls = 0;
 };

@@ -69,7 +69,7 @@ void BM_FourStackedWindows(benchmark::State& state) {
             stage.renderFrame(surface.painter());
             surface.present();
         });
-    state.counters["draw calls"] = surface.painter().drawCallCount();
+    state.counters["draw calls"] = reference.frameDrawCalls();
     reference.report(state);
 }
 

@@ -433,6 +433,9 @@ bool LocalStore::writeChanges(bool everything) {
 }
 
 bool LocalStore::planKey(const std::string& key, Plan& plan) {
+    // The key is compared whole with its rows, its lists element by element: what a list's
+    // shadow knows would be written a second time over rows already moved.
+    dropShadows(key);
     const Value* value = _root.asObject().find(key);
     const auto found = _flushed.find(key);
     const Stored* stored = found == _flushed.end() ? nullptr : &found->second;

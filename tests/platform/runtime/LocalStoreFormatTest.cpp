@@ -488,6 +488,13 @@ TEST_F(LocalStoreFormatTest, ListMembersReachDiskElementByElementThroughEveryPat
              store->markChanged("log", "next");
              push(10);
          }},
+        {"erased at the front while two members are added and only the first is marked",
+         [&] {
+             erase(0);
+             log.set("added", 1);
+             log.set("later", 2);
+             store->markChanged("log", "added");
+         }},
         {"the list becomes a number",
          [&] {
              log.set("cases", 5);
