@@ -296,4 +296,9 @@ Value LocalStoreCodec::decode(std::string_view blob) {
     return value;
 }
 
+bool LocalStoreCodec::holdsList(std::string_view blob) {
+    return blob.size() >= 2 && static_cast<unsigned char>(blob[0]) == FORMAT_VERSION &&
+           static_cast<unsigned char>(blob[1]) == LIST;
+}
+
 }  // namespace platform::runtime
