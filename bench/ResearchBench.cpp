@@ -47,6 +47,10 @@ struct World : profiletest::EnergyFixture {
         in.map<game::NtfResearchCompleted>().asSingleton();
         in.map<game::ActorInjector>().asSingleton();
         in.map<game::Researches>().toSingleton<game::ResearchesImp>();
+    }
+    // The player's data read from the store and the player in: what the store holds by
+    // then is what the service restores.
+    void begin() {
         start();
         ready();
     }
@@ -62,6 +66,7 @@ void BM_ResearchTickOf50WithCountdownTexts(benchmark::State& state) {
     platform::core::Log::setLevel(platform::core::LogLevel::Off);
     World world;
     world.SetUp();
+    world.begin();
     for (int i = 0; i < 50; ++i) {
         world.lab().startCraft(world.blueprint(i % 2 ? "bp_lens" : "bp_chart"));
         world.clock.advance(1);
@@ -104,15 +109,17 @@ void BM_ResearchRestoreOf200Rows(benchmark::State& state) {
         table.set("case:" + game::CraftItem::researchId(name, start), row);
     }
     world.store()->set("research", table);
-    game::ServerAPI::setPlayerReady(true);
+    world.begin();
     size_t restored = 0;
     for (auto _ : state) {
         state.PauseTiming();
         world.lab().remove();
         world.in.unmap<game::Researches>();
         world.in.map<game::Researches>().toSingleton<game::ResearchesImp>();
+        world.lab();
         state.ResumeTiming();
-        // Made, it restores at once: the player is in.
+        // The player comes in: the new service restores the stored rows.
+        world.ready();
         restored = world.lab().activeResearches().size();
     }
     state.counters["restored"] = static_cast<double>(restored);

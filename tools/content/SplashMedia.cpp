@@ -33,6 +33,35 @@ void drawText(cairo_t* cr, const char* text, double size, double centreX, double
     cairo_show_text(cr, text);
 }
 
+// The opaque picture drawn by `cr` on `surface` as JPEG bytes; `cr` is destroyed.
+std::vector<uint8_t> opaqueJpeg(CairoSurface& surface, cairo_t* cr, int width, int height, const char* what) {
+    const cairo_status_t status = cairo_status(cr);
+    cairo_destroy(cr);
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw platform::core::Error(std::string("the ") + what +
+                                    " cannot be drawn: " + cairo_status_to_string(status));
+
+    // cairo keeps premultiplied BGRA words; the picture is opaque, so only the order changes.
+    cairo_surface_flush(surface.get());
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            const uint32_t pixel = row[x];
+            uint8_t* out = &rgb[(static_cast<size_t>(y) * width + x) * 3];
+            out[0] = static_cast<uint8_t>(pixel >> 16);
+            out[1] = static_cast<uint8_t>(pixel >> 8);
+            out[2] = static_cast<uint8_t>(pixel);
+        }
+    }
+    std::vector<uint8_t> jpeg;
+    if (stbi_write_jpg_to_func(&writeTo, &jpeg, width, height, 3, rgb.data(), 88) == 0)
+        throw platform::core::Error(std::string("the ") + what + " cannot be written as JPEG");
+    return jpeg;
+}
+
 }  // namespace
 
 std::vector<uint8_t> SplashMedia::logoJpeg() {
@@ -62,31 +91,28 @@ std::vector<uint8_t> SplashMedia::logoJpeg() {
     cairo_stroke(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
     drawText(cr, "KESTROVA", 96, 667, 620);
-    const cairo_status_t status = cairo_status(cr);
-    cairo_destroy(cr);
-    if (status != CAIRO_STATUS_SUCCESS)
-        throw platform::core::Error(std::string("the logo cannot be drawn: ") +
-                                    cairo_status_to_string(status));
+    return opaqueJpeg(surface, cr, LOGO_WIDTH, LOGO_HEIGHT, "logo");
+}
 
-    // cairo keeps premultiplied BGRA words; the picture is opaque, so only the order changes.
-    cairo_surface_flush(surface.get());
-    const unsigned char* data = cairo_image_surface_get_data(surface.get());
-    const int stride = cairo_image_surface_get_stride(surface.get());
-    std::vector<uint8_t> rgb(static_cast<size_t>(LOGO_WIDTH) * LOGO_HEIGHT * 3);
-    for (int y = 0; y < LOGO_HEIGHT; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-        for (int x = 0; x < LOGO_WIDTH; ++x) {
-            const uint32_t pixel = row[x];
-            uint8_t* out = &rgb[(static_cast<size_t>(y) * LOGO_WIDTH + x) * 3];
-            out[0] = static_cast<uint8_t>(pixel >> 16);
-            out[1] = static_cast<uint8_t>(pixel >> 8);
-            out[2] = static_cast<uint8_t>(pixel);
-        }
-    }
-    std::vector<uint8_t> jpeg;
-    if (stbi_write_jpg_to_func(&writeTo, &jpeg, LOGO_WIDTH, LOGO_HEIGHT, 3, rgb.data(), 88) == 0)
-        throw platform::core::Error("the logo cannot be written as JPEG");
-    return jpeg;
+// A placeholder portrait: the head and shoulders of a figure on a blue-grey ground.
+std::vector<uint8_t> SplashMedia::defaultAvatarJpeg() {
+    CairoSurface surface(AVATAR_SIZE, AVATAR_SIZE);
+    cairo_t* cr = cairo_create(surface.get());
+    cairo_pattern_t* ground = cairo_pattern_create_linear(0, 0, 0, AVATAR_SIZE);
+    cairo_pattern_add_color_stop_rgb(ground, 0, 0.52, 0.60, 0.70);
+    cairo_pattern_add_color_stop_rgb(ground, 1, 0.33, 0.40, 0.50);
+    cairo_set_source(cr, ground);
+    cairo_paint(cr);
+    cairo_pattern_destroy(ground);
+    cairo_set_source_rgb(cr, 0.88, 0.90, 0.93);
+    cairo_arc(cr, 64, 50, 24, 0, 2 * std::numbers::pi);
+    cairo_fill(cr);
+    cairo_move_to(cr, 18, AVATAR_SIZE);
+    cairo_curve_to(cr, 18, 92, 40, 80, 64, 80);
+    cairo_curve_to(cr, 88, 80, 110, 92, 110, AVATAR_SIZE);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    return opaqueJpeg(surface, cr, AVATAR_SIZE, AVATAR_SIZE, "default avatar");
 }
 
 std::vector<int16_t> SplashMedia::synthesise(const std::vector<Note>& notes) {
@@ -704,7 +730,8 @@ std::vector<OutputFile> SplashMedia::packFiles(const std::filesystem::path& pack
     std::vector<OutputFile> files = {
         {packSources / "common/task_icons/collection_side.png", collectionSidePng()},
         {packSources / "common/news/harbour_photo.png", newsPhotoPng(0.95, 0.6, 0.35)},
-        {packSources / "common/news/observatory_photo.png", newsPhotoPng(0.3, 0.35, 0.6)}};
+        {packSources / "common/news/observatory_photo.png", newsPhotoPng(0.3, 0.35, 0.6)},
+        {packSources / "common/awatars/default_img.jpg", defaultAvatarJpeg()}};
     // The task pictures of common.zip, each with the first letter of its name.
     const auto tasks = taskPictures();
     for (size_t i = 0; i < tasks.size(); ++i) {

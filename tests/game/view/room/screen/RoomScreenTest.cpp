@@ -27,11 +27,13 @@
 #include "game/notify/NtfRoomBottomMenuReady.h"
 #include "game/notify/NtfRoomTimeWarning.h"
 #include "game/notify/NtfRoomTopMenuReady.h"
+#include "game/view/room/pause/PauseScreenView.h"
 #include "game/view/windows/buyPowerUps/BuyPowerUpWindowView.h"
 #include "game/view/windows/room/TimeOverWindowView.h"
 #include "platform/display/Event.h"
 #include "platform/display/NativeStage.h"
 #include "platform/render/HeadlessSurface.h"
+#include "platform/render/PixelCheck.h"
 #include "platform/runtime/RuntimeInfo.h"
 #include "support/ContentDir.h"
 
@@ -185,6 +187,54 @@ TEST_F(RoomScreenTest, ThePauseSlidersShowTheVolumesAndAKnobAtTheStartSilences) 
         display.advanceTime(1.0 / 60);
     }
     EXPECT_DOUBLE_EQ(in.getInstance<AudioPlayer>()->getVolume(AudioChenals::MUSIC), 0);
+}
+
+// When the clock runs out the play pauses under the time-over offer, and the offer reads as
+// one window: in the drawn frame, where the pause panel's sliders and buttons lie under the
+// offer, its own opaque panel shows, not them.
+TEST_F(RoomScreenTest, TheTimeOverOfferCoversThePausedRoomsPanelWhereItStands) {
+    openPier();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto controller =
+        std::dynamic_pointer_cast<TimeModeRoomController>(in.getInstance<RoomController>());
+    ASSERT_TRUE(controller);
+    controller->setTimeLess(0.5);
+    play(1);
+    const auto offer = shown<TimeOverWindowView>();
+    ASSERT_TRUE(offer);
+    play(1);
+    EXPECT_TRUE(score()->paused());
+    auto* pause = find<PauseScreenView>(display.stage());
+    ASSERT_TRUE(pause && pause->stage() && pause->visible()) << "the paused room shows its panel";
+
+    const auto local = offer->displayBounds();
+    const auto corner = offer->localToGlobal({local.x, local.y});
+    const auto far = offer->localToGlobal({local.x + local.width, local.y + local.height});
+    const platform::display::Rect area{corner.x, corner.y, far.x - corner.x, far.y - corner.y};
+
+    platform::render::HeadlessSurface surface(1334, 750);
+    display.render(surface.painter());
+    // The offer's panel colour, content/ui/common/x1/window_time_over.json's "window_panel".
+    constexpr rendertest::Pixel PANEL{0xf2, 0xea, 0xd8, 255};
+    int covered = 0;
+    for (const char* part : {"panel_music", "panel_ambient", "panel_sounds", "btn_back", "btn_exit"}) {
+        auto* under = find<platform::display::DisplayObject>(*pause, part);
+        ASSERT_TRUE(under) << part;
+        const auto at = under->getBounds(&display.stage());
+        // The middle of its left and right quarters: a slider's track or a button's face.
+        for (const float share : {0.25f, 0.75f}) {
+            const float x = at.x + at.width * share, y = at.y + at.height / 2;
+            if (x < area.x + 20 || x > area.x + area.width - 20 || y < area.y + 80 ||
+                y > area.y + area.height - 20)
+                continue;
+            const auto drawn =
+                rendertest::pixelAt(surface.painter(), static_cast<int>(x), static_cast<int>(y));
+            EXPECT_TRUE(rendertest::near(drawn, PANEL, 6))
+                << part << " shows through the offer at " << x << ", " << y;
+            ++covered;
+        }
+    }
+    EXPECT_GT(covered, 0) << "no part of the pause panel lies under the offer";
 }
 
 // The clock's warnings: the 20-second tick loops quietly, the 10-second tick replaces it at
