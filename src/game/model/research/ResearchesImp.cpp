@@ -99,8 +99,10 @@ void ResearchesImp::restore() {
                                        " names no blueprint of the game and is kept as it is");
             continue;
         }
-        const bool running = std::any_of(_active.begin(), _active.end(),
-                                         [&](const auto& research) { return research->recordKey() == key; });
+        const std::string& storedKey = key;  // clang 14 captures no structured binding
+        const bool running = std::any_of(_active.begin(), _active.end(), [&](const auto& research) {
+            return research->recordKey() == storedKey;
+        });
         if (running) continue;
         stored.push_back({std::move(found), record->startTime(), record->updateTime(), std::move(location)});
     }
