@@ -79,6 +79,8 @@ public:
                 for (const auto& [key, member] : object) {
                     char* at = room(MAX_VARINT + key.size());
                     at = varint(at, key.size());
+                    // A sized field: no terminator follows the key.
+                    // NOLINTNEXTLINE(bugprone-not-null-terminated-result)
                     std::memcpy(at, key.data(), key.size());
                     _at = static_cast<size_t>(at + key.size() - _out.data());
                     value(member);

@@ -148,7 +148,7 @@ void ResearchesImp::add(const std::shared_ptr<CraftItem>& research) {
 
 bool ResearchesImp::removeCraft(const std::shared_ptr<CraftItem>& taken) {
     // A copy: the argument may be the list's own entry.
-    const std::shared_ptr<CraftItem> research = taken;
+    const std::shared_ptr<CraftItem> research = taken;  // NOLINT(performance-unnecessary-copy-initialization)
     const auto found = std::find(_active.begin(), _active.end(), research);
     if (!research || found == _active.end()) {
         platform::core::Log::error("researches: a research that is not running cannot be taken");

@@ -29,7 +29,7 @@ struct PlayEndTest : PowerUpsFixture {
     std::shared_ptr<PlayRoomItemInfo> findOne(bool land = true) {
         const auto list = searched();
         if (list.empty()) return nullptr;
-        const auto item = list.front();
+        const auto& item = list.front();
         in.getInstance<NtfPlayRoomItemClicked>()->dispatch(item);
         if (land) in.getInstance<NtfPlayRoomItemRemovedFromStack>()->dispatch(item);
         return item;

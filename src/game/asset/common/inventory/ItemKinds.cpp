@@ -1,5 +1,7 @@
 #include "game/asset/common/inventory/ItemKinds.h"
 
+#include <utility>
+
 #include "game/asset/common/AssetValues.h"
 #include "game/model/text/ClockText.h"
 
@@ -7,7 +9,7 @@ namespace game {
 
 ChestItemAsset::ChestItemAsset(std::shared_ptr<AssetEnvironment> env, Value source,
                                const Location& locationPrefix, const Arguments& customArgs)
-    : InventoryItemAsset(env, source, locationPrefix, customArgs),
+    : InventoryItemAsset(std::move(env), std::move(source), locationPrefix, customArgs),
       _dropAssetList(std::make_shared<DropAssetList>(env, source)),
       _isGuaranteed(getFirstBool("guaranteed", false)) {}
 
@@ -40,7 +42,7 @@ std::vector<std::shared_ptr<AssetItemWithCount>> RequirementItemAssetList::getLi
 
 CraftBlueprintItemAsset::CraftBlueprintItemAsset(std::shared_ptr<AssetEnvironment> env, Value source,
                                                  const Location& locationPrefix, const Arguments& customArgs)
-    : InventoryItemAsset(env, source, locationPrefix, customArgs),
+    : InventoryItemAsset(std::move(env), std::move(source), locationPrefix, customArgs),
       _requirements(std::make_shared<RequirementItemAssetList>(env, source, locationPrefix)),
       _requirementLocation(getFirst("requirementLocation", "").value_or("")),
       _craftTime(getFirstNum("craftTime", 0) * AssetValues::SECOND_MS),

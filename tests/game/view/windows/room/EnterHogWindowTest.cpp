@@ -446,6 +446,7 @@ TEST_F(EnterHogWindowTest, TheStartButtonDrawsOverNoPowerUpSlotNorItsCount) {
     ASSERT_TRUE(start);
     start->setVisible(false);
     std::vector<testsupport::PixelBox> drawnSlots;
+    drawnSlots.reserve(slots.size());
     for (RoomPowerupItemView* slot : slots)
         drawnSlots.push_back(testsupport::drawnBox(display, surface, *slot));
     start->setVisible(true);
