@@ -1,15 +1,15 @@
 #include "game/asset/common/inventory/ItemKinds.h"
 
-#include <utility>
-
 #include "game/asset/common/AssetValues.h"
 #include "game/model/text/ClockText.h"
 
 namespace game {
 
+// The base keeps its own copy of the record, which the members below read too.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 ChestItemAsset::ChestItemAsset(std::shared_ptr<AssetEnvironment> env, Value source,
                                const Location& locationPrefix, const Arguments& customArgs)
-    : InventoryItemAsset(std::move(env), std::move(source), locationPrefix, customArgs),
+    : InventoryItemAsset(env, source, locationPrefix, customArgs),
       _dropAssetList(std::make_shared<DropAssetList>(env, source)),
       _isGuaranteed(getFirstBool("guaranteed", false)) {}
 
@@ -40,9 +40,10 @@ std::vector<std::shared_ptr<AssetItemWithCount>> RequirementItemAssetList::getLi
     return out;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 CraftBlueprintItemAsset::CraftBlueprintItemAsset(std::shared_ptr<AssetEnvironment> env, Value source,
                                                  const Location& locationPrefix, const Arguments& customArgs)
-    : InventoryItemAsset(std::move(env), std::move(source), locationPrefix, customArgs),
+    : InventoryItemAsset(env, source, locationPrefix, customArgs),
       _requirements(std::make_shared<RequirementItemAssetList>(env, source, locationPrefix)),
       _requirementLocation(getFirst("requirementLocation", "").value_or("")),
       _craftTime(getFirstNum("craftTime", 0) * AssetValues::SECOND_MS),
