@@ -33,6 +33,5 @@ for expected in item_buyed:2 anomaly_summon:1; do
     [ "$(grep -c "^$name\$" paths)" = "$count" ] ||
         { echo "not $count $name cases:" >&2; cat paths >&2; exit 1; }
 done
-# No clean-run check here yet: the room's clouds anomaly opens its window, whose picture
-# (anomaly/clouds.png) no pack of the demo holds so far, and the game reports it.
+expect_clean_run "$curl"
 exit 0

@@ -24,6 +24,5 @@ if ! awk -v room="$room" -v night="$night" 'BEGIN { exit !(night < room / 2) }';
     exit 1
 fi
 echo "light: room $room, night $night"
-# No clean-run check here yet: the room's clouds anomaly opens its window, whose picture
-# (anomaly/clouds.png) no pack of the demo holds so far, and the game reports it.
+expect_clean_run "$curl"
 exit 0

@@ -40,6 +40,8 @@ public:
     // The placeholder of an item not found yet: a grey badge with a question mark.
     static std::vector<uint8_t> unknownItemPng();
     static std::vector<uint8_t> noAnomalyPng();
+    // The picture of an anomaly ("clouds", "frost", "flip", "garguly", "race_time") on its badge.
+    static std::vector<uint8_t> anomalyPng(const std::string& kind);
     // A case's newspaper photo: a sky of the hue over a dark skyline.
     static std::vector<uint8_t> newsPhotoPng(double r, double g, double b);
     // The collection indicator's picture of the HUD: a chest of coins on a green badge.
