@@ -19,6 +19,7 @@
 #include "game/notify/NtfPlayRoomOpened.h"
 #include "platform/core/Log.h"
 #include "platform/display/NativeStage.h"
+#include "platform/runtime/ApplicationFolders.h"
 
 namespace game {
 namespace {
@@ -55,10 +56,11 @@ struct AudioControllerTest : screenstest::ScreensFixture {
         in.map<AudioPlayer>().toValue(player);
         in.map<NtfPlayRoomOpened>().asSingleton();
         in.map<NtfPlayRoomClosed>().asSingleton();
-        in.map<OpenedRoom>().asSingleton();
         in.map<platform::display::NativeStage>().toValue(stage);
         controller = in.instantiate<AudioController>();
         controller->register_();
+        // As in the game, the room's configuration maps the room play after the sound's.
+        in.map<OpenedRoom>().asSingleton();
         loadProject();
         heard();
     }
