@@ -43,8 +43,8 @@ struct AudioLaboratoryTest : StoryFixture {
         }
         in.unmap<AudioPlayer>();
         in.map<AudioPlayer>().toValue(player);
+        // Registered after its injection by the story's wiring, as the game's actor extension does.
         controller = in.instantiate<AudioController>();
-        controller->register_();
     }
     void TearDown() override {
         controller->remove();
@@ -58,11 +58,16 @@ struct AudioLaboratoryTest : StoryFixture {
 
 TEST_F(AudioLaboratoryTest, TheLaboratoryRestartsItsLocationsMusicAndAmbienceEvenWhenTheyPlay) {
     startStory(harbourWithSound());
+    // The loaded case shows the map first.
+    ASSERT_TRUE(lastAnnounced);
+    lastAnnounced->suspender()->release();
+    screen->dispatchScreenReady();
     const auto pier = location("pier");
     ASSERT_NE(pier, nullptr);
     player->startPlayMusic("music/harbour.mp3");
     device->calls.clear();
     enter(LocationType::LABORATORY, ScreenData(pier));
+    ASSERT_EQ(&screen->locationType(), &LocationType::LABORATORY);
     in.getInstance<NtfApplicationScreenChanged>()->dispatch(std::make_shared<soundtest::AnyScreen>());
     EXPECT_EQ(device->calls, (Strings{"stop app-storage:/music/harbour.mp3",
                                       "play app-storage:/music/harbour.mp3 on MUSIC from 80 fading in",

@@ -272,8 +272,8 @@ TEST_F(MapScreenTest, WithoutLiveTasksTheMapOpensAtTheLastLocation) {
 TEST_F(MapScreenTest, TheMapsThemeStartsWhenTheMapTurnsActive) {
     for (const char* theme : {"MainTheme", "MapTheme"})
         write(std::string("app/common/sounds/music_theme/") + theme + ".mp3", {0});
+    // Registered after its injection by the fixture's wiring, as the game's actor extension does.
     const auto controller = in.instantiate<AudioController>();
-    controller->register_();
     audio->startPlayMusic(AudioController::MAIN_THEME);
     startMap(NO_ROOM);
     std::vector<std::string> shown;

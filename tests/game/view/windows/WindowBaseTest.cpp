@@ -309,7 +309,8 @@ TEST_F(WindowBaseTest, AWindowWhoseSetUpThrowsAnyExceptionLeavesTheList) {
     EXPECT_EQ(failing->parent(), nullptr);
     EXPECT_TRUE(below->windowFocused());
     EXPECT_EQ(windows->topWindow(), below);
-    const auto sent = reports(1);
+    // The message and the stack trace go as two requests, which may arrive in either order.
+    const auto sent = reports(2);
     EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const std::string& report) {
         return report.find("no such element") != std::string::npos;
     })) << "the loader reports the failure";
