@@ -18,7 +18,7 @@ namespace {
 
 constexpr double PI = std::numbers::pi;
 // The natural frame of a figure; a portrait shows its top.
-constexpr double FIGURE_WIDTH = 240, FIGURE_HEIGHT = 420, PORTRAIT_HEIGHT = 240;
+constexpr double FIGURE_WIDTH = 240, FIGURE_HEIGHT = 420, BUST_HEIGHT = 320, PORTRAIT_HEIGHT = 240;
 
 Colour hex(const char* text) {
     return Colour::parse(text);
@@ -278,7 +278,9 @@ void Characters::draw(Canvas& canvas, const std::string& look, const std::string
     if (l == content::looks().end()) throw Error("\"" + look + "\" is not a drawn character");
     const auto m = content::moods().find(mood);
     if (m == content::moods().end()) throw Error("\"" + mood + "\" is not a mood of the drawn characters");
-    const double frameHeight = framing == Framing::Figure ? FIGURE_HEIGHT : PORTRAIT_HEIGHT;
+    const double frameHeight = framing == Framing::Figure ? FIGURE_HEIGHT
+                               : framing == Framing::Bust ? BUST_HEIGHT
+                                                          : PORTRAIT_HEIGHT;
     const double fit = std::min(width / FIGURE_WIDTH, height / frameHeight);
     canvas.save();
     canvas.translate((width - FIGURE_WIDTH * fit) / 2, (height - frameHeight * fit) / 2);

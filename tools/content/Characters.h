@@ -9,10 +9,10 @@ namespace content {
 
 // The demo game's people, drawn: a face with eyes, brows, nose and mouth set by a mood,
 // hair, and clothes with arms in a pose. A figure shows a person from the head to the
-// hips; a portrait shows the head and shoulders only.
+// hips, a bust from the head to the chest, a portrait the head and shoulders only.
 class Characters {
 public:
-    enum class Framing { Figure, Portrait };
+    enum class Framing { Figure, Bust, Portrait };
 
     // Draws the person `look` ("assistant", "inspector_vera", ...) in the mood `mood`
     // ("normal", "hopeful", "sad", "smile", "small_smile", "angry", "funny",

@@ -1,5 +1,7 @@
 #include "Drawing.h"
 
+#include <stb/stb_image_write.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -275,6 +277,33 @@ void checkStatus(cairo_t* cr, const std::string& what) {
         cairo_destroy(cr);
         throw Error(what + " cannot be drawn: " + cairo_status_to_string(status));
     }
+}
+
+std::vector<uint8_t> jpeg(const CairoSurface& picture, int quality) {
+    cairo_surface_flush(picture.get());
+    const unsigned char* data = cairo_image_surface_get_data(picture.get());
+    const int stride = cairo_image_surface_get_stride(picture.get());
+    const int width = picture.width(), height = picture.height();
+    // cairo keeps premultiplied BGRA words; an opaque picture only changes its order.
+    std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            uint8_t* out = &rgb[(static_cast<size_t>(y) * width + x) * 3];
+            out[0] = static_cast<uint8_t>(row[x] >> 16);
+            out[1] = static_cast<uint8_t>(row[x] >> 8);
+            out[2] = static_cast<uint8_t>(row[x]);
+        }
+    }
+    std::vector<uint8_t> bytes;
+    const auto write = [](void* context, void* chunk, int size) {
+        auto* out = static_cast<std::vector<uint8_t>*>(context);
+        const auto* begin = static_cast<const uint8_t*>(chunk);
+        out->insert(out->end(), begin, begin + size);
+    };
+    if (stbi_write_jpg_to_func(write, &bytes, width, height, 3, rgb.data(), quality) == 0)
+        throw Error("a picture cannot be written as JPEG");
+    return bytes;
 }
 
 std::vector<uint8_t> drawPng(int width, int height, const std::string& what,

@@ -114,6 +114,8 @@ void paintWithShadow(cairo_t* target, int width, int height, const Shadow& shado
 void paintSilhouette(cairo_t* target, const Colour& colour, const std::function<void(cairo_t*)>& draw);
 // Fails with a core::Error naming `what` when cairo reports a fault on `cr`.
 void checkStatus(cairo_t* cr, const std::string& what);
+// An opaque picture as JPEG bytes of `quality` (1 to 100); the alpha is dropped.
+std::vector<uint8_t> jpeg(const CairoSurface& picture, int quality);
 // A picture of `width` by `height` drawn by `draw`, as PNG bytes; `what` names it in a fault.
 std::vector<uint8_t> drawPng(int width, int height, const std::string& what,
                              const std::function<void(Canvas&)>& draw);

@@ -907,6 +907,76 @@ void table(Canvas& c, const Colour& w) {
     plank(c, 0, 6, 200, 14, w);
 }
 
+void lighthouse(Canvas& c, const Colour& r) {
+    c.polygon({{30, 128}, {70, 128}, {62, 34}, {38, 34}}).fill(dr::lit(hex("#f4f1ea"), 1.6));
+    for (const double y : {52.0, 88.0}) {
+        const double inset = 30 + (128 - y) / 94 * 8, inset2 = 30 + (128 - y - 18) / 94 * 8;
+        c.polygon({{inset, y + 18}, {100 - inset, y + 18}, {100 - inset2, y}, {inset2, y}})
+            .fill(dr::lit(r, 0));
+    }
+    c.rect(34, 26, 32, 10, 2).fill(dr::lit(INK.lighter(0.2), 1));
+    c.rect(38, 10, 24, 16, 2).fill(dr::round(hex("#f7dc6f"), 1.2));
+    c.polygon({{34, 10}, {66, 10}, {50, 0}}).fill(dr::lit(r.darker(0.2), 1));
+    c.polygon({{62, 14}, {100, 4}, {100, 28}}).fill(dr::flat(hex("#fff6c080")));
+    c.rect(44, 104, 12, 24, 2).fill(dr::lit(hex("#5a3d24"), 1));
+    c.rect(16, 126, 68, 8, 2).fill(dr::lit(hex("#7a7a80"), 1));
+}
+
+void brassRing(Canvas& c, const Colour& b) {
+    c.ellipse(40, 46, 32, 22);
+    c.tube(b, 11);
+    c.star(40, 22, 9, 4, 4).fill(dr::round(hex("#c0392b"), 1));
+}
+
+void coin(Canvas& c, const Colour& g) {
+    c.circle(40, 40, 37).fill(dr::round(g, 1.8));
+    c.circle(40, 40, 29).stroke(g.darker(0.3), 2.5);
+    c.star(40, 40, 17, 7, 5).fill(dr::lit(g.lighter(0.25), 1.2));
+}
+
+void fan(Canvas& c, const Colour& b) {
+    c.polygon({{32, 100}, {68, 100}, {58, 84}, {42, 84}}).fill(dr::lit(b.darker(0.2), 1.2));
+    c.rect(46, 52, 8, 34).fill(dr::lit(b.darker(0.1), 1));
+    c.circle(50, 44, 40).fill(dr::flat(hex("#f4f1ea40"), 1.6));
+    for (int i = 0; i < 4; ++i) {
+        c.save();
+        c.rotate(i * 90 + 20, 50, 44);
+        c.ellipse(50, 24, 11, 20).fill(dr::lit(b, 1.2));
+        c.restore();
+    }
+    c.circle(50, 44, 7).fill(dr::round(IRON, 1));
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * PI / 6;
+        c.moveTo(50, 44).lineTo(50 + 40 * std::cos(a), 44 + 40 * std::sin(a));
+    }
+    c.stroke(IRON.withAlpha(0.35), 1);
+}
+
+void sandwich(Canvas& c, const Colour& bread) {
+    c.polygon({{4, 58}, {96, 50}, {92, 66}, {8, 72}}).fill(dr::lit(bread, 1.4));
+    c.moveTo(6, 54)
+        .curveTo(30, 40, 60, 58, 94, 44)
+        .lineTo(94, 52)
+        .lineTo(6, 60)
+        .close()
+        .fill(dr::lit(LEAF, 1));
+    c.polygon({{8, 46}, {92, 38}, {94, 46}, {6, 54}}).fill(dr::lit(hex("#e8c23a"), 1));
+    c.polygon({{10, 44}, {90, 36}, {92, 42}, {8, 50}}).fill(dr::lit(hex("#d0453a"), 1));
+    c.moveTo(6, 40)
+        .curveTo(20, 14, 80, 8, 94, 34)
+        .lineTo(8, 44)
+        .close()
+        .fill(dr::lit(bread.lighter(0.1), 1.4));
+    for (const double x : {30.0, 50.0, 70.0})
+        c.ellipse(x, 28 - (x - 50) * 0.05, 2.5, 1.5).fill(dr::flat(PAPER));
+}
+
+void lens(Canvas& c, const Colour& b) {
+    c.circle(40, 40, 36).fill(dr::round(b, 1.8));
+    c.circle(40, 40, 27).fill(dr::round(GLASS, 1.2));
+    c.arc(40, 40, 20, PI * 1.05, PI * 1.5).stroke(hex("#ffffffd0"), 4);
+}
+
 struct Kind {
     double width, height;
     const char* colour;
@@ -989,6 +1059,13 @@ const std::map<std::string, Kind>& catalogue() {
         {"gas_can", {70, 80, "#c0392b", gasCan}},
         {"books", {90, 70, "#3a5a8a", books}},
         {"table", {200, 110, "#6e4a2e", table}},
+        // pictures' objects
+        {"lighthouse", {100, 136, "#c0392b", lighthouse}},
+        {"ring", {80, 80, "#c9a640", brassRing}},
+        {"coin", {80, 80, "#e8b830", coin}},
+        {"fan", {100, 102, "#5a8ab0", fan}},
+        {"sandwich", {100, 76, "#d8a860", sandwich}},
+        {"lens", {80, 80, "#b8893a", lens}},
     };
     return kinds;
 }

@@ -112,6 +112,8 @@ const std::map<std::string, unsigned long>& codePoints() {
         {"video-camera", 0xf03d},
         {"birthday-cake", 0xf1fd},
         {"star-half", 0xf123},
+        {"random", 0xf074},
+        {"arrows-h", 0xf07e},
     };
     return points;
 }

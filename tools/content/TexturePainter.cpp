@@ -162,13 +162,14 @@ void drawFigure(cairo_t* cr, const JsonFields& f, const std::string& shape) {
             Objects::draw(canvas, kind, b.width, b.height, base);
         } else {
             const std::string framing = f.string("framing", "figure");
-            if (framing != "figure" && framing != "portrait")
-                f.fail("framing", "must be \"figure\" or \"portrait\"");
+            if (framing != "figure" && framing != "bust" && framing != "portrait")
+                f.fail("framing", "must be \"figure\", \"bust\" or \"portrait\"");
+            const auto frame = framing == "figure" ? Characters::Framing::Figure
+                               : framing == "bust" ? Characters::Framing::Bust
+                                                   : Characters::Framing::Portrait;
             try {
-                Characters::draw(
-                    canvas, f.string("character"), f.string("mood", "normal"),
-                    framing == "figure" ? Characters::Framing::Figure : Characters::Framing::Portrait,
-                    b.width, b.height);
+                Characters::draw(canvas, f.string("character"), f.string("mood", "normal"), frame, b.width,
+                                 b.height);
             } catch (const Error& e) {
                 throw Error(f.path() + ": " + e.message());
             }

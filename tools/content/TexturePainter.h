@@ -22,7 +22,7 @@ namespace content {
 // Drawing.h) and "stroke" (a colour or gradient) with "lineWidth"; or one of
 //   {"shape": "object", "object": a kind of Objects, "x", "y", "width", "height", "color"?}
 //   {"shape": "character", "character": a look of Characters, "mood"?: "normal",
-//    "framing"?: "figure" | "portrait", "x", "y", "width", "height"}
+//    "framing"?: "figure" | "bust" | "portrait", "x", "y", "width", "height"}
 // drawn in their own colours ("silhouette": a colour paints the shape in that colour
 // alone). Any shape may carry "rotation" (degrees, clockwise, about the centre of its box
 // or of the texture), "shadow": {"dx"?, "dy"?, "blur"?, "color"?} (a soft shadow under
