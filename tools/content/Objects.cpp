@@ -258,15 +258,15 @@ void bell(Canvas& c, const Colour& b) {
 // ---- the warehouse ----
 
 void crate(Canvas& c, const Colour& w) {
-    c.polygon({{8, 34}, {40, 8}, {132, 8}, {108, 34}}).fill(dr::lit(w.lighter(0.2), 1.6));
-    c.polygon({{108, 34}, {132, 8}, {132, 92}, {108, 116}}).fill(dr::lit(w.darker(0.25), 1.6));
-    for (int i = 0; i < 3; ++i) plank(c, 8, 34 + i * 27.3, 100, 27.3, w);
-    c.moveTo(14, 110).lineTo(102, 40);
+    c.polygon({{4, 42}, {44, 6}, {136, 6}, {98, 42}}).fill(dr::lit(w.lighter(0.2), 1.6));
+    c.polygon({{98, 42}, {136, 6}, {136, 82}, {98, 116}}).fill(dr::lit(w.darker(0.25), 1.6));
+    for (int i = 0; i < 3; ++i) plank(c, 4, 42 + i * 24.7, 94, 24.7, w);
+    c.moveTo(10, 110).lineTo(92, 48);
     c.tube(w.darker(0.12), 9);
-    for (const double x : {12.0, 104.0}) c.rect(x - 4, 34, 8, 82, 1).fill(dr::lit(w.darker(0.15), 1));
-    for (const double x : {14.0, 102.0})
-        for (const double y : {40.0, 110.0}) c.circle(x - 2, y, 1.6).fill(dr::flat(IRON));
-    c.moveTo(120, 20).lineTo(120, 104).stroke(w.darker(0.45).withAlpha(0.6), 1.2);
+    for (const double x : {8.0, 94.0}) c.rect(x - 4, 42, 8, 74, 1).fill(dr::lit(w.darker(0.15), 1));
+    for (const double x : {10.0, 92.0})
+        for (const double y : {48.0, 110.0}) c.circle(x - 2, y, 1.6).fill(dr::flat(IRON));
+    c.moveTo(117, 26).lineTo(117, 100).stroke(w.darker(0.45).withAlpha(0.6), 1.2);
 }
 
 double barrelEdge(double y) {
@@ -340,9 +340,9 @@ void scale(Canvas& c, const Colour& m) {
     c.rect(52, 16, 6, 62, 2).fill(dr::lit(m));
     c.rect(8, 16, 94, 6, 3).fill(dr::lit(m.lighter(0.1)));
     c.polygon({{55, 6}, {61, 16}, {49, 16}}).fill(dr::lit(BRASS));
-    for (const double x : {14.0, 96.0}) {
-        c.moveTo(x, 20).lineTo(x - 12, 60).moveTo(x, 20).lineTo(x + 12, 60).stroke(IRON.lighter(0.3), 1.2);
-        c.moveTo(x - 15, 60).curveTo(x - 12, 74, x + 12, 74, x + 15, 60).close().fill(dr::lit(BRASS, 1.2));
+    for (const double x : {16.0, 94.0}) {
+        c.moveTo(x, 20).lineTo(x - 11, 60).moveTo(x, 20).lineTo(x + 11, 60).stroke(IRON.lighter(0.3), 1.2);
+        c.moveTo(x - 14, 60).curveTo(x - 11, 74, x + 11, 74, x + 14, 60).close().fill(dr::lit(BRASS, 1.2));
     }
 }
 
@@ -478,9 +478,9 @@ void keyRing(Canvas& c, const Colour& b) {
 }
 
 void medal(Canvas& c, const Colour& g) {
-    c.polygon({{6, 0}, {22, 0}, {30, 32}, {18, 36}}).fill(dr::lit(hex("#2c5aa0"), 1));
-    c.polygon({{44, 0}, {28, 0}, {20, 32}, {32, 36}}).fill(dr::lit(hex("#c0392b"), 1));
-    c.moveTo(14, 0).lineTo(24, 34).stroke(hex("#ffffffc0"), 2);
+    c.polygon({{6, 1}, {22, 1}, {30, 32}, {18, 36}}).fill(dr::lit(hex("#2c5aa0"), 1));
+    c.polygon({{44, 1}, {28, 1}, {20, 32}, {32, 36}}).fill(dr::lit(hex("#c0392b"), 1));
+    c.moveTo(14, 2).lineTo(24, 34).stroke(hex("#ffffffc0"), 2);
     c.circle(25, 43, 16).fill(dr::round(g, 1.6));
     c.star(25, 43, 10, 4.2, 5).fill(dr::lit(g.lighter(0.3), 1));
 }
@@ -536,6 +536,7 @@ void shelf(Canvas& c, const Colour& w) {
 }
 
 void plant(Canvas& c, const Colour& leaf) {
+    c.translate(30, 16);
     const double leaves[][3] = {{-50, 22, 34}, {-20, 26, 40}, {10, 24, 42},
                                 {40, 22, 36},  {-75, 18, 28}, {70, 18, 28}};
     for (const auto& [angle, rx, length] : leaves) {
@@ -551,10 +552,10 @@ void plant(Canvas& c, const Colour& leaf) {
 
 void stool(Canvas& c, const Colour& w) {
     for (const double x : {14.0, 56.0}) {
-        c.moveTo(x > 30 ? 50 : 20, 22).lineTo(x, 78);
+        c.moveTo(x > 30 ? 50 : 20, 22).lineTo(x, 76);
         c.tube(w.darker(0.1), 6);
     }
-    c.moveTo(35, 22).lineTo(35, 76);
+    c.moveTo(35, 22).lineTo(35, 74);
     c.tube(w.darker(0.25), 6);
     c.moveTo(18, 56).lineTo(52, 56).stroke(w.darker(0.3), 3);
     c.ellipse(35, 18, 33, 9).fill(dr::lit(w.lighter(0.1), 1.4));
@@ -674,7 +675,7 @@ void basket(Canvas& c, const Colour& w) {
 }
 
 void paintCan(Canvas& c, const Colour& p) {
-    c.arc(30, 20, 24, PI, 2 * PI);
+    c.arc(30, 22, 20, PI, 2 * PI);
     c.stroke(IRON, 2);
     c.rect(6, 18, 48, 50, 4).fill(dr::lit(hex("#b6bcc4"), 1.4));
     c.ellipse(30, 18, 24, 5).fill(dr::lit(p, 1));
@@ -863,7 +864,7 @@ void porthole(Canvas& c, const Colour& b) {
 
 void chain(Canvas& c, const Colour& m) {
     for (int i = 0; i < 6; ++i) {
-        const double x = 12 + i * 19;
+        const double x = 16 + i * 18;
         if (i % 2 == 0)
             c.ellipse(x, 20, 13, 8);
         else
@@ -1022,7 +1023,7 @@ const std::map<std::string, Kind>& catalogue() {
         {"jar", {50, 60, "#d98c2b", jar}},
         {"bottle", {30, 90, "#3d7a4a", bottle}},
         {"shelf", {260, 130, "#6e4a2e", shelf}},
-        {"plant", {80, 120, "#4f8a3c", plant}},
+        {"plant", {140, 136, "#4f8a3c", plant}},
         {"stool", {70, 80, "#8a6238", stool}},
         {"chair", {90, 130, "#7a5230", chair}},
         {"fish", {100, 44, "#7f9fb0", fish}},

@@ -67,7 +67,8 @@ json readJson(const fs::path& file) {
 // the design screen on each axis below the search list, and the play bar covers its foot.
 double openingViewHeight(double roomHeight) {
     double panels = 0;
-    for (const json& item : readJson(CONTENT / "ui/common/x1/control_room_ui.json")["items"]) {
+    const json panelsPack = readJson(CONTENT / "ui/common/x1/control_room_ui.json");
+    for (const json& item : panelsPack["items"]) {
         const std::string name = item.value("libraryName", "");
         if (name != "control_top_panel" && name != "control_bottom_panel") continue;
         for (const json& element : item["element"])
@@ -100,10 +101,11 @@ TEST(DemoRooms, EachListedItemIsAPictureOfItsOwnWithAnOutlineAndShading) {
     for (const char* name : ROOMS) {
         const Room room = build(name);
         std::vector<std::pair<std::string, Picture>> pictures;
-        for (const json& item : readJson(CONTENT / "rooms" / (std::string(name) + ".json"))["items"]) {
-            const std::string item_name = item["name"];
-            const Picture p = picture(*room.pack, "item_" + item_name);
-            ASSERT_GT(p.width, 0) << name << "/" << item_name;
+        const json description = readJson(CONTENT / "rooms" / (std::string(name) + ".json"));
+        for (const json& item : description["items"]) {
+            const std::string itemName = item["name"];
+            const Picture p = picture(*room.pack, "item_" + itemName);
+            ASSERT_GT(p.width, 0) << name << "/" << itemName;
             // The drawn outline's box, and the clear pixels inside it.
             int left = p.width, top = p.height, right = -1, bottom = -1;
             std::set<uint32_t> colours;
@@ -114,16 +116,16 @@ TEST(DemoRooms, EachListedItemIsAPictureOfItsOwnWithAnOutlineAndShading) {
                     top = std::min(top, y), bottom = std::max(bottom, y);
                     if (p.alpha(x, y) == 255) colours.insert(p.pixels[static_cast<size_t>(y) * p.width + x]);
                 }
-            ASSERT_GE(right, left) << name << "/" << item_name << " draws nothing";
+            ASSERT_GE(right, left) << name << "/" << itemName << " draws nothing";
             int clear = 0;
             for (int y = top; y <= bottom; ++y)
                 for (int x = left; x <= right; ++x) clear += p.alpha(x, y) == 0;
             const int box = (right - left + 1) * (bottom - top + 1);
-            EXPECT_GT(clear, box / 20) << name << "/" << item_name << " is drawn as a plain block";
-            EXPECT_GT(colours.size(), 16u) << name << "/" << item_name << " is drawn flat";
+            EXPECT_GT(clear, box / 20) << name << "/" << itemName << " is drawn as a plain block";
+            EXPECT_GT(colours.size(), 16u) << name << "/" << itemName << " is drawn flat";
             for (const auto& [other, picture] : pictures)
-                EXPECT_NE(picture.pixels, p.pixels) << name << ": " << other << " and " << item_name;
-            pictures.emplace_back(item_name, p);
+                EXPECT_NE(picture.pixels, p.pixels) << name << ": " << other << " and " << itemName;
+            pictures.emplace_back(itemName, p);
         }
     }
 }

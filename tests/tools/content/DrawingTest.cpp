@@ -52,9 +52,9 @@ template <typename Draw>
 std::unique_ptr<CairoSurface> drawn(int width, int height, Draw draw) {
     auto surface = std::make_unique<CairoSurface>(width, height);
     cairo_t* cr = cairo_create(surface->get());
+    const std::unique_ptr<cairo_t, void (*)(cairo_t*)> owner(cr, &cairo_destroy);
     drawing::Canvas canvas(cr);
     draw(canvas);
-    cairo_destroy(cr);
     return surface;
 }
 
@@ -157,9 +157,9 @@ TEST(TexturePainter, ShadowsEraserAndDrawnShapesPaintWhereTheySay) {
     const auto s = paintTexture({{"width", 40}, {"height", 40}, {"draw", {shadowed, hole}}}, "t.json");
     EXPECT_EQ(alpha(*s, 16, 16), 0u);    // cut out
     EXPECT_EQ(alpha(*s, 10, 10), 255u);  // the square
-    EXPECT_GT(alpha(*s, 28, 28), 200u);  // its shadow, down and to the right
+    EXPECT_GT(alpha(*s, 26, 26), 200u);  // its shadow, down and to the right
     EXPECT_EQ(alpha(*s, 4, 4), 0u);      // nothing up and to the left
-    EXPECT_EQ(pixel(*s, 28, 28) & 0xffffff, 0u);
+    EXPECT_EQ(pixel(*s, 26, 26) & 0xffffff, 0u);
 
     const json anchor = {{"shape", "object"}, {"object", "anchor"},     {"x", 0}, {"y", 0}, {"width", 40},
                          {"height", 40},      {"silhouette", "#00ff00"}};

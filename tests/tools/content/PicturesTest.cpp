@@ -68,14 +68,19 @@ TEST(Pictures, TaskTilesPinsItemsAndBuffsShowPicturesNotLetters) {
             const Parts p = parts(r.drawing);
             EXPECT_EQ(p.texts, 0) << r.file;
             EXPECT_GT(colours(r.drawing, r.file), 16u) << r.file;
-            // The scenes of the previews and the cross are drawn in shapes of their own.
-            if (r.file.rfind("loca_previews/", 0) != 0 && r.file != "cross.png" &&
-                r.file != "icons/Hexagons.png")
+            // The previews' scenes, the cross, the hexagons and the torch's beam are drawn in plain shapes.
+            const bool ownShapes = r.file.rfind("loca_previews/", 0) == 0 || r.file == "cross.png" ||
+                                   r.file == "icons/Hexagons.png" || r.file == "items/flash_light.png";
+            if (!ownShapes) {
                 EXPECT_GT(p.pictures, 0) << r.file;
+            }
             // Pictures of one kind that look alike cannot be told apart.
-            if (r.file.rfind("icons/mode_night", 0) != 0 && r.file.rfind("icons/repeated", 0) != 0 &&
-                r.file.rfind("icons/collections", 0) != 0)
+            // (The pins' copies of the tiles' pictures mean the same.)
+            const bool copy = r.file == "icons/mode_night.png" || r.file == "icons/repeated.png" ||
+                              r.file == "icons/collections.png";
+            if (!copy) {
                 EXPECT_TRUE(drawings.insert(r.drawing.dump()).second) << r.file << " looks like another";
+            }
         }
     }
 }

@@ -66,14 +66,14 @@ TEST(RoomBuilder, ThePierReadsBackAsTheRoomTheGameExpects) {
             EXPECT_NE(clip->getChildByName(part), nullptr) << name;
         // The tap zone is the item grown 1.7 times, and the clip's top left is its own: a
         // masked clip is laid over its mask by the top left of what it holds.
-        const auto* zone = clip->getChildByName("tapzone");
+        auto* zone = clip->getChildByName("tapzone");
         EXPECT_NEAR(zone->width(), clip->getChildByName("item")->width() * 1.7, 0.01);
         EXPECT_EQ(zone->x(), 0) << name;
         EXPECT_EQ(zone->y(), 0) << name;
-        const auto bounds = clip->getBounds(clip);
-        EXPECT_GE(bounds.x, 0) << name;
-        EXPECT_GE(bounds.y, 0) << name;
-        if (const auto* mask = origin->getChildByName("mask:pier:" + name.substr(5))) {
+        const auto held = clip->getBounds(clip);
+        EXPECT_GE(held.x, 0) << name;
+        EXPECT_GE(held.y, 0) << name;
+        if (auto* mask = origin->getChildByName("mask:pier:" + name.substr(5))) {
             EXPECT_EQ(mask->x(), clip->x()) << name;
             EXPECT_EQ(mask->y(), clip->y()) << name;
             EXPECT_NEAR(mask->width(), zone->width(), 1) << name;
@@ -108,6 +108,10 @@ TEST(RoomBuilder, ThePierReadsBackAsTheRoomTheGameExpects) {
 TEST(RoomBuilder, ABrokenDescriptionFailsNamingTheItem) {
     const json box = {
         {"name", "box"}, {"object", "crate"}, {"width", 100}, {"height", 100}, {"color", "#808080"}};
+    const auto with = [&](json item, const char* key, json value) {
+        item[key] = std::move(value);
+        return item;
+    };
     // A front piece as large as the item hides all of it.
     json hidden = room(json::array({with(box, "places", json::array({{300, 300}}))}));
     hidden["scenery"] = json::array({{{"name", "wall"},
@@ -119,10 +123,6 @@ TEST(RoomBuilder, ABrokenDescriptionFailsNamingTheItem) {
                                       {"front", true}}});
     json behind = hidden;
     behind["scenery"][0]["front"] = false;
-    const auto with = [&](json item, const char* key, json value) {
-        item[key] = std::move(value);
-        return item;
-    };
     struct Case {
         json description;
         std::string message;
