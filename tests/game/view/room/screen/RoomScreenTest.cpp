@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -71,6 +72,13 @@ struct RoomScreenTest : roomscreentest::RoomScreenFixture {
                  x < std::min(1334, static_cast<int>(box.x + box.width)); ++x)
                 for (int c = 0; c < 3; ++c) out.push_back(frame[(static_cast<size_t>(y) * 1334 + x) * 4 + c]);
         return out;
+    }
+    // The largest difference of one colour channel between two regions of one size.
+    static int largestDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+        int largest = 0;
+        for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+            largest = std::max(largest, std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])));
+        return largest;
     }
     void nativeEvent(const std::string& type) {
         platform::display::Event event(type);
@@ -265,7 +273,12 @@ TEST_F(RoomScreenTest, AContinueBoughtWhilePausedIsDrawnOnTheClock) {
     in.getInstance<NtfPlayRoomScoreResumed>()->dispatch();
     in.getInstance<NtfPlayRoomScorePaused>()->dispatch();
     const auto fresh = frame(surface);
-    EXPECT_EQ(region(shown, clockBox), region(fresh, clockBox)) << "the paused clock shows the time bought";
+    // The paused picture is a texture of the room: its colours are rounded once more than a
+    // picture drawn afresh, a few steps at most; a stale clock differs by far more.
+    const auto shownClock = region(shown, clockBox);
+    const auto freshClock = region(fresh, clockBox);
+    ASSERT_EQ(shownClock.size(), freshClock.size());
+    EXPECT_LE(largestDifference(shownClock, freshClock), 4) << "the paused clock shows the time bought";
 }
 
 // Going to the background pauses the room and takes a buy-power-up window off; coming back
