@@ -106,7 +106,7 @@ TEST_F(SkinnedWindowRender, TheDemoWindowShowsItsBackgroundCloseAndGreenButtonsA
     screen.render(surface.painter());
     EXPECT_TRUE(near(pixelAt(p, 260, 306), GREY));
     const IconColours gemShown = iconColours(p);
-    EXPECT_GT(gemShown.blue, 60) << "the gem";
+    EXPECT_GT(gemShown.blue, 10) << "the gem, a cut outline";
     EXPECT_EQ(gemShown.gold, 0);
 
     window->removeFromParent();
