@@ -304,6 +304,7 @@ std::vector<Pictures::Recipe> Pictures::buffPictures() {
 std::vector<Pictures::Recipe> Pictures::itemPictures() {
     return {
         {"ben_package.png", itemObject("carton", "#b58a57")},
+        {"bp_harbour_kit.png", blueprint("toolbox")},
         {"bp_telescope_lens.png", blueprint("lens")},
         {"bp_tide_chart.png", blueprint("chart")},
         {"brass_ring.png", itemObject("ring")},
@@ -382,6 +383,16 @@ std::vector<Pictures::Recipe> Pictures::powerUpPictures() {
         {"items/laser.png", iconBadge("#b03a2e", "crosshairs")},
         {"items/flash_light.png", badge("#1f4a8a", beam)},
         {"items/over_time.png", iconBadge("#27ae60", "hourglass-half", "#fff2b0")},
+    };
+}
+
+std::vector<Pictures::Recipe> Pictures::anomalyPictures() {
+    return {
+        {"clouds.png", iconBadge("#5a7ab8", "cloud", "#f2f4f8")},
+        {"frost.png", iconBadge("#7ab8dc", "snowflake")},
+        {"flip.png", iconBadge("#8a5ab0", "arrows-h", "#fff2cc")},
+        {"garguly.png", iconBadge("#6e6e76", "user-secret", "#d8d8d0")},
+        {"race_time.png", iconBadge("#d8732f", "clock")},
     };
 }
 
@@ -467,6 +478,7 @@ std::vector<OutputFile> Pictures::packFiles(const std::filesystem::path& packSou
     add(packSources / "common", powerUpPictures());
     add(packSources / "buffs", buffPictures());
     add(packSources / "items", itemPictures());
+    add(packSources / "anomaly", anomalyPictures());
     files.push_back({packSources / "common/task_icons/collection_side.png",
                      paintTexture(collectionIndicator(), "collection_side.png")->png()});
     files.push_back({packSources / "common/awatars/default_img.jpg", defaultAvatarJpeg()});

@@ -12,7 +12,7 @@ namespace content {
 
 // The game's small pictures, each a drawing (TexturePainter's language) of a pictogram or
 // a drawn object on a lit badge, or a drawn scene: the task tiles' and pins' pictures,
-// the rooms' previews, the characters' previews, the buffs', the items', the power-ups',
+// the rooms' previews, the characters' previews, the buffs', the items', the anomalies', the power-ups',
 // the pickups' and the default avatar.
 class Pictures {
 public:
@@ -29,6 +29,9 @@ public:
     static std::vector<Recipe> buffPictures();
     // The items' pictures of items.zip ("<item>.png"), read by the items' "image".
     static std::vector<Recipe> itemPictures();
+    // The anomalies' pictures of anomaly.zip ("clouds.png", ...), read by the anomalies'
+    // "imageUrl" "anomaly/<kind>.png".
+    static std::vector<Recipe> anomalyPictures();
     // The power-ups' pictures of common.zip, under common/ ("items/bomb.png", ...).
     static std::vector<Recipe> powerUpPictures();
     // The pictures of the application folder under common/: the pickups
@@ -42,7 +45,7 @@ public:
     static nlohmann::json collectionIndicator();
 
     // Every picture above drawn: those of the application folder under `app`, those of
-    // the storage packs under `packSources` (common/, buffs/, items/).
+    // the storage packs under `packSources` (common/, buffs/, items/, anomaly/).
     static std::vector<OutputFile> appFiles(const std::filesystem::path& app);
     static std::vector<OutputFile> packFiles(const std::filesystem::path& packSources);
 };
