@@ -24,15 +24,17 @@ build-ci: deps
 	cmake --preset ci
 	cmake --build --preset ci $(BUILD_JOBS)
 
-# The game and the tests built by clang too, with the fuzz targets.
+# What only clang gives: the fuzz targets, with the libraries under them.
 build-clang: deps
 	cmake --preset clang
 	cmake --build --preset clang $(BUILD_JOBS)
 
 # A window where there is a display, else a headless run of a few seconds of game time;
-# the loopback dev server serves the game and its packs (scripts/run-game.sh).
-run: build-release
-	cmake --build --preset release --target content
+# the loopback dev server serves the game and its packs (scripts/run-game.sh). Only what
+# the run uses is built (the `play` target: the game, the dev server, the content).
+run: deps
+	cmake --preset release
+	cmake --build --preset release --target play $(BUILD_JOBS)
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 		sh scripts/run-game.sh build/release $(ARGS); \
 	else \
@@ -40,14 +42,12 @@ run: build-release
 	fi
 
 # The format check, both builds, the tests (once, in the ci build), every fuzz target
-# for 30 s, and clang-tidy over the sources the branch changes.
-test: format-check build-ci build-clang
-	ctest --preset ci
-	bash scripts/fuzz.sh build/clang
-	bash scripts/tidy.sh build/clang
+# for 30 s, and clang-tidy over the sources the branch changes, with each stage's time.
+test: deps
+	JOBS=$(JOBS) FORMAT_CHECK=$(FORMAT_CHECK) bash scripts/test-all.sh
 
-fuzz: build-clang
-	bash scripts/fuzz.sh build/clang
+fuzz: build-clang build-ci
+	bash scripts/fuzz.sh build/clang build/ci
 
 format-check:
 	bash scripts/format-check.sh $(if $(filter enforce,$(FORMAT_CHECK)),,--report)

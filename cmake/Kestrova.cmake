@@ -40,6 +40,15 @@ function(kestrova_tests target dir)
   add_executable(${target} ${_srcs})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARGN} test_support GTest::gtest_main GTest::gmock)
+  if(CMAKE_GENERATOR MATCHES "Ninja")
+    set_property(TARGET ${target} PROPERTY JOB_POOL_COMPILE kestrova_heavy)
+  endif()
+  # In the sanitised builds the test code itself is compiled without optimisation: the
+  # sanitisers' instrumentation of the test macros' large bodies at -O2 was most of the
+  # build's time, and the code under test, in the libraries, keeps the build's -O2.
+  if(KESTROVA_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
   # The leak checker's tracer can crash on the dynamic TLS that the GL driver's threads
   # leave, depending on the process's layout; it does not follow __tls_get_addr here, and
   # a program whose checker still crashed at exit runs once more.
@@ -53,11 +62,15 @@ function(kestrova_tests target dir)
 endfunction()
 
 # Every build compiles and links the benchmarks, so that none goes stale, but only the
-# release build runs them; the sanitised builds' debug information would make each binary
-# about half a GiB, so it is left out of their links.
+# release build runs them; the sanitised builds compile them plainly, without optimisation
+# or debug information (which would make each binary about half a GiB).
 function(kestrova_bench target)
   add_executable(${target} ${ARGN})
   if(KESTROVA_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0 -g0)
     target_link_options(${target} PRIVATE -Wl,--strip-debug)
+  endif()
+  if(CMAKE_GENERATOR MATCHES "Ninja")
+    set_property(TARGET ${target} PROPERTY JOB_POOL_COMPILE kestrova_heavy)
   endif()
 endfunction()

@@ -2,13 +2,17 @@
 # Runs every fuzz target of a build for a while, several at once. Each starts from
 # seeds taken from content/ and the built content (packs, fonts) and from the kept
 # inputs of tests/fuzz/corpus/<target>/ (crashes found before, small hand-made seeds).
+# The built content comes from the content build dir (by default the fuzz build itself;
+# the clang build of `make test` builds only the fuzz targets, so it names the ci build).
 # A target that crashes, leaks, hangs or runs out of memory fails the run; its input is
 # left in <build>/fuzz-run/<target>/ and its log printed.
 #
-#   scripts/fuzz.sh [build dir]      FUZZ_SECONDS (30 a target), FUZZ_JOBS (targets at once, 4)
+#   scripts/fuzz.sh [build dir [content build dir]]
+#                                    FUZZ_SECONDS (30 a target), FUZZ_JOBS (targets at once, 4)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build/clang}" && pwd)
+app=$(cd "${2:-$build}/app" && pwd)
 seconds=${FUZZ_SECONDS:-30}
 jobs=${FUZZ_JOBS:-4}
 run=$build/fuzz-run
@@ -33,7 +37,7 @@ pack_members() {
             n=$((n + 1))
             unzip -p "$zip" "$member" >"$out/member-$n"
         done
-    done < <(find "$build/app" -name '*.zip')
+    done < <(find "$app" -name '*.zip')
 }
 
 seed() {
@@ -47,11 +51,11 @@ seed() {
         fuzz_text_markup) lines_with '<' "$out" ;;
         fuzz_text_library) cp --backup=numbered -t "$out" content/localization/*/*.txt ;;
         fuzz_script) cp -t "$out" tests/e2e/scripts/*.txt ;;
-        fuzz_zip | fuzz_anim_pack) find "$build/app" -name '*.zip' -exec cp --backup=numbered -t "$out" {} + ;;
+        fuzz_zip | fuzz_anim_pack) find "$app" -name '*.zip' -exec cp --backup=numbered -t "$out" {} + ;;
         fuzz_anim_library) pack_members '^library\.json$' "$out" ;;
-        fuzz_bitmap_font | fuzz_request_xml) find "$build/app" -name '*.fnt' -exec cp -t "$out" {} + ;;
+        fuzz_bitmap_font | fuzz_request_xml) find "$app" -name '*.fnt' -exec cp -t "$out" {} + ;;
         fuzz_image)
-            find "$build/app" -name '*.png' -exec cp --backup=numbered -t "$out" {} +
+            find "$app" -name '*.png' -exec cp --backup=numbered -t "$out" {} +
             pack_members '\.(png|jpg)$' "$out"
             ;;
         *) echo "fuzz: no seeds are known for $target" >&2 ;;
@@ -74,7 +78,7 @@ fuzz_one() {
     fi
 }
 export -f fuzz_one seed lines_with pack_members
-export root build seconds run
+export root build app seconds run
 
 targets=$(cd "$build/fuzz" && ls fuzz_* | sort)
 echo "fuzz: $(echo "$targets" | wc -w) targets, ${seconds}s each, $jobs at once"

@@ -32,7 +32,7 @@ DisplayCore::DisplayCore(GameRoot& root, std::shared_ptr<platform::display::Disp
     _usesJuggler = true;
     _context->install<ApplicationMVCSBundle>();
     _context->configure(std::make_shared<RuntimeConfig>(loop.clock(), loop, &root.nativeRuntime()));
-    _context->configure(GameRoot::platform().createConfig());
+    _context->configure(PlatformConfig::create(GameRoot::platform()));
     _context->configure<ApplicationConfig>();
     _context->configure<PlayerRoomConfig>();
     _context->configure<CaseConfig>();

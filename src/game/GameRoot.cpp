@@ -19,7 +19,6 @@ using platform::display::NativeStage;
 
 GameRoot::GameRoot(const Platform& platform, EmbededAssets embededAssets, NativeRuntime runtime)
     : _platform(platform), _embededAssets(std::move(embededAssets)), _runtime(runtime) {
-    if (_instance) throw platform::core::Error("GameRoot: the application has a root already");
     // Before any display list exists: display lists take the input mode they start with.
     _runtime.stage.setTouchPointInput(true);
     try {
@@ -29,7 +28,6 @@ GameRoot::GameRoot(const Platform& platform, EmbededAssets embededAssets, Native
         _core.reset();
         removeActivationListeners();
         _runtime.stage.disposeDisplayList();
-        _instance = nullptr;
         throw;
     }
 }
@@ -43,37 +41,17 @@ GameRoot::~GameRoot() {
     }
     _core.reset();
     _runtime.stage.disposeDisplayList();
-    _instance = nullptr;
 }
 
 const Platform& GameRoot::platform() {
-    if (!_instance) throw platform::core::Error("GameRoot: the application has not started");
-    return _instance->_platform;
+    const GameRoot* root = instance();
+    if (!root) throw platform::core::Error("GameRoot: the application has not started");
+    return root->_platform;
 }
 
-const std::vector<uint8_t>* GameRoot::getEmbededAsset(const std::string& name) {
-    if (!_instance) return nullptr;
-    const auto found = _instance->_embededAssets.find(name);
-    return found == _instance->_embededAssets.end() ? nullptr : &found->second;
-}
-
-platform::display::DisplayList* GameRoot::displayList() {
-    return _instance ? _instance->_runtime.stage.displayList() : nullptr;
-}
-
-platform::display::NativeOverlay* GameRoot::viewRoot() {
-    platform::display::DisplayList* list = displayList();
-    return list ? &list->stage().nativeOverlay() : nullptr;
-}
-
-platform::display::Rect GameRoot::viewPort() {
-    if (!_instance) throw platform::core::Error("GameRoot: the application has not started");
-    return _instance->computeViewPort();
-}
-
-void GameRoot::applicationHardRestart() {
-    if (!_instance) throw platform::core::Error("GameRoot: the application has not started");
-    _instance->hardRestart();
+const std::vector<uint8_t>* GameRoot::embededAsset(const std::string& name) const {
+    const auto found = _embededAssets.find(name);
+    return found == _embededAssets.end() ? nullptr : &found->second;
 }
 
 platform::display::Rect GameRoot::computeViewPort() const {
@@ -91,7 +69,6 @@ platform::display::Rect GameRoot::computeViewPort() const {
 }
 
 void GameRoot::init() {
-    _instance = this;
     // Only the newest start of a living root hears its answer.
     _start.renew();
     if (GlobalConst::IS_ANDROID() || GlobalConst::IS_IOS()) {

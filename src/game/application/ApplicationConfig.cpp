@@ -5,6 +5,9 @@
 #include "game/APIDataBase/ServerReportContext.h"
 #include "game/GameRoot.h"
 #include "game/asset/common/AssetEnvironmentRoot.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
+#include "game/asset/uiElements/LayoutType.h"
+#include "game/asset/uiElements/LoadCircleView.h"
 #include "game/command/ResetEnergy.h"
 #include "game/command/ShowItemInfo.h"
 #include "game/command/collections/AnimateCollectionCollect.h"
@@ -68,7 +71,6 @@
 #include "game/view/EffectsLayer.h"
 #include "game/view/FaderEffector.h"
 #include "game/view/FaderEffectorView.h"
-#include "game/view/LayoutType.h"
 #include "game/view/controlMenu/bottom/BottomMenuMediator.h"
 #include "game/view/controlMenu/bottom/BottomMenuView.h"
 #include "game/view/controlMenu/bottom/PlayerRoomButtonMediator.h"
@@ -116,12 +118,10 @@
 #include "game/view/settings/SettingsWindowMediator.h"
 #include "game/view/settings/SettingsWindowView.h"
 #include "game/view/utils/LoadCircleMediator.h"
-#include "game/view/utils/LoadCircleView.h"
 #include "game/view/utils/RadialMask.h"
 #include "game/view/video/VideoControlMediator.h"
 #include "game/view/video/VideoControlView.h"
 #include "game/view/windows/AnimatedWindowMediator.h"
-#include "game/view/windows/AnimatedWindowView.h"
 #include "game/view/windows/BuffConfirmWindows.h"
 #include "game/view/windows/CheckConnectWindowMediator.h"
 #include "game/view/windows/CheckConnectWindowView.h"
@@ -359,9 +359,12 @@ void ApplicationConfig::mapCommands() {
 void ApplicationConfig::mapMediators() {
     _mediatorMap->map<ApplicationView>().toMediator<ApplicationMediator>();
     _mediatorMap->map<FaderEffectorView>().toMediator<FaderEffector>();
-    // The starter makes its faders through the model's factory.
+    // The starter makes its faders, and the money counters their bank windows, through
+    // the model's factories.
     if (!injector().hasMapping<GlobalFaderFactory>())
         injector().map<GlobalFaderFactory>().toValue(FaderEffectorView::factory());
+    if (!injector().hasMapping<BankWindowFactory>())
+        injector().map<BankWindowFactory>().toValue(BankWindowView::factory());
     _mediatorMap->map<PreloaderScreenView>().toMediator<PreloaderScreenMediator>();
     // The search list's entries; the invisible-ink entry is a word entry.
     _mediatorMap->map<ItemWordRendererView>().toMediator<ItemWordRendererMediator>();

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/application/RestartListener.h"
 #include "game/application/TypeList.h"
+#include "game/model/RestartListener.h"
 #include "game/notify/NtfAddClaims.h"
 #include "game/notify/NtfAddInAppItem.h"
 #include "game/notify/NtfAddNotifyRequest.h"

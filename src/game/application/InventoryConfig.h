@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/application/FeatureConfig.h"
-#include "game/application/RestartListener.h"
 #include "game/application/TypeList.h"
+#include "game/model/RestartListener.h"
 #include "game/notify/NtfAppTimerComplete.h"
 #include "game/notify/NtfAppTimerStarted.h"
 

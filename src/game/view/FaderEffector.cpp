@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/GameRoot.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/asset/xmlui/UIShape.h"
+#include "game/model/NativeRoot.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/FaderEffectorView.h"
 #include "game/view/utils/BlackBackImage.h"
@@ -132,7 +132,7 @@ void FaderEffector::setUp() {
     }
 
     const platform::display::Rect design = bounds->rectangle();
-    const platform::display::Rect port = GameRoot::viewPort();
+    const platform::display::Rect port = NativeRoot::viewPort();
     clip->setScaleX(port.width / design.width);
     clip->setScaleY(port.height / design.height);
     clip->setPosition(0, 0);
@@ -200,7 +200,7 @@ void FaderEffector::setFadeText(const std::string& text) {
 }
 
 void FaderEffector::setNativeInput(bool enabled) {
-    if (platform::display::NativeOverlay* root = GameRoot::viewRoot()) root->setMouseEnabled(enabled);
+    if (platform::display::NativeOverlay* root = NativeRoot::viewRoot()) root->setMouseEnabled(enabled);
 }
 
 void FaderEffector::startFadeIn(Callback callback) {

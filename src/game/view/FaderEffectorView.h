@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "game/asset/uiElements/UIControlView.h"
 #include "game/model/GlobalFaderFactory.h"
-#include "game/view/utils/UIControlView.h"
 
 namespace game {
 

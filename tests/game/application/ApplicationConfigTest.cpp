@@ -31,6 +31,7 @@
 #include "game/model/specialOffer/SpecialOffers.h"
 #include "game/model/stat/StatList.h"
 #include "game/model/text/LocalizationController.h"
+#include "game/model/windows/BankWindowFactory.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfConnectionLost.h"
 #include "game/notify/NtfMinigameOpen.h"
@@ -43,6 +44,7 @@
 #include "game/view/FaderEffectorView.h"
 #include "game/view/laboratory/InterviewPassOverScreen.h"
 #include "game/view/windows/WindowsLayerView.h"
+#include "game/view/windows/bank/BankWindowView.h"
 #include "platform/display/DisplayList.h"
 #include "platform/display/Stage.h"
 #include "platform/mvc/TypeName.h"
@@ -123,6 +125,17 @@ TEST(ApplicationConfig, TheGameStartsWithItsServicesTheStarterAndTheSharedNotifi
 
 // No server answers: the start goes on offline, and after its first attempts nothing
 // asks the server again, however long the game runs.
+// The money counters of the UI packs are below the view: the game gives them the bank
+// window through the model's factory.
+TEST(ApplicationConfig, TheMoneyCountersOpenTheViewsBankWindowOfTheirCurrency) {
+    StartedGame game;
+    ASSERT_TRUE(game.injector().hasMapping<BankWindowFactory>());
+    const auto bank = std::dynamic_pointer_cast<BankWindowView>(
+        game.injector().getInstance<BankWindowFactory>()->createBankWindow("soft"));
+    ASSERT_TRUE(bank);
+    EXPECT_EQ(bank->currency(), "soft");
+}
+
 TEST(ApplicationConfig, WithoutAServerTheGameRunsOfflineWithoutARequestLoop) {
     StartedGame game;
     const auto web = game.injector().getInstance<platform::runtime::WebClient>();

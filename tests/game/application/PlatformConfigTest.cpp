@@ -74,7 +74,7 @@ TEST(PlatformConfig, EachPlatformMapsItsOwnClasses) {
     for (const Case& c : {Case{&Platform::ANDROID, false, false}, Case{&Platform::IOS, false, false},
                           Case{&Platform::WEB, true, true}}) {
         SCOPED_TRACE(c.platform->name());
-        ConfiguredStart start(c.platform->createConfig());
+        ConfiguredStart start(PlatformConfig::create(*c.platform));
         start.context.initialize();
         platform::mvc::Injector& in = start.in();
         in.map<NtfResourceCheckStarted>().asSingleton();
@@ -108,7 +108,7 @@ TEST(PlatformConfig, AnAccessorLeftUnsetStopsTheStart) {
 }
 
 TEST(PlatformConfig, TheDeviceStrategyStartsWithThePackCheck) {
-    ConfiguredStart start(Platform::ANDROID.createConfig());
+    ConfiguredStart start(PlatformConfig::create(Platform::ANDROID));
     start.context.initialize();
     start.in().map<NtfResourceCheckStarted>().asSingleton();
     int checks = 0;
@@ -120,7 +120,7 @@ TEST(PlatformConfig, TheDeviceStrategyStartsWithThePackCheck) {
 TEST(PlatformConfig, EachPlatformMapsItsTaskMaker) {
     // The device's maker reads local files and opens local UI packs; the web's fetches.
     const auto kindOf = [](const Platform& platform, const std::string& url, const ResourceType& type) {
-        ConfiguredStart start(platform.createConfig());
+        ConfiguredStart start(PlatformConfig::create(platform));
         start.context.initialize();
         const auto task =
             start.in().getInstance<AssetTasksFabric>()->createTask(AssetUrl(nullptr, "", url), type);

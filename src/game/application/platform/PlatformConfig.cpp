@@ -1,5 +1,8 @@
 #include "game/application/platform/PlatformConfig.h"
 
+#include "game/application/platform/AndroidConfig.h"
+#include "game/application/platform/IosConfig.h"
+#include "game/application/platform/WebConfig.h"
 #include "game/model/Environment.h"
 #include "game/model/Platform.h"
 #include "game/model/assets/AssetTasksFabric.h"
@@ -8,6 +11,12 @@
 #include "game/utils/error/NotImplementsError.h"
 
 namespace game {
+
+std::shared_ptr<PlatformConfig> PlatformConfig::create(const Platform& platform) {
+    if (&platform == &Platform::WEB) return std::make_shared<WebConfig>();
+    if (&platform == &Platform::IOS) return std::make_shared<IosConfig>();
+    return std::make_shared<AndroidConfig>();
+}
 
 void PlatformConfig::configure() {
     _injector->map<Platform>().toValue(const_cast<Platform&>(platform()));

@@ -20,6 +20,9 @@ class PlatformConfig {
 public:
     virtual ~PlatformConfig() = default;
 
+    // A new instance of the configuration of `platform`.
+    static std::shared_ptr<PlatformConfig> create(const Platform& platform);
+
     void inject(platform::mvc::Injector& in) { in.fill(_injector); }
     // Maps, in this order: Platform to `platform`; Environment, AssetTasksFabric,
     // DataStorage and IAssetsLoadingStrategy to lazily created singletons of the classes

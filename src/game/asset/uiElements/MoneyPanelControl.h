@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "game/asset/uiElements/BaseController.h"
 #include "game/utils/extensions/actor/IActor.h"
-#include "game/view/utils/BaseController.h"
 #include "platform/mvc/Injector.h"
 #include "platform/mvc/Signal.h"
 

@@ -1,10 +1,10 @@
 #include "game/asset/uiElements/UIButton.h"
 
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/asset/uiElements/ButtonStateConst.h"
 #include "game/asset/uiElements/UIPanel.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIShape.h"
-#include "game/view/windows/AnimatedWindowView.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TouchEvent.h"
 

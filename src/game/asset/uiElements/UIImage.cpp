@@ -1,10 +1,10 @@
 #include "game/asset/uiElements/UIImage.h"
 
+#include "game/asset/uiElements/LoadCircleView.h"
 #include "game/asset/xmlui/UIShape.h"
 #include "game/model/assets/download/Assets.h"
 #include "game/model/assets/download/ImageResourceItem.h"
 #include "game/model/assets/download/ResourceType.h"
-#include "game/view/utils/LoadCircleView.h"
 #include "platform/controls/WebImage.h"
 #include "platform/display/FragmentFilter.h"
 #include "platform/display/Image.h"

@@ -2,12 +2,12 @@
 
 #include <charconv>
 
+#include "game/asset/uiElements/LayoutType.h"
 #include "game/asset/uiElements/ListType.h"
 #include "game/asset/xmlui/UIElementInfo.h"
 #include "game/asset/xmlui/UILibraryElementAsset.h"
 #include "game/asset/xmlui/UIShape.h"
 #include "game/model/collections/ItemsCollection.h"
-#include "game/view/LayoutType.h"
 #include "platform/core/Error.h"
 
 namespace game {

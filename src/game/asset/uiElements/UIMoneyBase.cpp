@@ -5,8 +5,8 @@
 #include "game/asset/xmlui/UILibrary.h"
 #include "game/asset/xmlui/UILibraryElementAsset.h"
 #include "game/model/binding/UIBinding.h"
+#include "game/model/windows/BankWindowFactory.h"
 #include "game/model/windows/WindowsList.h"
-#include "game/view/windows/bank/BankWindowView.h"
 #include "platform/core/Error.h"
 #include "platform/mvc/TypeName.h"
 
@@ -18,7 +18,7 @@ UIMoneyBase::~UIMoneyBase() = default;
 void UIMoneyBase::inject(platform::mvc::Injector& in) {
     UIItemSprite::inject(in);
     injectSkinLoader(in);
-    in.fill(_windowsList);
+    in.fill(_windowsList, _bankWindows);
 }
 
 void UIMoneyBase::declareUIPostConstruct(UIPostConstructTable& table) const {
@@ -71,7 +71,7 @@ void UIMoneyBase::writeAmount() {
 }
 
 void UIMoneyBase::openBank() {
-    _windowsList->addWindow(std::make_shared<BankWindowView>(currency()));
+    _windowsList->addWindow(_bankWindows->createBankWindow(currency()));
 }
 
 void UIMoneyBase::destroy() {

@@ -12,6 +12,7 @@
 
 namespace game {
 
+class BankWindowFactory;
 class UIBinding;
 class UIClip;
 class UITextField;
@@ -59,6 +60,7 @@ private:
     void writeAmount();
 
     std::shared_ptr<WindowsList> _windowsList;
+    std::shared_ptr<BankWindowFactory> _bankWindows;
     std::shared_ptr<UIClip> _skin;
     UITextField* _valueField = nullptr;
     std::unique_ptr<UIBinding> _binding;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/asset/xmlui/UIShape.h"
-#include "game/view/windows/AnimatedWindowView.h"
 #include "platform/core/Error.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "game/application/HardRestart.h"
+#include "game/model/HardRestart.h"
 #include "platform/mvc/Injector.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/application/RestartListener.h"
+#include "game/model/RestartListener.h"
 #include "game/model/assets/download/IResourceRefer.h"
 #include "game/model/preloader/AssetsLib.h"
 #include "game/model/preloader/PreloaderStore.h"

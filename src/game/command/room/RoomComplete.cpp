@@ -67,7 +67,7 @@ void RoomComplete::execute(const std::shared_ptr<PlayRoomCompleteParams>& params
     const platform::core::Value fields = caseFields(*params);
     _openedRoom->clearPowerUpCounters();
     // Closed by the result window, once the drops and the skill points are in.
-    Statistics::startCase(StatisticsEvent(caseType(params->success()), fields));
+    Statistics::startCase(StatisticsEvent(PlayRoomCompleteParams::caseType(params->success()), fields));
     if (!params->success()) return;
 
     _ntfRoomComplete->dispatch(params);

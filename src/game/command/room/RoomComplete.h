@@ -30,9 +30,6 @@ public:
     static constexpr const char* ROOM_COMPLETE = "room_complete";
     static constexpr const char* ROOM_FAIL = "room_fail";
 
-    // The case a play's result opens, which the window closes.
-    static const char* caseType(bool success) { return success ? ROOM_COMPLETE : ROOM_FAIL; }
-
     void inject(platform::mvc::Injector& in);
     void execute(const std::shared_ptr<PlayRoomCompleteParams>& params);
 

@@ -2,6 +2,7 @@
 
 #include "game/GlobalConst.h"
 #include "game/command/storage/RestartWindow.h"
+#include "game/model/preloader/PreloaderStore.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/view/FaderEffector.h"
@@ -16,7 +17,7 @@ void RequestDeferredAssets::execute() {
     // Set before the window shows: the next start fetches the packs even when the player
     // leaves without confirming.
     const auto store = platform::runtime::LocalStoreRegistry::current().open(GlobalConst::STORE_NAME);
-    store->set(FIRST_CASE_FINISHED, true);
+    store->set(PreloaderStore::FIRST_CASE_FINISHED, true);
     store->flush();
     const auto& windows = _currentScreen->windowsList();
     windows->closeAllWindows();

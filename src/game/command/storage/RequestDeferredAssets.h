@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/application/HardRestart.h"
+#include "game/model/HardRestart.h"
 #include "platform/mvc/Injector.h"
 
 namespace game {
@@ -13,8 +13,6 @@ class CurrentScreen;
 // good, every window closes, and an info window asks for the restart that fetches them.
 class RequestDeferredAssets {
 public:
-    static constexpr const char* FIRST_CASE_FINISHED = "firstCaseFinished";
-
     void inject(platform::mvc::Injector& in) {
         in.fill(_currentScreen);
         _hardRestart = hardRestartOf(in);

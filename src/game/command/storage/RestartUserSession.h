@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/application/HardRestart.h"
+#include "game/model/HardRestart.h"
 #include "platform/mvc/Injector.h"
 
 namespace game {

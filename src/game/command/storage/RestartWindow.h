@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/application/HardRestart.h"
+#include "game/model/HardRestart.h"
 
 namespace game {
 

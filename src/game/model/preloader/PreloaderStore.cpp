@@ -1,7 +1,6 @@
 #include "game/model/preloader/PreloaderStore.h"
 
 #include "game/GlobalConst.h"
-#include "game/command/storage/RequestDeferredAssets.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/text/LocalizationController.h"
 #include "platform/runtime/LocalStore.h"
@@ -53,7 +52,7 @@ void PreloaderStore::setCanPlayOffline(bool value) {
 }
 
 bool PreloaderStore::firstCaseFinished() const {
-    return isTrue(RequestDeferredAssets::FIRST_CASE_FINISHED);
+    return isTrue(FIRST_CASE_FINISHED);
 }
 
 bool PreloaderStore::isTrue(const std::string& key) const {

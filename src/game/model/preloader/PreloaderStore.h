@@ -19,6 +19,8 @@ class PreloaderStore {
 public:
     static constexpr const char* LOADED = "loaded";
     static constexpr const char* FIRST_LOADED = "first_loaded";
+    // Set for good by the command that asks for the deferred packs.
+    static constexpr const char* FIRST_CASE_FINISHED = "firstCaseFinished";
 
     PreloaderStore();
     explicit PreloaderStore(std::shared_ptr<platform::runtime::LocalStore> store);

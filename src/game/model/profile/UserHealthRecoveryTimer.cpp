@@ -5,8 +5,8 @@
 
 #include "game/APIDataBase/ErrorReportSender.h"
 #include "game/APIDataBase/ServerAPI.h"
-#include "game/GameRoot.h"
 #include "game/asset/common/settings/PlayerProfileAsset.h"
+#include "game/model/NativeRoot.h"
 #include "game/model/buffs/Buff.h"
 #include "game/model/buffs/BuffTypes.h"
 #include "game/model/buffs/Buffs.h"
@@ -78,9 +78,9 @@ void UserHealthRecoveryTimer::destroyComponent() {
 // The native stage outlives every context; a run without a game root (a test) calls the
 // two handlers itself.
 void UserHealthRecoveryTimer::hookActivation() {
-    GameRoot* root = GameRoot::instance();
+    NativeRoot* root = NativeRoot::instance();
     if (!root) return;
-    platform::display::NativeStage& stage = root->nativeRuntime().stage;
+    platform::display::NativeStage& stage = root->nativeStage();
     _deactivateListener = stage.addScopedEventListener(platform::display::NativeStage::DEACTIVATE,
                                                        [this](platform::display::Event&) { onDeactivate(); });
     _activateListener = stage.addScopedEventListener(platform::display::NativeStage::ACTIVATE,

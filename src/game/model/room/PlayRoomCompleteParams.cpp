@@ -1,9 +1,14 @@
 #include "game/model/room/PlayRoomCompleteParams.h"
 
+#include "game/model/data/StatisticsEventType.h"
 #include "game/model/room/PlayRoomProfile.h"
 #include "platform/core/Error.h"
 
 namespace game {
+
+const char* PlayRoomCompleteParams::caseType(bool success) {
+    return success ? StatisticsEventType::ROOM_COMPLETE : StatisticsEventType::ROOM_FAIL;
+}
 
 PlayRoomCompleteParams::PlayRoomCompleteParams(std::shared_ptr<PlayRoomProfile> roomProfile, bool success,
                                                int32_t score, int32_t time, Items collectedSpecial,

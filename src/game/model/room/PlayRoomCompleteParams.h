@@ -20,6 +20,10 @@ class PlayRoomCompleteParams {
 public:
     using Items = std::vector<std::shared_ptr<PlayRoomItemInfo>>;
 
+    // The change-log case a play's result opens ("room_complete" or "room_fail"), which
+    // the result window closes.
+    static const char* caseType(bool success);
+
     PlayRoomCompleteParams(std::shared_ptr<PlayRoomProfile> roomProfile, bool success, int32_t score,
                            int32_t time, Items collectedSpecial = {},
                            std::shared_ptr<PlayRoomScore> roomScore = nullptr);

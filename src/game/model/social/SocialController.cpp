@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "game/GameRoot.h"
 #include "game/GlobalConst.h"
+#include "game/model/HardRestart.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/social/DesktopSocialLogin.h"
 #include "game/model/social/WaitingWindowFactory.h"
@@ -44,11 +44,7 @@ void SocialController::inject(platform::mvc::Injector& in) {
         in.fill(_login);
     else if (in.hasMapping<platform::runtime::EventLoop>())
         _login = std::make_shared<DesktopSocialLogin>(*in.getInstance<platform::runtime::EventLoop>());
-    constexpr const char* HARD_RESTART = "applicationHardRestart";
-    using Restart = std::function<void()>;
-    _hardRestart = in.hasMapping<Restart>(HARD_RESTART)
-                       ? in.getInstance<Restart>(HARD_RESTART)
-                       : std::make_shared<Restart>([] { GameRoot::applicationHardRestart(); });
+    _hardRestart = hardRestartOf(in);
 }
 
 void SocialController::init(const std::string& network, std::function<void()> callback) {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/view/utils/UIControlView.h"
+#include "game/asset/uiElements/UIControlView.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Tween.h"
 #include "platform/mvc/Signal.h"

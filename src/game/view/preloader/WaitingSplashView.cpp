@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "game/APIDataBase/ServerAPI.h"
-#include "game/GameRoot.h"
 #include "game/GlobalConst.h"
 #include "game/model/Environment.h"
+#include "game/model/NativeRoot.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/FaderEffector.h"
@@ -86,7 +86,7 @@ void WaitingSplashView::inject(platform::mvc::Injector& in) {
 
 void WaitingSplashView::postConstruct() {
     if (_cache == &_ownCache)
-        if (GameRoot* root = GameRoot::instance()) _cache = &root->splashClip();
+        if (NativeRoot* root = NativeRoot::instance()) _cache = &root->splashClip();
     _logoReader = std::make_unique<platform::runtime::AsyncFileReader>(*_loop);
     _clipReader = std::make_unique<platform::runtime::AsyncFileReader>(*_loop);
     _buttonReader = std::make_unique<platform::runtime::AsyncFileReader>(*_loop);

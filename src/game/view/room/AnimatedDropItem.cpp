@@ -1,6 +1,6 @@
 #include "game/view/room/AnimatedDropItem.h"
 
-#include "game/GameRoot.h"
+#include "game/model/NativeRoot.h"
 #include "game/model/ScreenSize.h"
 #include "game/model/assets/download/Assets.h"
 #include "game/model/assets/download/ImageResourceItem.h"
@@ -24,7 +24,7 @@ AnimatedDropItem::AnimatedDropItem(const std::string& kind, double life)
     : _imageSrc(pictureUrl(kind)), _life(life), _container(std::make_shared<pd::Sprite>()) {
     setName("drop_item");
     addChild(_container);
-    const pd::Rect viewPort = GameRoot::viewPort();
+    const pd::Rect viewPort = NativeRoot::viewPort();
     _start = {viewPort.x + viewPort.width / 2, viewPort.y + viewPort.height / 2};
     _target = _start;
 }
@@ -80,7 +80,7 @@ void AnimatedDropItem::pictureArrived(const std::shared_ptr<ResourceItem>& item)
     _target = pickTarget(_picture->width(), _picture->height());
     _state = State::Entering;
 
-    const float uiScale = GameRoot::viewPort().width / ScreenSize::BASE_SCREEN_WIDTH;
+    const float uiScale = NativeRoot::viewPort().width / ScreenSize::BASE_SCREEN_WIDTH;
     auto& juggler = TweenAnimationUtils::juggler();
     auto entrance = std::make_shared<pd::Tween>(_picture, ENTRANCE_SECONDS, "easeIn");
     entrance->animate("alpha", 1).animate("x", _target.x);
@@ -94,7 +94,7 @@ void AnimatedDropItem::pictureArrived(const std::shared_ptr<ResourceItem>& item)
 }
 
 pd::Point AnimatedDropItem::pickTarget(float w, float h) const {
-    const pd::Rect viewPort = GameRoot::viewPort();
+    const pd::Rect viewPort = NativeRoot::viewPort();
     const auto offset = [this] { return static_cast<float>(NewMath::random(*_random, -SPREAD, SPREAD)); };
     // A spot within half a picture of an edge moves one and a half pictures in from it;
     // where the view port is too small for that, the offset is taken back instead.
@@ -116,7 +116,7 @@ void AnimatedDropItem::entranceEnded() {
     if (_state != State::Entering) return;
     _state = State::Waiting;
     _waiting = TweenAnimationUtils::juggler().delayCall(_liveness.guard([this] { leave(); }), _life / 1000);
-    const float uiScale = GameRoot::viewPort().width / ScreenSize::BASE_SCREEN_WIDTH;
+    const float uiScale = NativeRoot::viewPort().width / ScreenSize::BASE_SCREEN_WIDTH;
     _settle = std::make_shared<pd::Tween>(_picture, SETTLE_SECONDS, "linear");
     _settle->animate("scaleX", uiScale).animate("scaleY", uiScale);
     TweenAnimationUtils::juggler().add(_settle);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <set>
 
-#include "game/GameRoot.h"
 #include "game/asset/common/interviews/CharacterAsset.h"
 #include "game/asset/common/room/RoomAsset.h"
+#include "game/model/NativeRoot.h"
 #include "game/model/assets/download/Assets.h"
 #include "game/model/assets/download/ResourceType.h"
 #include "game/model/assets/download/resources/KeyframeZipResourceItem.h"
@@ -169,7 +169,7 @@ void RoomMediator::build(const Packs& packs) {
         _mediatorMap->mediate(_targetHandler);
     }
 
-    const pd::Rect viewPort = GameRoot::viewPort();
+    const pd::Rect viewPort = NativeRoot::viewPort();
     _filterView = _factories->createFilter(_info->mode()->roomModeFilter(), viewPort.width, viewPort.height);
     _view->addClip(_filterView);
     if (_filterView->width() > 0 && _filterView->height() > 0) {

@@ -1,6 +1,6 @@
 #include "game/view/screen/BaseScreen.h"
 
-#include "game/GameRoot.h"
+#include "game/model/NativeRoot.h"
 #include "game/utils/trigger/Suspended.h"
 #include "game/view/screen/UILayerView.h"
 #include "game/view/screen/bounds/ScreenBounds.h"
@@ -23,7 +23,7 @@ BaseScreen::BaseScreen(std::shared_ptr<ScreenQueueItem> item)
     addChild(_content);
     addChild(_contentOverlayClip);
     addChild(_uiRoot);
-    const platform::display::Rect viewPort = GameRoot::viewPort();
+    const platform::display::Rect viewPort = NativeRoot::viewPort();
     _screenBounds = std::make_unique<ScreenBounds>(static_cast<int>(viewPort.width),
                                                    static_cast<int>(viewPort.height), _uiRoot);
     _boundsChanged = _screenBounds->addChangeHadler([this](ScreenBounds* bounds) {

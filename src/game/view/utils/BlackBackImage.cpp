@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "game/GameRoot.h"
+#include "game/model/NativeRoot.h"
 #include "platform/core/Error.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
@@ -29,7 +29,7 @@ int wholeSide(double side, float viewPortSide, const char* which) {
 
 std::shared_ptr<platform::display::Image> BlackBackImage::getBack(double w, double h) {
     platform::display::Rect port;
-    if (w == -1 || h == -1) port = GameRoot::viewPort();
+    if (w == -1 || h == -1) port = NativeRoot::viewPort();
     const int width = wholeSide(w, port.width, "width");
     const int height = wholeSide(h, port.height, "height");
     // The black rectangle covers the whole bitmap, so the bitmap is drawn black at once.

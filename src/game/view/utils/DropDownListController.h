@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/view/utils/BaseController.h"
+#include "game/asset/uiElements/BaseController.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/mvc/Signal.h"
 

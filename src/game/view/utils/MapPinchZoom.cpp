@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/GameRoot.h"
+#include "game/model/NativeRoot.h"
 
 namespace game {
 
@@ -34,7 +34,7 @@ void MapPinchZoom::updatePosition(Point a, Point b) {
     const Point old = root.globalToLocal(m);
     if (root.scaleX() != static_cast<float>(_currentZoom)) {
         root.setScale(static_cast<float>(_currentZoom));
-        const platform::display::Rect view = GameRoot::viewPort();
+        const platform::display::Rect view = NativeRoot::viewPort();
         if (root.width() < view.width || root.height() < view.height)
             _currentZoom = _lastNormalZoom > 0 ? _lastNormalZoom : _minZoom;
         else

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/GameRoot.h"
+#include "game/model/NativeRoot.h"
 #include "game/view/room/GestureEvent.h"
 #include "game/view/room/IRoomItemView.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -89,7 +89,7 @@ std::optional<Point> RoomPinchZoom::tutorPoint(IRoomView& room, ScreenContent& c
     const platform::display::Rect bounds = layer->getBounds(&root);
     const float x = (layer->pivotX() - layer->x() + bounds.x + bounds.width * 0.5f) * root.scaleX();
     const float y = (layer->pivotY() - layer->y() + bounds.y + bounds.height * 0.5f) * root.scaleY();
-    const float k = GameRoot::viewPort().width / root.width();
+    const float k = NativeRoot::viewPort().width / root.width();
     return Point{x - layer->width() / 2 * k, y};
 }
 

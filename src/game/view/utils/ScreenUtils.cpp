@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/GameRoot.h"
+#include "game/model/NativeRoot.h"
 #include "platform/core/Error.h"
 #include "platform/display/NativeStage.h"
 
@@ -12,9 +12,9 @@ namespace game {
 namespace {
 
 const platform::display::NativeStage::Screen& deviceScreen() {
-    const GameRoot* root = GameRoot::instance();
+    const NativeRoot* root = NativeRoot::instance();
     if (!root) throw platform::core::Error("ScreenUtils: the application has not started");
-    return root->nativeRuntime().stage.screen();
+    return root->nativeStage().screen();
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ int ScreenUtils::notchSize(int width, int height) {
 }
 
 double ScreenUtils::ratio() {
-    const platform::display::Rect port = GameRoot::viewPort();
+    const platform::display::Rect port = NativeRoot::viewPort();
     return ratio(port.width, port.height);
 }
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/view/utils/BaseController.h"
+#include "game/asset/uiElements/BaseController.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Geometry.h"
 

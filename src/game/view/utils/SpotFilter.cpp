@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/GameRoot.h"
+#include "game/model/NativeRoot.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "platform/core/Error.h"
 #include "platform/display/BitmapData.h"
@@ -144,7 +144,7 @@ void SpotFilter::move(Point position) {
     const Point p = globalToLocal(position);
     Point candidate{_spot->x() + p.x - _oldPosition->x, _spot->y() + p.y - _oldPosition->y};
     const Point global = localToGlobal(candidate);
-    const platform::display::Rect port = GameRoot::viewPort();
+    const platform::display::Rect port = NativeRoot::viewPort();
     if (global.x < 0 || global.x > port.width) candidate.x = _spot->x();
     if (global.y < 0 || global.y > port.height) candidate.y = _spot->y();
     candidate.x = std::clamp(candidate.x, 0.0f, _renderTexture ? _renderTexture->width() : 0.0f);

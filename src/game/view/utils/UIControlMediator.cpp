@@ -1,5 +1,6 @@
 #include "game/view/utils/UIControlMediator.h"
 
+#include "game/asset/uiElements/IUIControlView.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/asset/xmlui/UILibrary.h"
 #include "game/model/ScreenSize.h"
@@ -14,7 +15,6 @@
 #include "game/notify/NtfTutorPointerRequest.h"
 #include "game/notify/NtfTutorialStepRequest.h"
 #include "game/utils/TweenAnimationUtils.h"
-#include "game/view/utils/IUIControlView.h"
 #include "platform/core/Error.h"
 #include "platform/display/DisplayObject.h"
 

@@ -1,7 +1,7 @@
 #include "game/view/utils/UIControlRenderer.h"
 
+#include "game/asset/uiElements/UIControlView.h"
 #include "game/asset/xmlui/UIClip.h"
-#include "game/view/utils/UIControlView.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/view/utils/IUIControlView.h"
+#include "game/asset/uiElements/IUIControlView.h"
 #include "platform/controls/DefaultListItemRenderer.h"
 #include "platform/mvc/Signal.h"
 

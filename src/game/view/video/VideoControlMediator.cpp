@@ -1,7 +1,7 @@
 #include "game/view/video/VideoControlMediator.h"
 
-#include "game/GameRoot.h"
 #include "game/asset/uiElements/UITextField.h"
+#include "game/model/NativeRoot.h"
 #include "game/model/ScreenSize.h"
 #include "game/view/video/VideoControlView.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -32,7 +32,7 @@ void VideoControlMediator::placeSkipHint() {
         hint->setScaleX(static_cast<float>(scale->scaleX()));
         hint->setScaleY(static_cast<float>(scale->scaleY()));
     }
-    hint->setY(GameRoot::viewPort().height - hint->height());
+    hint->setY(NativeRoot::viewPort().height - hint->height());
     if (auto* panel = dynamic_cast<platform::display::DisplayObjectContainer*>(hint))
         if (auto* label = dynamic_cast<UITextField*>(panel->getChildByName("_label")))
             label->setColor(LABEL_COLOR);

@@ -1,8 +1,8 @@
 #include "game/view/video/VideoControlView.h"
 
-#include "game/GameRoot.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
+#include "game/model/NativeRoot.h"
 #include "platform/display/DropShadowFilter.h"
 
 namespace game {
@@ -13,7 +13,7 @@ void VideoControlView::setControlClip(std::shared_ptr<UIClip> clip) {
     _btnSkip = clip ? clip->getChildByName(SKIP) : nullptr;
     _subtitles = clip ? dynamic_cast<UITextField*>(clip->getChildByName(SUBTITLES)) : nullptr;
     if (_btnSkip) _btnSkip->setVisible(false);
-    const platform::display::Rect viewPort = GameRoot::viewPort();
+    const platform::display::Rect viewPort = NativeRoot::viewPort();
     if (_subtitles) {
         _subtitles->setText("");
         _subtitles->setWordWrap(true);

@@ -1,12 +1,12 @@
 #include "game/view/windows/AnimatedWindowMediator.h"
 
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/model/ScreenSize.h"
 #include "game/model/assets/download/Assets.h"
 #include "game/model/assets/download/ResourceType.h"
 #include "game/model/assets/download/resources/KeyframeZipResourceItem.h"
 #include "game/model/assets/download/resources/VectorAnimZipResourceItem.h"
 #include "game/model/assets/keyframeData/KeyframeLibrary.h"
-#include "game/view/windows/AnimatedWindowView.h"
 #include "platform/anim/VectorAnimClip.h"
 #include "platform/anim/VectorAnimConverter.h"
 

@@ -1,8 +1,8 @@
 #include "game/view/windows/BaseWindowView.h"
 
-#include "game/GameRoot.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/asset/xmlui/UIShape.h"
+#include "game/model/NativeRoot.h"
 #include "game/model/windows/DisplayObjectAlign.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/utils/ScreenUtils.h"
@@ -17,7 +17,7 @@ namespace {
 
 // A device exists once the application has started; before, nothing is wide.
 bool wideDevice() {
-    return GameRoot::instance() && ScreenUtils::isWideScreen();
+    return NativeRoot::instance() && ScreenUtils::isWideScreen();
 }
 
 }  // namespace

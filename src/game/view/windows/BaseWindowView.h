@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "game/asset/uiElements/UIControlView.h"
 #include "game/model/windows/IWindow.h"
 #include "game/utils/trigger/Trigger.h"
-#include "game/view/utils/UIControlView.h"
 #include "platform/mvc/Signal.h"
 
 namespace platform::display {

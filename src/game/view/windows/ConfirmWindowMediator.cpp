@@ -5,6 +5,7 @@
 
 #include "game/asset/common/DropAssetList.h"
 #include "game/asset/common/inventory/ItemKinds.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UIImage.h"
 #include "game/asset/uiElements/UITextField.h"
@@ -17,7 +18,6 @@
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/sound/AudioPlayer.h"
 #include "game/model/text/LocalizationController.h"
-#include "game/view/windows/AnimatedWindowView.h"
 #include "game/view/windows/ConfirmWindowView.h"
 #include "platform/core/Log.h"
 

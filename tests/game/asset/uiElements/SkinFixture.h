@@ -27,6 +27,7 @@
 #include "game/notify/NtfWindowAdded.h"
 #include "game/notify/NtfWindowRemoved.h"
 #include "game/view/utils/ControlFixture.h"
+#include "game/view/windows/bank/BankWindowView.h"
 #include "platform/core/Random.h"
 #include "platform/runtime/InputEvent.h"
 
@@ -79,6 +80,7 @@ struct SkinFixture : controltest::ControlFixture {
         in.map<game::NtfApplicationScreenChanged>().asSingleton();
         in.map<game::NtfShowMeHowHide>().asSingleton();
         in.map<game::WindowsList>().asSingleton();
+        in.map<game::BankWindowFactory>().toValue(game::BankWindowView::factory());
         in.map<game::CurrentScreen>().asSingleton();
         windows = in.getInstance<game::WindowsList>();
         windows->register_();

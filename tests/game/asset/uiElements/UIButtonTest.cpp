@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "PackControlFixture.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/asset/uiElements/ButtonStateConst.h"
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UIPanel.h"
 #include "game/asset/xmlui/UIPackFixture.h"
-#include "game/view/windows/AnimatedWindowView.h"
 
 using namespace game;
 using namespace controlstest;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/asset/common/interviews/CharacterAsset.h"
+#include "game/asset/uiElements/CharacterView.h"
 #include "game/asset/uiElements/UICharacterPanel.h"
 #include "game/asset/uiElements/UICharactersPanel.h"
 #include "game/asset/xmlui/UIClip.h"
@@ -13,7 +14,6 @@
 #include "game/model/assets/download/resources/UIResourceItem.h"
 #include "game/model/interviews/CharacterPosition.h"
 #include "game/utils/TweenAnimationUtils.h"
-#include "game/view/laboratory/CharacterView.h"
 #include "game/view/utils/ControlFixture.h"
 #include "platform/core/Error.h"
 #include "platform/display/ColorMatrixFilter.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/asset/common/interviews/CharacterAsset.h"
+#include "game/asset/uiElements/CharacterView.h"
 #include "game/asset/uiElements/UICharacterPanel.h"
 #include "game/asset/uiElements/UICharactersPanel.h"
 #include "game/asset/uiElements/UIDialogPanel.h"
@@ -21,7 +22,6 @@
 #include "game/model/interviews/ISentenceQueue.h"
 #include "game/model/interviews/NamePosition.h"
 #include "game/utils/TweenAnimationUtils.h"
-#include "game/view/laboratory/CharacterView.h"
 #include "game/view/utils/ControlFixture.h"
 #include "platform/render/HeadlessSurface.h"
 #include "support/ContentDir.h"

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "game/asset/uiElements/LoadCircleView.h"
 #include "game/asset/uiElements/UIImage.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/asset/xmlui/UILibrary.h"
@@ -13,7 +14,6 @@
 #include "game/notify/NtfAtlasItemRemoved.h"
 #include "game/view/utils/ControlFixture.h"
 #include "game/view/utils/LoadCircleMediator.h"
-#include "game/view/utils/LoadCircleView.h"
 #include "platform/controls/WebImage.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/Image.h"

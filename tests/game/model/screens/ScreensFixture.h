@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "game/application/HardRestart.h"
 #include "game/asset/common/AssetEnvironmentRoot.h"
 #include "game/model/EnvironmentAndroid.h"
+#include "game/model/HardRestart.h"
 #include "game/model/Platform.h"
 #include "game/model/ScreenSize.h"
 #include "game/model/assets/download/Assets.h"

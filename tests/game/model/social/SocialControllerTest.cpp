@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "game/application/HardRestart.h"
+#include "game/model/HardRestart.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/data/StatisticsEvent.h"
 #include "game/model/social/DesktopSocialLogin.h"

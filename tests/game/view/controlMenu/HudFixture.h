@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/asset/uiElements/UIControlView.h"
 #include "game/model/assets/CommonAssets.h"
 #include "game/model/assets/download/RequestJsonResourceItem.h"
 #include "game/model/assets/download/ResourceType.h"
@@ -22,7 +23,6 @@
 #include "game/notify/NtfPreloaderCompleted.h"
 #include "game/notify/NtfShowCollectionProgress.h"
 #include "game/notify/NtfShowTutorItem.h"
-#include "game/view/utils/UIControlView.h"
 #include "game/view/windows/WindowFixture.h"
 #include "platform/runtime/LocalStoreRegistry.h"
 #include "support/ContentDir.h"

@@ -6,6 +6,7 @@
 
 #include "game/asset/common/RecordFixtures.h"
 #include "game/asset/common/cases/QuestTaskAsset.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/model/MarathonController.h"
 #include "game/model/events/GameEvent.h"
 #include "game/model/events/GameEventsController.h"
@@ -25,7 +26,6 @@
 #include "game/view/controlMenu/navigation/NavigationPanelMediator.h"
 #include "game/view/controlMenu/navigation/NavigationPanelView.h"
 #include "game/view/playerRoom/PlayerRoomNavigator.h"
-#include "game/view/windows/AnimatedWindowView.h"
 #include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/events/WindowEventView.h"
 

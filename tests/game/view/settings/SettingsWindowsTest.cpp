@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "game/application/HardRestart.h"
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/asset/xmlui/UIShape.h"
 #include "game/model/BuildSettings.h"
+#include "game/model/HardRestart.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/data/StatisticsEvent.h"
 #include "game/model/social/SocialController.h"

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "game/asset/uiElements/UIControlView.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/asset/xmlui/UILibrary.h"
 #include "game/model/assets/download/resources/UIResourceItem.h"
 #include "game/view/utils/ControlFixture.h"
 #include "game/view/utils/UIControlMediator.h"
 #include "game/view/utils/UIControlRenderer.h"
-#include "game/view/utils/UIControlView.h"
 #include "platform/display/Quad.h"
 
 using namespace game;

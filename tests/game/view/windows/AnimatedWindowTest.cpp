@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "AnimationBuilder.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/model/assets/download/resources/VectorAnimZipResourceItem.h"
 #include "game/view/utils/ControlFixture.h"
 #include "game/view/windows/AnimatedWindowMediator.h"
-#include "game/view/windows/AnimatedWindowView.h"
 #include "platform/anim/VectorAnimClip.h"
 #include "platform/display/Sprite.h"
 #include "support/ContentDir.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
@@ -12,7 +13,6 @@
 #include "game/model/assets/atlas/Atlases.h"
 #include "game/model/profile/ProfileFixture.h"
 #include "game/notify/NtfAtlasItemRemoved.h"
-#include "game/view/windows/AnimatedWindowView.h"
 #include "game/view/windows/CheckConnectWindowMediator.h"
 #include "game/view/windows/CheckConnectWindowView.h"
 #include "game/view/windows/ConfirmWindowMediator.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/asset/common/settings/PlayerProfileAsset.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/asset/uiElements/ButtonStateConst.h"
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/xmlui/UIClip.h"
@@ -28,7 +29,6 @@
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/FaderEffector.h"
 #include "game/view/controlMenu/bottom/PlayerRoomButtonView.h"
-#include "game/view/windows/AnimatedWindowView.h"
 #include "platform/display/Tween.h"
 
 namespace game {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "game/asset/uiElements/UIControlView.h"
 #include "game/model/tutorials/ITutorable.h"
 #include "game/view/screen/bounds/ScreenSidePanel.h"
-#include "game/view/utils/UIControlView.h"
 
 namespace game {
 

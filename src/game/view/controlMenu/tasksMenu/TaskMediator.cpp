@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/asset/common/cases/QuestTaskAsset.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/model/assets/download/ImageResourceItem.h"
@@ -23,7 +24,6 @@
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/controlMenu/tasksMenu/TaskPictures.h"
 #include "game/view/controlMenu/tasksMenu/TaskView.h"
-#include "game/view/windows/AnimatedWindowView.h"
 #include "game/view/windows/quest/QuestWindows.h"
 #include "platform/core/Log.h"
 #include "platform/display/Image.h"

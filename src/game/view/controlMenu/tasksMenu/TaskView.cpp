@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/model/cases/quest/tasks/IQuestTask.h"
-#include "game/view/windows/AnimatedWindowView.h"
 #include "platform/display/Quad.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/view/utils/UIControlView.h"
+#include "game/asset/uiElements/UIControlView.h"
 
 namespace game {
 

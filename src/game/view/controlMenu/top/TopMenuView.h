@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "game/asset/uiElements/UIControlView.h"
 #include "game/view/screen/bounds/ScreenSidePanel.h"
-#include "game/view/utils/UIControlView.h"
 
 namespace game {
 

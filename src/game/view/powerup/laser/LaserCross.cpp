@@ -1,6 +1,6 @@
 #include "game/view/powerup/laser/LaserCross.h"
 
-#include "game/GameRoot.h"
+#include "game/model/NativeRoot.h"
 #include "game/model/assets/download/Assets.h"
 #include "game/model/assets/download/ImageResourceItem.h"
 #include "game/model/assets/download/ResourceParam.h"
@@ -88,8 +88,8 @@ pd::Point LaserCross::endPoint(pd::Point target, float imageWidth, float imageHe
 
 void LaserCross::makePath() {
     pd::Rect screen{};
-    if (GameRoot::instance())
-        screen = GameRoot::viewPort();
+    if (NativeRoot::instance())
+        screen = NativeRoot::viewPort();
     else if (pd::Stage* stage = this->stage())
         screen = {0, 0, static_cast<float>(stage->stageWidth()), static_cast<float>(stage->stageHeight())};
     const auto draw = [this](double to) {

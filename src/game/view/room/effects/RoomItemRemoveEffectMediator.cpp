@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/GameRoot.h"
+#include "game/model/NativeRoot.h"
 #include "game/model/room/item/PlayRoomItemInfo.h"
 #include "game/notify/NtfPlayRoomItemRemovedFromStack.h"
 #include "game/utils/TweenAnimationUtils.h"
@@ -57,8 +57,8 @@ void RoomItemRemoveEffectMediator::fly() {
     double targetX = 0;
     if (const auto& renderer = _view->renderField())
         targetX = renderer->x();
-    else if (GameRoot::instance())
-        targetX = GameRoot::viewPort().width / 2;
+    else if (NativeRoot::instance())
+        targetX = NativeRoot::viewPort().width / 2;
     auto across = std::make_shared<Tween>(FLIGHT_TIME, platform::display::Transitions::EASE_IN);
     across->animate([view] { return double(view->x()); }, [view](double x) { view->setX(float(x)); },
                     targetX);

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "game/asset/uiElements/UIControlView.h"
 #include "game/model/room/ISearchListPanel.h"
 #include "game/view/screen/ITransparentWithBack.h"
 #include "game/view/screen/bounds/ScreenSidePanel.h"
-#include "game/view/utils/UIControlView.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "game/asset/uiElements/UIControlView.h"
 #include "game/view/screen/bounds/ScreenSidePanel.h"
-#include "game/view/utils/UIControlView.h"
 
 namespace platform::display {
 class Tween;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/asset/common/inventory/PowerUPAsset.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/powerUPs/ILaserMarkerLayer.h"
 #include "game/model/powerUPs/PowerUPs.h"
@@ -22,7 +23,6 @@
 #include "game/notify/NtfTutorPointerRequest.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/room/panels/SlotPowerUpView.h"
-#include "game/view/windows/AnimatedWindowView.h"
 #include "game/view/windows/buyPowerUps/BuyPowerUpWindowView.h"
 #include "platform/anim/TimelineMovie.h"
 #include "platform/core/Random.h"

@@ -2,8 +2,8 @@
 
 #include <any>
 
-#include "game/GameRoot.h"
 #include "game/asset/xmlui/UIClip.h"
+#include "game/model/NativeRoot.h"
 #include "game/model/binding/BindingDeclarations.h"
 #include "game/model/sound/AudioPlayer.h"
 #include "game/notify/NtfOverTimeWindow.h"
@@ -72,10 +72,10 @@ void PauseScreenMediator::completed() {
                    [audio](double volume) { audio->setVolumeImmediately(volume, AudioChenals::EFFECTS); });
 
     DisplayObject* panel = controlClip()->getChildByName("pause_panel");
-    if (!panel || !GameRoot::instance()) return;
+    if (!panel || !NativeRoot::instance()) return;
     panel->setX(0);
     panel->setY(0);
-    const platform::display::Rect port = GameRoot::viewPort();
+    const platform::display::Rect port = NativeRoot::viewPort();
     _view->setX(port.width / 2 - panel->width() / 2 * _view->scaleX());
     _view->setY(port.height / 2 - panel->height() / 2 * _view->scaleY());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/view/utils/UIControlView.h"
+#include "game/asset/uiElements/UIControlView.h"
 
 namespace game {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "game/GameRoot.h"
 #include "game/GlobalConst.h"
 #include "game/asset/common/project/CommonProjectAssets.h"
 #include "game/asset/common/settings/PlayRoomZoomAsset.h"
 #include "game/asset/uiElements/UIListBox.h"
 #include "game/asset/uiElements/UITextField.h"
+#include "game/model/NativeRoot.h"
 #include "game/model/ScreenSize.h"
 #include "game/model/assets/CommonAssets.h"
 #include "game/model/assets/text/TextItem.h"
@@ -120,8 +120,8 @@ void RoomScreenMediator::initialize() {
     });
 
     _info = _openedRoom->info();
-    if (GameRoot::instance() && _screenSize->uiScale()) {
-        const pd::Rect port = GameRoot::viewPort();
+    if (NativeRoot::instance() && _screenSize->uiScale()) {
+        const pd::Rect port = NativeRoot::viewPort();
         _view->resizeScreen(static_cast<int>(port.width), static_cast<int>(port.height),
                             *_screenSize->uiScale());
     }
@@ -177,7 +177,7 @@ void RoomScreenMediator::initialize() {
     _view->setRoomClip(port);
     _found = _ntfFound->add([this](const std::shared_ptr<IPlayRoomItemInfo>& item) { onItemFound(item); });
     // Above the GPU picture, on the runtime's own display list.
-    if (pd::NativeOverlay* overlay = GameRoot::viewRoot()) {
+    if (pd::NativeOverlay* overlay = NativeRoot::viewRoot()) {
         _clickEffect = std::make_shared<ClickEffectView>();
         overlay->addChild(_clickEffect);
     }
@@ -185,8 +185,8 @@ void RoomScreenMediator::initialize() {
     layOut();
     _view->dispathScreenReady();
 
-    if (GameRoot* root = GameRoot::instance()) {
-        pd::NativeStage& stage = root->nativeRuntime().stage;
+    if (NativeRoot* root = NativeRoot::instance()) {
+        pd::NativeStage& stage = root->nativeStage();
         _deactivate =
             stage.addScopedEventListener(pd::NativeStage::DEACTIVATE, [this](pd::Event&) { onDeactivate(); });
         _activate =
@@ -203,7 +203,7 @@ void RoomScreenMediator::onPanelReady(double topHeight, double bottomHeight) {
 void RoomScreenMediator::layOut() {
     if (_laidOut || !_room || _topHeight == 0 || _bottomHeight == 0) return;
     _laidOut = true;
-    const pd::Rect port = GameRoot::instance() ? GameRoot::viewPort() : pd::Rect{};
+    const pd::Rect port = NativeRoot::instance() ? NativeRoot::viewPort() : pd::Rect{};
     const float room = static_cast<float>(port.height - _topHeight - _bottomHeight);
     _room->setY(static_cast<float>(_topHeight));
     _room->setHeight(room);
@@ -252,7 +252,7 @@ void RoomScreenMediator::release(bool resize) {
     _released = true;
     const auto roomView = std::dynamic_pointer_cast<RoomView>(_room);
     if (resize && _room) {
-        const pd::Rect port = GameRoot::instance() ? GameRoot::viewPort() : pd::Rect{};
+        const pd::Rect port = NativeRoot::instance() ? NativeRoot::viewPort() : pd::Rect{};
         // With side strips the room keeps its place between them.
         const float sides = _leftPanel ? drawnWidth(*_leftPanel) + drawnWidth(*_rightPanel) : 0;
         _room->setWidth((port.width - sides) * _room->scaleX());

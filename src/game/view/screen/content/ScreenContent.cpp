@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/GameRoot.h"
+#include "game/model/NativeRoot.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/screen/content/SnapshotImage.h"
 #include "game/view/utils/ScaleType.h"
@@ -85,7 +85,7 @@ platform::controls::LayoutBoundsResult ScreenContent::layoutContent(
 }
 
 void ScreenContent::addSubstrate(const std::shared_ptr<platform::display::DisplayObject>& background) {
-    const platform::display::Rect viewPort = GameRoot::viewPort();
+    const platform::display::Rect viewPort = NativeRoot::viewPort();
     if (_substrate) {
         setBackgroundSkin(nullptr);
         _substrate->dispose();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "game/model/windows/BankWindowFactory.h"
 #include "game/view/windows/BaseWindowView.h"
 
 namespace game {
@@ -12,6 +14,9 @@ public:
     static constexpr const char* SOURCE = "app:/common/x1/window_bank.zip";
 
     explicit BankWindowView(std::string currency);
+
+    // The factory of these windows that the money counters are given.
+    static std::shared_ptr<BankWindowFactory> factory();
 
     const std::string& currency() const { return _currency; }
     // The close button was pressed.

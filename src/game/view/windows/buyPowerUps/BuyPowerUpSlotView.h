@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/view/utils/UIControlView.h"
+#include "game/asset/uiElements/UIControlView.h"
 #include "platform/display/Geometry.h"
 
 namespace game {

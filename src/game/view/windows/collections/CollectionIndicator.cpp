@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/model/windows/WindowsList.h"
-#include "game/view/windows/AnimatedWindowView.h"
 #include "game/view/windows/collections/CollectionWindowView.h"
 #include "platform/core/Log.h"
 #include "platform/display/AsyncImageDecoder.h"

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "game/GameRoot.h"
 #include "game/asset/common/collections/CollectionAsset.h"
 #include "game/asset/common/inventory/InventoryItemAsset.h"
 #include "game/asset/uiElements/UIImage.h"
 #include "game/asset/uiElements/UIPanel.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
+#include "game/model/NativeRoot.h"
 #include "game/model/collections/Collections.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/utils/TweenAnimationUtils.h"
@@ -25,7 +25,7 @@ namespace {
 
 // The game root's view port; the stage's size while no game root runs.
 platform::display::Rect viewPortOf(platform::display::DisplayObject& view) {
-    if (GameRoot::instance()) return GameRoot::viewPort();
+    if (NativeRoot::instance()) return NativeRoot::viewPort();
     if (auto* stage = view.stage())
         return {0, 0, static_cast<float>(stage->stageWidth()), static_cast<float>(stage->stageHeight())};
     return {};

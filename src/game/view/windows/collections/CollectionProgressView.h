@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/view/utils/UIControlView.h"
+#include "game/asset/uiElements/UIControlView.h"
 #include "platform/display/Geometry.h"
 
 namespace platform::display {

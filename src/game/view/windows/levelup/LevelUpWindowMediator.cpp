@@ -5,6 +5,7 @@
 #include "game/asset/common/inventory/InventoryItemAsset.h"
 #include "game/asset/common/levels/UserLevelAsset.h"
 #include "game/asset/common/levels/UserLevelingAsset.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UIPanel.h"
 #include "game/asset/uiElements/UITextField.h"
@@ -17,7 +18,6 @@
 #include "game/model/sound/AudioPlayer.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/view/utils/ScreenUtils.h"
-#include "game/view/windows/AnimatedWindowView.h"
 #include "game/view/windows/levelup/LevelUpWindowView.h"
 #include "platform/core/Log.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "game/view/utils/UIControlView.h"
+#include "game/asset/uiElements/UIControlView.h"
 
 namespace game {
 

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "game/GlobalConst.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
+#include "game/asset/uiElements/CharacterView.h"
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UICharacterPanel.h"
 #include "game/asset/uiElements/UICharactersPanel.h"
@@ -19,8 +21,6 @@
 #include "game/model/text/LocalizationController.h"
 #include "game/notify/NtfCharacterReady.h"
 #include "game/utils/StaticConstSheet.h"
-#include "game/view/laboratory/CharacterView.h"
-#include "game/view/windows/AnimatedWindowView.h"
 #include "game/view/windows/rateUs/RateUsWindowView.h"
 #include "platform/core/Log.h"
 #include "platform/display/TouchEvent.h"

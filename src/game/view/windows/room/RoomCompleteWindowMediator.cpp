@@ -12,6 +12,7 @@
 #include "game/asset/common/inventory/ItemKinds.h"
 #include "game/asset/common/room/RoomAsset.h"
 #include "game/asset/common/room/RoomSkillLevelAsset.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UIImage.h"
 #include "game/asset/uiElements/UIScrollArea.h"
@@ -19,7 +20,6 @@
 #include "game/asset/xmlui/UIClip.h"
 #include "game/asset/xmlui/UILibrary.h"
 #include "game/asset/xmlui/UIShape.h"
-#include "game/command/room/RoomComplete.h"
 #include "game/model/ItemsFindController.h"
 #include "game/model/ScreenSize.h"
 #include "game/model/assets/download/ResourceParam.h"
@@ -53,7 +53,6 @@
 #include "game/view/room/anomaly/Anomaly.h"
 #include "game/view/room/anomaly/BaseAnomaly.h"
 #include "game/view/utils/ItemWithInfoViget.h"
-#include "game/view/windows/AnimatedWindowView.h"
 #include "game/view/windows/room/CompleteDropItemView.h"
 #include "game/view/windows/room/RoomCompleteWindowView.h"
 #include "game/view/windows/room/RoomFoundCount.h"
@@ -262,7 +261,7 @@ void RoomCompleteWindowMediator::runOutcome() {
         }
         room.appendSkillPoints(params->score());
     }
-    Statistics::endCase(RoomComplete::caseType(_success));
+    Statistics::endCase(PlayRoomCompleteParams::caseType(_success));
     const bool arrows = _view->dropEntries().size() > VISIBLE_ENTRIES;
     for (const char* name : {"btn_prev", "btn_next"})
         if (auto* arrow = _view->winPart<DisplayObject>("drop_panel", name)) arrow->setVisible(arrows);

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/view/utils/UIControlView.h"
+#include "game/asset/uiElements/UIControlView.h"
 
 namespace game {
 

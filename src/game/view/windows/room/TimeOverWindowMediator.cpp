@@ -5,6 +5,7 @@
 
 #include "game/GlobalConst.h"
 #include "game/asset/common/room/RoomAdSettings.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/model/binding/BindingDeclarations.h"
@@ -17,7 +18,6 @@
 #include "game/model/text/LocalizationController.h"
 #include "game/notify/NtfOverTimeWindow.h"
 #include "game/utils/FillIfMapped.h"
-#include "game/view/windows/AnimatedWindowView.h"
 #include "game/view/windows/room/RoomFoundCount.h"
 #include "game/view/windows/room/TimeOverWindowView.h"
 #include "platform/core/Clock.h"

@@ -1,6 +1,7 @@
 #include "game/view/windows/standart/AcceptWindowMediator.h"
 
 #include "game/asset/common/inventory/InventoryItemAsset.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/asset/uiElements/MoneyPanelControl.h"
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UIScrollArea.h"
@@ -24,7 +25,6 @@
 #include "game/notify/NtfSendGlobalTutorPoint.h"
 #include "game/notify/NtfShowTutorItem.h"
 #include "game/notify/NtfTutorialStepRequest.h"
-#include "game/view/windows/AnimatedWindowView.h"
 #include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/room/EnterHogWindowView.h"
 #include "game/view/windows/standart/AcceptWindowItemView.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "../WindowFixture.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/utils/TweenAnimationUtils.h"
-#include "game/view/windows/AnimatedWindowView.h"
 #include "game/view/windows/collections/CollectionIndicator.h"
 #include "game/view/windows/collections/CollectionInfoWindowView.h"
 #include "game/view/windows/collections/CollectionProgressView.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "DialogFixture.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/asset/uiElements/UIImage.h"
 #include "game/asset/uiElements/UIScrollArea.h"
-#include "game/view/windows/AnimatedWindowView.h"
 #include "platform/controls/LayoutGroup.h"
 #include "platform/controls/ScrollContainer.h"
 

@@ -1,6 +1,6 @@
 #include "game/model/assets/download/task/AssetTaskEmbededImpl.h"
 
-#include "game/GameRoot.h"
+#include "game/model/NativeRoot.h"
 #include "platform/core/Log.h"
 
 namespace game {
@@ -10,7 +10,7 @@ using platform::core::Value;
 AssetTaskEmbededImpl::AssetTaskEmbededImpl(AssetUrl url, const ResourceType& type, bool inBackground,
                                            Lookup lookup)
     : AssetTask(std::move(url), type, inBackground),
-      _lookup(lookup ? std::move(lookup) : Lookup(&GameRoot::getEmbededAsset)) {}
+      _lookup(lookup ? std::move(lookup) : Lookup(&NativeRoot::getEmbededAsset)) {}
 
 AssetTaskEmbededImpl::~AssetTaskEmbededImpl() {
     if (_pending != 0 && _loop) _loop->cancel(_pending);

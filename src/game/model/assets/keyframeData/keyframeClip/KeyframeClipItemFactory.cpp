@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/GameRoot.h"
+#include "game/model/NativeRoot.h"
 #include "game/model/assets/keyframeData/KeyframeLibraryItem.h"
 #include "game/model/assets/keyframeData/TextLibraryChild.h"
 #include "game/model/assets/keyframeData/keyframeClip/KeyframeClip.h"
@@ -155,9 +155,9 @@ std::shared_ptr<UIItem> KeyframeClipItemFactory::createItem(KeyframeClip& owner,
     }
     if (itemType == Kind::BUTTON) return std::make_shared<keyframeData::UIButton>(clip, data);
     if (itemType == Kind::MOUSE_EVENT_BUTTON) {
-        const GameRoot* root = GameRoot::instance();
-        return std::make_shared<keyframeData::UIMouseEventButton>(
-            clip, data, root ? &root->nativeRuntime().stage : nullptr);
+        const NativeRoot* root = NativeRoot::instance();
+        return std::make_shared<keyframeData::UIMouseEventButton>(clip, data,
+                                                                  root ? &root->nativeStage() : nullptr);
     }
     if (itemType == Kind::LABEL) return std::make_shared<keyframeData::UILabel>(clip);
     if (itemType == Kind::UI_CONTAINER)

@@ -1,4 +1,4 @@
-#include "game/view/laboratory/CharacterView.h"
+#include "game/asset/uiElements/CharacterView.h"
 
 #include <algorithm>
 

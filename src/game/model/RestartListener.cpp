@@ -1,14 +1,14 @@
-#include "game/application/RestartListener.h"
+#include "game/model/RestartListener.h"
 
-#include "game/GameRoot.h"
+#include "game/model/NativeRoot.h"
 
 namespace game {
 
 void RestartListener::listen(std::function<void()> handler) {
     stop();
-    GameRoot* root = GameRoot::instance();
+    NativeRoot* root = NativeRoot::instance();
     if (!root) return;
-    _id = root->addEventListener(GameRoot::APP_REQUEST_RESTART,
+    _id = root->addEventListener(NativeRoot::APP_REQUEST_RESTART,
                                  [this, handler = std::move(handler)](platform::display::Event&) {
                                      stop();
                                      handler();
@@ -17,7 +17,7 @@ void RestartListener::listen(std::function<void()> handler) {
 
 void RestartListener::stop() {
     if (_id == 0) return;
-    if (GameRoot* root = GameRoot::instance()) root->removeEventListener(_id);
+    if (NativeRoot* root = NativeRoot::instance()) root->removeEventListener(_id);
     _id = 0;
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/view/utils/IUIControlView.h"
+#include "game/asset/uiElements/IUIControlView.h"
 #include "platform/core/Liveness.h"
 #include "platform/display/Sprite.h"
 #include "platform/mvc/Signal.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/view/LayoutType.h"
+#include "game/asset/uiElements/LayoutType.h"
 #include "platform/controls/LinearLayout.h"
 #include "platform/controls/TiledRowsLayout.h"
 #include "platform/core/Error.h"

@@ -1,4 +1,4 @@
-#include "game/view/utils/BaseController.h"
+#include "game/asset/uiElements/BaseController.h"
 
 #include "platform/display/DisplayObjectContainer.h"
 

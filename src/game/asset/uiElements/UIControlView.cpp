@@ -1,4 +1,4 @@
-#include "game/view/utils/UIControlView.h"
+#include "game/asset/uiElements/UIControlView.h"
 
 #include "game/asset/xmlui/UIClip.h"
 

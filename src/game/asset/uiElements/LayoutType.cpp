@@ -1,4 +1,4 @@
-#include "game/view/LayoutType.h"
+#include "game/asset/uiElements/LayoutType.h"
 
 #include "platform/controls/LinearLayout.h"
 #include "platform/controls/TiledRowsLayout.h"

@@ -1,4 +1,4 @@
-#include "game/view/windows/AnimatedWindowView.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 
 namespace game {
 
