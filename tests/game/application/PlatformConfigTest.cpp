@@ -59,7 +59,8 @@ struct ConfiguredStart {
 class WithoutStrategy : public AndroidConfig {
 public:
     ImplementationOf<IAssetsLoadingStrategy> assetLoadingStrategy() const override {
-        return PlatformConfig::assetLoadingStrategy();
+        // The base's own answer, skipping Android's, is the point of this class.
+        return PlatformConfig::assetLoadingStrategy();  // NOLINT(bugprone-parent-virtual-call)
     }
 };
 
