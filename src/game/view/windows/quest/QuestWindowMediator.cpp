@@ -9,6 +9,7 @@
 #include "game/asset/common/cases/QuestTaskAnomalyAsset.h"
 #include "game/asset/common/cases/QuestTaskAsset.h"
 #include "game/asset/common/cases/QuestTaskAssetList.h"
+#include "game/asset/common/cases/QuestTaskCollectionAsset.h"
 #include "game/asset/common/cases/QuestTaskRoomAsset.h"
 #include "game/asset/common/cases/QuestTaskSnetchenAsset.h"
 #include "game/asset/common/gameLocations/GameLocationAsset.h"
@@ -66,6 +67,7 @@
 #include "game/utils/FillIfMapped.h"
 #include "game/view/FaderEffector.h"
 #include "game/view/controlMenu/tasksMenu/TaskImageViews.h"
+#include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/quest/QuestDropItemView.h"
 #include "game/view/windows/quest/QuestWindowView.h"
 #include "game/view/windows/quest/TaskTargetView.h"
@@ -493,7 +495,9 @@ void QuestWindowMediator::checkRoom() {
                     if (laboratory) {
                         FaderEffector::showSplash([=] {
                             hogRoom->dispatch(room);
-                            screen->changeLocation(LocationType::LABORATORY, ScreenData(location));
+                            // Refused (no such screen in this build): the player stays.
+                            if (!screen->changeLocation(LocationType::LABORATORY, ScreenData(location)))
+                                FaderEffector::release();
                         });
                         return;
                     }
@@ -519,9 +523,10 @@ void QuestWindowMediator::checkRoom() {
                 platform::core::Log::info("quest window: this build has no window for the task " +
                                           task->id().value_or("") + " of kind " + task->type().name());
         } else if (&task->type() == &QuestTaskType::COLLECTION) {
-            // The collection window comes with its own work.
-            platform::core::Log::info("quest window: this build has no window for the task " +
-                                      task->id().value_or("") + " of kind " + task->type().name());
+            // Opens once this window has gone.
+            const auto* collection = dynamic_cast<const QuestTaskCollectionAsset*>(task.get());
+            windowsList()->addWindow(
+                std::make_shared<CollectionWindowView>(collection ? collection->collectionID() : ""));
         } else {
             _ntfShowMeHowRequested->dispatch(task, nullptr);
         }
