@@ -259,13 +259,13 @@ TEST_F(RoomScreenTest, AContinueBoughtWhilePausedIsDrawnOnTheClock) {
     play(1);
     ASSERT_TRUE(score()->paused()) << "still paused behind the pause screen";
     EXPECT_EQ(top()->timerText()->text(), "00:30");
-    const platform::display::Rect clock = top()->timerText()->getBounds(&display.stage());
+    const platform::display::Rect timer = top()->timerText()->getBounds(&display.stage());
     const auto shown = frame(surface);
     // The same state drawn afresh: resumed and paused again without a frame between.
     in.getInstance<NtfPlayRoomScoreResumed>()->dispatch();
     in.getInstance<NtfPlayRoomScorePaused>()->dispatch();
     const auto fresh = frame(surface);
-    EXPECT_EQ(region(shown, clock), region(fresh, clock)) << "the paused clock shows the time bought";
+    EXPECT_EQ(region(shown, timer), region(fresh, timer)) << "the paused clock shows the time bought";
 }
 
 // Going to the background pauses the room and takes a buy-power-up window off; coming back
