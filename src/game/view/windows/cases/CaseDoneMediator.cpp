@@ -128,18 +128,21 @@ void CaseDoneMediator::btn_share_onClick(UIBtnTrap*) {
     audioPlayer()->startPlayEffect(CLICK_SOUND);
     const std::function<void()> play = closingVideo();
     const std::shared_ptr<Interview> interview = closingInterview();
+    // Closing the window drops this mediator: what follows uses only these.
+    const auto ended = _ntfInterviewEnd;
+    const auto screen = _currentScreen;
     closeWindow();
     // A closing interview the player has been through is not shown again.
     if (!interview || interview->completed()) {
         play();
         return;
     }
-    ClosingInterviewWait::start(interview, *_ntfInterviewEnd, play);
+    ClosingInterviewWait::start(interview, *ended, play);
     IIntermediateScreenParam::DisplayParams places = {std::make_shared<IntermediateScreenDisplayParam>(
         LocationType::MAP, IntermediateScreenDusplayOn::ENTER)};
-    _currentScreen->pushIntermediateScreen(std::make_shared<IntermediateScreenParamImpl>(
+    screen->pushIntermediateScreen(std::make_shared<IntermediateScreenParamImpl>(
         LocationType::INTERVIEW, ScreenData(interview), places));
-    FaderEffector::showSplash([screen = _currentScreen] { screen->changeLocation(LocationType::MAP); });
+    FaderEffector::showSplash([screen] { screen->changeLocation(LocationType::MAP); });
 }
 
 // The case's dialog record named like the case, as a model of this case; none without one.
