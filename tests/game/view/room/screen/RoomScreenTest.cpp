@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -71,6 +72,13 @@ struct RoomScreenTest : roomscreentest::RoomScreenFixture {
                  x < std::min(1334, static_cast<int>(box.x + box.width)); ++x)
                 for (int c = 0; c < 3; ++c) out.push_back(frame[(static_cast<size_t>(y) * 1334 + x) * 4 + c]);
         return out;
+    }
+    // The largest difference of one colour channel between two regions of one size.
+    static int largestDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+        int largest = 0;
+        for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+            largest = std::max(largest, std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])));
+        return largest;
     }
     void nativeEvent(const std::string& type) {
         platform::display::Event event(type);
@@ -259,13 +267,18 @@ TEST_F(RoomScreenTest, AContinueBoughtWhilePausedIsDrawnOnTheClock) {
     play(1);
     ASSERT_TRUE(score()->paused()) << "still paused behind the pause screen";
     EXPECT_EQ(top()->timerText()->text(), "00:30");
-    const platform::display::Rect timer = top()->timerText()->getBounds(&display.stage());
+    const platform::display::Rect clockBox = top()->timerText()->getBounds(&display.stage());
     const auto shown = frame(surface);
     // The same state drawn afresh: resumed and paused again without a frame between.
     in.getInstance<NtfPlayRoomScoreResumed>()->dispatch();
     in.getInstance<NtfPlayRoomScorePaused>()->dispatch();
     const auto fresh = frame(surface);
-    EXPECT_EQ(region(shown, timer), region(fresh, timer)) << "the paused clock shows the time bought";
+    // The paused picture is a texture of the room: its colours are rounded once more than a
+    // picture drawn afresh, a few steps at most; a stale clock differs by far more.
+    const auto shownClock = region(shown, clockBox);
+    const auto freshClock = region(fresh, clockBox);
+    ASSERT_EQ(shownClock.size(), freshClock.size());
+    EXPECT_LE(largestDifference(shownClock, freshClock), 4) << "the paused clock shows the time bought";
 }
 
 // Going to the background pauses the room and takes a buy-power-up window off; coming back
