@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/asset/common/interviews/InterviewAssetList.h"
 #include "game/command/interviews/InterviewHandleCaseSectionStatusChanged.h"
 #include "game/model/cases/StoryFixture.h"
 #include "game/model/cases/resolver/ICaseSection.h"

@@ -78,6 +78,12 @@ struct InterviewStory : storytest::StoryFixture {
     void SetUp() override {
         StoryFixture::SetUp();
         project = withDialogs(storytest::COMMON, R"("item": [)", SIDE_DIALOGS);
+        listening.push_back(screen->queue().addScreen().add([this](const game::ScreenQueue::Item& item,
+                                                                   const game::ScreenData&,
+                                                                   const game::ScreenQueue::Callback&) {
+            if (const auto interview = item->data().object<game::Interview>())
+                broughtOut.push_back(interview->caseName() + ":" + interview->name());
+        }));
     }
     void startInterviews() { startStory(harbour(), observatory()); }
 
@@ -98,6 +104,9 @@ struct InterviewStory : storytest::StoryFixture {
     void resolve(const game::EventType& type, const game::EventStatus& status, Strings path) {
         resolver()->resolve(game::SectionEvent(type, status), std::make_shared<Section>(std::move(path)));
     }
+
+    // The interviews the screen queue has taken out to show, as "case:id".
+    Strings broughtOut;
 
     // The waiting requests, as "case:id@location,location".
     Strings requests() {

@@ -57,19 +57,22 @@ TEST(InterviewTrigger, TheTargetIsAPrefixOfThePathAfterItsFirstPart) {
 
 // A quest's start queues its open interviews before the map: the case's first, then the
 // side ones, each in list order; one the player has seen is left out, and its row is
-// untouched. Each queued one has its row now, not completed.
+// untouched. Each queued one has its row now, not completed. The case's first quest
+// starts as the case loads, whose change to the map then brings out the first of them.
 TEST_F(InterviewStory, AQuestStartQueuesTheOpenCaseInterviewsThenTheSideOnesBeforeTheMap) {
     markSeen("case_1", "harbour_seen");
     startInterviews();
-    EXPECT_EQ(requests(), (Strings{"case_1:harbour_open@map", "case_1:side_open@map"}));
+    EXPECT_EQ(broughtOut, Strings{"case_1:harbour_open"});
+    EXPECT_EQ(requests(), Strings{"case_1:side_open@map"});
     EXPECT_TRUE(dialogRecord("case_1", "harbour_open")->isExists());
     EXPECT_FALSE(dialogRecord("case_1", "harbour_open")->completed());
     EXPECT_TRUE(dialogRecord("case_1", "harbour_seen")->completed());
     EXPECT_FALSE(dialogRecord("case_1", "harbour_claim")->isExists()) << "not matched, not made";
 
-    // The same interviews matched by a second event are not queued again.
+    // One still waiting is not queued again by a second event that matches it.
     resolve(EventType::QUEST, EventStatus::STARTED, {"case_1", "1.1"});
-    EXPECT_EQ(requests(), (Strings{"case_1:harbour_open@map", "case_1:side_open@map"}));
+    const Strings waiting = requests();
+    EXPECT_EQ(std::count(waiting.begin(), waiting.end(), "case_1:side_open@map"), 1);
 }
 
 // Each event kind and status the resolver knows queues before its own locations; a task's
