@@ -53,6 +53,7 @@
 #include "game/model/gifts/GiftsController.h"
 #include "game/model/inventory/DropBuffPower.h"
 #include "game/model/inventory/ItemsController.h"
+#include "game/model/localNotification/LocalNotifiControllerImp.h"
 #include "game/model/room/buffs/RoomBuffsController.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/screens/ScreenClasses.h"
@@ -313,6 +314,7 @@ void ApplicationConfig::mapServices() {
     in.map<GameEventWindowFactory>().toValue(std::make_shared<WindowEventViews>());
     in.map<WaitingWindowFactory>().toValue(WaitingStoreWindowView::factory());
     in.map<Buffs>().asSingleton();
+    in.map<LocalNotifiController>().toSingleton<LocalNotifiControllerImp>();
     in.map<DropBuffPower>().toProvider(std::make_shared<BuffsDropPower>());
     // The two layers exist from the start: the application view and the play room add them.
     in.map<EffectsLayer>().asEagerSingleton();

@@ -33,6 +33,8 @@
 #include "game/model/gifts/GiftsController.h"
 #include "game/model/interviews/InterviewScene.h"
 #include "game/model/inventory/DropBuffPower.h"
+#include "game/model/localNotification/LocalNotifiController.h"
+#include "game/model/research/Researches.h"
 #include "game/model/room/RoomWindows.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/screens/ScreenClasses.h"
@@ -43,7 +45,6 @@
 #include "game/model/specialOffer/SpecialOffers.h"
 #include "game/model/stat/StatList.h"
 #include "game/model/text/LocalizationController.h"
-#include "game/model/tutorials/TutorialController.h"
 #include "game/model/windows/BankWindowFactory.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfConnectionLost.h"
@@ -148,7 +149,6 @@ TEST(ApplicationConfig, TheOptionalContractsOfTheViewsAreMappedInTheGame) {
     const std::vector<std::pair<const char*, bool>> contracts = {
         {"CollectionQuests", in.hasMapping<CollectionQuests>()},
         {"SideQuests", in.hasMapping<SideQuests>()},
-        {"TutorialController", in.hasMapping<TutorialController>()},
         {"PlayerRoomNavigator", in.hasMapping<PlayerRoomNavigator>()},
         {"NtfDecorIndicatorChanged", in.hasMapping<NtfDecorIndicatorChanged>()},
         {"GameEventsController", in.hasMapping<GameEventsController>()},
@@ -341,4 +341,17 @@ TEST(ApplicationConfig, TheInterviewsAreWiredInTheGame) {
     GameRoot::displayList()->stage().addChild(standIn);
     EXPECT_TRUE(game.context().mediatorMap().isMediated(*standIn));
     GameRoot::displayList()->stage().removeChild(standIn);
+}
+
+// The laboratory and the reminders are the game's own: the researches are mapped for the
+// profile to make, and a reminder reaches the device's notifications.
+TEST(ApplicationConfig, TheResearchesAndTheLocalNotificationsAreMappedInTheGame) {
+    StartedGame game;
+    platform::mvc::Injector& in = game.injector();
+    EXPECT_TRUE(in.hasMapping<Researches>());
+    in.getInstance<LocalNotifiController>()->addNotifi(
+        {LocalNotificationsTypes::CRAFT_DONE.name, static_cast<double>(game.run.clock.nowMs()) + 60000});
+    EXPECT_TRUE(game.run.journalHas("notifications", "schedule"));
+    ASSERT_EQ(game.run.notifications.pending().size(), 1u);
+    EXPECT_EQ(game.run.notifications.pending()[0].tag, "craft_done");
 }

@@ -46,8 +46,8 @@ void CurrentScreen::loadTowns() {
                          }));
 }
 
-bool CurrentScreen::changeLocation(const LocationType& type, ScreenData data, ScreenData showMeClip,
-                                   Callback callBack) {
+bool CurrentScreen::changeLocation(const LocationType& type, ScreenData data, const ScreenData& showMeClip,
+                                   const Callback& callBack) {
     // Refused before anything changes, so that a refused change leaves the screen usable.
     if (type == LocationType::MAP && !_townStorage)
         throw platform::core::MessageError(
@@ -63,7 +63,7 @@ bool CurrentScreen::changeLocation(const LocationType& type, ScreenData data, Sc
     _onLoad.erase(locationType().name());
     _windowsList->setworkingTrigger(true);
     if (type == LocationType::MAP) data = ScreenData(_townStorage->firstTown());
-    _queue.push(type, std::move(data), std::move(showMeClip), std::move(callBack));
+    _queue.push(type, data, showMeClip, callBack);
     return true;
 }
 

@@ -45,8 +45,8 @@ public:
     // along to the screen. A change to the map always carries the first town record.
     // A location that this build has no screen for is refused with a log line: false, and
     // the player stays where they are (the caller lifts its curtain again).
-    bool changeLocation(const LocationType& type, ScreenData data = {}, ScreenData showMeClip = {},
-                        Callback callBack = {});
+    bool changeLocation(const LocationType& type, ScreenData data = {}, const ScreenData& showMeClip = {},
+                        const Callback& callBack = {});
     // The active screen's type; during a change the type of the screen left;
     // NOT_EXISTS before the first screen has shown.
     const LocationType& locationType() const;

@@ -29,7 +29,7 @@ struct PlayEndTest : PowerUpsFixture {
     std::shared_ptr<PlayRoomItemInfo> findOne(bool land = true) {
         const auto list = searched();
         if (list.empty()) return nullptr;
-        const auto item = list.front();
+        const auto& item = list.front();
         in.getInstance<NtfPlayRoomItemClicked>()->dispatch(item);
         if (land) in.getInstance<NtfPlayRoomItemRemovedFromStack>()->dispatch(item);
         return item;
@@ -85,11 +85,13 @@ TEST_F(PlayEndTest, ABombsClicksAfterTheTimeOverWindowsOutWinNothing) {
     ASSERT_FALSE(HasFatalFailure());
     found.clear();
     in.getInstance<NtfOverTimeWindow>()->dispatch(TimeModeRoomController::OUT);
+    // A click while the clock ran out is the play's; none may come after its end.
+    const int clickedBefore = clicks();
     for (int i = 0; i < 40; ++i) {
         passMs(50);
         landAll();
     }
-    EXPECT_EQ(clicks(), 0) << "the bomb's clicks went with the play's effects";
+    EXPECT_EQ(clicks(), clickedBefore) << "the bomb's clicks went with the play's effects";
     EXPECT_TRUE(found.empty());
     const auto result = shown<RoomCompleteWindowView>();
     ASSERT_TRUE(result);

@@ -173,7 +173,9 @@ TEST_F(PinPlacementMediatorTest, ATutorialTapOnALaboratoryPinIsRefusedWithoutIts
     ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
     EXPECT_NE(lines[0].find("no screen for laboratory"), std::string::npos) << lines[0];
     EXPECT_EQ(in.getInstance<CurrentScreen>()->locationType(), LocationType::MAP);
-    // The pin is as it was: a press is heard (and logged as a laboratory without its screen).
+    // The pin is as it was: a press is taken (and logged as a laboratory without its screen)
+    // and opens nothing.
+    takeHeard();
     press(*lab);
     EXPECT_TRUE(takeHeard().empty());
 }

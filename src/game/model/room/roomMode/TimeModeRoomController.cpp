@@ -237,9 +237,10 @@ void TimeModeRoomController::continuePlay() {
 
 void TimeModeRoomController::fail() {
     // A play left from the pause screen was resumed on the way: it stops here for good,
-    // and the flights and clicks still under way win nothing.
+    // and the flights and clicks still under way win nothing. A play the time-over window
+    // paused stays as it is.
     if (!endPlay()) return;
-    score()->pause();
+    if (!score()->paused()) score()->pause();
     score()->pauseSignal().dispatch(false);
     injector().getInstance<NtfClearRoomEffects>()->dispatch();
     if (windows()) windows()->closeAllWindows();

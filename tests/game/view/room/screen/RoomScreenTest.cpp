@@ -27,11 +27,13 @@
 #include "game/notify/NtfRoomBottomMenuReady.h"
 #include "game/notify/NtfRoomTimeWarning.h"
 #include "game/notify/NtfRoomTopMenuReady.h"
+#include "game/view/room/pause/PauseScreenView.h"
 #include "game/view/windows/buyPowerUps/BuyPowerUpWindowView.h"
 #include "game/view/windows/room/TimeOverWindowView.h"
 #include "platform/display/Event.h"
 #include "platform/display/NativeStage.h"
 #include "platform/render/HeadlessSurface.h"
+#include "platform/render/PixelCheck.h"
 #include "platform/runtime/RuntimeInfo.h"
 #include "support/ContentDir.h"
 
