@@ -71,18 +71,20 @@ struct InterviewPassOver : interviewtest::InterviewStory {
 // Until the interview screen exists, each interview the queue reaches before the map is
 // passed over: said in one line and left not completed (one seen meanwhile goes by
 // quietly); its end is told on the next turn, and what that brings (a quest completed
-// by the quest window, with its own interview) comes before the map too.
+// by the quest window, with its own interview) comes before the map too. The case's own
+// change to the map as it loads brings out the first of them.
 TEST_F(InterviewPassOver, EachQueuedInterviewIsPassedOverAndTheMapFollows) {
+    markSeen("case_1", "harbour_seen");
     startInterviews();
-    ASSERT_EQ(requests(), (Strings{"case_1:harbour_open@map", "case_1:side_open@map"}));
+    EXPECT_EQ(built, Strings{"interview"});
+    EXPECT_EQ(&screen->locationType(), &LocationType::INTERVIEW);
+    EXPECT_EQ(broughtOut, Strings{"case_1:harbour_open"});
+    ASSERT_EQ(requests(), Strings{"case_1:side_open@map"});
+    EXPECT_TRUE(ended.empty()) << "told on the next turn";
     markSeen("case_1", "side_open");
     listening.push_back(in.getInstance<NtfInterviewEnd>()->addOnce(
         [this](const std::shared_ptr<Interview>&) { finish("1.1"); }));
 
-    screen->changeLocation(LocationType::MAP);
-    EXPECT_EQ(built, Strings{"interview"});
-    EXPECT_EQ(&screen->locationType(), &LocationType::INTERVIEW);
-    EXPECT_TRUE(ended.empty()) << "told on the next turn";
     for (int turn = 0; turn < 5; ++turn) loop->turn();
 
     EXPECT_EQ(ended, (Strings{"harbour_open", "side_open", "harbour_claim"}));
@@ -95,13 +97,29 @@ TEST_F(InterviewPassOver, EachQueuedInterviewIsPassedOverAndTheMapFollows) {
     EXPECT_EQ(questState("case_1", "1.1"), "completed");
 }
 
-// A change to the interview location with no interview to show goes to the map, which
-// brings out the interviews waiting for it first.
+// A change to the interview location with no interview to show says so, tells no end
+// and goes to the map.
 TEST_F(InterviewPassOver, AnInterviewScreenWithNothingToShowGoesToTheMap) {
+    ScreenQueue::Item map;
+    wired.push_back(screen->addScreen().add(
+        [&map](const ScreenQueue::Item& item, const ScreenData&, const ScreenQueue::Callback&) {
+            if (&item->type() == &LocationType::MAP) map = item;
+        }));
     startInterviews();
+    for (int turn = 0; turn < 5; ++turn) loop->turn();
+    ASSERT_TRUE(map) << "the case's interviews went by";
+    ASSERT_TRUE(requests().empty());
+    // The map has nothing to load here: it is shown as its screen would show it.
+    if (map->isSuspended()) map->suspender()->release();
+    screen->dispatchScreenReady();
+    ASSERT_EQ(&screen->locationType(), &LocationType::MAP);
+    const Strings endedBefore = ended;
+    built.clear();
+    lines.clear();
+
     screen->changeLocation(LocationType::INTERVIEW);
     for (int turn = 0; turn < 5; ++turn) loop->turn();
-    EXPECT_EQ(built, (Strings{"interview", "interview", "interview", "map"}));
-    EXPECT_EQ(lines.front(), "interview: none was given, nothing to show");
-    EXPECT_EQ(ended, (Strings{"harbour_open", "side_open"}));
+    EXPECT_EQ(built, (Strings{"interview", "map"}));
+    EXPECT_EQ(lines, Strings{"interview: none was given, nothing to show"});
+    EXPECT_EQ(ended, endedBefore);
 }

@@ -193,7 +193,10 @@ TEST_F(CaseDoneWindowTest, AClosingInterviewIsShownBeforeTheVideo) {
     EXPECT_TRUE(waiting.front()->canShowOn(LocationType::MAP, IntermediateScreenDusplayOn::ENTER));
 
     // The splash comes down, then the map is asked for: the interview is the screen queued.
-    ASSERT_TRUE(until([&] { return waiting.empty(); })) << "the change to the map";
+    ASSERT_TRUE(until([&] {
+        advance(0.05);
+        return waiting.empty();
+    })) << "the change to the map";
     ASSERT_TRUE(announced);
     EXPECT_EQ(announced->data().object<Interview>(), interview);
     EXPECT_TRUE(handedOver.empty());
