@@ -1,10 +1,12 @@
 // Filters drawn headless, a frame at a time and waited for: a blur over the whole
 // screen (1334 x 750, the design size) and a glow around a 200 x 200 picture, with the
-// filters' cache off so that every frame runs the shader passes again.
+// filters' cache off so that every frame runs the shader passes again. Each row also
+// reports a plain full-screen pass timed beside its frames (ScreenReference.h).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "ScreenReference.h"
 #include "platform/display/BlurFilter.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/Quad.h"
@@ -20,11 +22,14 @@ using platform::render::RenderHost;
 void runFrames(benchmark::State& state, Stage& stage, HeadlessSurface& surface) {
     stage.renderFrame(surface.painter());  // the filter's targets are made outside the timing
     surface.present();
-    for (auto _ : state) {
-        stage.renderFrame(surface.painter());
-        surface.present();
-    }
-    state.counters["draw calls"] = surface.painter().drawCallCount();
+    ScreenReference reference(surface);
+    for (auto _ : state)
+        reference.time(state, [&] {
+            stage.renderFrame(surface.painter());
+            surface.present();
+        });
+    state.counters["draw calls"] = reference.frameDrawCalls();
+    reference.report(state);
 }
 
 void BM_FullScreenBlur(benchmark::State& state) {

@@ -2,11 +2,13 @@
 // pixels): one wiping move (the pixel read under the finger, the brush stamp and the
 // in-place renewal of the mask texture), one regrowth step (four shrunken copies drawn
 // over the mask), and an idle frame of the still masked container, which must redraw
-// no mask ("mask redraws" per frame is 0).
+// no mask ("mask redraws" per frame is 0). The idle frame also reports a plain
+// full-screen pass timed beside its frames (ScreenReference.h).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "ScreenReference.h"
 #include "game/view/screen/effects/FrostMask.h"
 #include "platform/display/Image.h"
 #include "platform/display/PixelMaskContainer.h"
@@ -74,11 +76,14 @@ void BM_FrostIdleFrame(benchmark::State& state) {
     surface.present();
     const uint64_t before = container->maskRedraws();
     int64_t frames = 0;
-    for (auto _ : state) {
-        stage.renderFrame(surface.painter());
-        surface.present();
-        ++frames;
-    }
+    ScreenReference reference(surface);
+    for (auto _ : state)
+        reference.time(state, [&] {
+            stage.renderFrame(surface.painter());
+            surface.present();
+            ++frames;
+        });
+    reference.report(state);
     state.counters["mask redraws"] = benchmark::Counter(
         static_cast<double>(container->maskRedraws() - before) / static_cast<double>(frames));
 }

@@ -5,8 +5,9 @@
 // store's sync setting, which is the least a flush of one change can cost.
 //
 // A record the player changes is changed inside a change-log case, whose end flushes the
-// row with the case that logs it: that flush also writes the whole list of pending cases,
-// and so grows with the change log (BM_FlushAfterOneRecordChangedInAChangeLogCase).
+// row with the case that logs it (BM_FlushAfterOneRecordChangedInAChangeLogCase): the
+// pending cases are rows of their own, so that flush writes the row, the next case id and
+// the one case, whatever the length of the change log.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -260,9 +261,9 @@ BENCHMARK(BM_FlushAfterOneRecordChangedWithTheChangeLogHandedOut)
     ->Unit(benchmark::kMicrosecond);
 
 // The game's own path: the change log opens a case over the record's change, and the end
-// of the case flushes the row and the pending cases in one transaction. After each case the
-// server's answer takes it off the list again (written by the next case's flush), so that
-// the change log keeps the fixture's size.
+// of the case flushes the row and the case in one transaction. After each case the
+// server's answer takes it off the list again (its row deleted by the next case's flush),
+// so that the change log keeps the fixture's size.
 void BM_FlushAfterOneRecordChangedInAChangeLogCase(benchmark::State& state) {
     Fixture& f = fixture(state.range(0));
     runtime::LocalStoreRegistry registry(f.folder, f.clock);
@@ -280,8 +281,9 @@ void BM_FlushAfterOneRecordChangedInAChangeLogCase(benchmark::State& state) {
             Tables::toggle(*record, ++n);
         }
         if (store->commitCount() == commits) state.SkipWithError("the case's end did not flush");
-        store->getTracked(game::Statistics::STORE_KEY).get(game::Statistics::ACTIONS).asList().pop_back();
-        store->markChanged(game::Statistics::STORE_KEY);
+        const size_t pending =
+            store->getTracked(game::Statistics::STORE_KEY).get(game::Statistics::ACTIONS).size();
+        store->eraseElement(game::Statistics::STORE_KEY, game::Statistics::ACTIONS, pending - 1);
     }
     game::Statistics::disconnect();
     runtime::LocalStoreRegistry::install(nullptr);

@@ -1,7 +1,8 @@
 // The city map of the demo's town headless at 1334 x 750, with five location pins on it.
 // The running frame moves the town's animation layer and draws the screen: target under
 // 16.7 ms. The build opens the map again over the town packs the loader keeps loaded, up
-// to the town with its pins and exchange points in place: target under 30 ms.
+// to the town with its pins and exchange points in place: target under 30 ms. The running
+// frame also reports a plain full-screen pass timed beside its frames (ScreenReference.h).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "AnimationBuilder.h"
+#include "ScreenReference.h"
 #include "game/notify/NtfNotHOGRoomOpened.h"
 #include "game/notify/NtfQuestTaskRequest.h"
 #include "game/notify/NtfRoomOpenedPowerUps.h"
@@ -110,8 +112,10 @@ void BM_MapRunningFrame(benchmark::State& state) {
         return;
     }
     run.frame();
-    for (auto _ : state) run.frame();
-    state.counters["draw_calls"] = static_cast<double>(run.surface.painter().drawCallCount());
+    ScreenReference reference(run.surface);
+    for (auto _ : state) reference.time(state, [&] { run.frame(); });
+    state.counters["draw_calls"] = static_cast<double>(reference.frameDrawCalls());
+    reference.report(state);
 }
 BENCHMARK(BM_MapRunningFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 

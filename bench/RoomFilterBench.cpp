@@ -2,12 +2,14 @@
 // for: a night frame while the finger moves the light (the sheet and the disc drawn into
 // the filter's texture in one batch, the disc's picture kept), and an ultraviolet frame
 // (the lamp, and the room's copy drawn through the lens's pixel mask, as every frame
-// does). Target for each: under 16.7 ms.
+// does). Target for each: under 16.7 ms. Each row also reports a plain full-screen pass
+// timed beside its frames (ScreenReference.h).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "ScreenReference.h"
 #include "game/view/room/roomFilters/SpotlightFilterView.h"
 #include "game/view/room/roomFilters/UltravioletFilterView.h"
 #include "game/view/utils/SpotFilter.h"
@@ -75,10 +77,13 @@ void BM_NightFrameWhileTheLightMoves(benchmark::State& state) {
         return std::make_shared<game::SpotlightFilterView>(
             painter, W, H, game::SpotlightFilterView::night(static_cast<float>(W)));
     });
-    for (auto _ : state) {
-        s.moveFinger();
-        s.frame();
-    }
+    ScreenReference reference(s.surface);
+    for (auto _ : state)
+        reference.time(state, [&] {
+            s.moveFinger();
+            s.frame();
+        });
+    reference.report(state);
 }
 
 void BM_UltravioletFrameWhileTheLensMoves(benchmark::State& state) {
@@ -88,11 +93,14 @@ void BM_UltravioletFrameWhileTheLensMoves(benchmark::State& state) {
         return lamp;
     });
     game::UltravioletFilterView& lamp = *s.filter;
-    for (auto _ : state) {
-        s.moveFinger();
-        lamp.moveMask({s.finger, H / 2.0f});
-        s.frame();
-    }
+    ScreenReference reference(s.surface);
+    for (auto _ : state)
+        reference.time(state, [&] {
+            s.moveFinger();
+            lamp.moveMask({s.finger, H / 2.0f});
+            s.frame();
+        });
+    reference.report(state);
 }
 
 // Real time: llvmpipe rasterises on its own threads, which the calling thread's CPU time misses.

@@ -3,8 +3,10 @@
 // screen above. The running frame moves the clock and the back; the paused frame draws the
 // greyed, blurred room under the pause panel. Nothing moves while the room is paused, so
 // the greyed picture is made once and drawn again; "draw_calls" is a frame's draw calls.
+// Each row also reports a plain full-screen pass timed beside its frames (ScreenReference.h).
 #include <benchmark/benchmark.h>
 
+#include "ScreenReference.h"
 #include "game/asset/uiElements/UIButton.h"
 #include "game/view/room/screen/RoomScreenFixture.h"
 #include "platform/core/Log.h"
@@ -44,8 +46,10 @@ void BM_PierScreenRunningFrame(benchmark::State& state) {
         return;
     }
     run.frame();
-    for (auto _ : state) run.frame();
-    state.counters["draw_calls"] = static_cast<double>(run.surface.painter().drawCallCount());
+    ScreenReference reference(run.surface);
+    for (auto _ : state) reference.time(state, [&] { run.frame(); });
+    state.counters["draw_calls"] = static_cast<double>(reference.frameDrawCalls());
+    reference.report(state);
 }
 BENCHMARK(BM_PierScreenRunningFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -63,8 +67,10 @@ void BM_PierScreenPausedFrame(benchmark::State& state) {
         state.SkipWithError("the paused room is not greyed");
         return;
     }
-    for (auto _ : state) run.frame();
-    state.counters["draw_calls"] = static_cast<double>(run.surface.painter().drawCallCount());
+    ScreenReference reference(run.surface);
+    for (auto _ : state) reference.time(state, [&] { run.frame(); });
+    state.counters["draw_calls"] = static_cast<double>(reference.frameDrawCalls());
+    reference.report(state);
 }
 BENCHMARK(BM_PierScreenPausedFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 

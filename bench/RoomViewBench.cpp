@@ -1,9 +1,11 @@
 // A frame of the pier's view port drawn headless at 1334 x 750: the blurred substrate, the
 // back, every placed item (the masked ones through their pixel masks) and the empty
 // filter. "substrate_draws" counts the snapshots of the back taken over the run: one per
-// room, however many frames.
+// room, however many frames. The row also reports a plain full-screen pass timed beside
+// its frames (ScreenReference.h).
 #include <benchmark/benchmark.h>
 
+#include "ScreenReference.h"
 #include "game/view/room/RoomItemView.h"
 #include "game/view/room/RoomViewFixture.h"
 #include "game/view/screen/content/SnapshotImage.h"
@@ -33,17 +35,20 @@ void BM_PierViewPortFrame(benchmark::State& state) {
     surface.present();
     const auto* snapshot = world.view->substrate()->snapshot();
     int64_t substrateDraws = snapshot ? 1 : 0;
-    for (auto _ : state) {
-        world.display.advanceTime(1.0 / 60);
-        world.display.render(surface.painter());
-        surface.present();
-        if (world.view->substrate()->snapshot() != snapshot) {
-            snapshot = world.view->substrate()->snapshot();
-            ++substrateDraws;
-        }
-    }
+    ScreenReference reference(surface);
+    for (auto _ : state)
+        reference.time(state, [&] {
+            world.display.advanceTime(1.0 / 60);
+            world.display.render(surface.painter());
+            surface.present();
+            if (world.view->substrate()->snapshot() != snapshot) {
+                snapshot = world.view->substrate()->snapshot();
+                ++substrateDraws;
+            }
+        });
     state.counters["substrate_draws"] = benchmark::Counter(static_cast<double>(substrateDraws));
     state.counters["masked_items"] = benchmark::Counter(masked);
+    reference.report(state);
     world.TearDown();
 }
 BENCHMARK(BM_PierViewPortFrame)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -2,11 +2,13 @@
 // step (the spot follows the finger and the overlay is drawn again), the same with the
 // frame that shows the overlay over a scene in a multiplying blend, and a radius change
 // (the gradient drawn again on the CPU and uploaded) with the spot put back. Target for
-// a drag step: under 5 ms.
+// a drag step: under 5 ms. Each row also reports a plain full-screen pass timed beside its
+// steps (ScreenReference.h).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "ScreenReference.h"
 #include "game/view/utils/SpotFilter.h"
 #include "game/view/utils/ViewPortRoot.h"
 #include "platform/display/Quad.h"
@@ -53,31 +55,40 @@ struct Scene {
 
 void BM_SpotDragStep(benchmark::State& state) {
     Scene s;
-    for (auto _ : state) {
-        s.dragStep();
-        s.surface.present();
-    }
+    ScreenReference reference(s.surface);
+    for (auto _ : state)
+        reference.time(state, [&] {
+            s.dragStep();
+            s.surface.present();
+        });
+    reference.report(state);
 }
 
 void BM_SpotDragStepShown(benchmark::State& state) {
     Scene s;
-    for (auto _ : state) {
-        s.dragStep();
-        s.stage.renderFrame(s.surface.painter());
-        s.surface.present();
-    }
+    ScreenReference reference(s.surface);
+    for (auto _ : state)
+        reference.time(state, [&] {
+            s.dragStep();
+            s.stage.renderFrame(s.surface.painter());
+            s.surface.present();
+        });
+    reference.report(state);
 }
 
 void BM_SpotRadiusChange(benchmark::State& state) {
     Scene s;
     double radius = W / 6.0;
-    for (auto _ : state) {
-        radius = radius == W / 6.0 ? W / 6.0 + 1 : W / 6.0;
-        const Point centre{s.filter->spot()->x(), s.filter->spot()->y()};
-        s.filter->setSpotRadius(radius);
-        s.filter->updatePoint(centre);
-        s.surface.present();
-    }
+    ScreenReference reference(s.surface);
+    for (auto _ : state)
+        reference.time(state, [&] {
+            radius = radius == W / 6.0 ? W / 6.0 + 1 : W / 6.0;
+            const Point centre{s.filter->spot()->x(), s.filter->spot()->y()};
+            s.filter->setSpotRadius(radius);
+            s.filter->updatePoint(centre);
+            s.surface.present();
+        });
+    reference.report(state);
 }
 
 // Real time: llvmpipe rasterises on its own threads, which the calling thread's CPU time misses.

@@ -3,11 +3,13 @@
 // three covered ones carry the blur their mediators give them (0.5 / 0.5 at resolution
 // 0.5, cached), so once the pictures are made a frame draws three cached pictures and
 // one sharp window. Argument: 1 with the covered windows blurred, 0 without any blur.
+// Each row also reports a plain full-screen pass timed beside its frames (ScreenReference.h).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "ScreenReference.h"
 #include "game/view/windows/BaseWindowMediator.h"
 #include "platform/display/BlurFilter.h"
 #include "platform/display/Quad.h"
@@ -61,11 +63,14 @@ void BM_FourStackedWindows(benchmark::State& state) {
         stage.renderFrame(surface.painter());
         surface.present();
     }
-    for (auto _ : state) {
-        stage.renderFrame(surface.painter());
-        surface.present();
-    }
-    state.counters["draw calls"] = surface.painter().drawCallCount();
+    ScreenReference reference(surface);
+    for (auto _ : state)
+        reference.time(state, [&] {
+            stage.renderFrame(surface.painter());
+            surface.present();
+        });
+    state.counters["draw calls"] = reference.frameDrawCalls();
+    reference.report(state);
 }
 
 // Real time: llvmpipe rasterises on its own threads, which the calling thread's CPU time misses.

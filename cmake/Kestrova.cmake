@@ -59,6 +59,11 @@ function(kestrova_tests target dir)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
                        PROPERTIES ENVIRONMENT
                        "KESTROVA_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;ASAN_OPTIONS=intercept_tls_get_addr=0")
+  # Once more, every case of the program in one process, in its order: state that one
+  # case leaves behind for the next shows only so.
+  add_test(NAME whole.${target} COMMAND ${target})
+  set_tests_properties(whole.${target} PROPERTIES TIMEOUT 3600 ENVIRONMENT
+                       "KESTROVA_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;ASAN_OPTIONS=intercept_tls_get_addr=0")
 endfunction()
 
 # Every build compiles and links the benchmarks, so that none goes stale, but only the

@@ -7,6 +7,8 @@
 # neither the black first frame; afterwards the server holds two "item_buyed" cases and
 # one "anomaly_summon", the pier's row with its gargoyle and the profile's 13 hard
 # currency (20, less 5 for the bomb and 2 for the statue).
+# The dev server must hold no error report afterwards, and the game's error output no
+# missing file and no missing text.
 set -u
 devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 script=$6
 
@@ -31,4 +33,5 @@ for expected in item_buyed:2 anomaly_summon:1; do
     [ "$(grep -c "^$name\$" paths)" = "$count" ] ||
         { echo "not $count $name cases:" >&2; cat paths >&2; exit 1; }
 done
+expect_clean_run "$curl"
 exit 0

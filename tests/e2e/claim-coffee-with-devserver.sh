@@ -4,6 +4,8 @@
 # coffee is used at once, the eating tone plays, five energy pickups fly, and the server's
 # "claim_charge" case holds the use's "item_used" case with the buff's "buff_added" inside.
 #   claim-coffee-with-devserver.sh DEVSERVER KESTROVA CURL ASSETS WORK SCRIPT
+# The dev server must hold no error report afterwards, and the game's error output no
+# missing file and no missing text.
 set -u
 devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 script=$6
 here=$(cd "$(dirname "$0")" && pwd)
@@ -26,4 +28,5 @@ grep -q "pickups: 5 of energy" out err || { echo "no five energy pickups flew:" 
 awk -f "$here/casepaths.awk" cases >paths
 grep -qx "claim_charge/item_used/buff_added" paths ||
     { echo "no buff_added case in the claim's item_used case:" >&2; cat paths cases >&2; exit 1; }
+expect_clean_run "$curl"
 exit 0

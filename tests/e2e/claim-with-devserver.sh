@@ -4,6 +4,8 @@
 # 0 (the script's steps all passed). Without SHOTS=none the screenshot after OK must differ
 # from the one with the notice (the notice and the dimming have gone).
 #   claim-with-devserver.sh DEVSERVER KESTROVA CURL ASSETS WORK SCRIPT [ITEM AMOUNT [SHOTS]]
+# The dev server must hold no error report afterwards, and the game's error output no
+# missing file and no missing text.
 set -u
 devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 script=$6
 item=${7:-salt} amount=${8:-5} shots=${9:-compare}
@@ -25,4 +27,5 @@ if cmp -s claim.png closed.png; then
     echo "the notice did not close: both screenshots are the same" >&2
     exit 1
 fi
+expect_clean_run "$curl"
 exit 0

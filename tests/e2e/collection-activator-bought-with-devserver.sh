@@ -5,6 +5,8 @@
 # server's change log holds one "item_buyed" case of "salt" and the store "rur3" holds
 # the salt bought and the 100 coins paid.
 #   collection-activator-bought-with-devserver.sh DEVSERVER KESTROVA CURL SQLITE3 ASSETS WORK SCRIPT
+# The dev server must hold no error report afterwards, and the game's error output no
+# missing file and no missing text.
 set -u
 devserver=$1 kestrova=$2 curl=$3 sqlite=$4 assets=$5 work=$6 script=$7
 here=$(cd "$(dirname "$0")" && pwd)
@@ -34,4 +36,5 @@ grep -q '"item_id":"salt"' cases || { echo "the case names no salt:" >&2; cat ca
 got=$("$sqlite" "$work/storage/rur3.db" "select hex(value) from members where key = 'item' and member = 'salt'") ||
     { echo "the store rur3 cannot be read" >&2; exit 1; }
 [ "$got" = 01090106616D6F756E740502 ] || { echo "the store holds the salt as '$got'" >&2; exit 1; }
+expect_clean_run "$curl"
 exit 0

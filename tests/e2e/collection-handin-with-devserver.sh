@@ -5,6 +5,8 @@
 # "old_coins" with its payments inside, the store "rur3" holds the collection handed in,
 # the window's opening tone played and its close button stayed silent during the show.
 #   collection-handin-with-devserver.sh DEVSERVER KESTROVA CURL SQLITE3 ASSETS WORK SCRIPT
+# The dev server must hold no error report afterwards, and the game's error output no
+# missing file and no missing text.
 set -u
 devserver=$1 kestrova=$2 curl=$3 sqlite=$4 assets=$5 work=$6 script=$7
 here=$(cd "$(dirname "$0")" && pwd)
@@ -52,4 +54,5 @@ expect_member() {
 expect_member collection case:old_coins 01090109636F6C6C656374656403
 for coin in coin_1 coin_2 coin_3; do expect_member item "$coin" 01090106616D6F756E740500; done
 expect_member item old_coins 01090106616D6F756E740502
+expect_clean_run "$curl"
 exit 0

@@ -1,8 +1,9 @@
 #!/bin/sh
 # A fresh account on a fresh loopback dev server is given a whole collection ("coin_1",
 # "coin_2", "coin_3") and its activator ("salt") by claims; the script hands the collection
-# in from the map. The run ends with status 0 and the server holds the case
-# "collection_collected" for "old_coins".
+# in from the map. The run ends with status 0 and leaves the screenshots collections.png
+# and completed.png, the server holds the case "collection_collected" for "old_coins" and
+# no error report, and the game logs no missing file or text.
 #   collection-with-devserver.sh DEVSERVER KESTROVA CURL ASSETS WORK SCRIPT
 set -u
 devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 script=$6
@@ -25,4 +26,8 @@ printf '%s' "$cases" | grep -q '"@type":"collection_collected"' ||
     { echo "no collection_collected case: $cases" >&2; exit 1; }
 printf '%s' "$cases" | grep -q '"collection_id":"old_coins"' ||
     { echo "the collected case does not name old_coins: $cases" >&2; exit 1; }
+for picture in collections.png completed.png; do
+    [ -s "$picture" ] || { echo "no screenshot $picture" >&2; exit 1; }
+done
+expect_clean_run "$curl"
 exit 0

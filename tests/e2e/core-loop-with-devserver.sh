@@ -7,6 +7,8 @@
 #   core-loop-with-devserver.sh DEVSERVER KESTROVA CURL ASSETS WORK FIRST SECOND
 # Both runs end with status 0 and leave their screenshots (13 in all), none of them the
 # black first frame; the server's progress holds each run's quest rows.
+# After each run the dev server must hold no error report, and the game's error output
+# no missing file and no missing text.
 set -u
 devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 first=$6 second=$7
 
@@ -16,6 +18,7 @@ start_devserver "$devserver" "$work" --assets "$assets"
 
 cd "$work" || exit 1
 run_game_or_fail "$kestrova" "$work/storage" "$first"
+expect_clean_run "$curl"
 require_pictures "$kestrova" map-1.png enter-1.png room-1.png result-1.png map-again-1.png quest-1.png
 fetch_progress "$curl"
 expect_row quest_task case_1:1.1:t1 '"completed":true'
@@ -23,6 +26,7 @@ expect_row quest_task case_1:1.1:t2 '"current_attempts":2'
 expect_row side_quest daily_case:dq_quick_search '"completed"'
 
 run_game_or_fail "$kestrova" "$work/storage" "$second"
+expect_clean_run "$curl"
 require_pictures "$kestrova" map-2.png enter-2.png room-2.png result-2.png map-again-2.png quest-2.png \
     unlocked-2.png
 fetch_progress "$curl"

@@ -1,4 +1,5 @@
 # Sourced by the e2e scripts: starts a fresh loopback dev server for one run.
+_e2e_dir=$(cd "$(dirname "$0")" && pwd)
 #   start_devserver DEVSERVER WORK [ARGS...]
 # Its standard output goes to WORK/devserver.out, its log to WORK/devserver.err; it is
 # stopped when the script exits. Sets `server` (its process) and `url` (its address).
@@ -138,4 +139,39 @@ run_game_with_entries() {
         "$url/control/entries" >/dev/null || { echo "the claim was not queued" >&2; kill "$_game"; exit 1; }
     wait "$_game"
     status=$?
+}
+
+# After a run: ends the script when the dev server holds error reports, or when the
+# game's error output (err in the current folder) names a file that cannot be opened or
+# a text key that was not found.
+#   expect_clean_run CURL
+expect_clean_run() {
+    "$1" -sf "$url/control/reports" >reports || { echo "the reports could not be read" >&2; exit 1; }
+    if [ "$(tr -d ' \n' <reports)" != "[]" ]; then
+        echo "the dev server holds error reports:" >&2
+        cat reports >&2
+        exit 1
+    fi
+    if grep -E "cannot be opened|no key found" err >&2; then
+        echo "the run missed a file or a text key (above)" >&2
+        exit 1
+    fi
+}
+
+# After fetch_progress: the change-log cases of the account, one name a line (innermost
+# name of each case), in paths.
+#   fetch_case_names CURL
+fetch_case_names() {
+    "$1" -sf "$url/control/cases?identifier=$id" >cases || { echo "no cases" >&2; exit 1; }
+    awk -f "$_e2e_dir/casepaths.awk" cases | sed 's|.*/||' >paths
+}
+
+# After fetch_case_names: ends the script unless each NAME:COUNT holds.
+#   expect_cases NAME:COUNT...
+expect_cases() {
+    for _expected in "$@"; do
+        _name=${_expected%:*} _count=${_expected#*:}
+        [ "$(grep -c "^$_name\$" paths)" = "$_count" ] ||
+            { echo "not $_count $_name cases:" >&2; cat paths >&2; exit 1; }
+    done
 }

@@ -2,6 +2,8 @@
 # A fresh start against a loopback dev server regenerates energy: after one period on
 # the map the server holds the period's cases and the profile's new energy.
 #   energy-with-devserver.sh DEVSERVER KESTROVA CURL ASSETS WORK SCRIPT
+# The dev server must hold no error report afterwards, and the game's error output no
+# missing file and no missing text.
 set -u
 devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 script=$6
 
@@ -21,4 +23,5 @@ for type in timer_start_changed timer_append_health; do
     grep -q "\"$type\"" cases || { echo "the server holds no $type case:" >&2; cat cases >&2; exit 1; }
 done
 grep -q '"health":61' progress || { echo "the server's profile energy is not 61:" >&2; cat progress >&2; exit 1; }
+expect_clean_run "$curl"
 exit 0

@@ -4,6 +4,8 @@
 # the server's progress then holds quest 1.1 completed, 1.2 in progress and the warehouse
 # opened. The screenshots map.png, quest.png and unlocked.png are not the black first frame.
 #   map-with-devserver.sh DEVSERVER KESTROVA CURL ASSETS WORK SCRIPT
+# The dev server must hold no error report afterwards, and the game's error output no
+# missing file and no missing text.
 set -u
 devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 script=$6
 
@@ -21,4 +23,5 @@ fetch_progress "$curl"
 expect_row quest case_1:1.1 '"state":"completed"'
 expect_row quest case_1:1.2 '"state":"in_progress"'
 expect_row location case_1:warehouse '"active":true'
+expect_clean_run "$curl"
 exit 0

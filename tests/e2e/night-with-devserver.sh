@@ -5,6 +5,8 @@
 #   night-with-devserver.sh DEVSERVER KESTROVA CURL ASSETS WORK SCRIPT LIGHT
 # The run must end with status 0 and leave the screenshots room.png and night.png, neither
 # black, and the night picture less than half as light as the room's (LIGHT measures it).
+# The dev server must hold no error report afterwards, and the game's error output no
+# missing file and no missing text.
 set -u
 devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 script=$6 light=$7
 
@@ -22,4 +24,5 @@ if ! awk -v room="$room" -v night="$night" 'BEGIN { exit !(night < room / 2) }';
     exit 1
 fi
 echo "light: room $room, night $night"
+expect_clean_run "$curl"
 exit 0

@@ -5,6 +5,8 @@
 # The run must end with status 0 and leave the screenshots words.png and pairs.png, neither
 # of them black; afterwards the server's progress holds the warehouse's row with its
 # twenty skill points and no bomb left.
+# The dev server must hold no error report afterwards, and the game's error output no
+# missing file and no missing text.
 set -u
 devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 script=$6
 
@@ -24,4 +26,5 @@ if grep '"bomb"' rows | grep -q '"amount":[1-9]'; then
     grep '"bomb"' rows >&2
     exit 1
 fi
+expect_clean_run "$curl"
 exit 0

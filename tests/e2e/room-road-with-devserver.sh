@@ -4,8 +4,9 @@
 #   room-road-with-devserver.sh DEVSERVER KESTROVA CURL ASSETS WORK SCRIPT
 # The run must end with status 0 and leave the screenshots enter.png, room.png,
 # result.png, pause.png and failed.png, none of them the black first frame; afterwards
-# the server holds two "room_open" cases, one "room_complete" and one "room_fail", and
-# the pier's room row with its ten skill points.
+# the server holds two "room_open" cases, one "room_complete" and one "room_fail", the
+# pier's room row with its ten skill points and no error report, and the game's error
+# output has no missing file and no missing text.
 set -u
 devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 script=$6
 
@@ -28,4 +29,5 @@ for expected in room_open:2 room_complete:1 room_fail:1; do
     [ "$(grep -c "^$name\$" paths)" = "$count" ] ||
         { echo "not $count $name cases:" >&2; cat paths >&2; exit 1; }
 done
+expect_clean_run "$curl"
 exit 0

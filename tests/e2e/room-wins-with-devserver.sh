@@ -6,6 +6,8 @@
 # and levelup.png, none of them the black first frame; afterwards the server's progress
 # holds the pier at skill level 2 with 0 points, and its change log three "room_complete"
 # cases.
+# The dev server must hold no error report afterwards, and the game's error output no
+# missing file and no missing text.
 set -u
 devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 script=$6
 
@@ -25,4 +27,5 @@ grep '"case_1:pier"' rows | grep '"skill_level":2' | grep -q '"skill_points":0' 
 awk -f "$here/casepaths.awk" cases >paths
 [ "$(grep -c '^room_complete$' paths)" = 3 ] ||
     { echo "not three room_complete cases:" >&2; cat paths >&2; exit 1; }
+expect_clean_run "$curl"
 exit 0

@@ -33,6 +33,35 @@ void drawText(cairo_t* cr, const char* text, double size, double centreX, double
     cairo_show_text(cr, text);
 }
 
+// The opaque picture drawn by `cr` on `surface` as JPEG bytes; `cr` is destroyed.
+std::vector<uint8_t> opaqueJpeg(CairoSurface& surface, cairo_t* cr, int width, int height, const char* what) {
+    const cairo_status_t status = cairo_status(cr);
+    cairo_destroy(cr);
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw platform::core::Error(std::string("the ") + what +
+                                    " cannot be drawn: " + cairo_status_to_string(status));
+
+    // cairo keeps premultiplied BGRA words; the picture is opaque, so only the order changes.
+    cairo_surface_flush(surface.get());
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            const uint32_t pixel = row[x];
+            uint8_t* out = &rgb[(static_cast<size_t>(y) * width + x) * 3];
+            out[0] = static_cast<uint8_t>(pixel >> 16);
+            out[1] = static_cast<uint8_t>(pixel >> 8);
+            out[2] = static_cast<uint8_t>(pixel);
+        }
+    }
+    std::vector<uint8_t> jpeg;
+    if (stbi_write_jpg_to_func(&writeTo, &jpeg, width, height, 3, rgb.data(), 88) == 0)
+        throw platform::core::Error(std::string("the ") + what + " cannot be written as JPEG");
+    return jpeg;
+}
+
 }  // namespace
 
 std::vector<uint8_t> SplashMedia::logoJpeg() {
@@ -62,31 +91,28 @@ std::vector<uint8_t> SplashMedia::logoJpeg() {
     cairo_stroke(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
     drawText(cr, "KESTROVA", 96, 667, 620);
-    const cairo_status_t status = cairo_status(cr);
-    cairo_destroy(cr);
-    if (status != CAIRO_STATUS_SUCCESS)
-        throw platform::core::Error(std::string("the logo cannot be drawn: ") +
-                                    cairo_status_to_string(status));
+    return opaqueJpeg(surface, cr, LOGO_WIDTH, LOGO_HEIGHT, "logo");
+}
 
-    // cairo keeps premultiplied BGRA words; the picture is opaque, so only the order changes.
-    cairo_surface_flush(surface.get());
-    const unsigned char* data = cairo_image_surface_get_data(surface.get());
-    const int stride = cairo_image_surface_get_stride(surface.get());
-    std::vector<uint8_t> rgb(static_cast<size_t>(LOGO_WIDTH) * LOGO_HEIGHT * 3);
-    for (int y = 0; y < LOGO_HEIGHT; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-        for (int x = 0; x < LOGO_WIDTH; ++x) {
-            const uint32_t pixel = row[x];
-            uint8_t* out = &rgb[(static_cast<size_t>(y) * LOGO_WIDTH + x) * 3];
-            out[0] = static_cast<uint8_t>(pixel >> 16);
-            out[1] = static_cast<uint8_t>(pixel >> 8);
-            out[2] = static_cast<uint8_t>(pixel);
-        }
-    }
-    std::vector<uint8_t> jpeg;
-    if (stbi_write_jpg_to_func(&writeTo, &jpeg, LOGO_WIDTH, LOGO_HEIGHT, 3, rgb.data(), 88) == 0)
-        throw platform::core::Error("the logo cannot be written as JPEG");
-    return jpeg;
+// A placeholder portrait: the head and shoulders of a figure on a blue-grey ground.
+std::vector<uint8_t> SplashMedia::defaultAvatarJpeg() {
+    CairoSurface surface(AVATAR_SIZE, AVATAR_SIZE);
+    cairo_t* cr = cairo_create(surface.get());
+    cairo_pattern_t* ground = cairo_pattern_create_linear(0, 0, 0, AVATAR_SIZE);
+    cairo_pattern_add_color_stop_rgb(ground, 0, 0.52, 0.60, 0.70);
+    cairo_pattern_add_color_stop_rgb(ground, 1, 0.33, 0.40, 0.50);
+    cairo_set_source(cr, ground);
+    cairo_paint(cr);
+    cairo_pattern_destroy(ground);
+    cairo_set_source_rgb(cr, 0.88, 0.90, 0.93);
+    cairo_arc(cr, 64, 50, 24, 0, 2 * std::numbers::pi);
+    cairo_fill(cr);
+    cairo_move_to(cr, 18, AVATAR_SIZE);
+    cairo_curve_to(cr, 18, 92, 40, 80, 64, 80);
+    cairo_curve_to(cr, 88, 80, 110, 92, 110, AVATAR_SIZE);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    return opaqueJpeg(surface, cr, AVATAR_SIZE, AVATAR_SIZE, "default avatar");
 }
 
 std::vector<int16_t> SplashMedia::synthesise(const std::vector<Note>& notes) {
@@ -330,6 +356,94 @@ std::vector<uint8_t> SplashMedia::unknownItemPng() {
     });
 }
 
+std::vector<uint8_t> SplashMedia::anomalyPng(const std::string& kind) {
+    return drawPng(128, "anomaly picture", [kind](cairo_t* cr) {
+        const double pi = std::numbers::pi;
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        if (kind == "clouds") {
+            badge(cr, 0.35, 0.5, 0.75, 0.9);
+            // Three puffs over a flat base.
+            cairo_set_source_rgb(cr, 0.95, 0.95, 0.97);
+            for (const auto& [x, y, r] :
+                 {std::array{44.0, 72.0, 18.0}, std::array{64.0, 58.0, 24.0}, std::array{86.0, 72.0, 17.0}}) {
+                cairo_arc(cr, x, y, r, 0, 2 * pi);
+                cairo_fill(cr);
+            }
+            cairo_rectangle(cr, 30, 70, 70, 20);
+            cairo_fill(cr);
+        } else if (kind == "frost") {
+            badge(cr, 0.55, 0.75, 0.9, 0.95);
+            // A six-armed snowflake with a twig on each arm.
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_set_line_width(cr, 6);
+            for (int i = 0; i < 6; ++i) {
+                const double a = i * pi / 3;
+                cairo_move_to(cr, 64, 64);
+                cairo_line_to(cr, 64 + 40 * std::cos(a), 64 + 40 * std::sin(a));
+                for (const double side : {-0.5, 0.5}) {
+                    cairo_move_to(cr, 64 + 24 * std::cos(a), 64 + 24 * std::sin(a));
+                    cairo_line_to(cr, 64 + 24 * std::cos(a) + 12 * std::cos(a + side * 1.6),
+                                  64 + 24 * std::sin(a) + 12 * std::sin(a + side * 1.6));
+                }
+            }
+            cairo_stroke(cr);
+        } else if (kind == "flip") {
+            badge(cr, 0.55, 0.4, 0.7, 0.9);
+            // Two arrows chasing each other round.
+            cairo_set_source_rgb(cr, 1, 0.95, 0.8);
+            cairo_set_line_width(cr, 8);
+            for (const double start : {0.2 * pi, 1.2 * pi}) {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, 64, 64, 30, start, start + 0.75 * pi);
+                cairo_stroke(cr);
+                const double end = start + 0.75 * pi;
+                const double x = 64 + 30 * std::cos(end), y = 64 + 30 * std::sin(end);
+                cairo_move_to(cr, x + 12 * std::cos(end), y + 12 * std::sin(end));
+                cairo_line_to(cr, x - 12 * std::cos(end), y - 12 * std::sin(end));
+                cairo_line_to(cr, x + 14 * std::cos(end + pi / 2), y + 14 * std::sin(end + pi / 2));
+                cairo_close_path(cr);
+                cairo_fill(cr);
+            }
+        } else if (kind == "garguly") {
+            badge(cr, 0.45, 0.45, 0.48, 0.8);
+            // A stone face with horns, eyes aglow.
+            cairo_set_source_rgb(cr, 0.7, 0.7, 0.68);
+            cairo_arc(cr, 64, 70, 30, 0, 2 * pi);
+            cairo_fill(cr);
+            for (const double side : {-1.0, 1.0}) {
+                cairo_move_to(cr, 64 + side * 18, 48);
+                cairo_line_to(cr, 64 + side * 34, 22);
+                cairo_line_to(cr, 64 + side * 30, 54);
+                cairo_close_path(cr);
+                cairo_fill(cr);
+            }
+            cairo_set_source_rgb(cr, 1, 0.75, 0.2);
+            for (const double side : {-1.0, 1.0})
+                cairo_arc(cr, 64 + side * 12, 64, 6, 0, 2 * pi), cairo_fill(cr);
+            cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
+            cairo_set_line_width(cr, 4);
+            cairo_move_to(cr, 50, 84);
+            cairo_line_to(cr, 78, 84);
+            cairo_stroke(cr);
+        } else {
+            badge(cr, 0.85, 0.45, 0.25, 0.95);
+            // A stopwatch.
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_arc(cr, 64, 70, 32, 0, 2 * pi);
+            cairo_fill(cr);
+            cairo_rectangle(cr, 57, 26, 14, 10);
+            cairo_fill(cr);
+            cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+            cairo_set_line_width(cr, 5);
+            cairo_move_to(cr, 64, 70);
+            cairo_line_to(cr, 64, 48);
+            cairo_move_to(cr, 64, 70);
+            cairo_line_to(cr, 80, 78);
+            cairo_stroke(cr);
+        }
+    });
+}
+
 std::vector<uint8_t> SplashMedia::noAnomalyPng() {
     return drawPng(128, "no anomaly picture", [](cairo_t* cr) {
         badge(cr, 0.35, 0.2, 0.45, 0.8);
@@ -480,6 +594,7 @@ std::vector<std::string> SplashMedia::buffPictures() {
 
 std::vector<std::string> SplashMedia::itemPictures() {
     return {"ben_package",
+            "bp_harbour_kit",
             "bp_telescope_lens",
             "bp_tide_chart",
             "brass_ring",
@@ -704,7 +819,11 @@ std::vector<OutputFile> SplashMedia::packFiles(const std::filesystem::path& pack
     std::vector<OutputFile> files = {
         {packSources / "common/task_icons/collection_side.png", collectionSidePng()},
         {packSources / "common/news/harbour_photo.png", newsPhotoPng(0.95, 0.6, 0.35)},
-        {packSources / "common/news/observatory_photo.png", newsPhotoPng(0.3, 0.35, 0.6)}};
+        {packSources / "common/news/observatory_photo.png", newsPhotoPng(0.3, 0.35, 0.6)},
+        {packSources / "common/awatars/default_img.jpg", defaultAvatarJpeg()}};
+    // The anomalies' pictures, as their windows and slots show them.
+    for (const char* kind : {"clouds", "frost", "flip", "garguly", "race_time"})
+        files.push_back({packSources / "anomaly" / (std::string(kind) + ".png"), anomalyPng(kind)});
     // The task pictures of common.zip, each with the first letter of its name.
     const auto tasks = taskPictures();
     for (size_t i = 0; i < tasks.size(); ++i) {

@@ -18,6 +18,7 @@ class SplashMedia {
 public:
     static constexpr int LOGO_WIDTH = 1334;
     static constexpr int LOGO_HEIGHT = 750;
+    static constexpr int AVATAR_SIZE = 128;
     static constexpr int SAMPLE_RATE = 22050;
 
     // A note: its frequency (0 for a rest) and its length in seconds.
@@ -28,6 +29,8 @@ public:
 
     // The logo as JPEG bytes.
     static std::vector<uint8_t> logoJpeg();
+    // The player's picture while the profile has none of its own, a square JPEG.
+    static std::vector<uint8_t> defaultAvatarJpeg();
     // The energy pickup's picture of the reward lists, a bolt on a round badge.
     static std::vector<uint8_t> dropEnergyPng();
     // The other pickups' pictures, 64 px badges: banknotes, a coin, a star of experience.
@@ -37,6 +40,8 @@ public:
     // The placeholder of an item not found yet: a grey badge with a question mark.
     static std::vector<uint8_t> unknownItemPng();
     static std::vector<uint8_t> noAnomalyPng();
+    // The picture of an anomaly ("clouds", "frost", "flip", "garguly", "race_time") on its badge.
+    static std::vector<uint8_t> anomalyPng(const std::string& kind);
     // A case's newspaper photo: a sky of the hue over a dark skyline.
     static std::vector<uint8_t> newsPhotoPng(double r, double g, double b);
     // The collection indicator's picture of the HUD: a chest of coins on a green badge.
@@ -108,8 +113,9 @@ public:
     // under common/ with ".png" (in "common.zip"), and one
     // picture per name of buffPictures in buffs/ ("buffs.zip", read by the buffs' `icon`
     // "buffs/<name>.png"), and one per name of itemPictures in items/ ("items.zip", read
-    // by the items' `image` "items/<name>.png"), and the two cases' newspaper photos in
-    // common/news/ ("common/news/<case>_photo.png").
+    // by the items' `image` "items/<name>.png"), the two cases' newspaper photos in
+    // common/news/ ("common/news/<case>_photo.png") and the player's default picture
+    // common/awatars/default_img.jpg.
     static std::vector<OutputFile> packFiles(const std::filesystem::path& packSources);
 };
 

@@ -17,6 +17,7 @@ void InternetMonitor::check(Callback callback) {
     if (_monitor) return;
     auto probe = WebRequest::create(WebRequest::Method::Get, _serverUrl() + HEALTH_PATH);
     probe->addQuery("cache", "no cache").setNoCache().setHeader("pragma", "no-cache");
+    probe->setIdleTimeoutMs(PROBE_TIMEOUT_MS);
     _monitor = std::make_unique<platform::runtime::AddressMonitor>(_web, probe);
     _monitor->start([this](bool available) { finish(available); });
 }

@@ -126,14 +126,14 @@ void ServerChanges::uploadAnswer(const std::string& answerText) {
     const Value processed = answer->data().get("processed");
     const Value pending = _link.pendingCases();
     if (!processed.isList() || !pending.isList()) return;
-    Value::List& cases = pending.asList();
+    const Value::List& cases = pending.asList();
     const Value::List& ids = processed.asList();
+    // Each processed case leaves the list, and its row leaves the store with the flush.
     for (size_t i = cases.size(); i-- > 0;) {
         const std::string id = cases[i].get("id").toText();
         if (std::any_of(ids.begin(), ids.end(), [&](const Value& p) { return sameId(p, id); }))
-            cases.erase(cases.begin() + static_cast<std::ptrdiff_t>(i));
+            _link.store()->eraseElement(Statistics::STORE_KEY, Statistics::ACTIONS, i);
     }
-    _link.store()->markChanged(Statistics::STORE_KEY);
     _link.store()->flush();
 }
 

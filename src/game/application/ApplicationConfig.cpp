@@ -53,9 +53,12 @@
 #include "game/model/gifts/GiftsController.h"
 #include "game/model/inventory/DropBuffPower.h"
 #include "game/model/inventory/ItemsController.h"
+#include "game/model/localNotification/LocalNotifiControllerImp.h"
 #include "game/model/room/buffs/RoomBuffsController.h"
 #include "game/model/screens/CurrentScreen.h"
+#include "game/model/screens/ScreenClasses.h"
 #include "game/model/social/SocialController.h"
+#include "game/model/social/WaitingWindowFactory.h"
 #include "game/model/sound/AudioController.h"
 #include "game/model/sound/AudioPlayer.h"
 #include "game/model/specialOffer/SpecialOffers.h"
@@ -106,6 +109,10 @@
 #include "game/view/preloader/WaitingSplashMediator.h"
 #include "game/view/preloader/WaitingSplashView.h"
 #include "game/view/room/anomaly/Anomaly.h"
+#include "game/view/room/panels/IndicatorMediator.h"
+#include "game/view/room/panels/IndicatorView.h"
+#include "game/view/room/panels/LinearIndicatorMediator.h"
+#include "game/view/room/panels/LinearIndicatorView.h"
 #include "game/view/room/stack/ItemMixedWordsRenderView.h"
 #include "game/view/room/stack/ItemShadowRendererMediator.h"
 #include "game/view/room/stack/ItemShadowRendererView.h"
@@ -306,7 +313,9 @@ void ApplicationConfig::mapServices() {
     in.map<ItemsFindWindows>().toValue(std::make_shared<ItemsFindWindowViews>(in));
     in.map<QuestWindowFactory>().toValue(std::make_shared<QuestWindowViews>());
     in.map<GameEventWindowFactory>().toValue(std::make_shared<WindowEventViews>());
+    in.map<WaitingWindowFactory>().toValue(WaitingStoreWindowView::factory());
     in.map<Buffs>().asSingleton();
+    in.map<LocalNotifiController>().toSingleton<LocalNotifiControllerImp>();
     in.map<DropBuffPower>().toProvider(std::make_shared<BuffsDropPower>());
     // The two layers exist from the start: the application view and the play room add them.
     in.map<EffectsLayer>().asEagerSingleton();
@@ -402,6 +411,8 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<WaitingStoreWindowView>().toMediator<WaitingStoreWindowMediator>();
     _mediatorMap->map<VideoControlView>().toMediator<VideoControlMediator>();
     _mediatorMap->map<FrozenLayerView>().toMediator<FrozenLayerMediator>();
+    _mediatorMap->map<IndicatorView>().toMediator<IndicatorMediator>();
+    _mediatorMap->map<LinearIndicatorView>().toMediator<LinearIndicatorMediator>();
     _mediatorMap->map<TopMenuView>().toMediator<TopMenuMediator>();
     _mediatorMap->map<BottomMenuView>().toMediator<BottomMenuMediator>();
     _mediatorMap->map<PlayerRoomButtonView>().toMediator<PlayerRoomButtonMediator>();
@@ -446,6 +457,7 @@ void ApplicationConfig::buildApplicationView() {
     const auto view = std::make_shared<ApplicationView>();
     _displayList->stage().addChild(view);
     injector().map<ApplicationView>().toValue(view);
+    injector().map<ScreenClasses>().toValue(std::static_pointer_cast<ScreenClasses>(view));
 }
 
 // Nothing requests the starter: its eager creation, with its registration, is what

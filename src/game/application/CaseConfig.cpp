@@ -6,6 +6,7 @@
 #include "game/command/cases/UnlockCaseOnStart.h"
 #include "game/command/interviews/InterviewHandleCaseSectionStatusChanged.h"
 #include "game/command/interviews/InterviewHandleCaseSectionStatusReset.h"
+#include "game/model/cases/CaseCollectionQuests.h"
 #include "game/model/cases/CaseDoneWindowFactory.h"
 #include "game/model/cases/CasesList.h"
 #include "game/model/cases/resolver/IStatusChangedResolver.h"
@@ -36,6 +37,8 @@ void CaseConfig::configure() {
     _mediatorMap->map<SnetchenView>().toMediator<SnetchenMediator>();
     _mediatorMap->map<CaseDoneView>().toMediator<CaseDoneMediator>();
     _injector->map<CaseDoneWindowFactory>().toValue(std::make_shared<CaseDoneViews>());
+    // What the HUD and the collections ask of the quests.
+    _injector->map<CollectionQuests>().toSingleton<CaseCollectionQuests>();
     // Made by the common data once it is built.
     _injector->map<SideQuests>().toSingleton<SideQuestsImp>();
     _restart.listen([this] { RemovedOnRestart::removeMapped(*_injector); });

@@ -9,17 +9,21 @@
 namespace game {
 
 class Collections;
+class Researches;
 class UserWishes;
 
 // The inventory's wiring: the notifications of the laboratory's timers, what a used item
-// does, and the collections and the wish list, which the restart request removes again.
+// does, the collections, the wish list and the laboratories' researches, which the
+// restart request removes again.
 class InventoryConfig : public FeatureConfig {
 public:
     // Mapped as singletons, first.
     using Notifications = TypeList<NtfAppTimerStarted, NtfAppTimerComplete>;
 
-    // The services, made on first request; removed on restart in this order.
+    // The services, made on first request.
     using Services = TypeList<Collections, UserWishes>;
+    // Removed on restart in this order.
+    using RemovedOnRestart = TypeList<Collections, UserWishes, Researches>;
 
     void configure();
 

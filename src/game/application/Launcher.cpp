@@ -23,6 +23,7 @@
 #include "platform/native/AttributionSdk.h"
 #include "platform/native/EventJournal.h"
 #include "platform/native/GamesServicesSdk.h"
+#include "platform/native/LocalNotificationsSdk.h"
 #include "platform/native/OfferWallSdk.h"
 #include "platform/native/ProcessRestarter.h"
 #include "platform/render/HeadlessSurface.h"
@@ -87,6 +88,7 @@ int Launcher::run() {
     restarter.addBeforeRestart([&stores] { stores.flushAll(); });
     const char* offerWallKey = std::getenv(OFFER_WALL_KEY_VARIABLE);
     native::AttributionSdk attribution(journal);
+    native::LocalNotificationsSdk notifications(journal, *clock);
     TrelvoController trelvo(gamesServices, attribution, stage);
     FBStatController fbStat(appEvents);
     OfferWallController offerWallController(offerWall, offerWallKey ? offerWallKey : "");
@@ -131,7 +133,7 @@ int Launcher::run() {
 
     {
         KestrovaMobile application(game::NativeRuntime{stage, loop, restarter, trelvo, fbStat,
-                                                       offerWallController, *sound, urlOpener,
+                                                       offerWallController, *sound, urlOpener, notifications,
                                                        &host->painter()});
         loop.run(_options.frames);
     }

@@ -64,7 +64,9 @@ void addLocationScriptVerb(platform::display::ScriptPlayer& player) {
         const auto ask = [screen, &wanted, outcome] {
             FaderEffector::showSplash([screen, &wanted, outcome] {
                 try {
-                    screen->changeLocation(wanted);
+                    // A location this build has no screen for is refused, logged, and the
+                    // player stays: the splash goes up again and the script goes on.
+                    if (!screen->changeLocation(wanted)) FaderEffector::release();
                     *outcome = "";
                 } catch (const std::exception& e) {
                     *outcome = e.what();

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Clock.h"
 #include "platform/display/NativeStage.h"
+#include "platform/native/LocalNotificationsSdk.h"
 #include "platform/native/ProcessRestarter.h"
 #include "platform/render/Painter.h"
 #include "platform/runtime/EventLoop.h"
@@ -16,7 +17,8 @@ class TrelvoController;
 
 // What the runtime gives the application when it creates it: the native stage, the
 // loop and its clock, the process restart, the native SDKs that start-up starts, the
-// sound output, the system's opener of web addresses and the display's painter.
+// sound output, the system's opener of web addresses, the local notifications and the
+// display's painter.
 // All of it outlives the application.
 struct NativeRuntime {
     platform::display::NativeStage& stage;
@@ -27,6 +29,7 @@ struct NativeRuntime {
     OfferWallController& offerWall;
     platform::audio::AudioDevice& audio;
     platform::runtime::UrlOpener& urlOpener;
+    platform::native::LocalNotificationsSdk& notifications;
     // What draws the stage, for views that draw into textures of their own; none where
     // nothing is drawn.
     platform::render::Painter* painter = nullptr;

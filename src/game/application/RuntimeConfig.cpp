@@ -22,6 +22,7 @@ void RuntimeConfig::configure() {
         _injector->map<OfferWallController>().toValue(_native->offerWall);
         _injector->map<platform::audio::AudioDevice>().toValue(_native->audio);
         _injector->map<platform::runtime::UrlOpener>().toValue(_native->urlOpener);
+        _injector->map<platform::native::LocalNotificationsSdk>().toValue(_native->notifications);
         _injector->map<platform::display::NativeStage>().toValue(_native->stage);
         if (_native->painter) _injector->map<platform::render::Painter>().toValue(*_native->painter);
     }

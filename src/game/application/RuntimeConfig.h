@@ -10,8 +10,8 @@
 namespace game {
 
 // The first configuration of a run: maps the runtime that the process built (its clock
-// and its event loop, the native SDKs' controllers, the sound output and the URL opener
-// that the launcher owns), a web client on that loop,
+// and its event loop, the native SDKs' controllers, the sound output, the URL opener and
+// the local notifications that the launcher owns), a web client on that loop,
 // and the random source, so that every configuration and service after it can inject them. The random source
 // is seeded from the clock, so a run on the virtual clock repeats exactly.
 class RuntimeConfig {

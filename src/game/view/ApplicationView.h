@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "game/model/screens/ScreenClasses.h"
 #include "game/model/screens/queue/ScreenQueueItem.h"
 #include "game/view/screen/IApplicationScreen.h"
 #include "platform/display/Sprite.h"
@@ -19,7 +20,7 @@ class ScreenSize;
 // the current location: the screen queue has a screen built (hidden) when it announces
 // an item, and shown when it makes the item active. Layers above it (the windows) are
 // added by its mediator.
-class ApplicationView : public platform::display::Sprite {
+class ApplicationView : public platform::display::Sprite, public ScreenClasses {
 public:
     using Item = std::shared_ptr<ScreenQueueItem>;
     using Callback = std::function<void()>;
@@ -49,7 +50,7 @@ public:
     }
     void setScreenSize(std::shared_ptr<ScreenSize> screenSize) { _screenSize = std::move(screenSize); }
     // Whether this build has a screen for the location.
-    bool hasScreen(const LocationType& type) const { return _screenClassesMap.count(&type) != 0; }
+    bool hasScreen(const LocationType& type) const override { return _screenClassesMap.count(&type) != 0; }
 
 private:
     using ScreenClass = std::function<std::shared_ptr<BaseScreen>(const Item&)>;

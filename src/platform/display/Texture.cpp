@@ -154,14 +154,17 @@ std::shared_ptr<Texture> Texture::fromTexture(std::shared_ptr<Texture> parent, c
                                               std::optional<Rect> frame, bool rotated) {
     if (!parent) throw std::invalid_argument("Texture: a sub-texture needs a parent");
     constexpr float SLACK = 0.01f;  // atlas descriptions round to whole pixels
-    if (region.width <= 0 || region.height <= 0 || region.x < -SLACK || region.y < -SLACK ||
-        region.x + region.width > parent->_contentWidth + SLACK ||
-        region.y + region.height > parent->_contentHeight + SLACK)
+    // Written so that a value that is not a number fails each test rather than passing it.
+    const bool inside = region.width > 0 && region.height > 0 && region.x >= -SLACK && region.y >= -SLACK &&
+                        region.x + region.width <= parent->_contentWidth + SLACK &&
+                        region.y + region.height <= parent->_contentHeight + SLACK;
+    if (!inside)
         throw std::invalid_argument("Texture: region " + describe(region) + " is outside its parent of " +
                                     std::to_string(parent->_contentWidth) + "x" +
                                     std::to_string(parent->_contentHeight));
-    if (frame && (frame->width <= 0 || frame->height <= 0))
-        throw std::invalid_argument("Texture: frame " + describe(*frame) + " has no area");
+    if (frame && !(std::isfinite(frame->x) && std::isfinite(frame->y) && std::isfinite(frame->width) &&
+                   std::isfinite(frame->height) && frame->width > 0 && frame->height > 0))
+        throw std::invalid_argument("Texture: frame " + describe(*frame) + " is not a finite area");
     auto texture = std::shared_ptr<Texture>(new Texture());
     texture->_data = parent->_data;
     texture->_parent = std::move(parent);

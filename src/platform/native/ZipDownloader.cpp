@@ -125,13 +125,18 @@ void ZipDownloader::unpack() {
     try {
         const fs::path target = ContainedPath::resolve(_root, _id);
         runtime::ZipArchive archive(runtime::AsyncFileReader::readAll(_archive), _address);
-        // What the members declare, refused before anything is unpacked.
+        // What the members declare, refused before anything is unpacked; summed against
+        // the limit, so that no declared size can wrap the total round.
+        const uint64_t limit =
+            std::min(runtime::RuntimeInfo::instance().freeSpace(_root), MAX_UNPACKED_BYTES);
         uint64_t declared = 0;
-        for (const std::string& name : archive.names()) declared += archive.sizeOf(name);
-        const uint64_t free = runtime::RuntimeInfo::instance().freeSpace(_root);
-        if (declared > MAX_UNPACKED_BYTES || declared > free)
-            throw core::Error("its members declare " + std::to_string(declared) + " bytes, more than the " +
-                              std::to_string(std::min(free, MAX_UNPACKED_BYTES)) + " it may take");
+        for (const std::string& name : archive.names()) {
+            const uint64_t size = archive.sizeOf(name);
+            if (size > limit - declared)
+                throw core::Error("its members declare more than the " + std::to_string(limit) +
+                                  " bytes it may take");
+            declared += size;
+        }
         temporary = temporaryFolder(_archive.parent_path());
         for (const std::string& name : archive.names()) {
             const fs::path path = ContainedPath::resolve(temporary, name);

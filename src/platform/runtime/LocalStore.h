@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -32,6 +33,12 @@ namespace platform::runtime {
 // that marks the one member it changed (`markChanged(key, member)`) makes the flush encode
 // and write that member only, whatever the size of the object; `watchMember` watches one
 // member where `get` would watch the whole key.
+//
+// A list that is a member of an object is stored element by element. A holder that adds
+// to it and takes from it through `pushElement` and `eraseElement` makes the flush write
+// the elements pushed and delete the elements erased, and nothing else of the list,
+// whatever its length. Any other change of such a list is marked as a change of its
+// member, and the flush then compares the list with what is on disk, element by element.
 //
 //     auto store = LocalStoreRegistry::current().open("rur3");
 //     store->set("language", "en");
@@ -70,6 +77,12 @@ public:
     // Every flush from now on checks that member of the object under `key`, as `get`
     // does for a whole key: for a holder that hands one member's tree out.
     void watchMember(const std::string& key, const std::string& member);
+    // Adds an element at the end of the list `member` of the object under `key`, or erases
+    // the element at `index` from it; the next flush writes or deletes that element's row
+    // alone. Each gives false, and changes nothing, when the key holds no object, the
+    // member is no list, or (an erase) the list has no such element.
+    bool pushElement(const std::string& key, const std::string& member, core::Value element);
+    bool eraseElement(const std::string& key, const std::string& member, size_t index);
 
     // Writes the changed keys in one transaction. Gives true when every change is on
     // disk. A failure is logged and loses nothing: the changes stay in memory and go
@@ -91,6 +104,10 @@ private:
     struct StoredMember {
         int64_t position = 0;
         std::string blob;
+        // A list member (its blob is the encoded empty list): its elements' encodings by
+        // position, in the list's order.
+        bool list = false;
+        std::map<int64_t, std::string> elements{};
     };
     // A key as it is on disk: its whole encoding, or (an object) its members' encodings.
     struct Stored {
@@ -103,10 +120,23 @@ private:
     struct Plan {
         std::vector<LocalStoreDatabase::Change> changes;
         std::vector<LocalStoreDatabase::MemberChange> members;
+        std::vector<LocalStoreDatabase::ElementChange> elements;
         std::set<std::string> splitKeys;  // objects written anew, member by member
     };
     // Member -> whether it was seen absent since the last flush.
     using DirtyMembers = std::map<std::string, bool>;
+    // A list member changed only through `pushElement` and `eraseElement` since it was
+    // last on disk: where each of its elements lies, which of them are new, and which rows
+    // lost their element. Kept only while the list is neither marked nor watched, for then
+    // the store knows every change made to it.
+    struct ListShadow {
+        std::vector<int64_t> positions;  // one for each element of the list in memory
+        size_t unwritten = 0;            // the last ones, not on disk yet
+        std::vector<int64_t> erased;     // rows on disk whose elements left the list
+        int64_t next = 0;                // the position of the next element pushed
+        bool pending() const { return unwritten > 0 || !erased.empty(); }
+    };
+    using ListName = std::pair<std::string, std::string>;  // key, member
 
     // Opens the file; at start its rows become the store. Gives false when the file cannot
     // be reached.
@@ -123,6 +153,19 @@ private:
     bool planMembers(const std::string& key, const DirtyMembers& members, Plan& plan);
     void planObject(const std::string& key, const core::ValueObject& object, const Stored* stored,
                     Plan& plan);
+    void planMember(const std::string& key, const std::string& name, int64_t position,
+                    const core::Value& value, const StoredMember* stored, Plan& plan);
+    void planElements(const std::string& key, const std::string& name, const core::Value::List& list,
+                      const std::map<int64_t, std::string>& stored, Plan& plan);
+    // The rows of the elements pushed and erased since the last flush; false (logged, and
+    // nothing added) when an element cannot be encoded.
+    bool planShadow(const ListName& name, const ListShadow& shadow, Plan& plan);
+    // The list member's value in memory, or null when there is none.
+    const core::Value* listMember(const std::string& key, const std::string& member) const;
+    // The shadow of a list of `size` elements, made from what is on disk when there is none
+    // yet; null when the list is marked or watched, or is not on disk element by element.
+    ListShadow* shadowOf(const std::string& key, const std::string& member, size_t size);
+    void dropShadows(const std::string& key);
     void remember(Plan& plan);
     const std::string& encode(const core::Value& value);
     void report(core::LogLevel level, const std::string& message) const;
@@ -138,6 +181,7 @@ private:
     std::map<std::string, DirtyMembers> _dirtyMembers;
     std::set<std::string> _watched;
     std::map<std::string, std::set<std::string>> _watchedMembers;
+    std::map<ListName, ListShadow> _lists;
     std::string _buffer;
     uint64_t _commits = 0;
     int _holds = 0;

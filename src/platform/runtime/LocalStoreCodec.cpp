@@ -79,6 +79,8 @@ public:
                 for (const auto& [key, member] : object) {
                     char* at = room(MAX_VARINT + key.size());
                     at = varint(at, key.size());
+                    // A sized field: no terminator follows the key.
+                    // NOLINTNEXTLINE(bugprone-not-null-terminated-result)
                     std::memcpy(at, key.data(), key.size());
                     _at = static_cast<size_t>(at + key.size() - _out.data());
                     value(member);
@@ -294,6 +296,11 @@ Value LocalStoreCodec::decode(std::string_view blob) {
     Value value = decoder.value(0);
     decoder.finish();
     return value;
+}
+
+bool LocalStoreCodec::holdsList(std::string_view blob) {
+    return blob.size() >= 2 && static_cast<unsigned char>(blob[0]) == FORMAT_VERSION &&
+           static_cast<unsigned char>(blob[1]) == LIST;
 }
 
 }  // namespace platform::runtime

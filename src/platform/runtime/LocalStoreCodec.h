@@ -45,6 +45,8 @@ public:
     // Appends to `out`, so that a flush can reuse one buffer.
     static void encodeInto(std::string& out, const core::Value& value);
     static core::Value decode(std::string_view blob);
+    // Whether a blob holds a list, read from its first bytes alone.
+    static bool holdsList(std::string_view blob);
 };
 
 }  // namespace platform::runtime

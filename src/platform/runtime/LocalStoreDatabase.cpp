@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <tuple>
 #include <unordered_map>
 
 #include "platform/core/Log.h"
@@ -31,8 +32,12 @@ constexpr const char* MEMBERS_TABLE =
     "CREATE TABLE members (key TEXT NOT NULL, member TEXT NOT NULL, position INTEGER NOT NULL, value BLOB "
     "NOT "
     "NULL, PRIMARY KEY (key, member)) WITHOUT ROWID";
+constexpr const char* ELEMENTS_TABLE =
+    "CREATE TABLE elements (key TEXT NOT NULL, member TEXT NOT NULL, position INTEGER NOT NULL, value BLOB "
+    "NOT NULL, PRIMARY KEY (key, member, position)) WITHOUT ROWID";
 
-// What `sqlite_schema` lists for each schema version: type, name and the text it was made with.
+// What `sqlite_schema` lists for each schema version, in the order of their names: type,
+// name and the text it was made with.
 struct SchemaObject {
     std::string type;
     std::string name;
@@ -41,13 +46,21 @@ struct SchemaObject {
 };
 
 std::vector<SchemaObject> expectedSchema(int version) {
-    std::vector<SchemaObject> objects{{"table", "entries", ENTRIES_TABLE}};
+    std::vector<SchemaObject> objects;
+    if (version >= 3) objects.push_back({"table", "elements", ELEMENTS_TABLE});
+    objects.push_back({"table", "entries", ENTRIES_TABLE});
     if (version >= 2) objects.push_back({"table", "members", MEMBERS_TABLE});
     return objects;
 }
 
-std::string emptyObjectBlob() {
-    return LocalStoreCodec::encode(core::Value::object());
+const std::string& emptyObjectBlob() {
+    static const std::string blob = LocalStoreCodec::encode(core::Value::object());
+    return blob;
+}
+
+const std::string& emptyListBlob() {
+    static const std::string blob = LocalStoreCodec::encode(core::Value::list());
+    return blob;
 }
 
 }  // namespace
@@ -55,26 +68,40 @@ std::string emptyObjectBlob() {
 struct LocalStoreDatabase::Statements {
     SqliteStatement selectEntries;
     SqliteStatement selectMembers;
+    SqliteStatement selectElements;
     SqliteStatement upsertEntry;
     SqliteStatement deleteEntry;
     SqliteStatement deleteMembersOf;
+    SqliteStatement deleteElementsOfKey;
     SqliteStatement upsertMember;
     SqliteStatement deleteMember;
+    SqliteStatement deleteElementsOfMember;
+    SqliteStatement upsertElement;
+    SqliteStatement deleteElement;
 
     explicit Statements(SqliteDatabase& db)
         : selectEntries(db.prepareKept("SELECT key, value FROM entries ORDER BY key")),
           selectMembers(
               db.prepareKept("SELECT key, member, position, value FROM members ORDER BY key, member")),
+          selectElements(db.prepareKept(
+              "SELECT key, member, position, value FROM elements ORDER BY key, member, position")),
           upsertEntry(
               db.prepareKept("INSERT INTO entries (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE "
                              "SET value = excluded.value")),
           deleteEntry(db.prepareKept("DELETE FROM entries WHERE key = ?1")),
           deleteMembersOf(db.prepareKept("DELETE FROM members WHERE key = ?1")),
+          deleteElementsOfKey(db.prepareKept("DELETE FROM elements WHERE key = ?1")),
           upsertMember(
               db.prepareKept("INSERT INTO members (key, member, position, value) VALUES (?1, ?2, ?3, ?4) "
                              "ON CONFLICT (key, member) DO UPDATE SET position = excluded.position, "
                              "value = excluded.value")),
-          deleteMember(db.prepareKept("DELETE FROM members WHERE key = ?1 AND member = ?2")) {}
+          deleteMember(db.prepareKept("DELETE FROM members WHERE key = ?1 AND member = ?2")),
+          deleteElementsOfMember(db.prepareKept("DELETE FROM elements WHERE key = ?1 AND member = ?2")),
+          upsertElement(db.prepareKept(
+              "INSERT INTO elements (key, member, position, value) VALUES (?1, ?2, ?3, ?4) ON CONFLICT (key, "
+              "member, position) DO UPDATE SET value = excluded.value")),
+          deleteElement(
+              db.prepareKept("DELETE FROM elements WHERE key = ?1 AND member = ?2 AND position = ?3")) {}
 };
 
 LocalStoreDatabase::LocalStoreDatabase(std::filesystem::path file) : _file(std::move(file)) {
@@ -120,7 +147,7 @@ LocalStoreDatabase::LocalStoreDatabase(std::filesystem::path file) : _file(std::
                                " (write-ahead log not available here)");
 
         if (version == 0) createSchema();
-        if (version == 1) carryOverFromVersion1();
+        if (version > 0 && version < SCHEMA_VERSION) carryOver(version);
         try {
             _statements = std::make_unique<Statements>(*_db);
         } catch (const SqliteError& e) {
@@ -174,6 +201,7 @@ void LocalStoreDatabase::createSchema() {
         SqliteTransaction transaction(*_db);
         _db->exec(ENTRIES_TABLE);
         _db->exec(MEMBERS_TABLE);
+        _db->exec(ELEMENTS_TABLE);
         _db->exec("PRAGMA user_version=" + std::to_string(SCHEMA_VERSION));
         transaction.commit();
     } catch (const SqliteError& e) {
@@ -181,12 +209,47 @@ void LocalStoreDatabase::createSchema() {
     }
 }
 
-// Each object value becomes its members' rows; everything else stays as it is.
-void LocalStoreDatabase::carryOverFromVersion1() {
-    std::string key;
+// The whole carry-over is one transaction: a file left by a process that dies during it,
+// or by a carry-over that fails, is the file of the earlier version as it was.
+void LocalStoreDatabase::carryOver(int version) {
     try {
         SqliteTransaction transaction(*_db);
-        _db->exec(MEMBERS_TABLE);
+        if (version < 2) _db->exec(MEMBERS_TABLE);
+        _db->exec(ELEMENTS_TABLE);
+        if (version < 2)
+            carryOverObjects();
+        else
+            carryOverListMembers();
+        _db->exec("PRAGMA user_version=" + std::to_string(SCHEMA_VERSION));
+        transaction.commit();
+        core::Log::info("local store: " + _file.string() + " carried over from schema version " +
+                        std::to_string(version) + " to " + std::to_string(SCHEMA_VERSION));
+    } catch (const SqliteError& e) {
+        fail(e, "cannot carry the store over to schema version " + std::to_string(SCHEMA_VERSION));
+    }
+}
+
+namespace {
+
+// Stores a list's elements as rows of their own, at positions from 0.
+void insertElements(SqliteStatement& addElement, const std::string& key, const std::string& member,
+                    const core::Value& list) {
+    int64_t position = 0;
+    for (const core::Value& element : list.asList())
+        addElement.bind(1, key)
+            .bind(2, member)
+            .bind(3, position++)
+            .bindBlob(4, LocalStoreCodec::encode(element))
+            .run();
+}
+
+}  // namespace
+
+// From version 1: each object value becomes its members' rows, and each list member its
+// elements' rows; everything else stays as it is.
+void LocalStoreDatabase::carryOverObjects() {
+    std::string key;
+    try {
         std::vector<std::pair<std::string, core::Value>> objects;
         {
             SqliteStatement select = _db->prepare("SELECT key, value FROM entries ORDER BY key");
@@ -199,25 +262,50 @@ void LocalStoreDatabase::carryOverFromVersion1() {
         SqliteStatement setValue = _db->prepare("UPDATE entries SET value = ?2 WHERE key = ?1");
         SqliteStatement addMember =
             _db->prepare("INSERT INTO members (key, member, position, value) VALUES (?1, ?2, ?3, ?4)");
-        const std::string emptyObject = emptyObjectBlob();
+        SqliteStatement addElement =
+            _db->prepare("INSERT INTO elements (key, member, position, value) VALUES (?1, ?2, ?3, ?4)");
         for (const auto& [objectKey, object] : objects) {
             int64_t position = 0;
-            for (const auto& [name, member] : object.asObject())
+            for (const auto& [name, member] : object.asObject()) {
                 addMember.bind(1, objectKey)
                     .bind(2, name)
                     .bind(3, position++)
-                    .bindBlob(4, LocalStoreCodec::encode(member))
+                    .bindBlob(4, member.isList() ? emptyListBlob() : LocalStoreCodec::encode(member))
                     .run();
-            setValue.bind(1, objectKey).bindBlob(2, emptyObject).run();
+                if (member.isList()) insertElements(addElement, objectKey, name, member);
+            }
+            setValue.bind(1, objectKey).bindBlob(2, emptyObjectBlob()).run();
         }
-        _db->exec("PRAGMA user_version=" + std::to_string(SCHEMA_VERSION));
-        transaction.commit();
-        core::Log::info("local store: " + _file.string() + " carried over to schema version " +
-                        std::to_string(SCHEMA_VERSION));
-    } catch (const SqliteError& e) {
-        fail(e, "cannot carry the store over to schema version " + std::to_string(SCHEMA_VERSION));
     } catch (const LocalStoreDecodeError& e) {
         fail(e, "the key \"" + key + "\" holds a " + std::string(e.what()));
+    }
+}
+
+// From version 2: each list member becomes its elements' rows.
+void LocalStoreDatabase::carryOverListMembers() {
+    std::string where;
+    try {
+        std::vector<std::tuple<std::string, std::string, core::Value>> lists;
+        {
+            SqliteStatement select =
+                _db->prepare("SELECT key, member, value FROM members ORDER BY key, member");
+            while (select.step()) {
+                const std::string_view blob = select.bytes(2);
+                if (!LocalStoreCodec::holdsList(blob) || blob == emptyListBlob()) continue;
+                where = "the key \"" + select.text(0) + "\", member \"" + select.text(1) + "\"";
+                lists.emplace_back(select.text(0), select.text(1), LocalStoreCodec::decode(blob));
+            }
+        }
+        SqliteStatement setValue =
+            _db->prepare("UPDATE members SET value = ?3 WHERE key = ?1 AND member = ?2");
+        SqliteStatement addElement =
+            _db->prepare("INSERT INTO elements (key, member, position, value) VALUES (?1, ?2, ?3, ?4)");
+        for (const auto& [key, member, list] : lists) {
+            insertElements(addElement, key, member, list);
+            setValue.bind(1, key).bind(2, member).bindBlob(3, emptyListBlob()).run();
+        }
+    } catch (const LocalStoreDecodeError& e) {
+        fail(e, where);
     }
 }
 
@@ -245,12 +333,41 @@ std::vector<LocalStoreDatabase::Entry> LocalStoreDatabase::readEntries() {
                 current = &entries[found->second];
             }
             current->members.push_back(
-                {memberRows.text(1), memberRows.number(2), std::string(memberRows.bytes(3))});
+                {memberRows.text(1), memberRows.number(2), std::string(memberRows.bytes(3)), {}});
+        }
+        // Element rows come in the order of the member rows, (key, member), and in each
+        // list by position: one pass over both joins them.
+        SqliteStatement& elementRows = _statements->selectElements;
+        size_t entryAt = 0;
+        size_t memberAt = 0;
+        Member* list = nullptr;
+        while (elementRows.step()) {
+            const std::string_view key = elementRows.bytes(0);
+            const std::string_view member = elementRows.bytes(1);
+            if (!list || entries[entryAt].key != key || list->name != member) {
+                list = nullptr;
+                for (; entryAt < entries.size() && entries[entryAt].key < key; ++entryAt) memberAt = 0;
+                if (entryAt < entries.size() && entries[entryAt].key == key) {
+                    std::vector<Member>& members = entries[entryAt].members;
+                    while (memberAt < members.size() && members[memberAt].name < member) ++memberAt;
+                    if (memberAt < members.size() && members[memberAt].name == member)
+                        list = &members[memberAt];
+                }
+                if (!list || list->blob != emptyListBlob()) {
+                    const std::string orphan =
+                        "\"" + std::string(key) + "\", member \"" + std::string(member) + "\"";
+                    elementRows.reset();
+                    throw LocalStoreDatabaseError(
+                        Kind::Corrupt, _file.string() + ": element rows of no list member " + orphan);
+                }
+            }
+            list->elements.push_back({elementRows.number(2), std::string(elementRows.bytes(3))});
         }
     } catch (const SqliteError& e) {
         fail(e, "cannot read");
     }
     // Read in the table's own order, which needs no sort in the database; placed here.
+    // Elements come in their order: their position is the last column of the table's key.
     for (Entry& entry : entries)
         std::sort(entry.members.begin(), entry.members.end(),
                   [](const Member& a, const Member& b) { return a.position < b.position; });
@@ -266,8 +383,12 @@ std::vector<LocalStoreDatabase::Row> LocalStoreDatabase::readAll() {
         }
         try {
             core::Value object = LocalStoreCodec::decode(entry.blob);
-            for (const Member& member : entry.members)
-                object.asObject().set(member.name, LocalStoreCodec::decode(member.blob));
+            for (const Member& member : entry.members) {
+                core::Value value = LocalStoreCodec::decode(member.blob);
+                for (const Element& element : member.elements)
+                    value.push(LocalStoreCodec::decode(element.blob));
+                object.asObject().set(member.name, std::move(value));
+            }
             rows.push_back({std::move(entry.key), LocalStoreCodec::encode(object)});
         } catch (const std::exception& e) {
             fail(e, "the key \"" + entry.key + "\" cannot be read whole");
@@ -276,14 +397,16 @@ std::vector<LocalStoreDatabase::Row> LocalStoreDatabase::readAll() {
     return rows;
 }
 
-void LocalStoreDatabase::write(const std::vector<Change>& changes, const std::vector<MemberChange>& members) {
-    if (changes.empty() && members.empty()) return;
+void LocalStoreDatabase::write(const std::vector<Change>& changes, const std::vector<MemberChange>& members,
+                               const std::vector<ElementChange>& elements) {
+    if (changes.empty() && members.empty() && elements.empty()) return;
     const std::string* key = nullptr;
     try {
         SqliteTransaction transaction(*_db);
         Statements& s = *_statements;
         for (const Change& change : changes) {
             key = &change.key;
+            s.deleteElementsOfKey.bind(1, change.key).run();
             s.deleteMembersOf.bind(1, change.key).run();
             if (change.blob)
                 s.upsertEntry.bind(1, change.key).bindBlob(2, *change.blob).run();
@@ -292,6 +415,8 @@ void LocalStoreDatabase::write(const std::vector<Change>& changes, const std::ve
         }
         for (const MemberChange& change : members) {
             key = &change.key;
+            if (!change.blob || change.dropElements)
+                s.deleteElementsOfMember.bind(1, change.key).bind(2, change.member).run();
             if (change.blob)
                 s.upsertMember.bind(1, change.key)
                     .bind(2, change.member)
@@ -300,6 +425,17 @@ void LocalStoreDatabase::write(const std::vector<Change>& changes, const std::ve
                     .run();
             else
                 s.deleteMember.bind(1, change.key).bind(2, change.member).run();
+        }
+        for (const ElementChange& change : elements) {
+            key = &change.key;
+            if (change.blob)
+                s.upsertElement.bind(1, change.key)
+                    .bind(2, change.member)
+                    .bind(3, change.position)
+                    .bindBlob(4, *change.blob)
+                    .run();
+            else
+                s.deleteElement.bind(1, change.key).bind(2, change.member).bind(3, change.position).run();
         }
         key = nullptr;
         transaction.commit();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "devserver/DevServer.h"
@@ -69,4 +70,22 @@ TEST_F(MonitorFixture, ALaterCheckStartsANewProbeAlsoFromInsideACallback) {
     monitor.check([&](bool) { monitor.check([&](bool up) { again = up; }); });
     ASSERT_TRUE(testsupport::turnUntil(loop, [&] { return again; }));
     EXPECT_EQ(server.received("/actuator/health").size(), 2u);
+}
+
+// A health address that takes the connection and never answers does not hold the start:
+// the probe gives up after its time-out and counts the server as unreachable.
+TEST_F(MonitorFixture, AHeldProbeGivesUpAfterItsTimeOutAsUnreachable) {
+    devserver::Fault hold;
+    hold.path = "/actuator/health";
+    hold.delayMs = 600000;
+    server.addFault(hold);
+    std::optional<bool> heard;
+    monitor.check([&](bool up) { heard = up; });
+    clock.advance(static_cast<int64_t>(game::InternetMonitor::PROBE_TIMEOUT_MS) - 100);
+    loop.turn();
+    EXPECT_FALSE(heard.has_value()) << "still waiting before the time-out";
+    clock.advance(200);
+    ASSERT_TRUE(testsupport::turnUntil(loop, [&] { return heard.has_value(); }));
+    EXPECT_FALSE(*heard);
+    EXPECT_FALSE(monitor.probing());
 }

@@ -1,4 +1,8 @@
+#include <filesystem>
+
 #include "game/APIDataBase/ServerAPIFixture.h"
+#include "platform/runtime/LocalStoreDatabase.h"
+#include "support/OfflineRunStore.h"
 
 using game::RequestBuilder;
 using game::ServerAPI;
@@ -9,7 +13,48 @@ namespace {
 
 constexpr double FRAME = platform::runtime::EventLoop::FRAME_MS;
 
+// The store that an earlier build left after a run offline, carried over when the game
+// opens it.
+struct OfflineRunStore : ServerAPIFixture {
+    void SetUp() override {
+        std::filesystem::create_directories(dir / "storage");
+        std::filesystem::copy_file(
+            std::string(KESTROVA_RUNTIME_FIXTURES "/") + testsupport::offlinerun::FILE_NAME,
+            dir / "storage" / "rur3.db");
+        ServerAPIFixture::SetUp();
+    }
+};
+
 }  // namespace
+
+TEST_F(OfflineRunStore, TheUploadAfterTheCarryOverSendsExactlyTheStoredCasesInOrder) {
+    constexpr size_t STORED = testsupport::offlinerun::CASES;
+    constexpr size_t MORE = 300;
+    EXPECT_EQ(game::Statistics::currentEventId(), STORED);
+    // The run goes on offline, and then the session starts.
+    for (size_t i = 0; i < MORE; ++i) closeCase(i % 2 ? "item_used" : "room_complete");
+    guestSession();
+    turnUntil([&] { return pendingIds().empty(); });
+
+    const auto uploads = received("/api/storage.applyChanges");
+    ASSERT_FALSE(uploads.empty());
+    const Value sent = Value::fromJson(uploads[0].body);
+    ASSERT_EQ(sent.size(), STORED + MORE);
+    for (size_t i = 0; i < sent.size(); ++i) ASSERT_EQ(sent.at(i).get("id").asText(), std::to_string(i));
+    for (size_t i = 0; i < STORED; ++i)
+        EXPECT_EQ(sent.at(i).toJson(), testsupport::offlinerun::pendingCase(static_cast<int>(i)).toJson())
+            << i;
+    EXPECT_EQ(server.cases(RequestBuilder::user_id()).size(), STORED + MORE) << "each case taken once";
+
+    // The processed cases have left the file too.
+    platform::runtime::LocalStoreDatabase file(dir / "storage" / "rur3.db");
+    for (const auto& entry : file.readEntries())
+        for (const auto& member : entry.members) {
+            if (entry.key == "statistic" && member.name == "actions") {
+                EXPECT_TRUE(member.elements.empty());
+            }
+        }
+}
 
 TEST_F(ServerAPIFixture, AnUploadAtATimeAndTheProcessedIdsLeaveTheLog) {
     storePendingCases({"1", "3", "4", "5"});

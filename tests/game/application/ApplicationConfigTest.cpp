@@ -11,6 +11,7 @@
 #include "game/KestrovaMobile.h"
 #include "game/application/ApplicationConfig.h"
 #include "game/asset/common/AssetEnvironmentRoot.h"
+#include "game/model/ItemsFindWindows.h"
 #include "game/model/MarathonController.h"
 #include "game/model/ScreenSize.h"
 #include "game/model/Starter.h"
@@ -19,11 +20,24 @@
 #include "game/model/assets/atlas/Atlases.h"
 #include "game/model/assets/download/Assets.h"
 #include "game/model/assets/keyframeData/keyframeClip/KeyframeClipItemFactory.h"
+#include "game/model/buffs/BuffWindows.h"
 #include "game/model/buffs/Buffs.h"
+#include "game/model/cases/CaseCollectionQuests.h"
+#include "game/model/cases/CaseDoneWindowFactory.h"
+#include "game/model/collections/CollectionQuests.h"
+#include "game/model/collections/Collections.h"
+#include "game/model/events/GameEventWindowFactory.h"
+#include "game/model/events/GameEventsController.h"
 #include "game/model/gifts/GiftsController.h"
 #include "game/model/inventory/DropBuffPower.h"
+#include "game/model/localNotification/LocalNotifiController.h"
+#include "game/model/research/Researches.h"
+#include "game/model/room/RoomWindows.h"
 #include "game/model/screens/CurrentScreen.h"
+#include "game/model/screens/ScreenClasses.h"
+#include "game/model/sideQuests/SideQuests.h"
 #include "game/model/social/SocialController.h"
+#include "game/model/social/WaitingWindowFactory.h"
 #include "game/model/sound/AudioController.h"
 #include "game/model/specialOffer/SpecialOffers.h"
 #include "game/model/stat/StatList.h"
@@ -31,6 +45,7 @@
 #include "game/model/windows/BankWindowFactory.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfConnectionLost.h"
+#include "game/notify/NtfDecorIndicatorChanged.h"
 #include "game/notify/NtfMinigameOpen.h"
 #include "game/notify/NtfPreloaderCompleted.h"
 #include "game/notify/NtfWriteProgressToStorage.h"
@@ -39,8 +54,10 @@
 #include "game/view/EffectRemoveLayer.h"
 #include "game/view/EffectsLayer.h"
 #include "game/view/FaderEffectorView.h"
+#include "game/view/playerRoom/PlayerRoomNavigator.h"
 #include "game/view/windows/WindowsLayerView.h"
 #include "game/view/windows/bank/BankWindowView.h"
+#include "game/view/windows/quest/QuestWindows.h"
 #include "platform/display/DisplayList.h"
 #include "platform/display/Stage.h"
 #include "platform/mvc/TypeName.h"
@@ -119,6 +136,39 @@ TEST(ApplicationConfig, TheGameStartsWithItsServicesTheStarterAndTheSharedNotifi
     const auto buffs = std::make_shared<Buffs>();
     in.map<Buffs>().toValue(buffs);
     EXPECT_EQ(in.getInstance<DropBuffPower>(), std::static_pointer_cast<DropBuffPower>(buffs));
+}
+
+// Every optional contract that the HUD, the collections, the windows and the location
+// changes ask for is mapped in the game itself, not only by a test's fixture: a view
+// that finds none of them quietly does nothing.
+TEST(ApplicationConfig, TheOptionalContractsOfTheViewsAreMappedInTheGame) {
+    StartedGame game;
+    platform::mvc::Injector& in = game.injector();
+    const std::vector<std::pair<const char*, bool>> contracts = {
+        {"CollectionQuests", in.hasMapping<CollectionQuests>()},
+        {"SideQuests", in.hasMapping<SideQuests>()},
+        {"PlayerRoomNavigator", in.hasMapping<PlayerRoomNavigator>()},
+        {"NtfDecorIndicatorChanged", in.hasMapping<NtfDecorIndicatorChanged>()},
+        {"GameEventsController", in.hasMapping<GameEventsController>()},
+        {"Collections", in.hasMapping<Collections>()},
+        {"Buffs", in.hasMapping<Buffs>()},
+        {"EffectsLayer", in.hasMapping<EffectsLayer>()},
+        {"WaitingWindowFactory", in.hasMapping<WaitingWindowFactory>()},
+        {"ItemsFindWindows", in.hasMapping<ItemsFindWindows>()},
+        {"QuestWindowFactory", in.hasMapping<QuestWindowFactory>()},
+        {"GameEventWindowFactory", in.hasMapping<GameEventWindowFactory>()},
+        {"CaseDoneWindowFactory", in.hasMapping<CaseDoneWindowFactory>()},
+        {"BuffWindows", in.hasMapping<BuffWindows>()},
+        {"RoomWindows", in.hasMapping<RoomWindows>()},
+        {"ScreenClasses", in.hasMapping<ScreenClasses>()},
+    };
+    for (const auto& [name, mapped] : contracts) EXPECT_TRUE(mapped) << name << " is not mapped";
+    // The waiting window the social purchases open is the game's own.
+    EXPECT_EQ(in.getInstance<WaitingWindowFactory>()->windowName(), "window_waiting_store");
+    EXPECT_NE(std::dynamic_pointer_cast<CaseCollectionQuests>(in.getInstance<CollectionQuests>()), nullptr);
+    EXPECT_FALSE(in.getInstance<ScreenClasses>()->hasScreen(LocationType::LABORATORY))
+        << "this build has no laboratory screen";
+    EXPECT_TRUE(in.getInstance<ScreenClasses>()->hasScreen(LocationType::MAP));
 }
 
 // No server answers: the start goes on offline, and after its first attempts nothing
@@ -272,4 +322,17 @@ TEST(ApplicationConfig, ARestartRemovesItsServicesFirstInItsOrderThenTheContextE
     EXPECT_NE(game.root().displayCore(), oldCore);
     EXPECT_TRUE(game.injector().hasMapping<CurrentScreen>()) << "the new start maps everything again";
     EXPECT_TRUE(game.injector().hasMapping<Starter>());
+}
+
+// The laboratory and the reminders are the game's own: the researches are mapped for the
+// profile to make, and a reminder reaches the device's notifications.
+TEST(ApplicationConfig, TheResearchesAndTheLocalNotificationsAreMappedInTheGame) {
+    StartedGame game;
+    platform::mvc::Injector& in = game.injector();
+    EXPECT_TRUE(in.hasMapping<Researches>());
+    in.getInstance<LocalNotifiController>()->addNotifi(
+        {LocalNotificationsTypes::CRAFT_DONE.name, static_cast<double>(game.run.clock.nowMs()) + 60000});
+    EXPECT_TRUE(game.run.journalHas("notifications", "schedule"));
+    ASSERT_EQ(game.run.notifications.pending().size(), 1u);
+    EXPECT_EQ(game.run.notifications.pending()[0].tag, "craft_done");
 }

@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 
+#include "game/APIDataBase/InternetMonitor.h"
 #include "game/model/MaintenanceTime.h"
 #include "game/model/Starter.h"
 #include "game/model/screens/ServerScreensFixture.h"
@@ -169,4 +170,21 @@ TEST_F(StarterOfflineTest, AnUnreachableServerStartsOfflineWithoutAskingForTheMa
     EXPECT_EQ(receivedAt("/tech.json"), 0u);
     EXPECT_TRUE(lost.empty());
     turnUntil([] { return ServerAPI::offline(); });
+}
+
+// The health address takes the connection and never answers: the start does not wait for
+// it, but goes on offline once the probe has given up, as with a refused connection.
+TEST_F(StarterTest, AHeldHealthProbeStartsOfflineOnceItGivesUp) {
+    devserver::Fault hold;
+    hold.path = "/actuator/health";
+    hold.delayMs = 600000;
+    server.addFault(hold);
+    const auto starter = start();
+    turnUntil([&] { return receivedAt("/actuator/health") == 1; });
+    for (int i = 0; i < 20; ++i) loop->turn();
+    EXPECT_FALSE(preloadRequested()) << "the probe is still waiting";
+    clock.advance(static_cast<int64_t>(InternetMonitor::PROBE_TIMEOUT_MS));
+    turnUntil([&] { return preloadRequested(); });
+    EXPECT_TRUE(preloadRequested());
+    EXPECT_EQ(receivedAt("/tech.json"), 0u);
 }

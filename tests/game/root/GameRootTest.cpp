@@ -291,8 +291,9 @@ TEST(GameRoot, TheViewPortFollowsTheWindowOrTheDevicesScreen) {
         NativeStage stage(1334, 750, c.window);
         stage.setScreen(c.screen);
         NativeRuntime runtime = run.runtime();
-        NativeRuntime onStage{stage,          runtime.loop,      runtime.restarter, runtime.trelvo,
-                              runtime.fbStat, runtime.offerWall, runtime.audio,     runtime.urlOpener};
+        NativeRuntime onStage{stage,          runtime.loop,      runtime.restarter,
+                              runtime.trelvo, runtime.fbStat,    runtime.offerWall,
+                              runtime.audio,  runtime.urlOpener, runtime.notifications};
         GameRoot root(*c.platform, {}, onStage);
         const platform::display::Rect port = GameRoot::viewPort();
         EXPECT_EQ(port.x, 0);

@@ -21,6 +21,7 @@
 #include "platform/native/AttributionSdk.h"
 #include "platform/native/EventJournal.h"
 #include "platform/native/GamesServicesSdk.h"
+#include "platform/native/LocalNotificationsSdk.h"
 #include "platform/native/OfferWallSdk.h"
 #include "platform/native/ProcessRestarter.h"
 #include "platform/runtime/ApplicationFolders.h"
@@ -68,7 +69,8 @@ struct StartupFixture {
     }
 
     NativeRuntime runtime() {
-        return NativeRuntime{stage, loop, restarter, trelvo, fbStat, offerWall, audio, urlOpener};
+        return NativeRuntime{stage,     loop,  restarter, trelvo,       fbStat,
+                             offerWall, audio, urlOpener, notifications};
     }
 
     // Whether the journal has a line of this SDK and event.
@@ -95,6 +97,7 @@ struct StartupFixture {
     OfferWallController offerWall{offerWallSdk, "sandbox-key"};
     platform::audio::NullAudioDevice audio;
     platform::runtime::UrlOpener urlOpener{false};
+    platform::native::LocalNotificationsSdk notifications{journal, clock};
     std::unique_ptr<platform::runtime::LocalStoreRegistry> stores;
     std::optional<int> exitStatus;
 };

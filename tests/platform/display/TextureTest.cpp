@@ -4,7 +4,9 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "RecordingPainter.h"
@@ -137,6 +139,26 @@ TEST(TextureAtlas, SubTexturesWithTrimAndQuarterTurns) {
     EXPECT_EQ(atlas.getTextures().size(), 3u);
     EXPECT_EQ(atlas.getTexture("run"), nullptr);
     EXPECT_THROW(atlas.addRegion("outside", Rect{8, 8, 4, 4}), std::invalid_argument);
+}
+
+// Values that are no numbers fail every comparison: each must be refused, not let through.
+TEST(TextureAtlas, RegionsAndFramesOfNoFinitePositiveAreaAreRefused) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const auto texture = Texture::fromPixels(8, 8, std::vector<uint8_t>(8 * 8 * 4, 255));
+    const struct {
+        Rect region;
+        std::optional<Rect> frame;
+    } refused[] = {{{nan, 0, 2, 2}, std::nullopt},     {{0, nan, 2, 2}, std::nullopt},
+                   {{0, 0, nan, 2}, std::nullopt},     {{0, 0, 2, nan}, std::nullopt},
+                   {{-inf, 0, 2, 2}, std::nullopt},    {{0, 0, inf, 2}, std::nullopt},
+                   {{0, 0, 0, 2}, std::nullopt},       {{0, 0, 2, -1}, std::nullopt},
+                   {{0, 0, 2, 2}, Rect{nan, 0, 4, 4}}, {{0, 0, 2, 2}, Rect{0, -inf, 4, 4}},
+                   {{0, 0, 2, 2}, Rect{0, 0, inf, 4}}, {{0, 0, 2, 2}, Rect{0, 0, 4, nan}}};
+    for (const auto& c : refused)
+        EXPECT_THROW(Texture::fromTexture(texture, c.region, c.frame), std::invalid_argument)
+            << c.region.x << " " << c.region.y << " " << c.region.width << " " << c.region.height
+            << (c.frame ? " with a frame" : "");
+    EXPECT_NO_THROW(Texture::fromTexture(texture, {0, 0, 8, 8}, Rect{-1, -1, 10, 10})) << "the whole texture";
 }
 
 TEST(Image, DrawsItsTextureUploadedOnceAndPlacesTrimmedContent) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "platform/native/ZipDownloader.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/RuntimeInfo.h"
@@ -19,6 +21,66 @@ using platform::native::ZipDownloader;
 namespace fs = std::filesystem;
 
 namespace {
+
+// A zip whose members each declare `declared` bytes (ZIP64 sizes) while holding an empty
+// deflate stream: what a crafted pack can claim without sending the bytes.
+std::string declaringZip(const std::vector<std::string>& names, uint64_t declared) {
+    std::string out, directory;
+    const auto put = [](std::string& to, uint64_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) to.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+    };
+    const std::string data("\x03\x00", 2);
+    for (const std::string& name : names) {
+        const auto offset = out.size();
+        put(out, 0x04034b50, 4);
+        put(out, 45, 2);
+        put(out, 0, 2);
+        put(out, 8, 2);  // deflated
+        put(out, 0, 4);  // time and date
+        put(out, 0, 4);  // crc
+        put(out, 0xffffffff, 4);
+        put(out, 0xffffffff, 4);
+        put(out, name.size(), 2);
+        put(out, 20, 2);
+        out += name;
+        put(out, 1, 2);  // the ZIP64 field, both sizes in a local header
+        put(out, 16, 2);
+        put(out, declared, 8);
+        put(out, data.size(), 8);
+        out += data;
+
+        put(directory, 0x02014b50, 4);
+        put(directory, 45, 2);
+        put(directory, 45, 2);
+        put(directory, 0, 2);
+        put(directory, 8, 2);
+        put(directory, 0, 4);
+        put(directory, 0, 4);
+        put(directory, data.size(), 4);
+        put(directory, 0xffffffff, 4);
+        put(directory, name.size(), 2);
+        put(directory, 12, 2);
+        put(directory, 0, 2);  // comment
+        put(directory, 0, 2);  // disk
+        put(directory, 0, 2);  // internal attributes
+        put(directory, 0, 4);  // external attributes
+        put(directory, offset, 4);
+        directory += name;
+        put(directory, 1, 2);
+        put(directory, 8, 2);
+        put(directory, declared, 8);
+    }
+    const auto start = out.size();
+    out += directory;
+    put(out, 0x06054b50, 4);
+    put(out, 0, 4);
+    put(out, names.size(), 2);
+    put(out, names.size(), 2);
+    put(out, directory.size(), 4);
+    put(out, start, 4);
+    put(out, 0, 2);
+    return out;
+}
 
 struct ZipDownloaderFixture : ::testing::Test {
     testsupport::TempDir dir;
@@ -39,6 +101,10 @@ struct ZipDownloaderFixture : ::testing::Test {
         server.server.Get("/evil.zip", [](const httplib::Request&, httplib::Response& res) {
             const auto bytes = testsupport::zipBytes({{"ok.txt", "x"}, {"../x", "escaped"}});
             res.set_content(std::string(bytes.begin(), bytes.end()), "application/zip");
+        });
+        // Four members of 2^62 bytes: a sum in 64 bits comes round to 0.
+        server.server.Get("/huge.zip", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(declaringZip({"a", "b", "c", "d"}, uint64_t{1} << 62), "application/zip");
         });
         server.server.Get("/broken.zip", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("not a zip", "application/zip");
@@ -134,6 +200,23 @@ TEST_F(ZipDownloaderFixture, APackDeclaringMoreThanTheFreeSpaceIsRefusedBeforeUn
     ASSERT_TRUE(testsupport::turnUntil(loop, [&] { return ended(); }));
     platform::runtime::RuntimeInfo::instance().setFreeSpace(std::nullopt);
     EXPECT_EQ(events.back(), "complete");
+}
+
+// The declared sizes are summed against the limit: members whose sizes wrap a 64-bit sum
+// round are refused as declaring too much, before anything is unpacked.
+TEST_F(ZipDownloaderFixture, DeclaredSizesThatWrapTheirSumRoundAreRefusedAsTooMuch) {
+    std::vector<std::string> warnings;
+    platform::core::Log::setSink([&](platform::core::LogLevel level, const std::string& line) {
+        if (level == platform::core::LogLevel::Warning) warnings.push_back(line);
+    });
+    downloader.startDownload(server.url("/huge.zip"), "huge");
+    const bool ended = testsupport::turnUntil(loop, [&] { return this->ended(); });
+    platform::core::Log::setSink({});
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(events.back(), "download_error");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("its members declare more than the"), std::string::npos) << warnings[0];
+    EXPECT_EQ(packFiles(), (std::vector<std::string>{"storage"}));
 }
 
 TEST_F(ZipDownloaderFixture, AStartWhileOneRunsFailsAloneAndClearingHandlersSilencesAllFour) {

@@ -1,8 +1,14 @@
-// The store's file: what it accepts as its own, how a file of the first schema is carried
-// over, and how objects live on disk member by member.
+// The store's file: what it accepts as its own, how files of the earlier schemas are
+// carried over, and how objects live on disk member by member and list members element by
+// element.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -13,6 +19,7 @@
 #include "platform/runtime/LocalStoreCodec.h"
 #include "platform/runtime/LocalStoreDatabase.h"
 #include "platform/runtime/ValueTrees.h"
+#include "support/OfflineRunStore.h"
 #include "support/TempDir.h"
 
 using namespace platform;
@@ -46,8 +53,27 @@ std::string query(const fs::path& file, const std::string& sql) {
     return out;
 }
 
+// Stores a blob in a file's row with a plain connection: `sql` binds it as ?1.
+void writeBlob(const fs::path& file, const std::string& sql, const std::string& blob) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
+    sqlite3_bind_blob(statement, 1, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE) << sqlite3_errmsg(db);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
+const std::string OFFLINE_RUN =
+    std::string(KESTROVA_RUNTIME_FIXTURES "/") + testsupport::offlinerun::FILE_NAME;
+
 constexpr const char* ENTRIES =
     "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID;";
+constexpr const char* MEMBERS =
+    "CREATE TABLE members (key TEXT NOT NULL, member TEXT NOT NULL, position INTEGER NOT NULL, value BLOB "
+    "NOT "
+    "NULL, PRIMARY KEY (key, member)) WITHOUT ROWID;";
 
 struct LocalStoreFormatTest : ::testing::Test {
     testsupport::TempDir dir;
@@ -110,6 +136,8 @@ TEST_F(LocalStoreFormatTest, AFileOfAnotherSchemaIsMovedAsideByteForByteAndASoun
                                 "member)) WITHOUT ROWID;"
                                 "PRAGMA user_version=2",
          false},
+        {"third schema version without its element table",
+         std::string(ENTRIES) + MEMBERS + "PRAGMA user_version=3", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,7 +216,7 @@ TEST_F(LocalStoreFormatTest, AFileOfTheFirstSchemaIsCarriedOverWithEveryValueAsI
         EXPECT_TRUE(store->flush());
     }
     EXPECT_TRUE(asideFiles().empty());
-    EXPECT_EQ(query(file(), "PRAGMA user_version"), "2");
+    EXPECT_EQ(query(file(), "PRAGMA user_version"), "3");
     EXPECT_EQ(query(file(), "SELECT count(*) FROM members WHERE key = 'inventory'"), "3");
     auto reopened = open();
     EXPECT_EQ(reopened->get("inventory").get("item_1").get("amount").toNumber(), 10);
@@ -322,11 +350,17 @@ TEST_F(LocalStoreFormatTest, AWriteOfKeysAndMembersIsOneTransaction) {
     EXPECT_EQ(store->get("t").get("a").toNumber(), 1);
 }
 
-TEST_F(LocalStoreFormatTest, MemberRowsOfNoObjectAreDamage) {
+TEST_F(LocalStoreFormatTest, MemberRowsOfNoObjectAndElementRowsOfNoListAreDamage) {
     for (const char* sql :
          {"INSERT INTO members VALUES ('orphan', 'm', 0, x'0103')",
           "INSERT INTO entries VALUES ('n', x'010501'); INSERT INTO members VALUES ('n', 'm', 0, x'0103')",
-          "INSERT INTO entries VALUES ('o', x'010900'); INSERT INTO members VALUES ('o', 'm', 0, x'01ff')"}) {
+          "INSERT INTO entries VALUES ('o', x'010900'); INSERT INTO members VALUES ('o', 'm', 0, x'01ff')",
+          "INSERT INTO elements VALUES ('orphan', 'm', 0, x'0103')",
+          "INSERT INTO entries VALUES ('o', x'010900'); INSERT INTO elements VALUES ('o', 'm', 0, x'0103')",
+          "INSERT INTO entries VALUES ('o', x'010900'); INSERT INTO members VALUES ('o', 'm', 0, x'010501');"
+          "INSERT INTO elements VALUES ('o', 'm', 0, x'0103')",
+          "INSERT INTO entries VALUES ('o', x'010900'); INSERT INTO members VALUES ('o', 'm', 0, x'010800');"
+          "INSERT INTO elements VALUES ('o', 'm', 0, x'01ff')"}) {
         SCOPED_TRACE(sql);
         fs::remove_all(folder);
         fs::create_directories(folder);
@@ -334,5 +368,245 @@ TEST_F(LocalStoreFormatTest, MemberRowsOfNoObjectAreDamage) {
         query(file(), sql);
         EXPECT_TRUE(open()->keys().empty());
         EXPECT_EQ(asideFiles().size(), 1u);
+    }
+}
+
+TEST_F(LocalStoreFormatTest, AFileOfTheSecondSchemaIsCarriedOverWithItsListsElementByElement) {
+    fs::copy_file(OFFLINE_RUN, file());
+    const Value expected = testsupport::offlinerun::store();
+    auto check = [&](LocalStore& store) {
+        std::vector<std::string> keys = store.keys();
+        std::vector<std::string> expectedKeys;
+        for (const auto& entry : expected.asObject()) expectedKeys.push_back(entry.first);
+        std::sort(keys.begin(), keys.end());
+        std::sort(expectedKeys.begin(), expectedKeys.end());
+        EXPECT_EQ(keys, expectedKeys);
+        for (const auto& [key, value] : expected.asObject()) {
+            std::string where;
+            EXPECT_TRUE(storetest::sameTree(store.getTracked(key), value, where)) << key << ": " << where;
+        }
+    };
+    {
+        auto store = open();
+        EXPECT_TRUE(logged("carried over from schema version 2"));
+        check(*store);
+    }
+    EXPECT_TRUE(asideFiles().empty());
+    EXPECT_EQ(query(file(), "PRAGMA user_version"), "3");
+    EXPECT_EQ(query(file(), "SELECT count(*) FROM elements WHERE key = 'statistic' AND member = 'actions'"),
+              std::to_string(testsupport::offlinerun::CASES));
+    EXPECT_EQ(query(file(), "SELECT hex(value) FROM members WHERE key = 'statistic' AND member = 'actions'"),
+              "010800")
+        << "the member holds the empty list, its elements are rows";
+    EXPECT_EQ(query(file(), "SELECT count(*) FROM elements WHERE key = 'lists'"), "9");
+    logLines.clear();
+    auto reopened = open();
+    EXPECT_FALSE(logged("carried over"));
+    check(*reopened);
+}
+
+TEST_F(LocalStoreFormatTest, AnElementPushedOrErasedWritesItsRowAlone) {
+    fs::copy_file(OFFLINE_RUN, file());
+    auto store = open();
+    // Someone else's write to a row of the list shows whether a flush writes it again.
+    {
+        LocalStoreDatabase(file()).write(
+            {}, {}, {{"statistic", "actions", 5, LocalStoreCodec::encode(Value("outside"))}});
+    }
+    ASSERT_TRUE(store->pushElement("statistic", "actions", testsupport::offlinerun::pendingCase(120)));
+    ASSERT_TRUE(store->eraseElement("statistic", "actions", 0));
+    const uint64_t commits = store->commitCount();
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(store->commitCount(), commits + 1);
+    const Value onDisk = open()->getTracked("statistic").get("actions");
+    ASSERT_EQ(onDisk.size(), 120u);
+    EXPECT_EQ(onDisk.at(4).toText(), "outside") << "the flush wrote a row that it did not change";
+    EXPECT_EQ(onDisk.at(0).get("id").toText(), "1");
+    EXPECT_EQ(onDisk.at(119).get("id").toText(), "120");
+    EXPECT_EQ(query(file(), "SELECT count(*) FROM elements WHERE key = 'statistic' AND position = 0"), "0");
+
+    // Nothing else changed, nothing written; what is no list member is refused.
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(store->commitCount(), commits + 1);
+    EXPECT_FALSE(store->pushElement("statistic", "eventId", 1));
+    EXPECT_FALSE(store->pushElement("language", "actions", 1));
+    EXPECT_FALSE(store->pushElement("missing", "actions", 1));
+    EXPECT_FALSE(store->eraseElement("statistic", "actions", 120));
+    EXPECT_EQ(store->getTracked("statistic").get("actions").size(), 120u);
+}
+
+TEST_F(LocalStoreFormatTest, ListMembersReachDiskElementByElementThroughEveryPath) {
+    auto store = open();
+    Value log;
+    auto cases = [&]() -> Value::List& { return log.get("cases").asList(); };
+    auto push = [&](Value element) { EXPECT_TRUE(store->pushElement("log", "cases", std::move(element))); };
+    auto erase = [&](size_t index) { EXPECT_TRUE(store->eraseElement("log", "cases", index)); };
+    struct Step {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const std::vector<Step> steps = {
+        {"set whole",
+         [&] {
+             log = Value::object();
+             log.set("cases", Value::list({0, 1, 2}));
+             log.set("next", 3);
+             store->set("log", log);
+         }},
+        {"pushed",
+         [&] {
+             push(3);
+             push(Value::list({4, Value::object()}));
+         }},
+        {"erased at the front, in the middle and at the end",
+         [&] {
+             erase(0);
+             erase(1);
+             erase(cases().size() - 1);
+         }},
+        {"pushed and erased before a flush",
+         [&] {
+             push(5);
+             push(6);
+             erase(2);
+         }},
+        {"erased down to nothing and pushed again",
+         [&] {
+             while (!cases().empty()) erase(0);
+             push("seven");
+         }},
+        {"changed in place under a mark of the member",
+         [&] {
+             push(8);
+             cases()[0] = Value("changed");
+             store->markChanged("log", "cases");
+         }},
+        {"pushed after the mark", [&] { push(9); }},
+        {"another member changed beside a push",
+         [&] {
+             log.set("next", 10);
+             store->markChanged("log", "next");
+             push(10);
+         }},
+        {"erased at the front while two members are added and only the first is marked",
+         [&] {
+             erase(0);
+             log.set("added", 1);
+             log.set("later", 2);
+             store->markChanged("log", "added");
+         }},
+        {"the list becomes a number",
+         [&] {
+             log.set("cases", 5);
+             store->markChanged("log", "cases");
+         }},
+        {"and a list again",
+         [&] {
+             log.set("cases", Value::list({"a", "b"}));
+             store->markChanged("log", "cases");
+         }},
+        {"the member removed",
+         [&] {
+             log.asObject().remove("cases");
+             store->markChanged("log", "cases");
+         }},
+        {"set again, last in the object",
+         [&] {
+             log.set("cases", Value::list({Value::object()}));
+             store->markChanged("log", "cases");
+             push(11);
+         }},
+        {"an element put in front under a mark of the whole key",
+         [&] {
+             cases().insert(cases().begin(), Value("first"));
+             store->markChanged("log");
+         }},
+        {"the key set anew",
+         [&] {
+             log = Value::object();
+             log.set("cases", Value::list({1}));
+             store->set("log", log);
+         }},
+        {"pushed onto the new object's list", [&] { push(2); }},
+        {"changed inside a handed-out list, and pushed while it is watched",
+         [&] {
+             store->get("log").get("cases").asList()[0] = Value(100);
+             push(3);
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.apply();
+        ASSERT_TRUE(store->flush());
+        std::string where;
+        EXPECT_TRUE(storetest::sameTree(open()->getTracked("log"), store->getTracked("log"), where)) << where;
+    }
+}
+
+// A carry-over that does not finish (the process killed, or a write refused, when the file
+// may grow no further) leaves the file as the earlier build wrote it: the next start
+// carries it over whole.
+TEST_F(LocalStoreFormatTest, AnInterruptedCarryOverLeavesTheStoreOfTheEarlierSchemaAsItWas) {
+    // A long run offline: the fixture's cases many times over, about 800 KB of them.
+    const Value cases = testsupport::offlinerun::pendingCases();
+    Value longRun = Value::list();
+    for (int round = 0; round < 25; ++round)
+        for (const Value& entry : cases.asList()) longRun.push(entry);
+    const std::string blob = LocalStoreCodec::encode(longRun);
+    constexpr rlim_t FILE_LIMIT = 256 * 1024;
+    ASSERT_GT(blob.size(), 2 * FILE_LIMIT);
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed" : "write refused");
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::copy_file(OFFLINE_RUN, file());
+        writeBlob(file(), "UPDATE members SET value = ?1 WHERE key = 'statistic' AND member = 'actions'",
+                  blob);
+        const std::string before =
+            query(file(), "SELECT hex(value) FROM members WHERE key = 'statistic' AND member = 'actions'");
+
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            core::Log::setLevel(core::LogLevel::Off);
+            const rlimit noCore{0, 0};
+            setrlimit(RLIMIT_CORE, &noCore);
+            // Past this size no file may grow: the carry-over's log grows past it.
+            if (!killed) signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{FILE_LIMIT, FILE_LIMIT};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            int status = 0;
+            {
+                LocalStore store("rur3", file(), clock);
+                status = store.has("statistic") ? 3 : 0;  // refused: the store goes on in memory
+            }
+            _exit(status);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (killed) {
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+            // Killed in the middle: its log holds what the carry-over had written.
+            const fs::path log = file().string() + "-wal";
+            EXPECT_GT(fs::exists(log) ? fs::file_size(log) : 0, FILE_LIMIT / 2);
+        } else {
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+
+        EXPECT_TRUE(asideFiles().empty());
+        EXPECT_EQ(query(file(), "PRAGMA user_version"), "2");
+        EXPECT_EQ(query(file(), "SELECT count(*) FROM sqlite_schema WHERE name = 'elements'"), "0");
+        EXPECT_TRUE(query(file(),
+                          "SELECT hex(value) FROM members WHERE key = 'statistic' AND member = "
+                          "'actions'") == before)
+            << "the pending cases were changed";
+
+        auto store = open();
+        std::string where;
+        EXPECT_TRUE(storetest::sameTree(store->getTracked("statistic").get("actions"), longRun, where))
+            << where;
+        EXPECT_EQ(store->getTracked("language").toText(), "de");
+        EXPECT_EQ(query(file(), "PRAGMA user_version"), "3");
+        EXPECT_TRUE(asideFiles().empty());
     }
 }

@@ -1,10 +1,12 @@
 // A process killed at any moment leaves the last committed flush: a child flushes in a
 // loop and reports each committed flush through a pipe; the parent kills it at random
 // moments and checks that the store holds exactly the last reported flush or the one
-// after it (committed, not yet reported), whole, in every key.
+// after it (committed, not yet reported), whole, in every key, a list member kept element
+// by element among them.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/core/Log.h"
@@ -22,13 +24,16 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int KEYS = 8;
+// The list member holds the last flushes' numbers, as the change log holds its last cases.
+constexpr size_t LOG_LENGTH = 20;
 
 std::string padding(int64_t flush, int key) {
     return std::string(200 + static_cast<size_t>(key * 37), 'a' + flush % 26);
 }
 
-// The child: every flush n sets each key to a tree stamped n, and changes a row deep
-// inside a handed-out tree, then reports n. It never returns.
+// The child: every flush n sets each key to a tree stamped n, changes a row deep inside a
+// handed-out tree, and pushes n onto the list member (erasing its first element past
+// LOG_LENGTH), then reports n. It never returns.
 [[noreturn]] void flushForever(const fs::path& folder, int reportFd) {
     core::Log::setLevel(core::LogLevel::Off);
     core::VirtualClock clock;
@@ -37,6 +42,11 @@ std::string padding(int64_t flush, int key) {
     int64_t n = store->get("flush").isNumber() ? static_cast<int64_t>(store->get("flush").toNumber()) : 0;
     if (!store->has("table")) store->set("table", Value::object());
     Value table = store->get("table");
+    if (!store->has("log")) {
+        Value log = Value::object();
+        log.set("flushes", Value::list());
+        store->set("log", log);
+    }
     while (true) {
         ++n;
         for (int k = 0; k < KEYS; ++k) {
@@ -53,6 +63,9 @@ std::string padding(int64_t flush, int key) {
         }
         row.set("n", static_cast<double>(n));
         table.set("last", static_cast<double>(n));
+        store->pushElement("log", "flushes", static_cast<double>(n));
+        if (store->getTracked("log").get("flushes").size() > LOG_LENGTH)
+            store->eraseElement("log", "flushes", 0);
         store->set("flush", static_cast<double>(n));
         if (!store->flush()) _exit(3);
         if (write(reportFd, &n, sizeof n) != sizeof n) _exit(4);
@@ -96,6 +109,12 @@ TEST(LocalStoreKill, AKilledWriterLeavesTheLastCommittedFlushWhole) {
         const Value table = store->get("table");
         ASSERT_EQ(table.get("last").toNumber(), static_cast<double>(n));
         ASSERT_EQ(table.get("row" + std::to_string(n % 50)).get("n").toNumber(), static_cast<double>(n));
+        const Value flushes = store->get("log").get("flushes");
+        ASSERT_EQ(flushes.size(), std::min(static_cast<size_t>(n), LOG_LENGTH));
+        for (size_t i = 0; i < flushes.size(); ++i)
+            ASSERT_EQ(flushes.at(i).toNumber(),
+                      static_cast<double>(n - static_cast<int64_t>(flushes.size() - 1 - i)))
+                << "log element " << i << " after flush " << n;
         reported = n;
     }
     EXPECT_EQ(kills, 30);

@@ -260,6 +260,9 @@ TEST_F(LocalStoreTest, AFailedFlushKeepsTheChangesAndTheNextFlushWritesThem) {
     LocalStoreRegistry registry(folder, clock);
     auto store = registry.open("rur3");
     store->set("a", 1);
+    Value log = Value::object();
+    log.set("cases", Value::list({1, 2, 3}));
+    store->set("log", log);
     ASSERT_TRUE(store->flush());
 
     sqlite3* other = nullptr;
@@ -267,16 +270,23 @@ TEST_F(LocalStoreTest, AFailedFlushKeepsTheChangesAndTheNextFlushWritesThem) {
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     store->set("a", 2);
     store->set("b", "new");
+    store->pushElement("log", "cases", 4);
+    store->eraseElement("log", "cases", 0);
     EXPECT_FALSE(store->flush());
     EXPECT_TRUE(logged("flush failed"));
-    EXPECT_EQ(store->get("a").toNumber(), 2);
+    EXPECT_EQ(store->getTracked("a").toNumber(), 2);
+    // Changes made after the failure go with the ones that wait.
+    store->pushElement("log", "cases", 5);
+    store->eraseElement("log", "cases", 0);
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 
     EXPECT_EQ(onDisk()["a"].toNumber(), 1);
+    EXPECT_EQ(onDisk()["log"].get("cases").toJson(), "[1,2,3]");
     EXPECT_TRUE(store->flush());
     EXPECT_EQ(onDisk()["a"].toNumber(), 2);
     EXPECT_EQ(onDisk()["b"].toText(), "new");
+    EXPECT_EQ(onDisk()["log"].get("cases").toJson(), "[3,4,5]");
 }
 
 TEST_F(LocalStoreTest, AFileThatCouldNotBeOpenedAtStartIsKeptWhenItIsReachedLater) {

@@ -60,7 +60,12 @@ void UIImage::setImageSrc(const std::string& value) {
     addChild(_loadCircle);
 
     if (value.find("http") != std::string::npos) {
-        if (!_webImage) _webImage = std::make_shared<platform::controls::WebImage>(*_web);
+        if (!_webImage) {
+            _webImage = std::make_shared<platform::controls::WebImage>(*_web);
+            // The loader drops an answer for a replaced source, so an error is the current one's.
+            _webFailed = _webImage->addScopedEventListener(platform::controls::WebImage::ERROR,
+                                                           [this](platform::display::Event&) { failed(); });
+        }
         _webImage->setSize(_bounds.width, _bounds.height);
         _webImage->setSource(value);
         addChild(_webImage);
@@ -77,10 +82,7 @@ void UIImage::setImageSrc(const std::string& value) {
 void UIImage::placeImage(const std::string& source, const std::shared_ptr<ResourceItem>& item) {
     if (source != _currentSource || !_imageContainer) return;
     const auto* picture = dynamic_cast<ImageResourceItem*>(item.get());
-    if (!picture || !picture->texture()) {
-        if (onFailed) onFailed();
-        return;
-    }
+    if (!picture || !picture->texture()) return failed();
     auto image = std::make_shared<platform::display::Image>(picture->texture());
     image->setPosition(_bounds.x, _bounds.y);
     image->setWidth(_bounds.width);
@@ -109,6 +111,12 @@ void UIImage::setFilter(std::shared_ptr<FragmentFilter> value) {
     if (const auto& current = first->filter()) current->clearCache();
     first->setFilter(value);
     if (value) value->cache();
+}
+
+// Nothing is coming: the place stays empty rather than showing a load for ever.
+void UIImage::failed() {
+    removeLoadCircle();
+    if (onFailed) onFailed();
 }
 
 void UIImage::removeLoadCircle() {

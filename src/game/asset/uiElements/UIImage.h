@@ -9,6 +9,7 @@
 #include "game/model/assets/download/IResourceRefer.h"
 #include "game/utils/IViewAddedRemoved.h"
 #include "platform/core/Liveness.h"
+#include "platform/display/EventDispatcher.h"
 #include "platform/display/Geometry.h"
 
 namespace platform::controls {
@@ -31,9 +32,10 @@ class ResourceItem;
 // A picture of a pack ("ui_type" "image") shown in its "image_bounds" by source: an
 // asset picture (loaded in the background and shared through the loader) or, for a
 // source holding "http", a web picture. A spinner waits in the middle until the picture
-// is there; only the picture of the current source is ever placed. A filter set while
-// nothing is shown goes to the next picture. While on the stage the control is a refer
-// of the loader, so the pictures it asked for stay held.
+// is there, or until its load has failed, which leaves the place empty; only the
+// picture of the current source is ever placed. A filter set while nothing is shown
+// goes to the next picture. While on the stage the control is a refer of the loader, so
+// the pictures it asked for stay held.
 class UIImage : public UIItemSprite, public IResourceRefer, public IViewAddedRemoved {
 public:
     explicit UIImage(std::string presetSource = "", bool disposable = true);
@@ -74,6 +76,7 @@ public:
 private:
     std::shared_ptr<IResourceRefer> asRefer();
     void placeImage(const std::string& source, const std::shared_ptr<ResourceItem>& item);
+    void failed();
     void removeLoadCircle();
 
     std::shared_ptr<Assets> _assets;
@@ -84,6 +87,7 @@ private:
     std::string _presetSource;
     bool _disposable;
     std::shared_ptr<platform::controls::WebImage> _webImage;
+    platform::display::ScopedEventListener _webFailed;
     std::shared_ptr<LoadCircleView> _loadCircle;
     std::shared_ptr<platform::display::FragmentFilter> _waitingFilter;
     bool _registered = false;

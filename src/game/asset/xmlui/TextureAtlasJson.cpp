@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "platform/core/Error.h"
 
@@ -32,6 +33,12 @@ TextureAtlasJson::TextureAtlasJson(std::shared_ptr<Texture> texture, const Value
         if (!entry.isObject()) return;
         const Value name = entry.get("name");
         const std::string key = name.isNullish() ? std::string() : name.toText();
+        // A text that is no number ("abc", "nan", "inf") would slip through every comparison.
+        for (const char* field :
+             {"x", "y", "width", "height", "frameX", "frameY", "frameWidth", "frameHeight"})
+            if (!std::isfinite(number(entry, field)))
+                throw platform::core::Error("The sub-texture " + key + " does not fit the texture: its " +
+                                            field + " is not a finite number");
         const Rect region{number(entry, "x"), number(entry, "y"), number(entry, "width"),
                           number(entry, "height")};
         std::optional<Rect> frame;

@@ -19,7 +19,8 @@ public:
 
     // With a description (its "data" object), one sub-texture per "SubTexture" entry; a
     // trim frame only when "frameWidth" and "frameHeight" are both above 0. A region
-    // outside the texture fails with a core::Error naming the sub-texture.
+    // outside the texture, or a place or size that is no finite number, fails with a
+    // core::Error naming the sub-texture.
     explicit TextureAtlasJson(std::shared_ptr<Texture> texture,
                               const platform::core::Value& description = platform::core::Value());
 

@@ -1,27 +1,28 @@
 #include "game/asset/xmlui/UIElementInfo.h"
 
+#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 
 #include "game/model/binding/UIItem.h"
 #include "platform/display/DisplayObject.h"
-#include "platform/mvc/TypeName.h"
 
 namespace game {
 
 namespace {
 
 // The post-construct methods of each class, read at its first object. Class declarations
-// never change during a run, so the table only grows.
+// never change during a run, so the table only grows. Keyed by the type itself: two
+// classes of one name are two classes.
 const UIPostConstructTable& methodsOf(const platform::display::DisplayObject& object) {
-    static std::unordered_map<std::string, UIPostConstructTable> cache;
-    const std::string className = platform::mvc::demangle(typeid(object));
-    auto found = cache.find(className);
+    static std::unordered_map<std::type_index, UIPostConstructTable> cache;
+    const std::type_index type(typeid(object));
+    auto found = cache.find(type);
     if (found == cache.end()) {
         UIPostConstructTable table;
         if (const auto* declaring = dynamic_cast<const UIPostConstructDeclaring*>(&object))
             declaring->declareUIPostConstruct(table);
-        found = cache.emplace(className, std::move(table)).first;
+        found = cache.emplace(type, std::move(table)).first;
     }
     return found->second;
 }

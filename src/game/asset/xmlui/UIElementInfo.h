@@ -51,7 +51,7 @@ public:
 };
 
 // One built display object as the builder sees it: whether it is a UI item, and its
-// post-construct methods, read once per class (by its qualified name) and kept for the run.
+// post-construct methods, read once per class (by its type) and kept for the run.
 class UIElementInfo {
 public:
     explicit UIElementInfo(std::shared_ptr<platform::display::DisplayObject> object);

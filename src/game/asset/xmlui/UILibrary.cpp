@@ -262,10 +262,18 @@ std::shared_ptr<DisplayObject> UILibrary::createImage(const std::shared_ptr<UILi
             (first ? ": its first element is " + first->name().value_or("") + " of " + first->libraryItem()
                    : std::string()));
     const auto& layer = element->layerType();
-    if (layer == UILibraryLayerType::MASK)
-        return std::make_shared<platform::display::Quad>(static_cast<float>(first->width()),
-                                                         static_cast<float>(first->height()), 0xffffff);
     const auto texture = subTexture(bitmap->bitmapIndex());
+    if (layer == UILibraryLayerType::MASK) {
+        // A mask is the bitmap's rectangle: the size its instance gives, else the bitmap's own
+        // (an instance written without a size would mask everything away).
+        float width = static_cast<float>(first->width());
+        float height = static_cast<float>(first->height());
+        if ((width <= 0 || height <= 0) && texture) {
+            width = texture->width();
+            height = texture->height();
+        }
+        return std::make_shared<platform::display::Quad>(width, height, 0xffffff);
+    }
     if (clip->hasScalingGrid() && texture)
         return std::make_shared<platform::display::NineSliceImage>(texture, *clip->scalingGridRect());
     if (element->property("ui_type") == "static_image")

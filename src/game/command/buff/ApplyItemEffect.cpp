@@ -42,7 +42,7 @@ void ApplyItemEffect::inject(platform::mvc::Injector& in) {
     in.fill(_items, _buffs, _audio, _buffRequest, _generateDrop, _random, _clock);
     fillIfMapped(in, _puzzles);
     fillIfMapped(in, _powerUPs);
-    fillIfMapped(in, _researches);
+    _injector = &in;
     fillIfMapped(in, _localNotifications);
 }
 
@@ -119,26 +119,29 @@ void ApplyItemEffect::openChest(const std::shared_ptr<ChestItemAsset>& chest) {
     for (const auto& pick : picks) _items->addItem(pick->id().value_or(""), pick->count());
 }
 
-// Nothing is taken unless every ingredient is held and the research can start: taken
-// ingredients without a research would be lost.
+// Nothing is taken unless every ingredient is held: taken ingredients without a research
+// would be lost. The blueprint itself was spent by the use, before these checks: a check
+// that fails gives it back.
 void ApplyItemEffect::startResearch(const std::shared_ptr<CraftBlueprintItemAsset>& blueprint) {
     _audio->startPlayEffect(USE_ITEM_SOUND);
+    const std::string blueprintId = blueprint->id().value_or("");
     const auto requirements = blueprint->requirementItemAssetList()
                                   ? blueprint->requirementItemAssetList()->getListAssetItemWithCount()
                                   : std::vector<std::shared_ptr<AssetItemWithCount>>{};
     for (const auto& required : requirements)
-        if (_items->getItemCount(required->id().value_or("")) < required->count()) return;
-    if (!_researches) {
-        platform::core::Log::info("item effect: no laboratory, the research of " +
-                                  blueprint->id().value_or("") + " does not start and nothing is taken");
-        return;
-    }
+        if (_items->getItemCount(required->id().value_or("")) < required->count()) {
+            platform::core::Log::info("item effect: " + blueprintId + " needs " +
+                                      std::to_string(required->count()) + " " + required->id().value_or("") +
+                                      ", the research does not start");
+            if (blueprint->spendItemOnUse()) _items->giveBack(blueprintId);
+            return;
+        }
     const double discount = _buffs->getPower(BuffTypes::RESEARCH_COAST);
     for (const auto& required : requirements) {
         const std::string id = required->id().value_or("");
         _items->removeItem(id, id == SOFT ? softCost(required->count(), discount) : required->count());
     }
-    _researches->startCraft(blueprint);
+    _injector->getInstance<Researches>()->startCraft(blueprint);
 }
 
 }  // namespace game

@@ -25,14 +25,12 @@ class NtfGenerateDropItem;
 class PowerUPAsset;
 class PowerUPs;
 class Puzzles;
-class Researches;
 
 // What a used item does, run inside the use's dispatch: its buffs are requested and act
 // by their type (food shows energy pickups, a puzzle buff gives a piece, a reward buff
 // schedules its reminder), a power-up fires, a chest is opened, a blueprint's research
-// starts. The services of the puzzles, the power-up list, the laboratory and the local
-// notifications are used when they are mapped; without them that part is skipped with a
-// log line.
+// starts. The services of the puzzles, the power-up list and the local notifications are
+// used when they are mapped; without them that part is skipped with a log line.
 class ApplyItemEffect {
 public:
     static constexpr const char* EAT_SOUND = "app:/common/sounds/sounds/Eat.mp3";
@@ -64,7 +62,8 @@ private:
     std::shared_ptr<platform::core::Clock> _clock;
     std::shared_ptr<Puzzles> _puzzles;
     std::shared_ptr<PowerUPs> _powerUPs;
-    std::shared_ptr<Researches> _researches;
+    // The researches are asked for only when a blueprint is used.
+    platform::mvc::Injector* _injector = nullptr;
     std::shared_ptr<LocalNotifiController> _localNotifications;
 };
 

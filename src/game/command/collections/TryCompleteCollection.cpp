@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,21 +31,52 @@ void TryCompleteCollection::inject(platform::mvc::Injector& in) {
     in.fill(_collections, _items, _soft, _audio, _buy, _completed);
 }
 
+// The units a hand-in takes of each id: one per listing as an item, plus the activator's
+// count, so that an item listed twice, or as item and activator, is taken as often.
+TryCompleteCollection::Units TryCompleteCollection::requiredUnits(const CollectionAsset& collection) {
+    Units units;
+    const auto add = [&units](const std::string& id, int64_t count) {
+        const auto found =
+            std::find_if(units.begin(), units.end(), [&](const auto& entry) { return entry.first == id; });
+        if (found == units.end())
+            units.emplace_back(id, count);
+        else
+            found->second += count;
+    };
+    for (const std::string& item : collection.items()) add(item, 1);
+    for (const auto& activator : collection.activators())
+        add(activator->id().value_or(""), std::max(0, activator->count()));
+    return units;
+}
+
+int64_t TryCompleteCollection::unitsOf(const Units& units, const std::string& id) {
+    for (const auto& [each, count] : units)
+        if (each == id) return count;
+    return 0;
+}
+
 void TryCompleteCollection::execute(const std::shared_ptr<CollectionAsset>& collection) {
     if (!collection) return;
-    for (const std::string& item : collection->items())
-        if (_items->getItemCount(item) <= 0) return;
-    if (activatorsShort(*collection)) return;
-    payOut(*collection);
+    const Units units = requiredUnits(*collection);
+    // An item is short when fewer are owned than its listings ask (activator units aside).
+    for (const std::string& item : collection->items()) {
+        const auto listings = std::count(collection->items().begin(), collection->items().end(), item);
+        if (_items->getItemCount(item) < listings) return;
+    }
+    if (activatorsShort(*collection, units)) return;
+    if (!payOut(*collection, units)) return;
     _completed->dispatch(collection->id().value_or(""));
 }
 
-bool TryCompleteCollection::activatorsShort(const CollectionAsset& collection) {
+bool TryCompleteCollection::activatorsShort(const CollectionAsset& collection, const Units& units) {
     std::vector<std::shared_ptr<InventoryItemIml>> purchase;
+    std::set<std::string> asked;
     bool unknown = false;
     for (const auto& activator : collection.activators()) {
         const std::string id = activator->id().value_or("");
-        const int32_t missing = activator->count() - _items->getItemCount(id);
+        // An id named twice is bought for once, for all that the hand-in takes of it.
+        if (!asked.insert(id).second) continue;
+        const int64_t missing = unitsOf(units, id) - _items->getItemCount(id);
         if (missing <= 0) continue;
         const auto asset = _items->getItemAsset(id);
         if (!asset) {
@@ -63,15 +95,26 @@ bool TryCompleteCollection::activatorsShort(const CollectionAsset& collection) {
     return true;
 }
 
-void TryCompleteCollection::payOut(const CollectionAsset& collection) {
+bool TryCompleteCollection::payOut(const CollectionAsset& collection, const Units& units) {
     const std::string id = collection.id().value_or("");
     platform::core::Value args = platform::core::Value::object();
     args.set("collection_id", id);
     const Statistics::Case collected(StatisticsEvent(StatisticsEventType::COLLECTION_COLLECTED, args));
+    // Every unit is taken before anything is paid; a removal that fails gives back what was
+    // taken already, and the collection is neither collected nor paid.
+    std::vector<std::pair<std::string, int32_t>> taken;
+    for (const auto& [item, count] : units) {
+        if (count <= 0) continue;
+        const auto units32 = static_cast<int32_t>(count);
+        if (!_items->removeItem(item, units32)) {
+            platform::core::Log::error("collection " + id + ": " + std::to_string(count) + " of " + item +
+                                       " could not be taken; the collection is not handed in");
+            for (const auto& [back, amount] : taken) _items->addItem(back, amount, true);
+            return false;
+        }
+        taken.emplace_back(item, units32);
+    }
     _collections->collectCollection(id);
-    for (const std::string& item : collection.items()) _items->removeItem(item, 1);
-    for (const auto& activator : collection.activators())
-        _items->removeItem(activator->id().value_or(""), activator->count());
     _audio->startPlayEffect(SOUND);
     _soft->appendSoftCurrencyValue(collection.rewardSoftMoney());
     _items->addItem(id, 1, true);
@@ -85,6 +128,7 @@ void TryCompleteCollection::payOut(const CollectionAsset& collection) {
         power.set("count", reward->count());
         const Statistics::Case statistic(StatisticsEvent(StatisticsEventType::POWERUP_STATISTIC, power));
     }
+    return true;
 }
 
 }  // namespace game

@@ -65,7 +65,8 @@ bool AddClaims::alreadyCharged(const std::string& claimId) {
     if (charged.isList())
         for (const Value& id : charged.asList())
             if (id.toText() == claimId) return true;
-    const Value pending = store->get(Statistics::STORE_KEY).get(Statistics::ACTIONS);
+    // Read only: taken as the change log keeps it, so that flushes need not check it.
+    const Value pending = store->getTracked(Statistics::STORE_KEY).get(Statistics::ACTIONS);
     if (pending.isList())
         for (const Value& entry : pending.asList()) {
             const Value context = entry.get("context");

@@ -61,9 +61,8 @@ void SelectAccount::execute(const Value& choice) {
     const std::string confirmKey = choice.get("confirm_key").toText();
     const Value syncToken = choice.get("sync_token");
     auto window = std::make_shared<ConfirmWindowView>();
-    window->setTitleText(localized("social/" + reason + "/title"));
-    window->setMessageText(
-        fillMessage(localized("social/" + reason + "/message"), choice.get("progress"), *_clock));
+    window->setTitleText(localized(titleKey(reason)));
+    window->setMessageText(fillMessage(localized(messageKey(reason)), choice.get("progress"), *_clock));
 
     // The callbacks outlive this command: they hold what they use.
     const std::shared_ptr<ServerAPI> server = _server;

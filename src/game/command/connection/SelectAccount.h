@@ -28,6 +28,10 @@ public:
     void inject(platform::mvc::Injector& in);
     void execute(const platform::core::Value& choice);
 
+    // The keys of the window's texts for the server's reason ("another_progress", ...).
+    static std::string titleKey(const std::string& reason) { return "social/" + reason + "/title"; }
+    static std::string messageKey(const std::string& reason) { return "social/" + reason + "/message"; }
+
     // The template with its first "_level_" and first "_date_" filled in; the date is
     // now less `sinceLastOnline`, as day.month.year without leading zeros (5.3.2024). A
     // `sinceLastOnline` that is missing, not a number or gives no date from the years 1

@@ -5,6 +5,7 @@
 
 #include "game/APIDataBase/ErrorReportSender.h"
 #include "game/command/room/CloseRoom.h"
+#include "game/model/assets/text/TextItem.h"
 #include "game/model/buffs/Buffs.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/data/StatisticsEvent.h"
@@ -37,9 +38,9 @@ namespace game {
 std::vector<std::string> OpenRoom::tips(const LocalizationController& texts) {
     std::vector<std::string> found;
     for (int n = 1;; ++n) {
-        std::string tip = texts.getString(TIP_KEY + std::to_string(n));
-        if (tip.find(NO_KEY) != std::string::npos) return found;
-        found.push_back(std::move(tip));
+        const auto tip = texts.getTextItem(TIP_KEY + std::to_string(n));
+        if (!tip) return found;
+        found.push_back(tip->render());
     }
 }
 

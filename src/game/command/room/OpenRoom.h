@@ -47,8 +47,6 @@ public:
     static constexpr const char* ROOM_OPEN = "room_open";
     static constexpr const char* ROOM_OPEN_FAILED = "room_open_failed";
     static constexpr const char* TIP_KEY = "room/hints/tip";
-    // The localisation's answer for a key it does not have begins so.
-    static constexpr const char* NO_KEY = "no key found ";
 
     // The loading tips, in order: "room/hints/tip" with 1, 2, ... up to the first missing one.
     static std::vector<std::string> tips(const LocalizationController& texts);

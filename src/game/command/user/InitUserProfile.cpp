@@ -9,6 +9,7 @@
 #include "game/model/inventory/Inventory.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/profile/Profile.h"
+#include "game/model/research/Researches.h"
 #include "game/model/social/FriendsController.h"
 #include "game/model/time/GameTimerImp.h"
 #include "game/notify/NtfProfilePrepeared.h"
@@ -44,6 +45,8 @@ void InitUserProfile::execute() {
     in.map<Inventory>().asSingleton();
     // Collection finds are heard from the first item the player gets on.
     if (in.hasMapping<Collections>()) in.getInstance<Collections>();
+    // The laboratories' researches run on from the profile's start.
+    if (in.hasMapping<Researches>()) in.getInstance<Researches>();
     _prepared->dispatch(profile);
 }
 

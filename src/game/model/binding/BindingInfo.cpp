@@ -1,6 +1,7 @@
 #include "game/model/binding/BindingInfo.h"
 
 #include <memory>
+#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -11,9 +12,11 @@ namespace game {
 
 namespace {
 
-const BindingDeclarations& declarationsOf(const IBindingTarget& target, const std::string& className) {
-    static std::unordered_map<std::string, std::unique_ptr<const BindingDeclarations>> cache;
-    auto& cached = cache[className];
+// Keyed by the type itself, not its name: two classes of one name (in the anonymous
+// namespaces of two files) are two classes with tables of their own.
+const BindingDeclarations& declarationsOf(const IBindingTarget& target) {
+    static std::unordered_map<std::type_index, std::unique_ptr<const BindingDeclarations>> cache;
+    auto& cached = cache[std::type_index(typeid(target))];
     if (!cached) {
         auto table = std::make_unique<BindingDeclarations>();
         target.declareBindings(*table);
@@ -25,7 +28,7 @@ const BindingDeclarations& declarationsOf(const IBindingTarget& target, const st
 }  // namespace
 
 BindingInfo::BindingInfo(const IBindingTarget& target) : _className(platform::mvc::demangle(typeid(target))) {
-    const BindingDeclarations& table = declarationsOf(target, _className);
+    const BindingDeclarations& table = declarationsOf(target);
     _handlers = table.handlers();
     _members = table.members();
 }

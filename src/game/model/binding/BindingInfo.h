@@ -10,8 +10,8 @@ namespace game {
 class IBindingTarget;
 
 // The declared handlers and members of a binding target's class: read once per class,
-// cached under the class's qualified name for the life of the application, copied for
-// each use.
+// cached by its type (the name is kept for messages) for the life of the application,
+// copied for each use.
 class BindingInfo {
 public:
     explicit BindingInfo(const IBindingTarget& target);

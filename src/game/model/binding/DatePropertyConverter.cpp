@@ -1,6 +1,6 @@
 #include "game/model/binding/DatePropertyConverter.h"
 
-#include "game/model/text/Formatter.h"
+#include "game/model/text/ClockText.h"
 
 namespace game {
 
@@ -8,8 +8,7 @@ DatePropertyConverter::DatePropertyConverter(Formatter formatter,
                                              std::shared_ptr<const PropertyConverter> converter)
     : TimePropertyConverter(
           formatter ? std::move(formatter)
-                    : [](int64_t h, int64_t m,
-                         int64_t s) { return game::Formatter::format("%2:0d:%2:0d:%2:0d", h, m, s); },
+                    : [](int64_t h, int64_t m, int64_t s) { return ClockText::format(h, m, s); },
           std::move(converter), true) {}
 
 std::string DatePropertyConverter::format(double ms) const {

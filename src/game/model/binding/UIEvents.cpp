@@ -1,6 +1,7 @@
 #include "game/model/binding/UIEvents.h"
 
 #include <memory>
+#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -13,9 +14,10 @@ namespace game {
 
 namespace {
 
-const UIMemberTable& declarationsOf(const UIItem& item, const std::string& className) {
-    static std::unordered_map<std::string, std::unique_ptr<const UIMemberTable>> cache;
-    auto& cached = cache[className];
+// Keyed by the type itself: two classes of one name are two classes.
+const UIMemberTable& declarationsOf(const UIItem& item) {
+    static std::unordered_map<std::type_index, std::unique_ptr<const UIMemberTable>> cache;
+    auto& cached = cache[std::type_index(typeid(item))];
     if (!cached) {
         auto table = std::make_unique<UIMemberTable>();
         item.declareUIMembers(*table);
@@ -40,7 +42,7 @@ UICallbackInfo::UICallbackInfo(const std::string& className, UIMemberTable::Call
 }
 
 UIEvents::UIEvents(const UIItem& item) : _className(platform::mvc::demangle(typeid(item))) {
-    const UIMemberTable& table = declarationsOf(item, _className);
+    const UIMemberTable& table = declarationsOf(item);
     for (const auto& event : table.events()) _events.emplace_back(_className, event);
     for (const auto& callback : table.callbacks()) _callbacks.emplace_back(_className, callback);
 }

@@ -36,7 +36,7 @@ private:
 };
 
 // The declared events and callback slots of a UI item's class, read once per class and
-// cached under its qualified name.
+// cached by its type (the name is kept for messages).
 class UIEvents {
 public:
     explicit UIEvents(const UIItem& item);

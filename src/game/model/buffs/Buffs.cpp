@@ -16,6 +16,7 @@
 #include "game/model/dataStorage/DataStorage.h"
 #include "game/model/dataStorage/table/DataStorageTable.h"
 #include "game/model/dataStorage/table/DataTableType.h"
+#include "game/model/dataStorage/table/TableRecord.h"
 #include "game/notify/NtfBuffAdded.h"
 #include "game/notify/NtfBuffRemoved.h"
 #include "game/notify/NtfBuffRequest.h"
@@ -134,12 +135,24 @@ void Buffs::addNewBuff(const std::string& name) {
         return;
     }
     if (exceedLimit(name)) return;
-    const auto start = static_cast<double>(_clock->nowMs());
+    // A buff's record key is its name and start: two of one name started in one millisecond
+    // would share a record, so the later start moves on by a millisecond while its key is
+    // taken.
+    auto start = static_cast<double>(_clock->nowMs());
+    while (keyTaken(asset, start)) start += 1;
     const Statistics::Case added(StatisticsEvent(StatisticsEventType::BUFF_ADDED, buffArgs(name)));
     const auto buff = std::make_shared<Buff>(asset, start, *_clock);
     buff->connect(*_dataStorage);
     _buffs.push_back(buff);
     _ntfBuffAdded->dispatch(buff);
+}
+
+bool Buffs::keyTaken(const std::shared_ptr<BuffAsset>& asset, double startTime) const {
+    const Buff candidate(asset, startTime, *_clock);
+    const std::string key = candidate.recordKey();
+    return std::any_of(_buffs.begin(), _buffs.end(),
+                       [&](const std::shared_ptr<Buff>& buff) { return buff->recordKey() == key; }) ||
+           _dataStorage->getRecord(candidate)->isExists();
 }
 
 std::shared_ptr<Buff> Buffs::find(const std::string& name, double startTime) const {

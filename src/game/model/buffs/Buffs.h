@@ -78,6 +78,8 @@ public:
 private:
     void loadStoredBuffs();
     std::shared_ptr<Buff> find(const std::string& name, double startTime) const;
+    // Whether a buff of the definition started then would take a record key in use.
+    bool keyTaken(const std::shared_ptr<BuffAsset>& asset, double startTime) const;
     void destroyBuff(const std::shared_ptr<Buff>& buff);
     void offerReward(const std::shared_ptr<Buff>& buff);
     void stopTick();

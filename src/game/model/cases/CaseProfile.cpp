@@ -41,6 +41,7 @@
 #include "game/notify/NtfPlayRoomProfileRequest.h"
 #include "game/notify/NtfQuestTaskRequest.h"
 #include "game/notify/NtfRequestDeferredAssets.h"
+#include "game/notify/NtfSideQuestTaskRequest.h"
 #include "game/utils/extensions/actor/ActorInjector.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
@@ -63,6 +64,7 @@ void CaseProfile::inject(platform::mvc::Injector& in) {
     if (in.hasMapping<CommonAssets>()) _commonRecords = in.getInstance<CommonAssets>()->records();
     // The profile's services come after the cases are made: the case takes them when it opens.
     if (in.hasMapping<ItemsController>()) in.fill(_items);
+    if (in.hasMapping<NtfSideQuestTaskRequest>()) in.fill(_ntfSideTaskRequest);
 }
 
 const DataTableType& CaseProfile::dataStorageTable() const {
@@ -357,6 +359,13 @@ std::vector<std::shared_ptr<GameLocation>> CaseProfile::locations() const {
 std::vector<std::shared_ptr<IQuestTask>> CaseProfile::tasks() const {
     auto list = std::make_shared<std::vector<std::shared_ptr<IQuestTask>>>();
     _ntfTaskRequest->dispatch(list);
+    return std::move(*list);
+}
+
+std::vector<std::shared_ptr<IQuestTask>> CaseProfile::sideTasks() const {
+    if (!_ntfSideTaskRequest) return {};
+    auto list = std::make_shared<std::vector<std::shared_ptr<IQuestTask>>>();
+    _ntfSideTaskRequest->dispatch(list);
     return std::move(*list);
 }
 

@@ -41,6 +41,7 @@ class NtfCaseLoaded;
 class NtfLocationRequest;
 class NtfPlayRoomProfileRequest;
 class NtfQuestTaskRequest;
+class NtfSideQuestTaskRequest;
 class NtfRequestDeferredAssets;
 class PlayRoomProfile;
 class PlayerReadyLatch;
@@ -135,8 +136,8 @@ public:
     std::vector<std::shared_ptr<GameLocation>> locations() const;
     // Every registered task of a story quest (a new list each time).
     std::vector<std::shared_ptr<IQuestTask>> tasks() const;
-    // The side quests' running tasks: none until the side quests run.
-    std::vector<std::shared_ptr<IQuestTask>> sideTasks() const { return {}; }
+    // The side quests' running tasks: none where no side quests are wired.
+    std::vector<std::shared_ptr<IQuestTask>> sideTasks() const;
     // `tasks` followed by `sideTasks`.
     std::vector<std::shared_ptr<IQuestTask>> allActiveTasks() const;
 
@@ -172,6 +173,7 @@ private:
     std::shared_ptr<NtfCaseCompleted> _ntfCaseCompleted;
     std::shared_ptr<NtfRequestDeferredAssets> _ntfRequestDeferredAssets;
     std::shared_ptr<NtfQuestTaskRequest> _ntfTaskRequest;
+    std::shared_ptr<NtfSideQuestTaskRequest> _ntfSideTaskRequest;
     std::shared_ptr<NtfLocationRequest> _ntfLocationRequest;
     std::shared_ptr<NtfPlayRoomProfileRequest> _ntfRoomRequest;
 

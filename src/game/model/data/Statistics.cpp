@@ -66,7 +66,7 @@ Value Statistics::statistic() {
         if (stat.has(ACTIONS))
             platform::core::Log::error("change log: the stored pending cases are no list and are replaced");
         stat.set(ACTIONS, Value::list());
-        local.markChanged(STORE_KEY);
+        local.markChanged(STORE_KEY, ACTIONS);
     }
     return stat;
 }
@@ -79,6 +79,11 @@ void Statistics::init() {
     const Value stored = stat.get(EVENT_ID);
     s.currentEventId =
         stored.isNumber() && stored.asNumber() >= 0 ? static_cast<uint32_t>(stored.asNumber()) : 0;
+    // Entries that are no case (no context) are dropped. Only closed cases join the list
+    // while the game runs, so the stored list is the one place where such entries can be.
+    const Value::List& pending = stat.get(ACTIONS).asList();
+    for (size_t i = pending.size(); i-- > 0;)
+        if (!pending[i].isObject() || !pending[i].has("context")) store().eraseElement(STORE_KEY, ACTIONS, i);
 }
 
 void Statistics::clearAllTasks() {
@@ -88,7 +93,8 @@ void Statistics::clearAllTasks() {
     // Case ids keep counting: the server takes an id it already holds as processed, so ids
     // starting again at 0 would have it drop the new cases unseen.
     statistic().set(EVENT_ID, s.currentEventId);
-    store().markChanged(STORE_KEY);
+    store().markChanged(STORE_KEY, ACTIONS);
+    store().markChanged(STORE_KEY, EVENT_ID);
 }
 
 Statistics::Case::Case(const StatisticsEvent& event) : _type(event.type()) {
@@ -117,7 +123,7 @@ void Statistics::startCase(const StatisticsEvent& event) {
     s.stack.push_back(std::make_unique<StatisticObject>(s.currentEventId, event));
     ++s.currentEventId;
     statistic().set(EVENT_ID, s.currentEventId);
-    store().markChanged(STORE_KEY);
+    store().markChanged(STORE_KEY, EVENT_ID);
 }
 
 void Statistics::endCase(const std::string& type) {
@@ -138,14 +144,11 @@ void Statistics::endCase(const std::string& type) {
         s.stack.back()->append(closed->toEntry());
         return;
     }
-    const Value stat = statistic();
-    Value::List& pending = stat.get(ACTIONS).asList();
-    pending.push_back(closed->toEntry());
-    store().markChanged(STORE_KEY);
+    statistic();
+    // The flush writes this case's row alone, however many cases are pending.
+    store().pushElement(STORE_KEY, ACTIONS, closed->toEntry());
     const auto held = std::exchange(s.held, nullptr);
     if (!held || !held->releaseFlushes()) store().flush();
-    std::erase_if(pending, [](const Value& entry) { return !entry.isObject() || !entry.has("context"); });
-    store().markChanged(STORE_KEY);
     if (s.uploader) s.uploader->applyChanges();
 }
 

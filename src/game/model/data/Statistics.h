@@ -26,7 +26,8 @@ class ErrorReportSender;
 // closed top-level case joins the pending list in the local store ("rur3", key
 // "statistic": `actions` and the next id `eventId`), and the uploader is asked to send
 // the list; the server answers with the ids it has processed, and the uploader removes
-// those cases.
+// those cases. The list is changed through the store's `pushElement` and `eraseElement`,
+// so that a case stored or removed writes that case's row alone.
 //
 //     Statistics::Case levelUp(StatisticsEvent(StatisticsEventType::LEVEL_UP, args));
 //     profile.setLevel(5);                       // logged in the open case

@@ -243,6 +243,16 @@ void ItemsController::useItem(const std::string& id, int32_t count) {
         if (removeItem(id, 1)) _applyEffect->dispatch(item);
 }
 
+void ItemsController::giveBack(const std::string& id, int32_t count) {
+    const auto item = getItemAsset(id);
+    const Value existing = row(id);
+    if (!item || count <= 0 || id == SOFT || id == HARD || !existing.isObject()) return;
+    const int64_t sum = static_cast<int64_t>(amountOf(existing)) + count;
+    record(id)->setAmount(static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max())));
+    flush();
+    _added->dispatch(item, count);
+}
+
 void ItemsController::lockItem(const std::string& id, bool value) {
     if (id.empty()) return;
     if (!getItemAsset(id)) {

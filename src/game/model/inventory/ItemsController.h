@@ -71,6 +71,10 @@ public:
     // Inside the case "item_used": each unit taken applies its effect once; an item not
     // spent on use applies once whatever the count.
     void useItem(const std::string& id, int32_t count = 1);
+    // Puts back units that a use took and whose effect could not apply: the amount grows
+    // again (the limit does not cut what was held), announced as an add, with no drop
+    // animation and no automatic use. Nothing for a currency or an item never held.
+    void giveBack(const std::string& id, int32_t count = 1);
     void lockItem(const std::string& id, bool value);
     bool isLocked(const std::string& id);
     bool isLockedByAsset(const std::shared_ptr<InventoryItemAsset>& item);

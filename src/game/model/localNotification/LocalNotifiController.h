@@ -19,13 +19,20 @@ struct LocalNotificationsTypes {
         int32_t id;
     };
     static constexpr Type REWARD_AFTER_COMPLETE{"reward_after_complete", 13};
+    static constexpr Type CRAFT_DONE{"craft_done", 9};
+
+    // The type of that name, or none.
+    static const Type* find(const std::string& name);
 };
 
-// Schedules the device's local notifications.
+// Schedules the device's local notifications: at most one pending of each type.
 class LocalNotifiController {
 public:
     virtual ~LocalNotifiController() = default;
+    // Replaces the pending notification of the type by this one.
     virtual void addNotifi(const LocalNotification& notification) = 0;
+    // Cancels the pending notification of the type.
+    virtual void removeNotifi(const std::string& type) = 0;
 };
 
 }  // namespace game

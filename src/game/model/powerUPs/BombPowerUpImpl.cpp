@@ -8,6 +8,7 @@
 #include "game/model/room/PlayRoomInfo.h"
 #include "game/model/room/item/PlayRoomItemInfo.h"
 #include "game/notify/NtfAnimatePowerUp.h"
+#include "game/notify/NtfClearRoomEffects.h"
 #include "game/notify/NtfHexagonItemMach.h"
 #include "game/notify/NtfMinigamePairItemMach.h"
 #include "game/notify/NtfPlayRoomItemClicked.h"
@@ -17,13 +18,23 @@
 namespace game {
 
 BombPowerUpImpl::~BombPowerUpImpl() {
-    if (_loop)
-        for (const auto timer : _timers) _loop->cancel(timer);
+    cancelTicks();
 }
 
 void BombPowerUpImpl::inject(platform::mvc::Injector& in) {
     ItemPowerUpImpl::inject(in);
     in.fill(_openedRoom, _loop, _ntfPairMatch, _ntfHexagonMatch, _ntfItemClicked);
+    // The mini-games' contexts may not clear room effects.
+    if (in.hasMapping<NtfClearRoomEffects>()) {
+        in.fill(_ntfClearRoomEffects);
+        _onClearRoomEffects = _ntfClearRoomEffects->add([this] { cancelTicks(); });
+    }
+}
+
+void BombPowerUpImpl::cancelTicks() {
+    if (_loop)
+        for (const auto timer : _timers) _loop->cancel(timer);
+    _timers.clear();
 }
 
 void BombPowerUpImpl::register_() {

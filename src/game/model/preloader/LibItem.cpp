@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <pugixml.hpp>
+#include <string_view>
+
+#include "game/utils/PlainPath.h"
 
 namespace game {
 
@@ -26,22 +29,12 @@ LibItem::LibItem(const pugi::xml_node& element)
       _size(readSize(element.attribute("size").value())) {}
 
 bool LibItem::isSafeSrc(const std::string& src) {
-    static const std::string ZIP = ".zip";
-    if (src.size() <= ZIP.size() || src.compare(src.size() - ZIP.size(), ZIP.size(), ZIP) != 0) return false;
-    size_t start = 0;
-    while (start <= src.size()) {
-        const size_t slash = src.find('/', start);
-        const size_t end = slash == std::string::npos ? src.size() : slash;
-        const std::string segment = src.substr(start, end - start);
-        if (segment.empty() || segment == "." || segment == "..") return false;
-        for (const char c : segment)
-            if (c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
+    static constexpr std::string_view ZIP = ".zip";
+    if (!src.ends_with(ZIP)) return false;
     // The last segment is more than its extension.
     const size_t last = src.rfind('/');
-    return src.size() - (last == std::string::npos ? 0 : last + 1) > ZIP.size();
+    if (src.size() - (last == std::string::npos ? 0 : last + 1) <= ZIP.size()) return false;
+    return PlainPath::isPlainRelative(src);
 }
 
 std::string LibItem::folder() const {

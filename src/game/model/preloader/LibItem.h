@@ -29,9 +29,9 @@ public:
     bool needForFirstStart() const { return _needForFirstStart; }
     double size() const { return _size; }
 
-    // Whether `src` is a path the pack may be fetched and stored under: relative, of
-    // plain segments (no empty, "." or ".." step, no backslash, no control character)
-    // and ending ".zip" after a name.
+    // Whether `src` is a path the pack may be fetched and stored under: a plain relative
+    // path (PlainPath: no empty, "." or ".." step, nothing but letters, digits and
+    // "._~+-", so no query, fragment, blank or control character) ending ".zip" after a name.
     bool hasSafeSrc() const { return isSafeSrc(_src); }
     static bool isSafeSrc(const std::string& src);
     // `src` up to, not including, its last "." ("packs/x.zip" is "packs/x").

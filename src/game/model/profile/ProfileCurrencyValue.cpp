@@ -4,6 +4,7 @@
 #include "game/model/dataStorage/DataStorage.h"
 #include "game/model/dataStorage/table/UserProfileTableRecord.h"
 #include "game/model/profile/ProfileRecordSource.h"
+#include "game/model/profile/ProfileSum.h"
 #include "platform/core/Log.h"
 
 namespace game {
@@ -24,8 +25,8 @@ int32_t ProfileCurrencyValue::balance() const {
     return ((*record()).*_fields.read)();
 }
 
-void ProfileCurrencyValue::add(int32_t delta) {
-    const int32_t value = balance() + delta;
+void ProfileCurrencyValue::add(int64_t delta) {
+    const int32_t value = profileSum(balance(), delta, _fields.property);
     ((*record()).*_fields.write)(value);
     _propertyChanged.dispatch(this, _fields.property, platform::core::Value(value));
 }
@@ -36,7 +37,7 @@ void ProfileCurrencyValue::spend(int32_t value) {
                                    _fields.property + " is refused");
         return;
     }
-    add(-value);
+    add(-static_cast<int64_t>(value));
 }
 
 }  // namespace game

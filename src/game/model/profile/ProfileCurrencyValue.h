@@ -15,7 +15,8 @@ class UserProfileTableRecord;
 
 // One currency balance of the player. It keeps no copy: every read goes to the profile
 // record, so an amount the server's progress writes there is seen at once. Spending is
-// not bounded here; buyers test the balance first.
+// not bounded here; buyers test the balance first. A balance never passes the 32 bits of
+// its column: a sum beyond them is held at the edge (see profileSum).
 class ProfileCurrencyValue : public Component, public INotifyPropertyChanged {
 public:
     // Where a currency lives: the property it announces, its record field, its start value.
@@ -37,7 +38,7 @@ protected:
     explicit ProfileCurrencyValue(const Fields& fields) : _fields(fields) {}
     int32_t balance() const;
     // Writes balance + delta, then announces the property with the new balance.
-    void add(int32_t delta);
+    void add(int64_t delta);
     // As `add` of -value; a negative value would add, and is refused.
     void spend(int32_t value);
 

@@ -6,6 +6,7 @@
 #include "game/model/dataStorage/DataStorage.h"
 #include "game/model/dataStorage/table/UserProfileTableRecord.h"
 #include "game/model/profile/ProfileRecordSource.h"
+#include "game/model/profile/ProfileSum.h"
 #include "game/model/profile/UserLevel.h"
 #include "game/notify/NtfUserExperienceChanged.h"
 
@@ -32,6 +33,10 @@ void UserExpirience::setExperience(int32_t value) {
     _propertyChanged.dispatch(this, "experience", platform::core::Value(value));
     _propertyChanged.dispatch(this, "percentExperience", platform::core::Value(percentExperience()));
     _experienceChanged->dispatch(shared_from_this());
+}
+
+void UserExpirience::appendExperience(int32_t value) {
+    setExperience(profileSum(experience(), value, "experience"));
 }
 
 int32_t UserExpirience::percentExperience() const {

@@ -30,7 +30,7 @@ public:
 
     int32_t experience() const;
     void setExperience(int32_t value);
-    void appendExperience(int32_t value) { setExperience(experience() + value); }
+    void appendExperience(int32_t value);
     // Experience over the next level's, as a whole percent, cut (199 of 200 is 99); a
     // level that needs nothing is full.
     int32_t percentExperience() const;

@@ -8,6 +8,7 @@
 #include "game/model/dataStorage/DataStorage.h"
 #include "game/model/dataStorage/table/UserProfileTableRecord.h"
 #include "game/model/profile/ProfileRecordSource.h"
+#include "game/model/profile/ProfileSum.h"
 #include "game/model/profile/UserLevel.h"
 #include "game/notify/NtfBuffAdded.h"
 #include "game/notify/NtfBuffRemoved.h"
@@ -75,8 +76,9 @@ void UserHealth::setRemainingTime(double value) {
 }
 
 void UserHealth::append(int32_t value) {
+    // Energy never rises past its ceiling; that cut is no fault and is not logged.
     const int64_t sum = static_cast<int64_t>(health()) + value;
-    setHealth(static_cast<int32_t>(std::min<int64_t>(sum, MAX_ENERGY_LIMIT)));
+    setHealth(sum > MAX_ENERGY_LIMIT ? MAX_ENERGY_LIMIT : profileSum(health(), value, "energy"));
 }
 
 void UserHealth::appedToMaxFlask(int32_t count) {
@@ -92,7 +94,7 @@ void UserHealth::resetToMaxHealth() {
 }
 
 void UserHealth::spendHealth(int32_t value) {
-    setHealth(health() - value);
+    setHealth(profileSum(health(), -static_cast<int64_t>(value), "energy"));
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/model/dataStorage/DataStorage.h"
 #include "game/model/dataStorage/table/UserProfileTableRecord.h"
 #include "game/model/profile/ProfileRecordSource.h"
+#include "game/model/profile/ProfileSum.h"
 #include "game/notify/NtfUserLevelChanged.h"
 
 namespace game {
@@ -33,7 +34,7 @@ void UserLevel::setExp() {
 }
 
 void UserLevel::appendLevel() {
-    const int32_t next = level() + 1;
+    const int32_t next = profileSum(level(), 1, "level");
     record()->setLevel(next);
     setExp();
     _propertyChanged.dispatch(this, "level", platform::core::Value(next));

@@ -6,6 +6,7 @@
 #include "game/asset/common/project/ProjectFileLoader.h"
 #include "game/model/Environment.h"
 #include "game/model/assets/download/Assets.h"
+#include "game/model/screens/ScreenClasses.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfPreloaderCompleted.h"
 #include "platform/core/Error.h"
@@ -14,6 +15,7 @@
 namespace game {
 
 void CurrentScreen::inject(platform::mvc::Injector& in) {
+    _injector = &in;
     in.fill(_ntfPreloaderCompleted, _assets, _assetEnvironmentRoot, _environment, _windowsList);
 }
 
@@ -44,18 +46,25 @@ void CurrentScreen::loadTowns() {
                          }));
 }
 
-void CurrentScreen::changeLocation(const LocationType& type, ScreenData data, ScreenData showMeClip,
-                                   Callback callBack) {
+bool CurrentScreen::changeLocation(const LocationType& type, ScreenData data, const ScreenData& showMeClip,
+                                   const Callback& callBack) {
     // Refused before anything changes, so that a refused change leaves the screen usable.
     if (type == LocationType::MAP && !_townStorage)
         throw platform::core::MessageError(
             "CurrentScreen: the map needs the common project file, not loaded yet");
+    if (_injector && _injector->hasMapping<ScreenClasses>() &&
+        !_injector->getInstance<ScreenClasses>()->hasScreen(type)) {
+        platform::core::Log::warning("CurrentScreen: this build has no screen for " + type.name() +
+                                     "; the player stays at " + locationType().name());
+        return false;
+    }
     _loaded = false;
     _onLoad.erase(ANY);
     _onLoad.erase(locationType().name());
     _windowsList->setworkingTrigger(true);
     if (type == LocationType::MAP) data = ScreenData(_townStorage->firstTown());
-    _queue.push(type, std::move(data), std::move(showMeClip), std::move(callBack));
+    _queue.push(type, data, showMeClip, callBack);
+    return true;
 }
 
 const LocationType& CurrentScreen::locationType() const {

@@ -43,8 +43,10 @@ public:
 
     // Starts a change to `type`. `showMeClip` (a map placement clip) and `callBack` ride
     // along to the screen. A change to the map always carries the first town record.
-    void changeLocation(const LocationType& type, ScreenData data = {}, ScreenData showMeClip = {},
-                        Callback callBack = {});
+    // A location that this build has no screen for is refused with a log line: false, and
+    // the player stays where they are (the caller lifts its curtain again).
+    bool changeLocation(const LocationType& type, ScreenData data = {}, const ScreenData& showMeClip = {},
+                        const Callback& callBack = {});
     // The active screen's type; during a change the type of the screen left;
     // NOT_EXISTS before the first screen has shown.
     const LocationType& locationType() const;
@@ -83,6 +85,7 @@ private:
     void loadTowns();
     void runCallbacks(const std::string& key);
 
+    platform::mvc::Injector* _injector = nullptr;
     std::shared_ptr<NtfPreloaderCompleted> _ntfPreloaderCompleted;
     std::shared_ptr<Assets> _assets;
     std::shared_ptr<AssetEnvironmentRoot> _assetEnvironmentRoot;

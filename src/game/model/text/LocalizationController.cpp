@@ -13,6 +13,7 @@
 #include "game/model/text/TextPreprocessor.h"
 #include "game/notify/NtfReadyPlayOffline.h"
 #include "platform/core/Error.h"
+#include "platform/core/Log.h"
 #include "platform/core/UnicodeText.h"
 #include "platform/runtime/ApplicationFolders.h"
 #include "platform/runtime/LocalStore.h"
@@ -164,7 +165,11 @@ void LocalizationController::resourcesComplete(const Items& dictionary) {
 
 std::string LocalizationController::getString(const std::string& key) const {
     const auto it = _texts.find(key);
-    return it == _texts.end() ? NO_KEY_FOUND + key : it->second->render();
+    if (it != _texts.end()) return it->second->render();
+    if (_loaded)
+        platform::core::Log::warning("texts: " + NO_KEY_FOUND + key + " in the language " +
+                                     currentLanguage());
+    return NO_KEY_FOUND + key;
 }
 
 std::shared_ptr<TextItem> LocalizationController::getTextItem(const std::string& key) const {

@@ -1,6 +1,7 @@
 #include "game/model/windows/WindowsList.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/windows/DisplayObjectAlign.h"
@@ -8,6 +9,7 @@
 #include "game/notify/NtfShowMeHowHide.h"
 #include "game/notify/NtfWindowAdded.h"
 #include "game/notify/NtfWindowRemoved.h"
+#include "platform/core/Log.h"
 
 namespace game {
 
@@ -24,10 +26,24 @@ void WindowsList::remove() {
     _screenChanged.reset();
 }
 
-bool WindowsList::mayOpenHere(const Window& window) const {
+const LocationType& WindowsList::here() const {
     // Asked at each use: the current screen itself holds this list.
-    const auto screen = _inject->getInstance<CurrentScreen>();
-    return window->displayParams().canShowOverLocation(screen->locationType());
+    return _inject->getInstance<CurrentScreen>()->locationType();
+}
+
+bool WindowsList::mayOpenHere(const Window& window) const {
+    const LocationType* home = homeOf(window);
+    return window->displayParams().canShowOverLocation(here()) && (!home || *home == here());
+}
+
+const LocationType* WindowsList::homeOf(const Window& window) const {
+    const auto found = _homes.find(window.get());
+    return found == _homes.end() ? nullptr : found->second;
+}
+
+bool WindowsList::leftBehind(const Window& window) const {
+    const LocationType* home = homeOf(window);
+    return home && *home != here() && window->displayParams().namedLocations() > 1;
 }
 
 bool WindowsList::anyQueuedMayOpenHere() const {
@@ -36,6 +52,11 @@ bool WindowsList::anyQueuedMayOpenHere() const {
 
 void WindowsList::addWindow(const Window& window) {
     if (!window) return;
+    if (!_homes.count(window.get())) {
+        const IWindowDisplayParams& params = window->displayParams();
+        const bool belongsHere = params.namedLocations() > 0 && params.canShowOverLocation(here());
+        _homes.emplace(window.get(), belongsHere ? &here() : nullptr);
+    }
     if ((_stack.empty() || window->displayParams().isPopUpWindow()) && mayOpenHere(window)) {
         if (_stack.empty()) _inject->getInstance<NtfShowMeHowHide>()->dispatch();
         _stack.push_back(window);
@@ -57,6 +78,7 @@ void WindowsList::removeWindow(const Window& window) {
         const auto found = std::find(_stack.begin(), _stack.end(), window);
         if (found != _stack.end()) _stack.erase(found);
         _boundsConnections.erase(window.get());
+        if (std::find(_queue.begin(), _queue.end(), window) == _queue.end()) _homes.erase(window.get());
     }
     _ntfWindowRemoved->dispatch(window, _stack.empty() && !anyQueuedMayOpenHere());
     if (_stack.empty()) {
@@ -107,11 +129,32 @@ void WindowsList::updateFocus() {
 }
 
 void WindowsList::onScreenChanged() {
+    // The waiting requests of the screen left go first, so that none of them opens when an
+    // open window leaves below.
+    std::vector<Window> kept;
+    std::vector<Window> dropped;
+    for (const Window& window : _queue) (leftBehind(window) ? dropped : kept).push_back(window);
+    _queue = std::move(kept);
+    for (const Window& window : dropped) forget(window, *homeOf(window));
     for (const Window& window : std::vector<Window>(_stack)) {
         if (mayOpenHere(window)) continue;
+        const bool drop = leftBehind(window);
+        const LocationType* home = homeOf(window);
         removeWindow(window);
+        if (drop) {
+            forget(window, *home);
+            continue;
+        }
+        // It waits for a screen it may open over (its own, when it has one).
+        _homes[window.get()] = home;
         addWindow(window);
     }
+}
+
+void WindowsList::forget(const Window& window, const LocationType& home) {
+    platform::core::Log::info("windows: " + window->windowName() + ", asked for over " + home.name() +
+                              ", is dropped as the player leaves it");
+    _homes.erase(window.get());
 }
 
 }  // namespace game

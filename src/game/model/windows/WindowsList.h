@@ -24,6 +24,12 @@ class CurrentScreen;
 // window is open, over the locations each allows. The working trigger is on while a
 // window is open or may open here, or while a location change runs.
 // The list draws nothing: it announces windows with NtfWindowAdded and NtfWindowRemoved.
+//
+// A window that names its locations and is asked over one of them belongs to that screen:
+// it never opens over another. When the screen is left, a window that names that screen
+// only waits in the queue for its return; one that names others too (the enter window, of
+// the map and the rooms) is dropped, open or still waiting, so that a request made on one
+// screen neither outlives the player's leaving it nor shows over another.
 class WindowsList : public IService {
 public:
     using Window = std::shared_ptr<IWindow>;
@@ -58,10 +64,17 @@ public:
 
 private:
     bool mayOpenHere(const Window& window) const;
+    const LocationType& here() const;
+    // The screen the window belongs to, or none.
+    const LocationType* homeOf(const Window& window) const;
+    // It belongs to another screen than the current one and names other places too.
+    bool leftBehind(const Window& window) const;
     bool anyQueuedMayOpenHere() const;
     void align(const Window& window) const;
     void updateFocus();
     void onScreenChanged();
+    // A request left behind goes: logged, its screen forgotten.
+    void forget(const Window& window, const LocationType& home);
 
     std::shared_ptr<NtfWindowAdded> _ntfWindowAdded;
     std::shared_ptr<NtfWindowRemoved> _ntfWindowRemoved;
@@ -72,6 +85,9 @@ private:
     std::vector<Window> _stack;
     std::vector<Window> _queue;
     std::unordered_map<IWindow*, platform::mvc::ScopedConnection> _boundsConnections;
+    // Each window's screen (none for a window of every location, or one asked elsewhere),
+    // noted when first asked for and forgotten when it leaves the list.
+    std::unordered_map<const IWindow*, const LocationType*> _homes;
     platform::mvc::ScopedConnection _screenChanged;
     Trigger _working;
 };

@@ -299,9 +299,12 @@ void PinPlacementMediator::entryRequest() {
 
 void PinPlacementMediator::openLaboratory(bool splash) {
     const auto location = _view->location();
-    auto open = [this, location] {
+    auto open = [this, location, splash] {
         _ntfNotHOGRoomOpened->dispatch(location->roomProfile());
-        _screen->changeLocation(LocationType::LABORATORY, ScreenData(location));
+        if (_screen->changeLocation(LocationType::LABORATORY, ScreenData(location))) return;
+        // Refused (no such screen in this build): the player stays at the pin.
+        if (splash) FaderEffector::release();
+        listenTouches(true);
     };
     if (!splash) {
         open();

@@ -1,7 +1,12 @@
 #include "game/view/playerRoom/PlayerRoomNavigator.h"
 
+#include "game/asset/common/cases/QuestTaskCollectionAsset.h"
+#include "game/model/cases/CaseProfile.h"
+#include "game/model/cases/quest/tasks/IQuestTask.h"
+#include "game/model/cases/quest/tasks/QuestTaskType.h"
 #include "game/model/events/GameEventsController.h"
 #include "game/model/windows/WindowsList.h"
+#include "game/notify/NtfCollectionReady.h"
 #include "game/notify/NtfNavigateTo.h"
 #include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/events/WindowEventView.h"
@@ -30,9 +35,21 @@ void PlayerRoomNavigator::remove() {
     _navigate.reset();
 }
 
+// Each running collection task, story first, hears that its collection is about to be
+// shown: it goes into work.
+void PlayerRoomNavigator::announceCollectionTasks() {
+    if (!_injector->hasMapping<CaseProfile>() || !_injector->hasMapping<NtfCollectionReady>()) return;
+    const auto ready = _injector->getInstance<NtfCollectionReady>();
+    for (const auto& task : _injector->getInstance<CaseProfile>()->allActiveTasks()) {
+        if (&task->questTaskType() != &QuestTaskType::COLLECTION || task->questTaskCompleteStatus()) continue;
+        if (const auto asset = std::dynamic_pointer_cast<QuestTaskCollectionAsset>(task->taskAsset()))
+            ready->dispatch(asset->collectionID());
+    }
+}
+
 void PlayerRoomNavigator::navigateTo(const std::string& name) {
     if (name == "collections") {
-        // No collection task runs in this build, so no collection is announced first.
+        announceCollectionTasks();
         _windowsList->addWindow(std::make_shared<CollectionWindowView>());
         return;
     }

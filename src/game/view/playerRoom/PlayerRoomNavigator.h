@@ -13,10 +13,11 @@ class NtfNavigateTo;
 class WindowsList;
 
 // Opens the window behind a navigation icon's destination once the map or the
-// apartment has started it: "collections" opens the collections window, "events" the
-// event window of the first listed game event on its progress tab; the
-// destinations whose windows this build does not have yet say so in the log, and
-// "cases", "phone" and unknown names lead nowhere.
+// apartment has started it: "collections" opens the collections window, after telling
+// each running collection task of the case (story and side) that its collection is about
+// to be shown; "events" the event window of the first listed game event on its progress
+// tab; the destinations whose windows this build does not have yet say so in the log,
+// and "cases", "phone" and unknown names lead nowhere.
 class PlayerRoomNavigator : public IService {
 public:
     void inject(platform::mvc::Injector& in);
@@ -28,6 +29,7 @@ public:
 
 private:
     void navigateTo(const std::string& name);
+    void announceCollectionTasks();
 
     std::shared_ptr<NtfNavigateTo> _ntfNavigateTo;
     std::shared_ptr<WindowsList> _windowsList;

@@ -1,6 +1,7 @@
 #include "game/view/settings/SettingsWindowMediator.h"
 
 #include <any>
+#include <memory>
 #include <vector>
 
 #include "game/APIDataBase/RequestBuilder.h"
@@ -18,10 +19,12 @@
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfRestartUserSession.h"
 #include "game/utils/StaticConstSheet.h"
+#include "game/utils/extensions/actor/ActorInjector.h"
 #include "game/view/FaderEffector.h"
 #include "game/view/settings/SettingsWindowView.h"
 #include "game/view/utils/DropDownListController.h"
 #include "game/view/utils/SliderController.h"
+#include "game/view/video/SimpleVideoPlayer.h"
 #include "game/view/windows/ConfirmWindowView.h"
 #include "game/view/windows/LocalisedWindowTexts.h"
 #include "game/view/windows/version/WindowVersionInfoView.h"
@@ -258,8 +261,16 @@ void SettingsWindowMediator::btn_fb_group_onClick(UIButton*) {
 }
 
 void SettingsWindowMediator::btn_show_video_onClick(UIButton*) {
-    Log::info("window_settings: this build has no video player; the intro is not played");
-    FaderEffector::release();
+    // No click sound: the intro plays (this build has no decoder, so it ends as played),
+    // and its end lifts the fader.
+    if (!injector()->hasMapping<ActorInjector>()) {
+        Log::warning("window_settings: no actors in this context; the intro is not played");
+        FaderEffector::release();
+        return;
+    }
+    const auto player = std::make_shared<SimpleVideoPlayer>(SimpleVideoPlayer::INTRO);
+    player->completeCallback = [] { FaderEffector::release(); };
+    injector()->getInstance<ActorInjector>()->registerActor(player);
 }
 
 void SettingsWindowMediator::destroy() {

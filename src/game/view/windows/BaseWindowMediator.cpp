@@ -1,5 +1,7 @@
 #include "game/view/windows/BaseWindowMediator.h"
 
+#include <exception>
+
 #include "game/asset/xmlui/UIClip.h"
 #include "game/model/assets/download/Assets.h"
 #include "game/model/sound/AudioPlayer.h"
@@ -47,9 +49,10 @@ void BaseWindowMediator::initialize() {
 void BaseWindowMediator::resourcesComplete(const Items& dictionary) {
     try {
         UIControlMediator::resourcesComplete(dictionary);
-    } catch (const platform::core::Error&) {
-        // Off the list without slide or sound, so that the windows beneath get their focus
-        // back and the working trigger lets the screen go; the loader reports the error.
+    } catch (const std::exception&) {
+        // Any failure of the set-up, not only the game's own errors: off the list without
+        // slide or sound, so that the windows beneath get their focus back and the working
+        // trigger lets the screen go; the loader reports the error.
         // Taking the window off the stage ends this mediator: locals only from here.
         const std::shared_ptr<BaseWindowView> window = _window;
         const std::shared_ptr<WindowsList> windows = _windowsList;

@@ -16,6 +16,7 @@ public:
     bool canShowOverLocation(const LocationType& location) const override {
         return _everywhere || std::find(_locations.begin(), _locations.end(), &location) != _locations.end();
     }
+    size_t namedLocations() const override { return _everywhere ? 0 : _locations.size(); }
 
 protected:
     // Open over every location.

@@ -26,6 +26,7 @@
 #include "game/asset/common/interviews/SubtitlesItemAssetList.h"
 #include "game/asset/common/inventory/InventoryAsset.h"
 #include "game/asset/common/inventory/ItemKinds.h"
+#include "game/asset/common/inventory/ItemUseType.h"
 #include "game/asset/common/inventory/PowerUPAsset.h"
 #include "game/asset/common/levels/UserLevelingAsset.h"
 #include "game/asset/common/minigames/MinigameHexagonAssetList.h"
@@ -158,6 +159,14 @@ TEST_F(DemoProject, ItemsOfEveryKindMergedWithTheCases) {
     EXPECT_EQ(common->collectionAsset()->size(), 4u);
     EXPECT_EQ(common->collectionAsset()->getCollection("ship_relics")->collectionType(), "artefact");
     EXPECT_EQ(common->collectionAsset()->getCollection("harbour_shells")->collectionType(), "story");
+    // An activator must stay in the inventory until the hand-in: an "auto" item is used
+    // the moment it is added, so buying one would never satisfy the collection.
+    for (const auto& collection : all<CollectionAsset>(*common->collectionAsset()))
+        for (const auto& activator : collection->activators()) {
+            const auto item = common->inventoryAsset()->getItemAsset(*activator->id());
+            ASSERT_NE(item, nullptr) << *collection->id() << " " << *activator->id();
+            EXPECT_NE(&item->useType(), &ItemUseType::AUTO) << *collection->id() << " " << *activator->id();
+        }
 }
 
 TEST_F(DemoProject, SellsTheSixteenStoreProducts) {

@@ -17,6 +17,7 @@
 #include "platform/controls/WebImage.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/Image.h"
+#include "platform/render/HeadlessSurface.h"
 #include "support/ContentDir.h"
 #include "support/PngBytes.h"
 
@@ -139,7 +140,6 @@ TEST_F(UIImageTest, ALateCompletionForAReplacedSourceIsDropped) {
     ASSERT_TRUE(until([&] { return other->calls == 1; }));
     turns(5);
     EXPECT_EQ(pictures(), 0) << "the picture of the old source must not show for the new one";
-    EXPECT_NE(image->loadCircle(), nullptr) << "a failed picture leaves the spinner";
     EXPECT_TRUE(until([&] { return !failed.empty(); }));
     turns(5);
     EXPECT_EQ(failed, std::vector<std::string>{"app:/images/missing.png"})
@@ -150,6 +150,39 @@ TEST_F(UIImageTest, ALateCompletionForAReplacedSourceIsDropped) {
     const auto* shown = dynamic_cast<platform::display::Image*>(image->imageContainer()->getChildAt(0).get());
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(pictures(), 1);
+}
+
+// A load that ended in error is not shown as still loading: the spinner goes, the place
+// stays empty and the owner is told, for an asset picture and for a web one. Read from the
+// drawn frame: beside the image a spinner of its own turns, drawn once its pack is in.
+TEST_F(UIImageTest, AFailedLoadTakesTheSpinnerAwayAndLeavesThePlaceEmpty) {
+    display.stage().addChild(clip);
+    clip->setPosition(100, 100);
+    const auto reference = display.stage().addChild(std::make_shared<LoadCircleView>());
+    reference->setPosition(400, 100);
+    platform::render::HeadlessSurface surface(1334, 750);
+    // The 40 by 40 square of a spinner at the stage point, as drawn.
+    const auto square = [&](float x, float y) {
+        display.render(surface.painter());
+        return surface.painter().readPixels(static_cast<int>(x), static_cast<int>(y), 40, 40);
+    };
+    const auto nothing = square(700, 100);
+    ASSERT_TRUE(until([&] { return reference->rootClip() != nullptr; }));
+    ASSERT_NE(square(400, 100), nothing) << "a waiting spinner is drawn";
+
+    for (const std::string source : {"app:/images/missing.png", "http://127.0.0.1:1/missing.png"}) {
+        SCOPED_TRACE(source);
+        int failures = 0;
+        image->onFailed = [&] { ++failures; };
+        image->setImageSrc(source);
+        ASSERT_NE(image->loadCircle(), nullptr);
+        ASSERT_TRUE(until([&] { return failures == 1; }));
+        EXPECT_EQ(image->loadCircle(), nullptr);
+        EXPECT_EQ(pictures(), 0);
+        // The control's spinner stood 10 to the right of its corner (100, 100).
+        EXPECT_EQ(square(110, 100), nothing) << "the place is left empty";
+        image->setImageSrc("");
+    }
 }
 
 TEST_F(UIImageTest, AFilterSetWhileWaitingGoesToTheNextPicture) {
@@ -182,7 +215,8 @@ TEST_F(UIImageTest, SourcesHoldingHttpAnywhereTakeTheWebPath) {
         ASSERT_NE(image->webImage(), nullptr);
         EXPECT_EQ(image->webImage()->source(), source);
         EXPECT_EQ(image->getChildAt(-1), image->webImage()) << "over the spinner";
-        EXPECT_NE(image->loadCircle(), nullptr);
+        // An address the web image refuses fails at once, which takes the spinner away.
+        EXPECT_EQ(image->loadCircle() != nullptr, source.rfind("http", 0) == 0);
     }
 }
 

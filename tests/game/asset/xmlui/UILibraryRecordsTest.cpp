@@ -230,6 +230,39 @@ TEST(TextureAtlasJson, NamesArePrefixMatchedAndSortedWithoutCase) {
         << "one sub-texture written as an object";
 }
 
+// A place or size that is no number is refused with the sub-texture's name, whichever
+// field holds it; a frame size that is no number is not taken for "no frame".
+TEST(TextureAtlasJson, APlaceOrSizeThatIsNoFiniteNumberDoesNotFitTheTexture) {
+    const auto texture =
+        platform::display::Texture::fromPixels(16, 16, std::vector<uint8_t>(16 * 16 * 4, 255));
+    const json good = {{"name", "pic"}, {"x", 0},      {"y", 0},          {"width", 4},      {"height", 4},
+                       {"frameX", 0},   {"frameY", 0}, {"frameWidth", 6}, {"frameHeight", 6}};
+    const auto read = [&](const json& entry) {
+        TextureAtlasJson(
+            texture,
+            Value::fromJson(
+                content::UIPackBuilder::exporterForm({{"SubTexture", json::array({entry})}}).dump()));
+    };
+    EXPECT_NO_THROW(read(good));
+    for (const char* field : {"x", "y", "width", "height", "frameX", "frameY", "frameWidth", "frameHeight"})
+        for (const char* value : {"abc", "nan", "inf", "-inf", "1e400"}) {
+            json entry = good;
+            entry[field] = value;
+            try {
+                read(entry);
+                ADD_FAILURE() << field << " " << value << " was taken";
+            } catch (const platform::core::Error& e) {
+                EXPECT_THAT(e.message(), HasSubstr("The sub-texture pic does not fit the texture"))
+                    << field << " " << value;
+            }
+        }
+    for (const auto& [field, value] : {std::pair{"width", "0"}, {"height", "-2"}, {"x", "14"}}) {
+        json entry = good;
+        entry[field] = value;
+        EXPECT_THROW(read(entry), platform::core::Error) << field << " " << value;
+    }
+}
+
 TEST_F(UILibraryRecords, GlowFiltersReadTheirBlurColourAndQualityAndReplaceAnObjectsFilter) {
     const Value source = Value::fromJson(
         content::UIPackBuilder::exporterForm(

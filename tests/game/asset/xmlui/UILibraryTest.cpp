@@ -334,16 +334,20 @@ TEST_F(UILibraryTest, MasksImagesAndScaleGridsAreBuiltByLayer) {
         bitmap("red.png", "red"),
         grid,
         clip("plain_art", json::array({instance("bitmap", "red.png", {{"width", 8}, {"height", 6}})})),
-        clip("c", json::array({
-                      instance("masked", "red.png", {{"layerType", "masked"}, {"parentLayer", "m"}}),
-                      {{"type", "image"}, {"name", "m"}, {"libraryItem", "plain_art"}, {"layerType", "mask"}},
-                      {{"type", "image"}, {"name", "g"}, {"libraryItem", "grid"}},
-                      {{"type", "image"},
-                       {"name", "s"},
-                       {"libraryItem", "plain_art"},
-                       {"property", {{"name", "ui_type"}, {"value", "static_image"}}}},
-                      {{"type", "image"}, {"name", "i"}, {"libraryItem", "plain_art"}},
-                  })),
+        clip("sizeless_art", json::array({instance("bitmap", "red.png")})),
+        clip("c",
+             json::array({
+                 instance("masked", "red.png", {{"layerType", "masked"}, {"parentLayer", "m"}}),
+                 {{"type", "image"}, {"name", "m"}, {"libraryItem", "plain_art"}, {"layerType", "mask"}},
+                 instance("fill", "red.png", {{"layerType", "masked"}, {"parentLayer", "n"}}),
+                 {{"type", "image"}, {"name", "n"}, {"libraryItem", "sizeless_art"}, {"layerType", "mask"}},
+                 {{"type", "image"}, {"name", "g"}, {"libraryItem", "grid"}},
+                 {{"type", "image"},
+                  {"name", "s"},
+                  {"libraryItem", "plain_art"},
+                  {"property", {{"name", "ui_type"}, {"value", "static_image"}}}},
+                 {{"type", "image"}, {"name", "i"}, {"libraryItem", "plain_art"}},
+             })),
         clip("lost",
              json::array({instance("x", "red.png", {{"layerType", "masked"}, {"parentLayer", "m"}})})),
         clip("texty", json::array({text("t")})),
@@ -356,6 +360,10 @@ TEST_F(UILibraryTest, MasksImagesAndScaleGridsAreBuiltByLayer) {
     EXPECT_EQ(mask->quadWidth(), 8);
     EXPECT_EQ(mask->quadHeight(), 6) << "the size of the art's element";
     EXPECT_EQ(c->getChildByName("masked")->mask().get(), mask);
+    auto* sizeless = dynamic_cast<platform::display::Quad*>(c->getChildByName("n"));
+    ASSERT_NE(sizeless, nullptr);
+    EXPECT_EQ(sizeless->quadWidth(), 8) << "an art element without a size masks the bitmap's own";
+    EXPECT_EQ(sizeless->quadHeight(), 8);
     EXPECT_NE(dynamic_cast<platform::display::NineSliceImage*>(c->getChildByName("g")), nullptr);
     EXPECT_NE(dynamic_cast<UIStaticImage*>(c->getChildByName("s")), nullptr);
     EXPECT_NE(c->getUIItem("s"), nullptr) << "a static image is a UI item";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,8 @@ using namespace profiletest;
 
 namespace {
 
-// Food of four powers, an item with two buffs, a chest of rare finds, a blueprint, a puzzle
-// with its buff, a reminder buff and a power-up.
+// Food of four powers, an item with two buffs, a chest of rare finds, two blueprints (one
+// used as soon as it comes), a puzzle with its buff, a reminder buff and a power-up.
 const char* const PROJECT = R"({"data": {
   "town": [{"name": "first_town"}],
   "playerProfile": {"health": 60, "softCurrency": 500, "hardCurrency": 20},
@@ -64,6 +65,8 @@ const char* const PROJECT = R"({"data": {
      "dropItem": [{"name": "soft", "count": 10, "chance": 100}]},
     {"name": "plan", "type": "blueprint", "image": "items/plan.png", "limit": 10,
      "requiredItem": [{"name": "soft", "count": 100}, {"name": "salt", "count": 2}]},
+    {"name": "kit", "type": "blueprint", "image": "items/kit.png", "use": "auto",
+     "requiredItem": [{"name": "salt", "count": 1}]},
     {"name": "star", "type": "puzzle", "image": "items/star.png",
      "piece": ["star_1", "star_2", "star_3"], "lockedPiece": "star_3"},
     {"name": "star_1", "type": "puzzle_piece", "image": "items/star_1.png", "target": "star"},
@@ -87,21 +90,32 @@ struct FakeResearches final : Researches {
     void startCraft(const std::shared_ptr<CraftBlueprintItemAsset>& blueprint) override {
         started.push_back(*blueprint->id());
     }
+    bool removeCraft(const std::shared_ptr<CraftItem>&) override { return false; }
     std::vector<double> remainingTimes(const std::string&) const override { return {}; }
+    std::vector<std::shared_ptr<CraftBlueprintItemAsset>> getResearchesForLab(
+        const std::string&) const override {
+        return {};
+    }
+    std::vector<std::shared_ptr<CraftItem>> getActiveResearchesForLab(const std::string&) const override {
+        return {};
+    }
 };
 
 struct FakeNotifications final : LocalNotifiController {
     std::vector<LocalNotification> scheduled;
     void addNotifi(const LocalNotification& notification) override { scheduled.push_back(notification); }
+    void removeNotifi(const std::string&) override {}
 };
 
 struct ApplyItemEffectTest : EnergyFixture {
+    std::shared_ptr<FakeResearches> researches = std::make_shared<FakeResearches>();
     void SetUp() override {
         project = PROJECT;
         EnergyFixture::SetUp();
         in.unmap<AudioPlayer>();
         in.map<AudioPlayer>().toValue(std::make_shared<HeardAudio>(heard));
         wiring.commands->map<NtfApplyItemEffect, ApplyItemEffect>();
+        in.map<Researches>().toValue(researches);
         start();
         ready();
         record();
@@ -177,8 +191,6 @@ TEST_F(ApplyItemEffectTest, AGuaranteedChestInsideAChestIsGivenOnce) {
 }
 
 TEST_F(ApplyItemEffectTest, ABlueprintTakesItsSoftCostLessTheResearchDiscount) {
-    const auto researches = std::make_shared<FakeResearches>();
-    in.map<Researches>().toValue(researches);
     struct Case {
         const char* buff;
         int32_t taken;
@@ -200,22 +212,33 @@ TEST_F(ApplyItemEffectTest, ABlueprintTakesItsSoftCostLessTheResearchDiscount) {
     EXPECT_EQ(ApplyItemEffect::softCost(10, 15), 8) << "the fraction is cut";
 }
 
-TEST_F(ApplyItemEffectTest, ABlueprintTakesNothingWhenAnIngredientIsShortOrNoLaboratoryIsThere) {
-    const auto researches = std::make_shared<FakeResearches>();
-    in.map<Researches>().toValue(researches);
+// The use spent the blueprint before its ingredients were checked: a short ingredient
+// takes nothing and gives the blueprint back, also one used as soon as it comes (which
+// must not be used again by its return).
+TEST_F(ApplyItemEffectTest, ABlueprintShortOfAnIngredientTakesNothingAndIsGivenBack) {
+    items()->addItem("plan", 1, true);
     items()->addItem("salt", 1, true);
     const int32_t soft = items()->getItemCount("soft");
-    use("plan");
+    takeHeard();
+    items()->useItem("plan");
+    EXPECT_EQ(items()->getItemCount("plan"), 1) << "the blueprint is back";
     EXPECT_EQ(items()->getItemCount("soft"), soft);
     EXPECT_EQ(items()->getItemCount("salt"), 1);
+    const auto heardNow = takeHeard();
+    EXPECT_EQ(std::count(heardNow.begin(), heardNow.end(), "added plan 1"), 1) << "announced";
+    EXPECT_EQ(std::count(heardNow.begin(), heardNow.end(), "drop items/plan.png 1"), 0) << "not dropped";
+
+    items()->removeItem("salt", 1);
+    items()->addItem("kit", 1, true);
+    EXPECT_EQ(items()->getItemCount("kit"), 1) << "kept, and used once only";
     EXPECT_TRUE(researches->started.empty());
 
-    // Without a laboratory the research cannot start: the ingredients stay.
-    in.unmap<Researches>();
+    // With the ingredient the kit starts its research as soon as it comes.
     items()->addItem("salt", 1, true);
-    use("plan");
-    EXPECT_EQ(items()->getItemCount("soft"), soft);
-    EXPECT_EQ(items()->getItemCount("salt"), 2);
+    items()->addItem("kit", 1, true);
+    EXPECT_EQ(items()->getItemCount("kit"), 1) << "the new one is spent, the kept one stays";
+    EXPECT_EQ(items()->getItemCount("salt"), 0);
+    EXPECT_EQ(researches->started, std::vector<std::string>{"kit"});
 }
 
 TEST_F(ApplyItemEffectTest, APuzzleBuffGivesAPieceOfItsPuzzleNotHeldNorLocked) {

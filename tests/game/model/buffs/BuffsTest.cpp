@@ -74,6 +74,35 @@ TEST_F(BuffsTest, ANewBuffIsStoredAndLoggedInsideBuffAdded) {
     EXPECT_EQ(onDisk("buff").get(key).get("buff_name").toText(), "coin_a");
 }
 
+// Two buffs of one name asked for in one tick (a claim of two coffees) are two records:
+// the second start moves on by a millisecond, both are stored and both come back.
+TEST_F(BuffsTest, TwoBuffsOfOneNameInOneMillisecondKeepRecordsOfTheirOwn) {
+    start();
+    ready();
+    clearCases();
+    in.getInstance<NtfBuffRequest>()->dispatch("coin_a");
+    in.getInstance<NtfBuffRequest>()->dispatch("coin_a");
+    const int64_t now = clock.nowMs();
+    const std::string first = "coin_a" + std::to_string(now);
+    const std::string second = "coin_a" + std::to_string(now + 1);
+    ASSERT_EQ(names(), (std::vector<std::string>{"coin_a", "coin_a"}));
+    EXPECT_EQ(buffs()->buffs()[0]->recordKey(), first);
+    EXPECT_EQ(buffs()->buffs()[1]->recordKey(), second);
+    EXPECT_EQ(buffCases(),
+              (std::vector<std::string>{"buff_added: buff " + first + " buff_name=coin_a; buff " + first +
+                                            " start_time=" + std::to_string(now),
+                                        "buff_added: buff " + second + " buff_name=coin_a; buff " + second +
+                                            " start_time=" + std::to_string(now + 1)}));
+    EXPECT_TRUE(onDisk("buff").has(first));
+    EXPECT_TRUE(onDisk("buff").has(second));
+
+    // A restart of the service brings both back.
+    buffs()->remove();
+    buffs()->register_();
+    ready();
+    EXPECT_EQ(names(), (std::vector<std::string>{"coin_a", "coin_a"}));
+}
+
 TEST_F(BuffsTest, PowersAreSummedByType) {
     start();
     ready();

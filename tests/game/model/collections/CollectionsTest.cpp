@@ -72,10 +72,10 @@ TEST_F(CollectionsTest, AHandInTakesOneOfEachAndPaysInsideOneCase) {
     EXPECT_EQ(takeHeard(), (std::vector<std::string>{"removed coin_1", "removed shell_3", "added coins 1"}));
     EXPECT_EQ(caseArgs(),
               std::vector<std::string>{R"({"collection_id":"coins","@type":"collection_collected"})"});
-    EXPECT_EQ(pendingCases(), std::vector<std::string>{
-                                  "collection_collected: collection case:coins collected=true; item coin_1 "
-                                  "amount=0; item shell_3 amount=1; profile me soft_currency=" +
-                                  std::to_string(soft + 40) + "; item coins amount=1"});
+    EXPECT_EQ(pendingCases(),
+              std::vector<std::string>{"collection_collected: item coin_1 amount=0; item shell_3 amount=1; "
+                                       "collection case:coins collected=true; profile me soft_currency=" +
+                                       std::to_string(soft + 40) + "; item coins amount=1"});
     EXPECT_EQ(audio->startedSounds().back(), TryCompleteCollection::SOUND);
 
     // Again once all are owned again: taken and paid again, the flag stays.
@@ -89,6 +89,61 @@ TEST_F(CollectionsTest, AHandInTakesOneOfEachAndPaysInsideOneCase) {
     EXPECT_EQ(this->soft()->softCurrencyValue(), soft + 80);
     EXPECT_TRUE(collections()->isCollected("coins"));
     EXPECT_EQ(takeNotices(), std::vector<std::string>{"completed coins"});
+}
+
+namespace {
+
+// Two more collections that name an id more than once: "pairs" lists shell_1 twice,
+// "brined" lists salt as its item and as its activator (two units).
+struct CollectionRepeatsTest : CollectionsFixture {
+    std::string text;
+    void SetUp() override {
+        text = PROJECT;
+        const std::string list = R"("collection": [)";
+        text.replace(text.find(list), list.size(),
+                     list + R"({"name": "pairs", "itemID": ["shell_1", "shell_1"], "rewardSoftMoney": 5},
+                               {"name": "brined", "itemID": ["salt"], "activator": [{"name": "salt", "count": 2}]},)");
+        const std::string items = R"("item": [)";
+        text.replace(text.find(items), items.size(),
+                     items + R"({"name": "pairs", "image": "items/pairs.png", "limit": 99},
+                                {"name": "brined", "image": "items/brined.png", "limit": 99},)");
+        projectText = text.c_str();
+        CollectionsFixture::SetUp();
+    }
+};
+
+}  // namespace
+
+// An id the collection names twice takes as many units: one unit no longer passes for two,
+// and a hand-in that cannot take every unit takes none and pays nothing.
+TEST_F(CollectionRepeatsTest, AnIdNamedTwiceNeedsAsManyUnits) {
+    struct Case {
+        const char* collection;
+        const char* item;
+        int owned;
+        bool handedIn;
+        int left;
+        size_t bought;  // units sent to the purchase flow
+    };
+    const Case cases[] = {
+        {"pairs", "shell_1", 1, false, 1, 0},
+        {"pairs", "shell_1", 2, true, 0, 0},
+        {"brined", "salt", 1, false, 1, 2},
+        {"brined", "salt", 3, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        items()->removeItem(c.item, items()->getItemCount(c.item));
+        items()->addItem(c.item, c.owned, true);
+        purchases.clear();
+        takeNotices();
+        handIn(c.collection);
+        const std::string what = std::string(c.collection) + " with " + std::to_string(c.owned);
+        EXPECT_EQ(items()->getItemCount(c.item), c.left) << what;
+        EXPECT_EQ(items()->getItemCount(c.collection), c.handedIn ? 1 : 0) << what;
+        EXPECT_EQ(collections()->isCollected(c.collection), c.handedIn) << what;
+        EXPECT_EQ(purchases.empty() ? 0u : purchases.front().size(), c.bought) << what;
+        if (c.handedIn) items()->removeItem(c.collection, 1);
+    }
 }
 
 TEST_F(CollectionsTest, ShortActivatorsGoToThePurchaseFlowUnitByUnitAndNothingIsTaken) {

@@ -170,3 +170,25 @@ TEST_F(StatisticsTest, ABadStoredValueIsReplacedAndCasesStillStore) {
     Statistics::endCase("profile_init");
     EXPECT_EQ(pending().size(), 1u);
 }
+
+TEST_F(StatisticsTest, EntriesThatAreNoCaseAreDroppedWhenTheLogOpens) {
+    for (int i = 0; i < 2; ++i) {
+        Statistics::startCase(StatisticsEvent("level_up"));
+        Statistics::endCase("level_up");
+    }
+    // An earlier run's list with entries in it that are no case.
+    auto store = registry->open("rur3");
+    Value::List& stored = store->getTracked("statistic").get("actions").asList();
+    stored.insert(stored.begin() + 1, {Value(5), args({{"id", "x"}})});
+    store->markChanged("statistic", "actions");
+    ASSERT_TRUE(store->flush());
+
+    restart();
+    ASSERT_EQ(pending().size(), 2u);
+    EXPECT_EQ(pending().at(0).get("id").asText(), "0");
+    EXPECT_EQ(pending().at(1).get("id").asText(), "1");
+    Statistics::startCase(StatisticsEvent("level_up"));
+    Statistics::endCase("level_up");
+    restart();
+    EXPECT_EQ(pending().size(), 3u) << "the entries stay dropped on disk";
+}

@@ -53,10 +53,29 @@ TEST(LibItem, OnlyAPlainRelativeZipPathIsSafeToStoreUnder) {
     const struct {
         const char* src;
         bool safe;
-    } cases[] = {{"packs/a.zip", true}, {"common.zip", true},  {"../x.zip", false},  {"/x.zip", false},
-                 {"a\\b.zip", false},   {"a//b.zip", false},   {"./x.zip", false},   {"a/../b.zip", false},
-                 {".zip", false},       {"packs/.zip", false}, {"x.zip.txt", false}, {"C:x.zip", false},
-                 {"", false},           {"a/b.zip/", false}};
+    } cases[] = {{"packs/a.zip", true},
+                 {"common.zip", true},
+                 {"../x.zip", false},
+                 {"/x.zip", false},
+                 {"a\\b.zip", false},
+                 {"a//b.zip", false},
+                 {"./x.zip", false},
+                 {"a/../b.zip", false},
+                 {".zip", false},
+                 {"packs/.zip", false},
+                 {"x.zip.txt", false},
+                 {"C:x.zip", false},
+                 {"", false},
+                 {"a/b.zip/", false},
+                 // Fetched as one address and stored under another, or not a file name at all.
+                 {"a?x=.zip", false},
+                 {"a#b.zip", false},
+                 {"a b.zip", false},
+                 {"a\tb.zip", false},
+                 {"a\nb.zip", false},
+                 {"a%2e.zip", false},
+                 {"a\x7f.zip", false},
+                 {"packs/v1.2_a-b~c+d.zip", true}};
     for (const auto& c : cases) EXPECT_EQ(LibItem::isSafeSrc(c.src), c.safe) << c.src;
     EXPECT_EQ(LibItem("x", "packs/case_2.zip", "", true, 0).folder(), "packs/case_2");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -101,4 +102,37 @@ TEST_F(CurrencyValueTest, AGivenBalanceKeepsItsAmountAndAMissingStartValueStaysU
     EXPECT_EQ(component<UserSoftCurrencyValue>()->softCurrencyValue(), 12);
     EXPECT_EQ(component<UserHardCurrencyValue>()->hardCurrencyValue(), -1);
     EXPECT_TRUE(announced.empty());
+}
+
+// Sums are made in 64 bits and held at the edges of the 32-bit column: a claim of
+// 2147483647 soft never shows, stores or uploads a wrapped, negative balance.
+TEST_F(CurrencyValueTest, SumsPastThirtyTwoBitsAreHeldAtTheEdge) {
+    constexpr int32_t MAX = std::numeric_limits<int32_t>::max();
+    constexpr int32_t MIN = std::numeric_limits<int32_t>::min();
+    struct Case {
+        int32_t balance;
+        int32_t change;  // appended when positive, spent when negative
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {500, MAX, MAX}, {MAX - 1, 1, MAX},  {MAX, 1, MAX},   {MAX - 10, 5, MAX - 5},
+        {-5, -MAX, MIN}, {MIN + 1, -1, MIN}, {0, -MAX, -MAX}, {MIN, MAX, -1},
+    };
+    startValues(R"({"softCurrency": 0, "hardCurrency": 0})");
+    const auto soft = component<UserSoftCurrencyValue>();
+    const auto hard = component<UserHardCurrencyValue>();
+    for (const Case& c : cases) {
+        profile()->setSoftCurrencyValue(c.balance);
+        profile()->setHardCurrencyValue(c.balance);
+        if (c.change >= 0) {
+            soft->appendSoftCurrencyValue(c.change);
+            hard->appendHardCurrencyValue(c.change);
+        } else {
+            soft->spendSoftCurrencyValue(-c.change);
+            hard->spendHardCurrencyValue(-c.change);
+        }
+        EXPECT_EQ(soft->softCurrencyValue(), c.expected) << c.balance << " " << c.change;
+        EXPECT_EQ(hard->hardCurrencyValue(), c.expected) << c.balance << " " << c.change;
+        EXPECT_EQ(announced.back().value.toInt32(), c.expected) << "announced as stored";
+    }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/asset/common/gameLocations/TownAssetStorage.h"
+#include "game/model/screens/ScreenClasses.h"
 #include "game/model/screens/ScreensFixture.h"
 #include "platform/core/Error.h"
 
@@ -135,4 +136,28 @@ TEST_F(CurrentScreenTest, ALoadedLocationOpensTheFirstQueuedWindowAllowedThere) 
     enter(LocationType::MAP);
     EXPECT_TRUE(windows->windowActive(mapOnly));
     EXPECT_EQ(events, (std::vector<std::string>{"removed none", "hide pointer", "added quest only"}));
+}
+
+namespace {
+
+// The screens of a build without a laboratory.
+struct NoLaboratory final : ScreenClasses {
+    bool hasScreen(const LocationType& type) const override { return type != LocationType::LABORATORY; }
+};
+
+}  // namespace
+
+// A change to a location this build has no screen for is refused where it is asked: no
+// screen is asked for, the windows are not held, and the player stays where they are.
+TEST_F(CurrentScreenTest, AChangeToALocationWithoutAScreenIsRefusedAndThePlayerStays) {
+    loadProject();
+    in.map<ScreenClasses>().toValue(std::make_shared<NoLaboratory>());
+    enter(LocationType::MAP);
+    const auto before = lastAnnounced;
+    EXPECT_FALSE(screen->changeLocation(LocationType::LABORATORY));
+    EXPECT_EQ(lastAnnounced, before) << "no screen is asked for";
+    EXPECT_EQ(screen->locationType(), LocationType::MAP);
+    EXPECT_TRUE(screen->loaded());
+    EXPECT_FALSE(windows->workingTrigger().triggerValue());
+    EXPECT_TRUE(screen->changeLocation(LocationType::PLAYER_ROOM)) << "the others change as ever";
 }

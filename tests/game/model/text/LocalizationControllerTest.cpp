@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/model/EnvironmentAndroid.h"
 #include "game/model/Platform.h"
@@ -12,6 +13,7 @@
 #include "game/notify/NtfReadyPlayOffline.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/mvc/Injector.h"
 #include "platform/runtime/ApplicationFolders.h"
@@ -122,6 +124,14 @@ TEST_F(LocalizationFixture, LoadsEveryTextFileOfTheLanguageAndMarksOfflinePlay) 
     auto before = std::make_shared<Field>();
     LocalizationController::addLocalizationReady(before, "items/soft/name");
 
+    // A key missing from the loaded texts is a fault worth a line; before the load it is not.
+    std::vector<std::string> warnings;
+    platform::core::Log::setSink([&](platform::core::LogLevel level, const std::string& line) {
+        if (level == platform::core::LogLevel::Warning) warnings.push_back(line);
+    });
+    const struct ResetSink {
+        ~ResetSink() { platform::core::Log::setSink({}); }
+    } resetSink;
     const auto controller = start();
     EXPECT_EQ(controller->getString("items/soft/name"), "no key found items/soft/name");
     EXPECT_EQ(before->text, "authored");
@@ -135,6 +145,9 @@ TEST_F(LocalizationFixture, LoadsEveryTextFileOfTheLanguageAndMarksOfflinePlay) 
     EXPECT_EQ(controller->getString("a/r:b/fmt"), "|0") << "rendered with no arguments";
     EXPECT_EQ(controller->getString("items/missing/x"), "no key found items/missing/x");
     EXPECT_EQ(controller->getTextItem("items/missing/x"), nullptr);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("no key found items/missing/x in the language en"), std::string::npos)
+        << warnings[0];
     EXPECT_TRUE(readyHeard);
     EXPECT_TRUE(store()->get("canPlayOffline").toBoolean());
 

@@ -164,9 +164,16 @@ TEST_F(GameTimerTest, TheResearchStepperTakesOneStepAtATimeUntilNothingIsLeft) {
     EXPECT_TRUE(completed.empty());
     frame(1001);
     EXPECT_EQ(completed, std::vector<double>{-500});
+    // Three steps that take all of it: the third completes it, at nothing left.
+    in.getInstance<NtfAppTimerStarted>()->dispatch(std::make_shared<Countdown>(1000, 3000));
+    frame(1001);
+    frame(1001);
+    EXPECT_EQ(completed.size(), 1u);
+    frame(1001);
+    EXPECT_EQ(completed, (std::vector<double>{-500, 0}));
     // A stepper that has gone steps nothing more.
     in.getInstance<NtfAppTimerStarted>()->dispatch(std::make_shared<Countdown>(1000, 2000));
     stepper->destroyComponent();
     frame(1001);
-    EXPECT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed.size(), 2u);
 }

@@ -17,6 +17,14 @@ struct WindowsListTest : ScreensFixture {
         events.clear();
     }
     void screenChanged() { in.getInstance<NtfApplicationScreenChanged>()->dispatch(nullptr); }
+    // A full change as the application view makes it: shown, then loaded.
+    void arrive(const LocationType& type, ScreenData data = {}) {
+        screen->changeLocation(type, std::move(data));
+        ASSERT_TRUE(lastAnnounced && lastAnnounced->isSuspended());
+        lastAnnounced->suspender()->release();
+        screenChanged();
+        screen->dispatchScreenReady();
+    }
     static std::shared_ptr<TestWindow> standard(const std::string& name, bool popUp = false) {
         return window(name, std::make_shared<StandartWindowDisplayParams>(popUp));
     }
@@ -90,6 +98,44 @@ TEST_F(WindowsListTest, MapWindowsMoveToTheQueueEndWhenTheScreenLeavesTheMapAndR
     EXPECT_FALSE(windows->workingTrigger().triggerValue());
     enter(LocationType::MAP);
     EXPECT_EQ(names(windows->windowsStack()), std::vector<std::string>{"map a"});
+}
+
+// A window that names its places (the enter window: the map and a room) belongs to the
+// one it was asked over: it never opens over another, and when the player leaves that
+// screen it goes, open or still waiting; a window of every place stays.
+TEST_F(WindowsListTest, AWindowOfSeveralPlacesBelongsToTheScreenItWasAskedOver) {
+    const auto placed = [](const std::string& name) {
+        return window(name, std::make_shared<InterviewWindowDisplayParams>(std::vector<const LocationType*>{
+                                &LocationType::PLAY_ROOM, &LocationType::MAP}));
+    };
+    const auto pier = placed("pier");
+    const auto lighthouse = placed("lighthouse");
+    const auto everywhere = standard("everywhere", true);
+    windows->addWindow(pier);
+    windows->addWindow(lighthouse);
+    windows->addWindow(everywhere);
+    EXPECT_EQ(names(windows->windowsStack()), (std::vector<std::string>{"pier", "everywhere"}));
+    EXPECT_EQ(names(windows->windowQueue()), std::vector<std::string>{"lighthouse"});
+
+    arrive(LocationType::PLAYER_ROOM);
+    EXPECT_EQ(names(windows->windowsStack()), std::vector<std::string>{"everywhere"});
+    EXPECT_TRUE(windows->windowQueue().empty()) << "neither request outlives the change";
+    windows->removeWindow(everywhere);
+    arrive(LocationType::MAP);
+    EXPECT_TRUE(windows->windowsStack().empty()) << "nothing comes back on the map";
+
+    // Asked again on the map, one open and one waiting: a room may show such windows, but
+    // not these two.
+    windows->addWindow(pier);
+    windows->addWindow(lighthouse);
+    arrive(LocationType::PLAY_ROOM, Value("kitchen"));
+    EXPECT_TRUE(windows->windowsStack().empty()) << "no window of the map over the room";
+    EXPECT_TRUE(windows->windowQueue().empty());
+    EXPECT_FALSE(windows->workingTrigger().triggerValue());
+    // One asked over the room belongs to the room.
+    const auto vault = placed("vault");
+    windows->addWindow(vault);
+    EXPECT_EQ(names(windows->windowsStack()), std::vector<std::string>{"vault"});
 }
 
 TEST_F(WindowsListTest, CloseAllRemovesEveryOpenWindowAndLookupsFindTheLowest) {

@@ -52,9 +52,17 @@ using platform::display::TouchPhase;
 struct SetResearches final : Researches {
     std::map<std::string, std::vector<double>> left;
     void startCraft(const std::shared_ptr<CraftBlueprintItemAsset>&) override {}
+    bool removeCraft(const std::shared_ptr<CraftItem>&) override { return false; }
     std::vector<double> remainingTimes(const std::string& location) const override {
         const auto found = left.find(location);
         return found == left.end() ? std::vector<double>{} : found->second;
+    }
+    std::vector<std::shared_ptr<CraftBlueprintItemAsset>> getResearchesForLab(
+        const std::string&) const override {
+        return {};
+    }
+    std::vector<std::shared_ptr<CraftItem>> getActiveResearchesForLab(const std::string&) const override {
+        return {};
     }
 };
 

@@ -5,12 +5,32 @@
 #include <string>
 
 #include "PinFixture.h"
+#include "game/model/screens/CurrentScreen.h"
+#include "game/model/screens/ScreenClasses.h"
+#include "game/model/tutorials/TutorialController.h"
+#include "game/notify/NtfSendGlobalTutorPoint.h"
+#include "game/notify/NtfTutorPointerRequest.h"
+#include "platform/core/Log.h"
 
 using namespace pintest;
 
 namespace {
 
 struct PinPlacementMediatorTest : PinFixture {};
+
+// A build without a laboratory screen.
+struct NoLaboratory final : ScreenClasses {
+    bool hasScreen(const LocationType& type) const override { return type != LocationType::LABORATORY; }
+};
+
+// A tutorial pointing at one target.
+struct PointingTutorials final : TutorialController {
+    std::string target;
+    std::shared_ptr<Tutorial> getTutor(const std::string&) const override { return nullptr; }
+    bool manualStepActive() const override { return false; }
+    bool isActiveTutor() const override { return true; }
+    bool isActiveTarget(const std::string& id) const override { return id == target; }
+};
 
 }  // namespace
 
@@ -129,4 +149,33 @@ TEST_F(PinPlacementMediatorTest, LaboratoryPinsTakePressesAgainAndWaitForTheirSc
     EXPECT_TRUE(takeHeard().empty());
     EXPECT_TRUE(pressed().empty());
     EXPECT_EQ(windows->getWindowByClass<LockedHogWindowView>(), nullptr);
+}
+
+// The tutorial's tap on a laboratory's pin asks for the laboratory; a build without its
+// screen refuses the change with a log line, and the pin takes presses again.
+TEST_F(PinPlacementMediatorTest, ATutorialTapOnALaboratoryPinIsRefusedWithoutItsScreen) {
+    in.map<ScreenClasses>().toValue(std::make_shared<NoLaboratory>());
+    const auto tutorials = std::make_shared<PointingTutorials>();
+    if (in.hasMapping<TutorialController>()) in.unmap<TutorialController>();
+    in.map<TutorialController>().toValue(std::static_pointer_cast<TutorialController>(tutorials));
+    const auto lab = pin(location("harbour_lab", true, R"({"name": "words"})", true));
+    tutorials->target = lab->tutorId();
+    platform::core::Value ids = platform::core::Value::list();
+    ids.push(lab->tutorId());
+    in.getInstance<NtfTutorPointerRequest>()->dispatch(ids, "map");
+    Lines lines;
+    platform::core::Log::setSink([&](platform::core::LogLevel, const std::string& line) {
+        if (line.find("laboratory") != std::string::npos) lines.push_back(line);
+    });
+    const platform::display::Point inside = lab->bg()->localToGlobal(platform::display::Point{4, 4});
+    in.getInstance<NtfSendGlobalTutorPoint>()->dispatch(nullptr, inside);
+    platform::core::Log::setSink({});
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("no screen for laboratory"), std::string::npos) << lines[0];
+    EXPECT_EQ(in.getInstance<CurrentScreen>()->locationType(), LocationType::MAP);
+    // The pin is as it was: a press is taken (and logged as a laboratory without its screen)
+    // and opens nothing.
+    takeHeard();
+    press(*lab);
+    EXPECT_TRUE(takeHeard().empty());
 }

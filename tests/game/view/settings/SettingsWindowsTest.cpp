@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@
 #include "game/model/text/LocalizationController.h"
 #include "game/notify/NtfAddInAppItem.h"
 #include "game/notify/NtfRestartUserSession.h"
+#include "game/utils/extensions/actor/ActorInjector.h"
+#include "game/view/FaderEffector.h"
 #include "game/view/settings/SettingsWindowMediator.h"
 #include "game/view/settings/SettingsWindowView.h"
 #include "game/view/windows/ConfirmWindowMediator.h"
@@ -27,6 +30,7 @@
 #include "game/view/windows/version/VersionEntryView.h"
 #include "game/view/windows/version/WindowVersionInfoMediator.h"
 #include "game/view/windows/version/WindowVersionInfoView.h"
+#include "platform/core/Log.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/runtime/InputEvent.h"
@@ -263,6 +267,24 @@ TEST_F(SettingsWindowsTest, PageButtonsClickAndOpenTheBuildsAddressesOnly) {
     EXPECT_EQ(opener->opened().size(), 1u);
     EXPECT_EQ(sounds().size(), before + 2);
     EXPECT_EQ(sounds().back(), BaseWindowMediator::CLICK_SOUND);
+}
+
+// The intro button plays the intro through the video player, which this build ends as
+// played: the log says the file cannot be played, and the fader is lifted at its end.
+TEST_F(SettingsWindowsTest, TheIntroButtonPlaysTheIntroThroughTheVideoPlayer) {
+    if (!in.hasMapping<ActorInjector>()) in.map<ActorInjector>().asSingleton();
+    std::vector<std::string> logged;
+    platform::core::Log::setSink(
+        [&](platform::core::LogLevel, const std::string& line) { logged.push_back(line); });
+    const auto window = open<SettingsWindowView>();
+    const size_t before = sounds().size();
+    click(child<UIButton>(*window, "btn_show_video"));
+    platform::core::Log::setSink({});
+    EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), [](const std::string& line) {
+        return line.find("SimpleVideoPlayer: app-storage:/common/video/intro") != std::string::npos;
+    })) << ::testing::PrintToString(logged);
+    EXPECT_EQ(sounds().size(), before) << "no click sound";
+    EXPECT_FALSE(FaderEffector::hasFadeEffect()) << "the fader is released";
 }
 
 TEST_F(SettingsWindowsTest, TheAccountsWindowOffersOneButtonByLanguageAndConnectedNetwork) {

@@ -22,8 +22,9 @@ public:
 private:
     NativeRuntime onStage() {
         const NativeRuntime runtime = _run.runtime();
-        return NativeRuntime{_stage,         runtime.loop,      runtime.restarter, runtime.trelvo,
-                             runtime.fbStat, runtime.offerWall, runtime.audio,     runtime.urlOpener};
+        return NativeRuntime{_stage,         runtime.loop,      runtime.restarter,
+                             runtime.trelvo, runtime.fbStat,    runtime.offerWall,
+                             runtime.audio,  runtime.urlOpener, runtime.notifications};
     }
 
     StartupFixture _run{platform::runtime::RuntimeInfo::DESKTOP_VERSION};

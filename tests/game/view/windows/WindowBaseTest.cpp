@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,17 @@ protected:
         PackWindowMediator::completed();
         deactivateTutorStepForUnlockScreen("general_tutor");
     }
+};
+
+// A window whose set-up fails with an exception that is not one of the game's errors.
+class ThrowingWindow : public BaseWindowView {
+public:
+    explicit ThrowingWindow(const std::string& source)
+        : BaseWindowView(source, std::make_shared<StandartWindowDisplayParams>(true)) {}
+};
+class ThrowingWindowMediator : public BaseWindowMediator {
+protected:
+    void completed() override { throw std::out_of_range("ThrowingWindowMediator: no such element"); }
 };
 
 // A tutorial service holding one tutorial with the given state.
@@ -281,6 +294,25 @@ TEST_F(WindowBaseTest, AWindowWhosePackFailsLeavesTheListWithoutSlideOrSound) {
     ASSERT_EQ(windows->windowsStack().size(), 1u);
     EXPECT_EQ(windows->topWindow(), below);
     EXPECT_FALSE(reports(1).empty());
+}
+
+// Any exception of a mediator's set-up, not only the game's errors, takes the window off
+// the list: an invisible window would otherwise hold the screen.
+TEST_F(WindowBaseTest, AWindowWhoseSetUpThrowsAnyExceptionLeavesTheList) {
+    mediators->map<ThrowingWindow>().toMediator<ThrowingWindowMediator>();
+    const auto below = open("common/x1/window_below.zip");
+    ASSERT_TRUE(loaded(*below));
+    const auto failing =
+        std::make_shared<ThrowingWindow>(installPack("common/x1/window_throwing.zip", windowPack()));
+    windows->addWindow(failing);
+    ASSERT_TRUE(until([&] { return !windows->windowActive(failing); }));
+    EXPECT_EQ(failing->parent(), nullptr);
+    EXPECT_TRUE(below->windowFocused());
+    EXPECT_EQ(windows->topWindow(), below);
+    const auto sent = reports(1);
+    EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const std::string& report) {
+        return report.find("no such element") != std::string::npos;
+    })) << "the loader reports the failure";
 }
 
 TEST_F(WindowBaseTest, ATutorialPointerFindsADirectChildOfTheClipByWindowNameAndTargetId) {

@@ -177,6 +177,9 @@ TEST_F(WindowViewsTest, ACheckConnectWindowThatCannotCloseHidesBothButtonsAndSta
 }
 
 TEST_F(WindowViewsTest, TheConfirmWindowsCurrencyIconsAndModes) {
+    // A window of an item is a gift: showing it opens a statistics case in the store.
+    platform::runtime::LocalStoreRegistry registry(dir / "storage", clock);
+    platform::runtime::LocalStoreRegistry::install(&registry);
     struct Case {
         std::string item;
         bool onlyInfo;

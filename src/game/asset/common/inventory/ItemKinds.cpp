@@ -1,13 +1,12 @@
 #include "game/asset/common/inventory/ItemKinds.h"
 
-#include <algorithm>
-
 #include "game/asset/common/AssetValues.h"
-#include "game/asset/common/DurationUnits.h"
-#include "game/model/text/Formatter.h"
+#include "game/model/text/ClockText.h"
 
 namespace game {
 
+// The base keeps its own copy of the record, which the members below read too.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 ChestItemAsset::ChestItemAsset(std::shared_ptr<AssetEnvironment> env, Value source,
                                const Location& locationPrefix, const Arguments& customArgs)
     : InventoryItemAsset(env, source, locationPrefix, customArgs),
@@ -41,6 +40,7 @@ std::vector<std::shared_ptr<AssetItemWithCount>> RequirementItemAssetList::getLi
     return out;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 CraftBlueprintItemAsset::CraftBlueprintItemAsset(std::shared_ptr<AssetEnvironment> env, Value source,
                                                  const Location& locationPrefix, const Arguments& customArgs)
     : InventoryItemAsset(env, source, locationPrefix, customArgs),
@@ -50,12 +50,7 @@ CraftBlueprintItemAsset::CraftBlueprintItemAsset(std::shared_ptr<AssetEnvironmen
       _resultItem(std::make_shared<AssetItemWithCount>(env, source.get("resultItem"))) {}
 
 std::string CraftBlueprintItemAsset::durationConverted() const {
-    // Hours are not limited to two digits; a negative time shows as zero.
-    const int64_t ms = std::max<int64_t>(0, DurationUnits::whole(_craftTime));
-    const int64_t hours = ms / 3600000;
-    const int64_t minutes = ms % 3600000 / 60000;
-    const int64_t seconds = ms % 60000 / 1000;
-    return Formatter::format("%2:0d:%2:0d:%2:0d", hours, minutes, seconds);
+    return ClockText::format(_craftTime);
 }
 
 }  // namespace game

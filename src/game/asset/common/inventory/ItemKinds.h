@@ -79,7 +79,7 @@ private:
     std::optional<std::string> _target;
 };
 
-// What a timed laboratory slot needs of its recipe.
+// What a timed item needs of its configuration record: its duration and its id.
 class ITimeWallItemAsset : public virtual IItem {
 public:
     // Milliseconds.
@@ -109,7 +109,7 @@ public:
     // Research time in milliseconds.
     double craftTime() const { return _craftTime; }
     double duration() const override { return _craftTime; }
-    // The research time as hours, minutes and seconds, two digits each.
+    // The research time as a clock text (ClockText).
     std::string durationConverted() const;
     const std::shared_ptr<AssetItemWithCount>& resultItem() const { return _resultItem; }
 

@@ -1,5 +1,7 @@
 #include "game/model/assets/download/ResourceType.h"
 
+#include <type_traits>
+
 #include "game/model/assets/download/AssetUrl.h"
 #include "game/model/assets/download/AssetsZipResourceItem.h"
 #include "game/model/assets/download/ImageResourceItem.h"
@@ -25,7 +27,11 @@ std::shared_ptr<ResourceItem> create(const AssetUrl& url, std::shared_ptr<AssetT
 
 template <class Item>
 bool isA(const ResourceItem& item) {
-    return dynamic_cast<const Item*>(&item) != nullptr;
+    // Every item is a ResourceItem; the cast would only compare a reference with null.
+    if constexpr (std::is_same_v<Item, ResourceItem>)
+        return true;
+    else
+        return dynamic_cast<const Item*>(&item) != nullptr;
 }
 
 }  // namespace

@@ -3,25 +3,27 @@
 namespace game {
 
 bool ResearchTableRecord::completed() const {
-    return getBool("completed");
+    const Value value = getValue("completed");
+    return value.isBoolean() && value.asBoolean();
 }
 void ResearchTableRecord::setCompleted(bool value) {
     setBool("completed", value);
 }
 int32_t ResearchTableRecord::startTime() const {
-    return getInt("start_time");
+    return getWholeInt("start_time");
 }
 void ResearchTableRecord::setStartTime(int32_t value) {
     setInt("start_time", value);
 }
 int32_t ResearchTableRecord::updateTime() const {
-    return getInt("update_time");
+    return getWholeInt("update_time");
 }
 void ResearchTableRecord::setUpdateTime(int32_t value) {
     setInt("update_time", value);
 }
 std::string ResearchTableRecord::itemName() const {
-    return getString("item_name");
+    const Value value = getValue("item_name");
+    return value.isText() ? value.toText() : std::string();
 }
 void ResearchTableRecord::setItemName(const std::string& value) {
     setString("item_name", value);

@@ -8,7 +8,8 @@
 
 namespace game {
 
-// The typed record of the table "research".
+// The typed record of the table "research". Its rows are not trusted: a column that is
+// missing or of another type reads as its default (false, 0, the empty text).
 class ResearchTableRecord : public TableRecordImpl {
 public:
     using TableRecordImpl::TableRecordImpl;

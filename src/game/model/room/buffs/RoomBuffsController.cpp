@@ -94,6 +94,9 @@ void RoomBuffsController::remove() {
 
 void RoomBuffsController::emptyListsOf(const std::vector<std::string>& friendIds) {
     for (const std::string& id : friendIds) {
+        // Once a renewal day: a friend's list that arrives again (a session captured
+        // again) keeps the helps given since.
+        if (!_emptied.insert(id).second) continue;
         const auto record = friendRecord(id);
         if (record->isExists() && !record->visitedRooms().empty()) record->setVisitedRooms("");
     }

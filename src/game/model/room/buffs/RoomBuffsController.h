@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,8 +100,10 @@ private:
     std::shared_ptr<platform::core::Clock> _clock;
     std::shared_ptr<RoomBuffsTableRecord> _record;
     std::vector<platform::core::Value> _decorGifts;
-    // The renewal ran in this start: the friends that arrive later get their lists emptied.
+    // The renewal ran in this start: the friends that arrive later get their lists emptied,
+    // each once (those emptied are kept).
     bool _renewed = false;
+    std::set<std::string> _emptied;
     platform::mvc::ScopedConnection _friendsArrived;
     platform::mvc::ScopedConnection _storageReady;
 };

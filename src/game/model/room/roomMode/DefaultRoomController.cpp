@@ -149,7 +149,7 @@ void DefaultRoomController::onInStackChanged(const Item& item) {
 
 void DefaultRoomController::playRoomItemClickHandler(const std::shared_ptr<IPlayRoomItemInfo>& clicked) {
     const auto item = std::dynamic_pointer_cast<PlayRoomItemInfo>(clicked);
-    if (!item || !item->inStack()) return;
+    if (!item || !item->inStack() || !takesFinds()) return;
     item->setVisible(false);
     _ntfItemFound->dispatch(item);
     _collected.push_back(item);
@@ -191,9 +191,16 @@ void DefaultRoomController::start() {
     _score->resume();
 }
 
-void DefaultRoomController::complete() {
-    // Waits of flights still under way end here, so no second completion follows.
+bool DefaultRoomController::endPlay() {
+    if (_ended) return false;
+    _ended = true;
+    // Reset, not erased: the wait that ends the play may be running.
     for (auto& flight : _flights) flight.reset();
+    return true;
+}
+
+void DefaultRoomController::complete() {
+    if (!endPlay()) return;
     _ntfClearRoomEffects->dispatch();
     _ntfSaveTutorState->dispatch(_profile);
     auto params = std::make_shared<PlayRoomCompleteParams>(_profile, true, _score->score(), _score->time(),

@@ -48,6 +48,9 @@ class RoomWindows;
 //
 // The number to find is the profile's `numItemsToSearch`; a level that leaves none (or
 // fewer) still searches one item.
+//
+// A play ends once: at its completion or (in the timed modes) its failure. From then on
+// it takes no more finds, and the flights still under way win nothing.
 class DefaultRoomController : public RoomController,
                               public std::enable_shared_from_this<DefaultRoomController> {
 public:
@@ -96,6 +99,12 @@ protected:
     void updateStack();
     // The number to find, never below 1.
     int32_t itemsToSearch() const;
+    // Whether a click may still find an item: not once the play has ended.
+    virtual bool takesFinds() const { return !_ended; }
+    bool ended() const { return _ended; }
+    // Marks the play ended and drops the waits of flights under way; false when it had
+    // ended already.
+    bool endPlay();
     RoomWindows* windows() const { return _windows.get(); }
     AudioPlayer* audioPlayer() const { return _audioPlayer.get(); }
     platform::mvc::Injector& injector() const { return *_injector; }
@@ -130,6 +139,7 @@ private:
     Items _collected;
     PropertyChangedSignal _propertyChanged;
     uint64_t _fillTimer = 0;
+    bool _ended = false;
     platform::core::Liveness _life;
     platform::mvc::ScopedConnection _onItemClicked;
     platform::mvc::ScopedConnection _onInStackChanged;

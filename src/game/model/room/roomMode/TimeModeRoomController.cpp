@@ -153,9 +153,13 @@ void TimeModeRoomController::beginCountdown() {
         juggler->add(std::static_pointer_cast<TimeModeRoomController>(shared_from_this()));
 }
 
+bool TimeModeRoomController::takesFinds() const {
+    return DefaultRoomController::takesFinds() && !(windows() && windows()->timeOverOpen());
+}
+
 void TimeModeRoomController::advanceTime(double seconds) {
     const auto& play = score();
-    if (!play || play->paused() || play->freezed()) return;
+    if (ended() || !play || play->paused() || play->freezed()) return;
     if (windows() && windows()->roomCompleteOpen()) return;
     if (!windows() || !windows()->tutorialDialogShown()) _timeLess -= seconds;
     if (_timeLess < 0) {
@@ -232,6 +236,11 @@ void TimeModeRoomController::continuePlay() {
 }
 
 void TimeModeRoomController::fail() {
+    // A play left from the pause screen was resumed on the way: it stops here for good,
+    // and the flights and clicks still under way win nothing. A play the time-over window
+    // paused stays as it is.
+    if (!endPlay()) return;
+    if (!score()->paused()) score()->pause();
     score()->pauseSignal().dispatch(false);
     injector().getInstance<NtfClearRoomEffects>()->dispatch();
     if (windows()) windows()->closeAllWindows();
@@ -280,6 +289,7 @@ void TimeModeRoomController::laserHintStep(int32_t seconds) {
 }
 
 void TimeModeRoomController::complete() {
+    if (ended()) return;
     DefaultRoomController::complete();
     score()->pause();
     score()->pauseSignal().dispatch(false);

@@ -68,6 +68,9 @@ public:
 
 protected:
     void start() override;
+    // Neither once the play has ended nor while the time-over window waits for an answer:
+    // a bomb's trailing clicks never win a room behind it.
+    bool takesFinds() const override;
 
 private:
     int32_t displayedTime();

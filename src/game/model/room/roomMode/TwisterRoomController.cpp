@@ -56,7 +56,7 @@ void TwisterRoomController::remove() {
 
 void TwisterRoomController::advanceTime(double seconds) {
     TimeModeRoomController::advanceTime(seconds);
-    if (!_suspendTrigger || _suspendTrigger->triggerValue()) return;
+    if (ended() || !_suspendTrigger || _suspendTrigger->triggerValue()) return;
     const auto& play = score();
     if (!play || play->paused() || play->freezed()) return;
     _twistCountdown -= seconds;

@@ -40,6 +40,7 @@
 #include "game/notify/NtfShowTutorItem.h"
 #include "game/notify/NtfTutorPointerRequest.h"
 #include "game/notify/NtfTutorZoomed.h"
+#include "game/notify/NtfWindowRemoved.h"
 #include "game/utils/FillIfMapped.h"
 #include "game/view/EffectRemoveLayer.h"
 #include "game/view/EffectsLayer.h"
@@ -102,6 +103,7 @@ void RoomScreenMediator::inject(platform::mvc::Injector& in) {
     fillIfMapped(in, _score);
     fillIfMapped(in, _windows);
     fillIfMapped(in, _effectsLayer);
+    fillIfMapped(in, _ntfWindowRemoved);
 }
 
 void RoomScreenMediator::initialize() {
@@ -181,7 +183,18 @@ void RoomScreenMediator::initialize() {
         _clickEffect = std::make_shared<ClickEffectView>();
         overlay->addChild(_clickEffect);
     }
-    if (_score) _pauseSignal = _score->pauseSignal().add([this](bool paused) { showPause(paused); });
+    if (_score) {
+        _pauseSignal = _score->pauseSignal().add([this](bool paused) { showPause(paused); });
+        // The clock brought up to date while paused (a continue's seconds) is drawn.
+        _scoreChanged =
+            _score->propertyChangedSignal().add([this](INotifyPropertyChanged*, const std::string&,
+                                                       const platform::core::Value&) { redrawPaused(); });
+    }
+    // A window that closes over the paused room may leave it changed (a slot's count after
+    // a purchase).
+    if (_ntfWindowRemoved)
+        _windowRemoved =
+            _ntfWindowRemoved->add([this](const std::shared_ptr<IWindow>&, bool) { redrawPaused(); });
     layOut();
     _view->dispathScreenReady();
 
@@ -295,7 +308,8 @@ void RoomScreenMediator::showPause(bool paused) {
     if (_effectsLayer) _effectsLayer->setVisible(!paused);
     _ntfAnomalyAnimate->dispatch(!paused);
     _pauseScreen->setVisible(paused);
-    // Nothing under the pause moves: the greyed picture is made once and drawn again.
+    // Nothing under the pause moves: the greyed picture is made once and drawn again, and
+    // made anew when what lies under it changes (redrawPaused).
     if (paused) _pauseFilter->cache();
     _view->setFilter(paused ? std::static_pointer_cast<pd::FragmentFilter>(_pauseFilter) : nullptr);
     if (!paused) {
@@ -306,6 +320,10 @@ void RoomScreenMediator::showPause(bool paused) {
         auto& touch = static_cast<pd::TouchEvent&>(event);
         if (touch.getTouch(_view.get(), pd::TouchPhase::Began)) _ntfResumed->dispatch();
     });
+}
+
+void RoomScreenMediator::redrawPaused() {
+    if (_paused.value_or(false)) _pauseFilter->clearCache();
 }
 
 void RoomScreenMediator::onGestureEnd(pd::Event& event) {
@@ -399,6 +417,8 @@ void RoomScreenMediator::onActivate() {
 void RoomScreenMediator::destroy() {
     _docked.reset();
     _pauseSignal.reset();
+    _scoreChanged.reset();
+    _windowRemoved.reset();
     _deactivate = {};
     _activate = {};
     if (_effectsLayer) _effectsLayer->setVisible(true);

@@ -50,6 +50,7 @@ class NtfSendGlobalTutorPoint;
 class NtfShowTutorItem;
 class NtfTutorPointerRequest;
 class NtfTutorZoomed;
+class NtfWindowRemoved;
 class TutorialController;
 class OpenedRoom;
 class PauseScreenView;
@@ -108,6 +109,8 @@ private:
     void release(bool resize);
     void lift();
     void showPause(bool paused);
+    // The cached picture of the paused room is drawn again on the next frame.
+    void redrawPaused();
     void onGestureEnd(platform::display::Event& event);
     bool missInTheDark(const platform::display::Touch& touch) const;
     void onItemFound(const std::shared_ptr<IPlayRoomItemInfo>& item);
@@ -144,6 +147,7 @@ private:
     std::shared_ptr<NtfShowTutorItem> _ntfShowTutorItem;
     std::shared_ptr<NtfSendGlobalTutorPoint> _ntfGlobalPoint;
     std::shared_ptr<NtfConditionTargetCLicked> _ntfTargetClicked;
+    std::shared_ptr<NtfWindowRemoved> _ntfWindowRemoved;
     // Not every context has one.
     std::shared_ptr<TutorialController> _tutorials;
     std::string _pendingTarget;
@@ -177,6 +181,8 @@ private:
     platform::mvc::ScopedConnection _bottomReady;
     platform::mvc::ScopedConnection _topReady;
     platform::mvc::ScopedConnection _pauseSignal;
+    platform::mvc::ScopedConnection _scoreChanged;
+    platform::mvc::ScopedConnection _windowRemoved;
     platform::mvc::ScopedConnection _shown;
     platform::mvc::ScopedConnection _pointerRequest;
     platform::mvc::ScopedConnection _globalPoint;

@@ -9,6 +9,7 @@
 #include "game/asset/common/cases/QuestTaskAnomalyAsset.h"
 #include "game/asset/common/cases/QuestTaskAsset.h"
 #include "game/asset/common/cases/QuestTaskAssetList.h"
+#include "game/asset/common/cases/QuestTaskCollectionAsset.h"
 #include "game/asset/common/cases/QuestTaskRoomAsset.h"
 #include "game/asset/common/cases/QuestTaskSnetchenAsset.h"
 #include "game/asset/common/gameLocations/GameLocationAsset.h"
@@ -66,6 +67,7 @@
 #include "game/utils/FillIfMapped.h"
 #include "game/view/FaderEffector.h"
 #include "game/view/controlMenu/tasksMenu/TaskImageViews.h"
+#include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/quest/QuestDropItemView.h"
 #include "game/view/windows/quest/QuestWindowView.h"
 #include "game/view/windows/quest/TaskTargetView.h"
@@ -229,8 +231,8 @@ void QuestWindowMediator::setTexts() {
     setText<UITextField>(_view->part<UITextField>("quest_name_txt"), path + "/name");
     std::string line = path + "/start_replic";
     if (dynamic_cast<const CharacterQuestAsset*>(&quest) && _sideQuests &&
-        _sideQuests->allTasksCompleted(quest) &&
-        textOf(path + "/end_replic").rfind(LocalizationController::NO_KEY_FOUND, 0) != 0)
+        _sideQuests->allTasksCompleted(quest) && LocalizationController::instance() &&
+        LocalizationController::instance()->getTextItem(path + "/end_replic"))
         line = path + "/end_replic";
     setText<UITextField>(_view->part<UITextField>("quest_info_txt"), line);
     // The name and the character's line are in the italic face, the line set from the top.
@@ -260,14 +262,17 @@ std::string QuestWindowMediator::updatedQuestText(std::string text) const {
     if (tasks.empty()) return text;
     const auto& first = tasks.front();
     if (isRoomKind(first->type())) {
-        replaceAll(text, "_location_", textOf("locations/" + first->roomID() + "/name"));
+        // A task of any room names none: its name is looked up only where the text asks for it.
+        if (text.find("_location_") != std::string::npos)
+            replaceAll(text, "_location_", textOf("locations/" + first->roomID() + "/name"));
         if (const auto room = std::dynamic_pointer_cast<QuestTaskRoomAsset>(first);
             room && text.find("_mode_") != std::string::npos && !room->modeList().empty())
             replaceAll(text, "_mode_", textOf("modes/" + room->modeList().front()->name() + "/name"));
         if (const auto anomaly = std::dynamic_pointer_cast<QuestTaskAnomalyAsset>(first);
             anomaly && text.find("_anomaly_") != std::string::npos)
             replaceAll(text, "_anomaly_", textOf("anomaly/" + anomaly->anomalyName() + "/text"));
-    } else if (const auto snetchen = std::dynamic_pointer_cast<QuestTaskSnetchenAsset>(first)) {
+    } else if (const auto snetchen = std::dynamic_pointer_cast<QuestTaskSnetchenAsset>(first);
+               snetchen && text.find("_snetchen_") != std::string::npos) {
         replaceAll(text, "_snetchen_",
                    textOf("characters/" + snetchen->snetchenName().value_or("") + "/name"));
     }
@@ -493,7 +498,9 @@ void QuestWindowMediator::checkRoom() {
                     if (laboratory) {
                         FaderEffector::showSplash([=] {
                             hogRoom->dispatch(room);
-                            screen->changeLocation(LocationType::LABORATORY, ScreenData(location));
+                            // Refused (no such screen in this build): the player stays.
+                            if (!screen->changeLocation(LocationType::LABORATORY, ScreenData(location)))
+                                FaderEffector::release();
                         });
                         return;
                     }
@@ -519,9 +526,10 @@ void QuestWindowMediator::checkRoom() {
                 platform::core::Log::info("quest window: this build has no window for the task " +
                                           task->id().value_or("") + " of kind " + task->type().name());
         } else if (&task->type() == &QuestTaskType::COLLECTION) {
-            // The collection window comes with its own work.
-            platform::core::Log::info("quest window: this build has no window for the task " +
-                                      task->id().value_or("") + " of kind " + task->type().name());
+            // Opens once this window has gone.
+            const auto* collection = dynamic_cast<const QuestTaskCollectionAsset*>(task.get());
+            windowsList()->addWindow(
+                std::make_shared<CollectionWindowView>(collection ? collection->collectionID() : ""));
         } else {
             _ntfShowMeHowRequested->dispatch(task, nullptr);
         }

@@ -60,6 +60,7 @@
 #include "game/view/windows/room/RoomDropItemView.h"
 #include "game/view/windows/room/RoomPowerupItemView.h"
 #include "game/view/windows/room/RoomPreviewView.h"
+#include "game/view/windows/standart/FindItemWindowView.h"
 #include "platform/controls/LayoutGroup.h"
 #include "platform/controls/LinearLayout.h"
 #include "platform/controls/ScrollContainer.h"
@@ -484,20 +485,34 @@ void EnterHogWindowMediator::btn_start_onClick(UIButton*) {
                                   std::to_string(_health->health()) + "; there is no food shop to open");
         return;
     }
+    if (!canOpen(*room)) return;
     const auto level = room->skillLevelAsset();
     const auto& key = room->roomAsset()->unlockKey();
     if (key && level && level->keysCount() > 0) {
         const int32_t owned = _items ? _items->getItemCount(*key) : 0;
         if (owned < level->keysCount()) {
-            platform::core::Log::info("window_enter_hog: " + room->roomName() + " needs " +
-                                      std::to_string(level->keysCount()) + " of " + *key +
-                                      ", the player has " + std::to_string(owned) +
-                                      "; there is no find window to open");
+            // Short of keys: the window that finds the key (no shop, both ways offered);
+            // this window stays for the next try.
+            const auto keyAsset = _items ? _items->getItemAsset(*key) : nullptr;
+            if (keyAsset)
+                windowsList()->addWindow(std::make_shared<FindItemWindowView>(keyAsset, "", true));
+            else
+                platform::core::Log::error("window_enter_hog: " + room->roomName() + " needs the key " +
+                                           *key + ", which has no configuration");
             return;
         }
         _items->useItem(*key, level->keysCount());
     }
     openRoom();
+}
+
+bool EnterHogWindowMediator::canOpen(const PlayRoomProfile& room) const {
+    // The mini-games come with their own work: until something opens them the window
+    // stays, and the log says why.
+    if (!room.gameMode().isMinigame() || _ntfMinigameOpen->listenerCount() > 0) return true;
+    platform::core::Log::info("window_enter_hog: " + room.roomName() +
+                              " is a mini-game, and this build has no mini-games to open");
+    return false;
 }
 
 void EnterHogWindowMediator::openRoom() {

@@ -8,6 +8,7 @@
 #include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UITextField.h"
+#include "game/asset/xmlui/UIShape.h"
 #include "game/model/binding/BindingDeclarations.h"
 #include "game/model/room/OpenedRoom.h"
 #include "game/model/room/PlayRoomInfo.h"
@@ -55,8 +56,9 @@ void TimeOverWindowMediator::completed() {
     }
     if (auto* clock = _view->timeImage())
         clock->addChild(std::make_shared<AnimatedWindowView>(CLOCK_ANIMATION, true));
+    // The shape's own rectangle: a marker has no bounds of its own.
     if (auto* bg = _view->background(); bg && _view->backgroundBounds())
-        setScale9BG(*bg, _view->backgroundBounds()->getBounds(_view->backgroundBounds()->parent()));
+        setScale9BG(*bg, _view->backgroundBounds()->rectangle());
     if (UITextField* title = _view->title())
         LocalizationController::addLocalizationReady(
             std::static_pointer_cast<UITextField>(title->sharedSelf()), "window_over_time/title/text");

@@ -2,6 +2,7 @@
 
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UITextField.h"
+#include "game/asset/xmlui/UIShape.h"
 #include "game/view/windows/WindowDisplayParams.h"
 #include "platform/core/Log.h"
 #include "platform/native/RewardedVideoPlacement.h"
@@ -88,8 +89,8 @@ platform::display::DisplayObject* TimeOverWindowView::background() const {
     return clipChild<platform::display::DisplayObject>("bg");
 }
 
-platform::display::DisplayObject* TimeOverWindowView::backgroundBounds() const {
-    return clipChild<platform::display::DisplayObject>("bg_bounds");
+UIShape* TimeOverWindowView::backgroundBounds() const {
+    return clipChild<UIShape>("bg_bounds");
 }
 
 UITextField* TimeOverWindowView::title() const {

@@ -18,6 +18,7 @@ class EventLoop;
 namespace game {
 
 class UIButton;
+class UIShape;
 class UITextField;
 
 // The window a timed room shows when its time is out, one per room play, shown again at
@@ -58,7 +59,8 @@ public:
     UITextField* itemsCount() const;
     platform::display::DisplayObjectContainer* timeImage() const;
     platform::display::DisplayObject* background() const;
-    platform::display::DisplayObject* backgroundBounds() const;
+    // The shape whose rectangle the background fills.
+    UIShape* backgroundBounds() const;
     UITextField* title() const;
     UIButton* buyButton() const;
     UIButton* videoButton() const;

@@ -217,22 +217,21 @@ TEST_F(AssetsImplTest, CachedCompletedWindowPacksAreServedInsideRegisterWithTheW
     EXPECT_FALSE(assets->cache().at(url)->removed());
 }
 
-TEST_F(AssetsImplTest, AKindWithoutItsItemClassIsRefusedByName) {
-    const auto& kinds = ResourceType::values();
-    const auto unbuilt = std::find_if(kinds.begin(), kinds.end(),
-                                      [](const ResourceType* kind) { return !kind->hasItemClass(); });
-    if (unbuilt == kinds.end()) GTEST_SKIP() << "every kind has its item class";
-    const ResourceType& kind = **unbuilt;
-    const auto refer = std::make_shared<TestRefer>(
-        std::vector<ResourceParam>{{"a.json", ResourceType::BYTES}, {"app:/x.zip", kind}});
-    try {
-        assets->registerRefer(refer);
-        FAIL() << kind.name() << " cannot be loaded yet";
-    } catch (const platform::core::Error& e) {
-        EXPECT_NE(e.message().find("\"" + kind.name() + "\""), std::string::npos) << e.message();
+// Every kind the loader hands out has its item class, and tells its own items from the
+// others: an item is its own kind's and the bytes kind's, never another's, so a cached item
+// is reused only by a request it suits (the two kinds named "zip" included).
+TEST(ResourceTypes, EveryKindBuildsItsOwnItemsAndRecognisesOnlyThose) {
+    for (const ResourceType* kind : ResourceType::values()) {
+        SCOPED_TRACE(kind->itemClassName());
+        ASSERT_TRUE(kind->hasItemClass());
+        EXPECT_NO_THROW(kind->checkRequestable());
+        const AssetUrl url(nullptr, "", "app:/kinds/item.bin");
+        const auto item = kind->createItem(url, std::make_shared<ManualTask>(url, *kind, false));
+        ASSERT_NE(item, nullptr);
+        for (const ResourceType* other : ResourceType::values())
+            EXPECT_EQ(other->isInstance(*item), other == kind || other == &ResourceType::BYTES)
+                << other->itemClassName();
     }
-    EXPECT_TRUE(assets->cache().empty()) << "nothing of the refused refer is loaded";
-    EXPECT_FALSE(assets->isWorking());
 }
 
 TEST_F(AssetsImplTest, AnEmbeddedAddressBypassesTheFactoriesAndAnUnknownNameCompletesEmpty) {

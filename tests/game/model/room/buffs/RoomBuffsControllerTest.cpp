@@ -178,6 +178,19 @@ TEST_F(RoomBuffsTest, FriendsWhoArriveAfterTheRenewalStartTheDayEmpty) {
     get<FriendsController>()->setFriendsAuthKeys({"fb-2"});
     EXPECT_TRUE(buffs()->getBuffedRoom("fb-2").empty());
     EXPECT_EQ(buffs()->availableBuffCount("fb-2"), 5);
+
+    // The list comes again later that day (a session captured again): the helps given
+    // since stay counted, for the friends emptied before and for one new to the day.
+    buffs()->setAvailableBuffCount("fb-2", "warehouse");
+    friendRecord("fb-3")->createRecord();
+    friendRecord("fb-3")->setVisitedRooms("pier");
+    get<FriendsController>()->setFriendsAuthKeys({"fb-2", "fb-3"});
+    EXPECT_EQ(buffs()->getBuffedRoom("fb-2"), std::vector<std::string>{"warehouse"});
+    EXPECT_TRUE(buffs()->getBuffedRoom("fb-3").empty()) << "fb-3 arrives for the first time today";
+    buffs()->setAvailableBuffCount("fb-3", "market");
+    get<FriendsController>()->setFriendsAuthKeys({"fb-2", "fb-3"});
+    EXPECT_EQ(buffs()->availableBuffCount("fb-2"), 4);
+    EXPECT_EQ(buffs()->getBuffedRoom("fb-3"), std::vector<std::string>{"market"});
 }
 
 TEST_F(RoomBuffsTest, HelpedPlacesAreListedInOrderAndAListLongerThanTheAllowanceLeavesNone) {

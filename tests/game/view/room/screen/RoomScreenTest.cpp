@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,17 +15,25 @@
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIShape.h"
 #include "game/model/room/PlayRoomScore.h"
+#include "game/model/room/RoomController.h"
 #include "game/model/room/RoomGameModeType.h"
+#include "game/model/room/roomMode/TimeModeRoomController.h"
 #include "game/model/sound/AudioChenals.h"
 #include "game/model/text/LocalizationController.h"
+#include "game/notify/NtfOverTimeWindow.h"
 #include "game/notify/NtfPlayRoomItemRemovedFromStack.h"
+#include "game/notify/NtfPlayRoomScorePaused.h"
 #include "game/notify/NtfPlayRoomScoreResumed.h"
 #include "game/notify/NtfRoomBottomMenuReady.h"
 #include "game/notify/NtfRoomTimeWarning.h"
 #include "game/notify/NtfRoomTopMenuReady.h"
+#include "game/view/room/pause/PauseScreenView.h"
 #include "game/view/windows/buyPowerUps/BuyPowerUpWindowView.h"
+#include "game/view/windows/room/TimeOverWindowView.h"
 #include "platform/display/Event.h"
 #include "platform/display/NativeStage.h"
+#include "platform/render/HeadlessSurface.h"
+#include "platform/render/PixelCheck.h"
 #include "platform/runtime/RuntimeInfo.h"
 #include "support/ContentDir.h"
 
@@ -46,6 +55,32 @@ struct RoomScreenTest : roomscreentest::RoomScreenFixture {
             for (int i = 0; i < container->numChildren(); ++i)
                 if (V* found = find<V>(*container->getChildAt(i), name)) return found;
         return nullptr;
+    }
+    // The stage drawn headless, top row first, four bytes a pixel.
+    std::vector<uint8_t> frame(platform::render::HeadlessSurface& surface) {
+        display.render(surface.painter());
+        return surface.readFrame();
+    }
+    static std::vector<int> pixel(const std::vector<uint8_t>& frame, platform::display::Point at) {
+        const size_t offset = (static_cast<size_t>(at.y) * 1334 + static_cast<size_t>(at.x)) * 4;
+        return {frame[offset], frame[offset + 1], frame[offset + 2]};
+    }
+    static std::vector<uint8_t> region(const std::vector<uint8_t>& frame,
+                                       const platform::display::Rect& box) {
+        std::vector<uint8_t> out;
+        for (int y = std::max(0, static_cast<int>(box.y));
+             y < std::min(750, static_cast<int>(box.y + box.height)); ++y)
+            for (int x = std::max(0, static_cast<int>(box.x));
+                 x < std::min(1334, static_cast<int>(box.x + box.width)); ++x)
+                for (int c = 0; c < 3; ++c) out.push_back(frame[(static_cast<size_t>(y) * 1334 + x) * 4 + c]);
+        return out;
+    }
+    // The largest difference of one colour channel between two regions of one size.
+    static int largestDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+        int largest = 0;
+        for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+            largest = std::max(largest, std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])));
+        return largest;
     }
     void nativeEvent(const std::string& type) {
         platform::display::Event event(type);
@@ -185,13 +220,19 @@ TEST_F(RoomScreenTest, TheTimeWarningsTickOnTheLoopedChannelAndEndInSilence) {
 }
 
 // A found item leaves the list: the counter and the play bar follow, the bar gliding to its
-// new value frame by frame.
+// new value frame by frame, and its fill drawn over the first quarter of the bar.
 TEST_F(RoomScreenTest, AFoundItemFillsThePlayBar) {
+    platform::render::HeadlessSurface surface{1334, 750};
     openPier();
     ASSERT_FALSE(HasFatalFailure());
     UIProgressBar* bar = top()->progressPanel();
     ASSERT_TRUE(bar);
     EXPECT_DOUBLE_EQ(bar->value(), 0);
+    // Points along the bar's middle: within the first quarter, and past its half.
+    const platform::display::Rect box = bar->getBounds(&display.stage());
+    const platform::display::Point filled{box.x + box.width * 0.12f, box.y + box.height / 2};
+    const platform::display::Point empty{box.x + box.width * 0.7f, box.y + box.height / 2};
+    const auto before = frame(surface);
     const auto items = info()->items();
     const auto item =
         *std::find_if(items.begin(), items.end(), [](const auto& candidate) { return candidate->inStack(); });
@@ -200,6 +241,46 @@ TEST_F(RoomScreenTest, AFoundItemFillsThePlayBar) {
     EXPECT_DOUBLE_EQ(bar->maximum(), 4);
     EXPECT_DOUBLE_EQ(bar->value(), 1);
     EXPECT_NEAR(bar->displayValue(), 1, 0.01) << "the fill glides to the value";
+    const auto after = frame(surface);
+    EXPECT_NE(pixel(before, filled), pixel(after, filled))
+        << "one find of four fills the bar's first quarter";
+    EXPECT_EQ(pixel(before, empty), pixel(after, empty)) << "and leaves the rest empty";
+}
+
+// A continue bought on the time-over window while the room is paused: the paused room,
+// drawn from one cached picture, shows the clock with the thirty seconds bought, as a
+// picture made afresh does.
+TEST_F(RoomScreenTest, AContinueBoughtWhilePausedIsDrawnOnTheClock) {
+    platform::render::HeadlessSurface surface{1334, 750};
+    openPier();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto controller =
+        std::dynamic_pointer_cast<TimeModeRoomController>(in.getInstance<RoomController>());
+    ASSERT_TRUE(controller);
+    controller->setTimeLess(0.05);
+    ASSERT_TRUE(until([&] {
+        play(0.1);
+        return windows->getWindowByClass<TimeOverWindowView>() != nullptr;
+    }));
+    play(1);
+    ASSERT_TRUE(score()->paused());
+    frame(surface);  // the paused picture is made
+    in.getInstance<NtfOverTimeWindow>()->dispatch(TimeModeRoomController::BUY);
+    play(1);
+    ASSERT_TRUE(score()->paused()) << "still paused behind the pause screen";
+    EXPECT_EQ(top()->timerText()->text(), "00:30");
+    const platform::display::Rect clockBox = top()->timerText()->getBounds(&display.stage());
+    const auto shown = frame(surface);
+    // The same state drawn afresh: resumed and paused again without a frame between.
+    in.getInstance<NtfPlayRoomScoreResumed>()->dispatch();
+    in.getInstance<NtfPlayRoomScorePaused>()->dispatch();
+    const auto fresh = frame(surface);
+    // The paused picture is a texture of the room: its colours are rounded once more than a
+    // picture drawn afresh, a few steps at most; a stale clock differs by far more.
+    const auto shownClock = region(shown, clockBox);
+    const auto freshClock = region(fresh, clockBox);
+    ASSERT_EQ(shownClock.size(), freshClock.size());
+    EXPECT_LE(largestDifference(shownClock, freshClock), 4) << "the paused clock shows the time bought";
 }
 
 // Going to the background pauses the room and takes a buy-power-up window off; coming back

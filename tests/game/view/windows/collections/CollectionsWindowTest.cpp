@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@
 #include "game/view/windows/collections/CollectionInfoWindowView.h"
 #include "platform/display/Touch.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/render/HeadlessSurface.h"
 #include "platform/runtime/InputEvent.h"
+#include "support/DrawnBox.h"
 
 using namespace game;
 using namespace collectionwindowtest;
@@ -291,6 +294,28 @@ TEST_F(CollectionsWindowTest, APictureThatCannotBeHadShowsTheUnknownItemAndItsCa
     EXPECT_EQ(image->imageContainer()->numChildren(), 1);
 }
 
+// Each card in view draws inside its frame, in the drawn frame: what the card draws, its
+// lower row of activators, paid rewards and collect button included, lies within what its
+// "bg" draws. "pearls" fills every part of that row.
+TEST_F(CollectionsWindowTest, EveryCardInViewDrawsInsideItsFrame) {
+    give({"pearl_1", "salt", "tea"});
+    open();
+    ASSERT_TRUE(allCards(4));
+    const auto shown = visibleIds();
+    ASSERT_NE(std::find(shown.begin(), shown.end(), "pearls"), shown.end());
+    platform::render::HeadlessSurface surface(1334, 750);
+    for (const std::string& id : shown) {
+        SCOPED_TRACE(id);
+        auto* frame = cardPart<platform::display::DisplayObject>(id, "bg");
+        ASSERT_NE(frame, nullptr);
+        const auto drawnFrame = testsupport::drawnBox(display, surface, *frame);
+        const auto drawnCard = testsupport::drawnBox(display, surface, *card(id));
+        ASSERT_FALSE(drawnFrame.empty());
+        EXPECT_TRUE(drawnCard.inside(drawnFrame))
+            << "the card draws " << drawnCard << ", its frame " << drawnFrame;
+    }
+}
+
 namespace {
 
 // Every reward line under the object, in display order.
@@ -397,7 +422,8 @@ TEST_F(CollectionsHandInTest, FiveItemsFlyOneAfterAnotherIntoTheRewardAndTheComp
     EXPECT_EQ(completed->collectionID(), "lamps");
 }
 
-TEST_F(CollectionsHandInTest, TheCompletedWindowOpensOnceTheCollectionsWindowHasLeftAndListsEveryReward) {
+TEST_F(CollectionsHandInTest,
+       TheCompletedWindowOpensOnceTheCollectionsWindowHasLeftAndListsEveryRewardClearOfItsButton) {
     give({"pearl_1", "pearl_2", "pearl_3", "salt", "salt", "salt"});
     open();
     ASSERT_TRUE(allCards(4));
@@ -437,6 +463,23 @@ TEST_F(CollectionsHandInTest, TheCompletedWindowOpensOnceTheCollectionsWindowHas
     std::vector<std::string> lines;
     rewardLines(completed->rootClip().get(), lines);
     EXPECT_EQ(lines, (std::vector<std::string>{"soft 120", "bomb 2", "laser 1", "tea 4"}));
+
+    // In the drawn frame the strip of those rewards keeps clear of the share button: what
+    // each draws, seen with the other hidden, shares no pixel.
+    auto* strip = child<DisplayObjectContainer>(completed->rootClip().get(), "drop_panel");
+    auto* share = child<DisplayObjectContainer>(completed->rootClip().get(), "btn_share");
+    ASSERT_TRUE(strip && share);
+    platform::render::HeadlessSurface surface(1334, 750);
+    share->setVisible(false);
+    const auto drawnStrip = testsupport::drawnBox(display, surface, *strip);
+    share->setVisible(true);
+    strip->setVisible(false);
+    const auto drawnShare = testsupport::drawnBox(display, surface, *share);
+    strip->setVisible(true);
+    ASSERT_FALSE(drawnStrip.empty());
+    ASSERT_FALSE(drawnShare.empty());
+    EXPECT_FALSE(drawnStrip.intersects(drawnShare))
+        << "the rewards draw " << drawnStrip << ", the share button " << drawnShare;
     windows->removeWindow(completed);
 }
 

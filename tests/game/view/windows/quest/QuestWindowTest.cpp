@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,22 +13,35 @@
 #include "game/asset/uiElements/UIScrollArea.h"
 #include "game/model/cases/quest/Quest.h"
 #include "game/model/cases/quest/tasks/IQuestTask.h"
+#include "game/model/collections/CollectionQuests.h"
+#include "game/model/inventory/ItemsController.h"
+#include "game/model/screens/CurrentScreen.h"
+#include "game/model/screens/ScreenClasses.h"
+#include "game/model/screens/queue/inter/IIntermediateScreenParam.h"
+#include "game/model/screens/queue/inter/IntermediateScreenDisplayParam.h"
+#include "game/model/screens/queue/inter/IntermediateScreenDusplayOn.h"
 #include "game/notify/NtfAnimateQuestIcon.h"
+#include "game/notify/NtfCollectionReady.h"
 #include "game/notify/NtfGenerateDropItem.h"
 #include "game/notify/NtfInterviewEnd.h"
+#include "game/notify/NtfNavigateTo.h"
 #include "game/notify/NtfNotHOGRoomOpened.h"
 #include "game/notify/NtfQuestTaskCompleted.h"
 #include "game/notify/NtfRoomOpenedPowerUps.h"
 #include "game/notify/NtfShowMeHowRequested.h"
 #include "game/notify/NtfUpdateMapPins.h"
+#include "game/view/FaderEffector.h"
 #include "game/view/controlMenu/tasksMenu/TaskImageMediators.h"
 #include "game/view/controlMenu/tasksMenu/TaskImageViews.h"
+#include "game/view/playerRoom/PlayerRoomNavigator.h"
+#include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/quest/QuestDropItemMediator.h"
 #include "game/view/windows/quest/QuestDropItemView.h"
 #include "game/view/windows/quest/QuestWindowMediator.h"
 #include "game/view/windows/quest/QuestWindowView.h"
 #include "game/view/windows/quest/TaskTargetMediator.h"
 #include "game/view/windows/quest/TaskTargetView.h"
+#include "platform/core/Log.h"
 #include "platform/runtime/LocalStore.h"
 #include "support/ContentDir.h"
 
@@ -278,4 +293,182 @@ TEST_F(QuestWindowTest, AQuestThatDoesNotRunStaysOpenAndOneWithoutTasksBegins) {
         EXPECT_EQ(windows->getWindowByClass<QuestWindowView>(), window) << id << " stays open";
         close(window);
     }
+}
+
+namespace {
+
+// A collection quest, then a puzzle quest, then quest "2", after which the package comes.
+const char* const ERRANDS = R"({"data": {
+  "item": [{"name": "ben_package", "image": "items/ben_package.png", "limit": 5}],
+  "room": [{"name": "pier", "roomSkillLevel": [{"name": "1", "enterCost": 6, "gameMode": [{"name": "words"}]}]}],
+  "gameLocation": [{"name": "pier", "roomProfile": ["pier"],
+                    "onEvent": {"type": "quest", "status": "started", "value": "c.1"}}],
+  "quest": [
+    {"name": "c.1", "task": [{"name": "t1", "type": "collection", "collectionID": "harbour_shells"}]},
+    {"name": "p.1", "unlockAfterId": "c.1", "task": [{"name": "t1", "type": "puzzle", "puzzleID": "p1"}]},
+    {"name": "2", "unlockAfterId": "p.1", "task": [{"name": "t1", "type": "room", "roomID": "pier"}]}
+  ]
+}})";
+
+// An interview waiting for the map.
+struct WaitingInterview final : IIntermediateScreenParam {
+    WaitingInterview() {
+        _params.push_back(std::make_shared<IntermediateScreenDisplayParam>(
+            LocationType::MAP, IntermediateScreenDusplayOn::ENTER));
+    }
+    const LocationType& location() const override { return LocationType::INTERVIEW; }
+    const ScreenData& data() const override { return _data; }
+    const DisplayParams& displayParams() const override { return _params; }
+    ScreenData _data;
+    DisplayParams _params;
+};
+
+struct QuestGoToTest : QuestWindowTest {
+    std::vector<std::string> logged;
+    void SetUp() override {
+        QuestWindowTest::SetUp();
+        platform::core::Log::setSink(
+            [this](platform::core::LogLevel, const std::string& line) { logged.push_back(line); });
+    }
+    void TearDown() override {
+        platform::core::Log::setSink({});
+        QuestWindowTest::TearDown();
+    }
+    bool loggedLike(const std::string& part) const {
+        return std::any_of(logged.begin(), logged.end(),
+                           [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    }
+    template <class W>
+    std::shared_ptr<W> waiting() const {
+        for (const auto* list : {&windows->windowsStack(), &windows->windowQueue()})
+            for (const auto& each : *list)
+                if (auto found = std::dynamic_pointer_cast<W>(each)) return found;
+        return nullptr;
+    }
+    void claim(const std::string& id) {
+        for (const auto& task : running(id)->tasks()) task->completeTask();
+        const auto window = openQuest(id);
+        press(*window, "btn_quest");
+    }
+};
+
+}  // namespace
+
+// A collection task's go-to opens the collections window on its collection, once the quest
+// window has gone.
+TEST_F(QuestGoToTest, ACollectionTaskOpensTheCollectionsWindowOnItsCollection) {
+    startStory(ERRANDS);
+    const auto window = openQuest("c.1");
+    press(*window, "btn_quest");
+    const auto collections = waiting<CollectionWindowView>();
+    ASSERT_TRUE(collections) << "the collections window is asked for";
+    EXPECT_EQ(collections->collectionId(), "harbour_shells");
+    EXPECT_FALSE(loggedLike("has no window"));
+}
+
+// The story answers the collections and the corner button: the collection of the running
+// collection task, and whether a quest of any case is completed.
+TEST_F(QuestGoToTest, TheStoryAnswersWithItsRunningCollectionTaskAndItsCompletedQuests) {
+    startStory(ERRANDS);
+    const auto quests = in.getInstance<CollectionQuests>();
+    EXPECT_EQ(quests->questCollectionId(), std::optional<std::string>("harbour_shells"));
+    EXPECT_FALSE(quests->isQuestCompleted("c.1"));
+    claim("c.1");
+    EXPECT_EQ(quests->questCollectionId(), std::nullopt) << "no collection task runs";
+    EXPECT_TRUE(quests->isQuestCompleted("c.1"));
+    EXPECT_FALSE(quests->isQuestCompleted("p.1"));
+    EXPECT_FALSE(quests->isQuestCompleted("no_such_quest"));
+}
+
+// A puzzle task while the puzzle tutorial has not begun: the tutorial takes over, the
+// window only closes.
+TEST_F(QuestGoToTest, APuzzleTaskLetsAFreshPuzzleTutorialTakeOver) {
+    startStory(ERRANDS);
+    claim("c.1");
+    ASSERT_TRUE(running("p.1"));
+    tutors->running["puzzle_tutor"] = std::make_shared<taskstest::NamedTutorial>("puzzle_tutor");
+    const auto window = openQuest("p.1");
+    press(*window, "btn_quest");
+    advance(1);
+    EXPECT_EQ(windows->getWindowByClass<QuestWindowView>(), nullptr);
+    EXPECT_FALSE(loggedLike("has no window")) << "the tutorial took over";
+
+    // Once the tutorial is done, the puzzle has no window yet: the log says so.
+    tutors->running["puzzle_tutor"]->done = true;
+    const auto again = openQuest("p.1");
+    press(*again, "btn_quest");
+    EXPECT_TRUE(loggedLike("has no window for the task t1 of kind puzzle"));
+}
+
+// With an interview waiting for the map, the claim goes to the map and the quest completes
+// only when the interview has ended.
+TEST_F(QuestGoToTest, AClaimWaitsForAnInterviewQueuedForTheMap) {
+    startStory(ERRANDS);
+    in.getInstance<CurrentScreen>()->pushIntermediateScreen(std::make_shared<WaitingInterview>());
+    claim("c.1");
+    EXPECT_FALSE(story()->isQuestCompleted(*quest("c.1"))) << "not before the interview";
+    in.getInstance<NtfInterviewEnd>()->dispatch(nullptr);
+    EXPECT_TRUE(story()->isQuestCompleted(*quest("c.1")));
+}
+
+// The quest after which the package comes: this build has no dialog window, so the package
+// is given at once, inside its own case, and the log says why.
+TEST_F(QuestGoToTest, TheQuestBeforeThePackageGivesItAtOnce) {
+    startStory(ERRANDS);
+    claim("c.1");
+    claim("p.1");
+    ASSERT_TRUE(running("2"));
+    const auto items = in.getInstance<ItemsController>();
+    const int32_t before = items->getItemCount("ben_package");
+    claim("2");
+    EXPECT_TRUE(loggedLike("the package is given at once"));
+    EXPECT_EQ(items->getItemCount("ben_package"), before + 1);
+}
+
+namespace {
+
+// A quest whose task is at a laboratory (a location with a character).
+const char* const LABORATORY = R"({"data": {
+  "room": [{"name": "harbour_lab", "roomSkillLevel": [{"name": "1", "enterCost": 0, "gameMode": [{"name": "words"}]}]}],
+  "gameLocation": [{"name": "harbour_lab", "roomProfile": ["harbour_lab"], "character": "inspector_vera"}],
+  "quest": [{"name": "l.1", "task": [{"name": "t1", "type": "room", "roomID": "harbour_lab"}]}]
+}})";
+
+// A build without a laboratory screen.
+struct NoLaboratory final : ScreenClasses {
+    bool hasScreen(const LocationType& type) const override { return type != LocationType::LABORATORY; }
+};
+
+}  // namespace
+
+// The go-to of a task at a laboratory asks for the laboratory behind the splash; a build
+// without its screen refuses the change with a log line, and the player stays on the map
+// with the splash lifted.
+TEST_F(QuestGoToTest, AGoToALaboratoryWithoutItsScreenLeavesThePlayerOnTheMap) {
+    in.map<ScreenClasses>().toValue(std::make_shared<NoLaboratory>());
+    startStory(LABORATORY);
+    const auto window = openQuest("l.1");
+    press(*window, "btn_quest");
+    advance(1);
+    wait(600);
+    EXPECT_TRUE(loggedLike("no screen for laboratory"));
+    EXPECT_EQ(in.getInstance<CurrentScreen>()->locationType(), LocationType::MAP);
+    EXPECT_FALSE(FaderEffector::hasFadeEffect());
+}
+
+// The collections icon of the navigation bar tells each running collection task, before
+// the collections window opens, that its collection is about to be shown.
+TEST_F(QuestGoToTest, TheNavigatorAnnouncesTheRunningCollectionTaskBeforeTheWindow) {
+    startStory(ERRANDS);
+    if (!in.hasMapping<NtfCollectionReady>()) in.map<NtfCollectionReady>().asSingleton();
+    if (!in.hasMapping<NtfNavigateTo>()) in.map<NtfNavigateTo>().asSingleton();
+    in.map<PlayerRoomNavigator>().asSingleton();
+    std::vector<std::string> order;
+    listening.push_back(in.getInstance<NtfCollectionReady>()->add([&](const std::string& id) {
+        order.push_back("ready " + id + (waiting<CollectionWindowView>() ? " after" : " before"));
+    }));
+    in.getInstance<PlayerRoomNavigator>()->init();
+    in.getInstance<NtfNavigateTo>()->dispatch("collections");
+    EXPECT_EQ(order, std::vector<std::string>{"ready harbour_shells before"});
+    EXPECT_NE(waiting<CollectionWindowView>(), nullptr);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,9 +31,12 @@
 #include "game/view/windows/room/LockedHogWindowView.h"
 #include "game/view/windows/room/RoomDropItemMediator.h"
 #include "game/view/windows/room/RoomDropItemView.h"
+#include "game/view/windows/room/RoomPowerupItemView.h"
 #include "game/view/windows/room/RoomPreviewView.h"
 #include "platform/display/Touch.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/render/HeadlessSurface.h"
+#include "support/DrawnBox.h"
 
 using namespace game;
 using Lines = std::vector<std::string>;
@@ -405,5 +409,59 @@ TEST_F(EnterHogWindowTest, AHiddenDropShowsTheUnknownPictureUntilOwned) {
         touch(image, TouchPhase::Ended);
         EXPECT_EQ(infos, c.known ? 1 : 0);
         view->removeFromParent(true);
+    }
+}
+
+// The start button keeps clear of every power-up slot and its count in the drawn frame:
+// what the button draws and what each of the four slots draws, each seen with the other
+// hidden, share no pixel, and no slot is cut short. The counts are two digits wide.
+TEST_F(EnterHogWindowTest, TheStartButtonDrawsOverNoPowerUpSlotNorItsCount) {
+    const auto items = in.getInstance<ItemsController>();
+    for (const char* id : {"bomb", "laser", "flashLight", "overTime"}) items->addItem(id, 99, true);
+    const auto dock = room(R"({"name": "dock", "roomSkillLevel": [{"name": "1", "enterCost": 4}]})");
+    const auto window = enter(dock);
+    ASSERT_TRUE(window);
+    std::vector<RoomPowerupItemView*> slots;
+    const auto gather = [&](auto& self, platform::display::DisplayObject* object) -> void {
+        if (auto* slot = dynamic_cast<RoomPowerupItemView*>(object)) return slots.push_back(slot);
+        if (const auto* holder = dynamic_cast<platform::display::DisplayObjectContainer*>(object))
+            for (int i = 0; i < holder->numChildren(); ++i) self(self, holder->getChildAt(i).get());
+    };
+    ASSERT_TRUE(until([&] {
+        slots.clear();
+        gather(gather, window->powerupList());
+        return slots.size() == 4 && std::all_of(slots.begin(), slots.end(), [](RoomPowerupItemView* slot) {
+                   return slot->rootClip() != nullptr;
+               });
+    })) << slots.size()
+        << " power-up slots built";
+    for (RoomPowerupItemView* slot : slots) {
+        const auto* count = dynamic_cast<UITextField*>(slot->rootClip()->getChildByName("count_txt"));
+        ASSERT_TRUE(count);
+        ASSERT_EQ(count->text(), "99");
+    }
+
+    platform::render::HeadlessSurface surface(1334, 750);
+    UIButton* start = window->startButton();
+    ASSERT_TRUE(start);
+    start->setVisible(false);
+    std::vector<testsupport::PixelBox> drawnSlots;
+    drawnSlots.reserve(slots.size());
+    for (RoomPowerupItemView* slot : slots)
+        drawnSlots.push_back(testsupport::drawnBox(display, surface, *slot));
+    start->setVisible(true);
+    window->powerupList()->setVisible(false);
+    const auto button = testsupport::drawnBox(display, surface, *start);
+    window->powerupList()->setVisible(true);
+
+    ASSERT_FALSE(button.empty()) << "the start button is drawn";
+    for (size_t i = 0; i < drawnSlots.size(); ++i) {
+        SCOPED_TRACE("slot " + std::to_string(i + 1));
+        EXPECT_FALSE(drawnSlots[i].empty()) << "the slot is drawn";
+        // A slot cut by the list's edge would be narrower than the first.
+        EXPECT_NEAR(drawnSlots[i].right - drawnSlots[i].left, drawnSlots[0].right - drawnSlots[0].left, 2)
+            << drawnSlots[i] << " beside " << drawnSlots[0];
+        EXPECT_FALSE(drawnSlots[i].intersects(button))
+            << "the slot " << drawnSlots[i] << " lies under the start button " << button;
     }
 }

@@ -23,6 +23,7 @@
 #include "game/notify/NtfPlayRoomScoreResumed.h"
 #include "game/notify/NtfPlayRoomUnFreezeTime.h"
 #include "game/view/FaderEffector.h"
+#include "game/view/windows/standart/FindItemWindowView.h"
 #include "platform/native/EventJournal.h"
 #include "platform/native/OfferWallSdk.h"
 #include "platform/native/RewardedVideoPlacement.h"
@@ -35,8 +36,7 @@ namespace {
 struct RoomWindowsTest : roomflowtest::RoomFlowFixture {
     void SetUp() override {
         RoomFlowFixture::SetUp();
-        listening.push_back(in.getInstance<NtfMinigameOpen>()->add(
-            [this](const auto& room) { heard.push_back("minigame " + room->roomName()); }));
+        hearMinigames();
         listening.push_back(in.getInstance<NtfStartRoomCompleteCommand>()->add([this](const auto& params) {
             heard.push_back(params->success() ? "complete won" : "complete lost");
         }));
@@ -51,6 +51,12 @@ struct RoomWindowsTest : roomflowtest::RoomFlowFixture {
         listening.push_back(in.getInstance<NtfPlayRoomAnomalyAnimate>()->add(
             [this](bool on) { heard.push_back(on ? "animate" : "still"); }));
     }
+    // What the mini-game opening would be given.
+    void hearMinigames() {
+        minigames = in.getInstance<NtfMinigameOpen>()->add(
+            [this](const auto& room) { heard.push_back("minigame " + room->roomName()); });
+    }
+    platform::mvc::ScopedConnection minigames;
     // The enter window opens over the map (and over a room being played) only.
     std::shared_ptr<EnterHogWindowView> enter(const std::shared_ptr<PlayRoomProfile>& profile) {
         const auto& at = in.getInstance<CurrentScreen>()->locationType();
@@ -91,7 +97,13 @@ TEST_F(RoomWindowsTest, TheEnterWindowStartsTheRoomOnlyWithItsEnergy) {
     health()->setHealth(20);
     const auto pair = registered(harbourRoom("warehouse_pair"));
     pair->setGameMode(RoomGameModeType::MINIGAME_PAIR);
+    // Nothing in this build opens mini-games yet: the start says so and the window stays.
+    minigames.reset();
     window = enter(pair);
+    click(window->startButton());
+    EXPECT_TRUE(windows->windowActive(window));
+    EXPECT_TRUE(takeHeard().empty());
+    hearMinigames();
     click(window->startButton());
     EXPECT_EQ(takeHeard(), Lines{"minigame warehouse_pair"});
     EXPECT_TRUE(gone(window));
@@ -104,7 +116,8 @@ TEST_F(RoomWindowsTest, TheEnterWindowStartsTheRoomOnlyWithItsEnergy) {
     EXPECT_TRUE(takeHeard().empty());
 }
 
-// A room whose level asks for keys opens only when the player owns them, and uses them up.
+// A room whose level asks for keys opens only when the player owns them, and uses them up;
+// short of keys, the start offers to find the key (without the shop) over the enter window.
 TEST_F(RoomWindowsTest, AKeyRoomUsesUpItsKeysToOpen) {
     const auto vault = room(R"({"name": "vault", "key": "pier_key", "roomSkillLevel": [
         {"name": "1", "enterCost": 2, "keysCount": 1, "easyCount": 1}]})");
@@ -112,6 +125,16 @@ TEST_F(RoomWindowsTest, AKeyRoomUsesUpItsKeysToOpen) {
     EXPECT_EQ(window->keysCount()->text(), "1");
     click(window->startButton());
     EXPECT_TRUE(takeHeard().empty());
+    std::shared_ptr<FindItemWindowView> finder;
+    for (const auto* list : {&windows->windowsStack(), &windows->windowQueue()})
+        for (const auto& each : *list)
+            if (const auto found = std::dynamic_pointer_cast<FindItemWindowView>(each)) finder = found;
+    ASSERT_TRUE(finder) << "the key's find window";
+    EXPECT_EQ(finder->asset()->id().value_or(""), "pier_key");
+    EXPECT_TRUE(finder->withoutShop());
+    EXPECT_EQ(finder->type(), "");
+    EXPECT_FALSE(gone(window)) << "the enter window stays";
+    windows->removeWindow(finder);
     in.getInstance<ItemsController>()->addItem("pier_key", 1, true);
     click(window->startButton());
     EXPECT_EQ(takeHeard(), Lines{"open vault"});

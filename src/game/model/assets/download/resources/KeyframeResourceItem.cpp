@@ -1,6 +1,7 @@
 #include "game/model/assets/download/resources/KeyframeResourceItem.h"
 
 #include <exception>
+#include <string_view>
 
 #include "game/model/assets/download/Assets.h"
 #include "game/model/assets/download/resources/KeyframeZipResourceItem.h"
@@ -8,6 +9,7 @@
 #include "game/model/assets/keyframeData/keyframeClip/IKeyframeClipItemFactory.h"
 #include "game/model/assets/keyframeData/keyframeClip/KeyframeClip.h"
 #include "game/model/assets/text/TextStorage.h"
+#include "game/utils/PlainPath.h"
 #include "game/utils/extensions/actor/ActorInjector.h"
 #include "platform/anim/TimelineMovie.h"
 #include "platform/core/Error.h"
@@ -29,16 +31,6 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-bool isCleanSegment(const std::string& segment) {
-    if (segment.find_first_not_of('.') == std::string::npos) return false;  // empty, "." or ".."
-    for (const char c : segment) {
-        const bool clean = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                           c == '.' || c == '_' || c == '~' || c == '+' || c == '-';
-        if (!clean) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 void KeyframeResourceItem::inject(platform::mvc::Injector& in) {
@@ -49,18 +41,9 @@ void KeyframeResourceItem::inject(platform::mvc::Injector& in) {
 }
 
 bool KeyframeResourceItem::isCleanSource(const std::string& address) {
-    std::string path = address;
-    if (path.rfind(APP_PREFIX, 0) == 0) path = path.substr(std::string(APP_PREFIX).size());
-    if (path.empty()) return false;
-    size_t start = 0;
-    while (true) {
-        const size_t slash = path.find('/', start);
-        if (!isCleanSegment(
-                path.substr(start, slash == std::string::npos ? std::string::npos : slash - start)))
-            return false;
-        if (slash == std::string::npos) return true;
-        start = slash + 1;
-    }
+    std::string_view path = address;
+    if (path.rfind(APP_PREFIX, 0) == 0) path.remove_prefix(std::string_view(APP_PREFIX).size());
+    return PlainPath::isPlainRelative(path);
 }
 
 std::shared_ptr<IResourceRefer> KeyframeResourceItem::asRefer() {
