@@ -40,7 +40,8 @@ Film readFilm(const nlohmann::json& d, const std::string& name) {
     film.title = d.value("title", "");
     film.caption = d.value("caption", "");
     const std::string sky = d.value("sky", "dawn");
-    if (sky != "dawn" && sky != "dusk") throw Error("video " + name + ": sky \"" + sky + "\" is not dawn or dusk");
+    if (sky != "dawn" && sky != "dusk")
+        throw Error("video " + name + ": sky \"" + sky + "\" is not dawn or dusk");
     film.dusk = sky == "dusk";
     film.width = d.value("width", 640);
     film.height = d.value("height", 360);
@@ -66,11 +67,12 @@ void rgb(cairo_t* cr, uint32_t colour, double alpha = 1) {
 }
 
 void stop(cairo_pattern_t* pattern, double at, uint32_t colour, double alpha = 1) {
-    cairo_pattern_add_color_stop_rgba(pattern, at, ((colour >> 16) & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0,
-                                      (colour & 0xFF) / 255.0, alpha);
+    cairo_pattern_add_color_stop_rgba(pattern, at, ((colour >> 16) & 0xFF) / 255.0,
+                                      ((colour >> 8) & 0xFF) / 255.0, (colour & 0xFF) / 255.0, alpha);
 }
 
-void centredText(cairo_t* cr, const std::string& text, double size, double centreX, double baseline, double alpha) {
+void centredText(cairo_t* cr, const std::string& text, double size, double centreX, double baseline,
+                 double alpha) {
     if (text.empty() || alpha <= 0) return;
     cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);
@@ -95,7 +97,7 @@ void drawHarbour(cairo_t* cr, double pan, double horizon, bool dusk) {
     cairo_rectangle(cr, -20, horizon - 8, 980, 12);
     cairo_fill(cr);
     // Houses with pitched roofs and lit windows.
-    const double houses[][3] = {{20, 70, 48}, {96, 56, 62}, {160, 80, 40}, {250, 60, 70},
+    const double houses[][3] = {{20, 70, 48},  {96, 56, 62},  {160, 80, 40}, {250, 60, 70},
                                 {520, 66, 52}, {592, 90, 44}, {690, 58, 66}, {760, 74, 50}};
     for (const auto& h : houses) {
         const double x = h[0], w = h[1], tall = h[2];
@@ -114,17 +116,36 @@ void drawHarbour(cairo_t* cr, double pan, double horizon, bool dusk) {
                 cairo_fill(cr);
             }
     }
-    // A crane over the quay.
+    // A crane over the quay: its lattice tower, the jib with its counterweight, and a
+    // crate on the hook.
     rgb(cr, 0x161A2E);
+    cairo_set_line_width(cr, 3);
+    for (const double x : {372.0, 388.0}) {
+        cairo_move_to(cr, x, horizon - 8);
+        cairo_line_to(cr, x, horizon - 118);
+    }
+    for (double y = horizon - 8; y > horizon - 118; y -= 18) {
+        cairo_move_to(cr, 372, y);
+        cairo_line_to(cr, 388, y - 18);
+    }
+    cairo_stroke(cr);
     cairo_set_line_width(cr, 5);
-    cairo_move_to(cr, 380, horizon - 8);
-    cairo_line_to(cr, 380, horizon - 120);
-    cairo_line_to(cr, 470, horizon - 120);
+    cairo_move_to(cr, 340, horizon - 120);
+    cairo_line_to(cr, 480, horizon - 120);
     cairo_stroke(cr);
     cairo_set_line_width(cr, 1.5);
-    cairo_move_to(cr, 460, horizon - 120);
-    cairo_line_to(cr, 460, horizon - 60);
+    cairo_move_to(cr, 380, horizon - 140);
+    cairo_line_to(cr, 478, horizon - 121);
+    cairo_move_to(cr, 380, horizon - 140);
+    cairo_line_to(cr, 342, horizon - 121);
+    cairo_move_to(cr, 466, horizon - 120);
+    cairo_line_to(cr, 466, horizon - 74);
     cairo_stroke(cr);
+    cairo_rectangle(cr, 340, horizon - 124, 16, 14);
+    cairo_fill(cr);
+    rgb(cr, 0x7A4A2A);
+    cairo_rectangle(cr, 454, horizon - 74, 24, 18);
+    cairo_fill(cr);
     // The lighthouse at the quay's end: a tapered tower with red bands and its lamp.
     const double lx = 880;
     cairo_move_to(cr, lx - 18, horizon - 8);

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         for (int i = 1; i + 1 < argc; i += 2) {
             const std::filesystem::path input = argv[i];
             files.push_back({argv[i + 1], content::VideoBuilder::build(content::readDescriptionFile(input),
-                                                                        input.filename().string())});
+                                                                       input.filename().string())});
         }
         content::writeFilesAtomically(files);
         content::releaseDrawingCaches();

@@ -1,6 +1,7 @@
 #include "platform/video/VideoDecoder.h"
 
 #include <cmath>
+#include <vector>
 
 #include "platform/core/Error.h"
 
@@ -42,6 +43,10 @@ struct ScaleFree {
     void operator()(SwsContext* context) const { sws_freeContext(context); }
 };
 
+// The decoders a film may need: the MPEG-4 video the content tools write, H.264, and
+// their usual sound.
+constexpr const char* CODECS = "mpeg4,h264,aac,mp3";
+
 bool sizeAllowed(int width, int height) {
     return width > 0 && height > 0 && width <= VideoDecoder::MAX_SIDE && height <= VideoDecoder::MAX_SIDE;
 }
@@ -75,15 +80,23 @@ struct VideoDecoder::Impl {
         // here and is reported with the file's name.
         av_log_set_level(AV_LOG_QUIET);
         AVDictionary* options = nullptr;
-        // Local files only, also for what a container refers to.
+        // Local files only, also for what a container refers to; MP4 only, and only the
+        // codecs a film of the game may hold: every other demuxer and decoder of the
+        // library stays out of reach of a hostile file.
         av_dict_set(&options, "protocol_whitelist", "file", 0);
+        av_dict_set(&options, "format_whitelist", "mov,mp4", 0);
+        av_dict_set(&options, "codec_whitelist", CODECS, 0);
         AVFormatContext* raw = nullptr;
         const int opened = avformat_open_input(&raw, path.c_str(), nullptr, &options);
         av_dict_free(&options);
         if (opened < 0) fail("cannot be opened: " + averror(opened));
         format.reset(raw);
-        if (const int found = avformat_find_stream_info(raw, nullptr); found < 0)
-            fail("has no readable streams: " + averror(found));
+        // The streams are probed on this thread, as they are decoded.
+        std::vector<AVDictionary*> probing(raw->nb_streams, nullptr);
+        for (AVDictionary*& stream : probing) av_dict_set(&stream, "threads", "1", 0);
+        const int found = avformat_find_stream_info(raw, probing.empty() ? nullptr : probing.data());
+        for (AVDictionary*& stream : probing) av_dict_free(&stream);
+        if (found < 0) fail("has no readable streams: " + averror(found));
         const AVCodec* decoder = nullptr;
         stream = av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
         if (stream < 0 || !decoder) fail("has no video stream of a known codec");
@@ -102,8 +115,11 @@ struct VideoDecoder::Impl {
             fail("has broken codec parameters: " + averror(copied));
         codec->max_pixels = static_cast<int64_t>(MAX_SIDE) * MAX_SIDE;
         codec->thread_count = 1;
-        if (const int started = avcodec_open2(codec.get(), decoder, nullptr); started < 0)
-            fail("cannot be decoded: " + averror(started));
+        AVDictionary* decoding = nullptr;
+        av_dict_set(&decoding, "codec_whitelist", CODECS, 0);
+        const int started = avcodec_open2(codec.get(), decoder, &decoding);
+        av_dict_free(&decoding);
+        if (started < 0) fail("cannot be decoded: " + averror(started));
         width = video->codecpar->width;
         height = video->codecpar->height;
         timeBase = video->time_base;
@@ -149,7 +165,8 @@ struct VideoDecoder::Impl {
     }
 };
 
-VideoDecoder::VideoDecoder(const std::string& path, const std::string& name) : _impl(std::make_unique<Impl>()) {
+VideoDecoder::VideoDecoder(const std::string& path, const std::string& name)
+    : _impl(std::make_unique<Impl>()) {
     _impl->name = name;
     _impl->open(path);
 }

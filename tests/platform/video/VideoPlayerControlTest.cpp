@@ -32,7 +32,8 @@ struct VideoPlayerControlTest : ::testing::Test {
     static void SetUpTestSuite() {
         folder = std::make_unique<testsupport::TempDir>();
         demo = (*folder / "intro_en.mp4").string();
-        write(demo, content::VideoBuilder::build({{"title", "KESTROVA"}, {"caption", "A quiet town"}}, "intro"));
+        write(demo,
+              content::VideoBuilder::build({{"title", "KESTROVA"}, {"caption", "A quiet town"}}, "intro"));
     }
     static void TearDownTestSuite() {
         folder.reset();
@@ -56,7 +57,8 @@ struct VideoPlayerControlTest : ::testing::Test {
     }
     // Advances the player as the game's loop does at 60 frames a second.
     static void run(VideoPlayerControl& player, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5); ++frame) player.advanceTime(1.0 / 60);
+        for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5); ++frame)
+            player.advanceTime(1.0 / 60);
     }
 };
 
@@ -82,7 +84,8 @@ TEST_F(VideoPlayerControlTest, TheDemoFilmPlaysItsTwoHundredFramesInEightSeconds
     ASSERT_FALSE(events.times.empty());
     EXPECT_DOUBLE_EQ(events.times.back().first, 8);
     EXPECT_DOUBLE_EQ(events.times.back().second, 8);
-    for (size_t i = 1; i < events.times.size(); ++i) ASSERT_GE(events.times[i].first, events.times[i - 1].first);
+    for (size_t i = 1; i < events.times.size(); ++i)
+        ASSERT_GE(events.times[i].first, events.times[i - 1].first);
     const size_t before = events.times.size();
     player->advanceTime(1.0 / 60);
     EXPECT_EQ(events.times.size(), before) << "nothing after the end";
@@ -106,8 +109,8 @@ TEST_F(VideoPlayerControlTest, TheSameTimeShowsTheSameFrameOnEveryRun) {
 }
 
 TEST_F(VideoPlayerControlTest, AFileThatCannotBePlayedReportsAnErrorAndNothingElse) {
-    const std::vector<uint8_t> film = content::VideoBuilder::build(
-        {{"width", 64}, {"height", 36}, {"fps", 5}, {"seconds", 1}}, "small");
+    const std::vector<uint8_t> film =
+        content::VideoBuilder::build({{"width", 64}, {"height", 36}, {"fps", 5}, {"seconds", 1}}, "small");
     std::vector<uint8_t> noise(4096);
     for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<uint8_t>(i * 7919 >> 3);
     // The index of an MP4 sits at its end: the first half has no way into the frames.
@@ -117,8 +120,8 @@ TEST_F(VideoPlayerControlTest, AFileThatCannotBePlayedReportsAnErrorAndNothingEl
         std::vector<uint8_t> bytes;
         bool create = true;
     };
-    const std::vector<Case> cases = {{"missing.mp4", {}, false}, {"empty.mp4", {}}, {"noise.mp4", noise},
-                                     {"half.mp4", half}};
+    const std::vector<Case> cases = {
+        {"missing.mp4", {}, false}, {"empty.mp4", {}}, {"noise.mp4", noise}, {"half.mp4", half}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto path = *folder / c.name;
@@ -138,7 +141,8 @@ TEST_F(VideoPlayerControlTest, AFileThatCannotBePlayedReportsAnErrorAndNothingEl
 
 TEST_F(VideoPlayerControlTest, ThePictureIsBoundedAndOnlyLocalFilesAreRead) {
     const auto wide = *folder / "wide.mp4";
-    write(wide, content::VideoBuilder::build({{"width", 4112}, {"height", 16}, {"fps", 1}, {"seconds", 1}}, "w"));
+    write(wide,
+          content::VideoBuilder::build({{"width", 4112}, {"height", 16}, {"fps", 1}, {"seconds", 1}}, "w"));
     try {
         VideoDecoder decoder(wide.string(), "wide");
         FAIL() << "a 4112 pixel wide picture was opened";

@@ -122,7 +122,8 @@ void SimpleVideoPlayer::readSubtitles() {
     const auto track = list ? list->getSubtitlesAsset(_name) : nullptr;
     if (!track || !track->subtitles()) return;
     for (const auto& record : track->subtitles()->list())
-        if (auto line = std::dynamic_pointer_cast<SubtitlesItemAsset>(record)) _subtitles.push_back(std::move(line));
+        if (auto line = std::dynamic_pointer_cast<SubtitlesItemAsset>(record))
+            _subtitles.push_back(std::move(line));
     _currentSubtitle = 0;
 }
 
@@ -191,7 +192,7 @@ void SimpleVideoPlayer::dropTimersAndListeners() {
     cancel(_resetTimer);
     _tap = Tap::None;
     _playerEvents.clear();
-    _touches = {};
+    _touches.reset();
     _restart.stop();
 }
 

@@ -19,6 +19,7 @@
 #include "game/notify/NtfPlayRoomOpened.h"
 #include "platform/core/Log.h"
 #include "platform/display/NativeStage.h"
+#include "platform/runtime/ApplicationFolders.h"
 
 namespace game {
 namespace {

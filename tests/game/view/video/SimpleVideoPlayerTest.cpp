@@ -94,9 +94,9 @@ struct SimpleVideoPlayerTest : controltest::ControlFixture {
         in.map<CommonAssets>().asSingleton();
         const auto common = in.getInstance<CommonAssets>();
         common->remove();
-        common->resourcesComplete(
-            {{CommonAssets::PROJECT_ALIAS, delivered.make<RequestJsonResourceItem>(
-                                               "app-storage:/common/_project.json", ResourceType::REQUEST_JSON, text)}});
+        common->resourcesComplete({{CommonAssets::PROJECT_ALIAS, delivered.make<RequestJsonResourceItem>(
+                                                                     "app-storage:/common/_project.json",
+                                                                     ResourceType::REQUEST_JSON, text)}});
         ASSERT_TRUE(common->ready()) << common->error();
     }
     void film(const std::string& file, int seconds) {
@@ -307,7 +307,8 @@ TEST_F(SimpleVideoPlayerTest, AVideoThatCannotBePlayedEndsAtOnceNotWatched) {
         EXPECT_TRUE(player->ending());
         EXPECT_EQ(callbacks, 1);
         EXPECT_FALSE(watchedInCallback);
-        EXPECT_EQ(linesWith("video: intro cannot be played: video app-storage:/common/video/intro_en.mp4"), 1);
+        EXPECT_EQ(linesWith("video: intro cannot be played: video app-storage:/common/video/intro_en.mp4"),
+                  1);
         EXPECT_EQ(linesWith("video: ended intro watched=false"), 1);
         EXPECT_EQ(display.stage().getChildByName("video_back"), nullptr);
         EXPECT_EQ(display.stage().getChildByName("video_player"), nullptr);
