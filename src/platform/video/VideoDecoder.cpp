@@ -93,9 +93,9 @@ struct VideoDecoder::Impl {
         format.reset(raw);
         // The streams are probed on this thread, as they are decoded.
         std::vector<AVDictionary*> probing(raw->nb_streams, nullptr);
-        for (AVDictionary*& stream : probing) av_dict_set(&stream, "threads", "1", 0);
+        for (AVDictionary*& each : probing) av_dict_set(&each, "threads", "1", 0);
         const int found = avformat_find_stream_info(raw, probing.empty() ? nullptr : probing.data());
-        for (AVDictionary*& stream : probing) av_dict_free(&stream);
+        for (AVDictionary*& each : probing) av_dict_free(&each);
         if (found < 0) fail("has no readable streams: " + averror(found));
         const AVCodec* decoder = nullptr;
         stream = av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);

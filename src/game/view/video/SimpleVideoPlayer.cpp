@@ -48,7 +48,15 @@ std::string SimpleVideoPlayer::file() const {
     return std::string(PATH_EXTERNAL) + _name + "_" + (russian ? "ru" : "en") + ".mp4";
 }
 
+// The view port of the running application; the stage, where none runs.
+platform::display::Rect SimpleVideoPlayer::viewPort() const {
+    if (NativeRoot::instance()) return NativeRoot::viewPort();
+    const platform::display::Stage& stage = _displayList->stage();
+    return {0, 0, static_cast<float>(stage.stageWidth()), static_cast<float>(stage.stageHeight())};
+}
+
 void SimpleVideoPlayer::register_() {
+    const platform::display::Rect port = viewPort();
     _self = shared_from_this();
     _restart.listen(_life.guard([this] {
         // The game starts anew: nothing of this run waits for the video any more.
@@ -61,7 +69,6 @@ void SimpleVideoPlayer::register_() {
     if (_name != AFTER_CASE) _audioPlayer->clearChenal();
 
     platform::display::Stage& stage = _displayList->stage();
-    const platform::display::Rect port = NativeRoot::viewPort();
     _background = BlackBackImage::getBack(port.width, port.height);
     _background->setName("video_back");
     stage.addChild(_background);

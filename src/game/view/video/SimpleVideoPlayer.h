@@ -9,6 +9,7 @@
 #include "game/utils/extensions/actor/IActor.h"
 #include "platform/core/Liveness.h"
 #include "platform/display/EventDispatcher.h"
+#include "platform/display/Geometry.h"
 #include "platform/mvc/Injector.h"
 #include "platform/mvc/Signal.h"
 #include "platform/runtime/EventLoop.h"
@@ -76,6 +77,7 @@ public:
 private:
     enum class Tap { None, First, Second };
 
+    platform::display::Rect viewPort() const;
     void readSubtitles();
     void onTimeChange(double current, double total);
     void onTouch(platform::display::TouchEvent& event);

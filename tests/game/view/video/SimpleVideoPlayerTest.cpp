@@ -13,6 +13,8 @@
 #include "game/model/assets/download/RequestJsonResourceItem.h"
 #include "game/model/sound/AudioPlayer.h"
 #include "game/model/text/LocalizationController.h"
+#include "game/notify/NtfInitUserProfile.h"
+#include "game/notify/NtfReadyPlayOffline.h"
 #include "game/notify/NtfScreenResized.h"
 #include "game/view/utils/ControlFixture.h"
 #include "game/view/utils/ViewPortRoot.h"
@@ -20,6 +22,7 @@
 #include "game/view/video/VideoControlMediator.h"
 #include "game/view/video/VideoControlView.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/display/DisplayList.h"
 #include "platform/runtime/ApplicationFolders.h"
 #include "platform/video/VideoPlayerControl.h"
@@ -66,6 +69,9 @@ struct SimpleVideoPlayerTest : controltest::ControlFixture {
         in.getInstance<ScreenSize>()->resize(1334, 750);
         display.start();
 
+        if (!in.hasMapping<NtfReadyPlayOffline>()) in.map<NtfReadyPlayOffline>().asSingleton();
+        if (!in.hasMapping<platform::core::Random>())
+            in.map<platform::core::Random>().toValue(std::make_shared<platform::core::Random>(5));
         LocalizationController::resetClassState();
         LocalizationController::currentLanguage("en");
         writeFile(dir / "storage/localization/en/project.txt",
@@ -91,6 +97,7 @@ struct SimpleVideoPlayerTest : controltest::ControlFixture {
     void subtitles(const controltest::json& lines) {
         controltest::json project = {{"data", {{"subtitles", {{{"name", "intro"}, {"subItem", lines}}}}}}};
         const std::string text = project.dump();
+        if (!in.hasMapping<NtfInitUserProfile>()) in.map<NtfInitUserProfile>().asSingleton();
         in.map<CommonAssets>().asSingleton();
         const auto common = in.getInstance<CommonAssets>();
         common->remove();
@@ -113,7 +120,9 @@ struct SimpleVideoPlayerTest : controltest::ControlFixture {
         };
         in.injectInto(player);
         player->register_();
-        if (player->overlay()) ASSERT_TRUE(until([&] { return player->overlay()->btnSkip() != nullptr; }));
+        if (player->overlay()) {
+            ASSERT_TRUE(until([&] { return player->overlay()->btnSkip() != nullptr; }));
+        }
     }
     // Game time at 60 frames a second: the loop's timers and the display list's juggler.
     void step(double ms) {
