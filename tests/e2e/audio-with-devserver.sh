@@ -13,7 +13,6 @@ devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 script=$6
 
 rm -rf "$work" && mkdir -p "$work" || exit 1
 . "$(dirname "$0")/devserver.sh"
-here=$(cd "$(dirname "$0")" && pwd)
 start_devserver "$devserver" "$work" --assets "$assets"
 
 cd "$work" || exit 1
@@ -37,17 +36,12 @@ sed 's/^\[[a-z]*\] //' err >lines
 awk 'NR == FNR { want[++n] = $0; next } i < n && $0 == want[i + 1] { i++ }
      END { if (i < n) { print "not in the log, in order: " want[i + 1]; exit 1 } }' expected lines >&2 ||
     { cat err >&2; exit 1; }
-for missing in 'audio: no file for' 'cannot be opened' 'no key found'; do
-    if grep -F "$missing" err >&2; then
-        echo "the log has \"$missing\" lines" >&2
-        exit 1
-    fi
-done
-
-"$curl" -sf "$url/control/reports" >reports || { echo "the reports could not be read" >&2; exit 1; }
-[ "$(tr -d ' \n' <reports)" = "[]" ] || { echo "the server holds error reports:" >&2; cat reports >&2; exit 1; }
+if grep -F 'audio: no file for' err >&2; then
+    echo "the run missed a sound (above)" >&2
+    exit 1
+fi
+expect_clean_run "$curl"
 fetch_progress "$curl"
-"$curl" -sf "$url/control/cases?identifier=$id" >cases || { echo "no cases" >&2; exit 1; }
-awk -f "$here/casepaths.awk" cases | sed 's|.*/||' >paths
-[ "$(grep -c '^room_open$' paths)" = 1 ] || { echo "not one room_open case:" >&2; cat paths >&2; exit 1; }
+fetch_case_names "$curl"
+expect_cases room_open:1
 exit 0

@@ -28,8 +28,8 @@ public:
     };
 
     // The verbs every run understands: tap, drag, pinch, key, type, wait, waitfor,
-    // waitvisible, waitgone, screenshot, deactivate, activate, quit. A game adds its own (for instance to
-    // wait for a location).
+    // waitvisible, waitgone, screenshot, deactivate, activate, quit. A game adds its own
+    // (for instance to wait for a location).
     static std::vector<Verb> standardVerbs();
 
     explicit Script(std::vector<Verb> verbs = standardVerbs());

@@ -23,8 +23,8 @@ std::shared_ptr<RoomAsset> recordOf(const std::shared_ptr<PlayRoomProfile>& prof
 }  // namespace
 
 void AudioController::inject(platform::mvc::Injector& in) {
+    _injector = &in;
     in.fill(_audioPlayer, _currentScreen, _ntfApplicationScreenChanged);
-    fillIfMapped(in, _openedRoom);
     fillIfMapped(in, _stage);
 }
 
@@ -78,6 +78,8 @@ void AudioController::theme(const char* theme) {
 }
 
 std::shared_ptr<RoomAsset> AudioController::openedRoom() const {
+    if (!_openedRoom && _injector && _injector->hasMapping<OpenedRoom>())
+        _openedRoom = _injector->getInstance<OpenedRoom>();
     if (!_openedRoom || !_openedRoom->info()) return nullptr;
     return recordOf(_openedRoom->info()->roomProfile());
 }

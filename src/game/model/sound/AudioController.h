@@ -72,7 +72,10 @@ private:
     std::shared_ptr<AudioPlayer> _audioPlayer;
     std::shared_ptr<CurrentScreen> _currentScreen;
     std::shared_ptr<NtfApplicationScreenChanged> _ntfApplicationScreenChanged;
-    std::shared_ptr<OpenedRoom> _openedRoom;
+    // The room play is mapped by the room's configuration, after this one: looked up
+    // when a screen first needs it.
+    platform::mvc::Injector* _injector = nullptr;
+    mutable std::shared_ptr<OpenedRoom> _openedRoom;
     std::shared_ptr<platform::display::NativeStage> _stage;
     platform::mvc::ScopedConnection _screenChanged;
     platform::display::ScopedEventListener _activate;

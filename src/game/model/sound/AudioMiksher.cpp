@@ -26,13 +26,18 @@ size_t at(AudioChenals channel) {
 AudioMiksher::AudioMiksher(std::shared_ptr<platform::audio::AudioDevice> device,
                            platform::runtime::EventLoop* loop)
     : _device(std::move(device)), _loop(loop) {
-    using platform::runtime::LocalStoreRegistry;
-    if (LocalStoreRegistry::hasCurrent())
-        _store = LocalStoreRegistry::current().open(GlobalConst::STORE_NAME);
-    if (_store && !_store->has(VOLUME_KEY)) _store->set(VOLUME_KEY, platform::core::Value::object());
-    for (const AudioChenals channel :
-         {AudioChenals::MUSIC, AudioChenals::EFFECTS, AudioChenals::EMBIENT, AudioChenals::LOOPED_SOUNDS})
+    for (const AudioChenals channel : ALL_AUDIO_CHENALS)
         _options[at(channel)] = AudioChenalOptions::of(channel, getVolume(channel));
+}
+
+platform::runtime::LocalStore* AudioMiksher::volumes() const {
+    using platform::runtime::LocalStoreRegistry;
+    if (_store || !LocalStoreRegistry::hasCurrent()) return _store.get();
+    _store = LocalStoreRegistry::current().open(GlobalConst::STORE_NAME);
+    if (!_store) return nullptr;
+    if (!_store->has(VOLUME_KEY)) _store->set(VOLUME_KEY, platform::core::Value::object());
+    for (const AudioChenals channel : ALL_AUDIO_CHENALS) _options[at(channel)].volume = getVolume(channel);
+    return _store.get();
 }
 
 AudioMiksher::~AudioMiksher() {
@@ -44,10 +49,11 @@ AudioMiksher::~AudioMiksher() {
 
 double AudioMiksher::getVolume(AudioChenals channel) const {
     const double fallback = channel == AudioChenals::MUSIC ? 0.25 : 1;
-    if (!_store) return fallback;
-    const platform::core::Value volumes = _store->get(VOLUME_KEY);
-    if (!volumes.isObject()) return fallback;
-    const platform::core::Value volume = volumes.get(audioChenalName(channel));
+    platform::runtime::LocalStore* const store = volumes();
+    if (!store) return fallback;
+    const platform::core::Value stored = store->get(VOLUME_KEY);
+    if (!stored.isObject()) return fallback;
+    const platform::core::Value volume = stored.get(audioChenalName(channel));
     if (!volume.isNumber() || std::isnan(volume.asNumber())) return fallback;
     return held(volume.asNumber());
 }
@@ -131,12 +137,13 @@ void AudioMiksher::setVolumeImmediately(double value, AudioChenals channel) {
 }
 
 void AudioMiksher::store(double value, AudioChenals channel) {
-    if (!_store) return;
-    platform::core::Value volumes = _store->get(VOLUME_KEY);
-    if (!volumes.isObject()) volumes = platform::core::Value::object();
-    volumes.set(audioChenalName(channel), value);
-    _store->set(VOLUME_KEY, volumes);
-    _store->flush();
+    platform::runtime::LocalStore* const target = volumes();
+    if (!target) return;
+    platform::core::Value stored = target->get(VOLUME_KEY);
+    if (!stored.isObject()) stored = platform::core::Value::object();
+    stored.set(audioChenalName(channel), value);
+    target->set(VOLUME_KEY, stored);
+    target->flush();
 }
 
 }  // namespace game

@@ -75,11 +75,14 @@ private:
     void stopListed(AudioChenals channel);
     void endFading(const FadingClear& fading);
     void store(double value, AudioChenals channel);
+    // The game's store, opened when first needed: a mixer may be made before the run's
+    // stores are installed. Opening it reads the channels' start volumes from it.
+    platform::runtime::LocalStore* volumes() const;
 
     std::shared_ptr<platform::audio::AudioDevice> _device;
     platform::runtime::EventLoop* _loop;
-    std::shared_ptr<platform::runtime::LocalStore> _store;
-    std::array<AudioChenalOptions, 4> _options;
+    mutable std::shared_ptr<platform::runtime::LocalStore> _store;
+    mutable std::array<AudioChenalOptions, 4> _options;
     std::array<Listed, 4> _lists;
     std::vector<FadingClear> _fading;
 };

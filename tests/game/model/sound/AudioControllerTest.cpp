@@ -56,10 +56,11 @@ struct AudioControllerTest : screenstest::ScreensFixture {
         in.map<AudioPlayer>().toValue(player);
         in.map<NtfPlayRoomOpened>().asSingleton();
         in.map<NtfPlayRoomClosed>().asSingleton();
-        in.map<OpenedRoom>().asSingleton();
         in.map<platform::display::NativeStage>().toValue(stage);
         controller = in.instantiate<AudioController>();
         controller->register_();
+        // As in the game, the room's configuration maps the room play after the sound's.
+        in.map<OpenedRoom>().asSingleton();
         loadProject();
         heard();
     }
