@@ -54,6 +54,7 @@ seed() {
         fuzz_zip | fuzz_anim_pack) find "$app" -name '*.zip' -exec cp --backup=numbered -t "$out" {} + ;;
         fuzz_anim_library) pack_members '^library\.json$' "$out" ;;
         fuzz_bitmap_font | fuzz_request_xml) find "$app" -name '*.fnt' -exec cp -t "$out" {} + ;;
+        fuzz_video) find "$app/../pack-sources" -name '*.mp4' -exec cp -t "$out" {} + ;;
         fuzz_image)
             find "$app" -name '*.png' -exec cp --backup=numbered -t "$out" {} +
             pack_members '\.(png|jpg)$' "$out"

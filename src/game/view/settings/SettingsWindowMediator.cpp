@@ -261,8 +261,7 @@ void SettingsWindowMediator::btn_fb_group_onClick(UIButton*) {
 }
 
 void SettingsWindowMediator::btn_show_video_onClick(UIButton*) {
-    // No click sound: the intro plays (this build has no decoder, so it ends as played),
-    // and its end lifts the fader.
+    // No click sound: the intro plays over everything, and its end lifts the fader.
     if (!injector()->hasMapping<ActorInjector>()) {
         Log::warning("window_settings: no actors in this context; the intro is not played");
         FaderEffector::release();

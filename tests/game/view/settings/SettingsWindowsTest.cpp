@@ -31,6 +31,7 @@
 #include "game/view/windows/version/WindowVersionInfoMediator.h"
 #include "game/view/windows/version/WindowVersionInfoView.h"
 #include "platform/core/Log.h"
+#include "platform/display/DisplayList.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/runtime/InputEvent.h"
@@ -269,10 +270,13 @@ TEST_F(SettingsWindowsTest, PageButtonsClickAndOpenTheBuildsAddressesOnly) {
     EXPECT_EQ(sounds().back(), BaseWindowMediator::CLICK_SOUND);
 }
 
-// The intro button plays the intro through the video player, which this build ends as
-// played: the log says the file cannot be played, and the fader is lifted at its end.
+// The intro button plays the intro through the video player; the test's storage has no
+// film, so the video ends at once, not watched, and the fader is lifted at its end.
 TEST_F(SettingsWindowsTest, TheIntroButtonPlaysTheIntroThroughTheVideoPlayer) {
     if (!in.hasMapping<ActorInjector>()) in.map<ActorInjector>().asSingleton();
+    if (!in.hasMapping<platform::display::DisplayList>())
+        in.map<platform::display::DisplayList>().toValue(std::shared_ptr<platform::display::DisplayList>(
+            &display, [](platform::display::DisplayList*) {}));
     std::vector<std::string> logged;
     platform::core::Log::setSink(
         [&](platform::core::LogLevel, const std::string& line) { logged.push_back(line); });
@@ -281,8 +285,10 @@ TEST_F(SettingsWindowsTest, TheIntroButtonPlaysTheIntroThroughTheVideoPlayer) {
     click(child<UIButton>(*window, "btn_show_video"));
     platform::core::Log::setSink({});
     EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), [](const std::string& line) {
-        return line.find("SimpleVideoPlayer: app-storage:/common/video/intro") != std::string::npos;
+        return line.find("video: intro cannot be played: video app-storage:/common/video/intro_en.mp4") !=
+               std::string::npos;
     })) << ::testing::PrintToString(logged);
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "video: ended intro watched=false"), logged.end());
     EXPECT_EQ(sounds().size(), before) << "no click sound";
     EXPECT_FALSE(FaderEffector::hasFadeEffect()) << "the fader is released";
 }

@@ -134,7 +134,7 @@ TEST_F(CaseDoneWindowTest, ThePageTurnsInAndOnlyThenOffersItsButton) {
     }
 }
 
-// This build cannot play the closing video: it ends as a played one does. The press sends
+// The test's storage holds no closing film: the video ends at once, not watched. The press sends
 // nothing at once; the case is handed over once the screen is black, and then the window
 // has gone. With no next case to open a screen, the fade is lifted again.
 TEST_F(CaseDoneWindowTest, ThePressHandsTheCaseOverAfterTheVideosFade) {

@@ -1,0 +1,151 @@
+#include "platform/video/VideoPlayerControl.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/core/Error.h"
+#include "platform/core/Log.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Stage.h"
+#include "platform/display/Texture.h"
+#include "platform/video/VideoDecoder.h"
+
+namespace platform::video {
+
+namespace {
+
+// A frame is due when its time is reached, give or take a rounding of the clock's sums.
+constexpr double DUE_SLACK = 1e-6;
+
+std::string seconds(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+}  // namespace
+
+VideoPlayerControl::VideoPlayerControl(float width, float height) : _width(width), _height(height) {}
+
+VideoPlayerControl::~VideoPlayerControl() {
+    setFullScreen(false);
+}
+
+void VideoPlayerControl::play(const std::string& path, const std::string& address) {
+    close();
+    _closed = false;
+    _time = 0;
+    _total = 0;
+    _framesShown = 0;
+    _frameWaiting = false;
+    _streamEnded = false;
+    try {
+        _decoder = std::make_unique<VideoDecoder>(path, address);
+    } catch (const core::Error& e) {
+        fail(e.message());
+        return;
+    }
+    _total = _decoder->durationSeconds();
+    core::Log::info("video: opened " + address + " " + std::to_string(_decoder->width()) + "x" +
+                    std::to_string(_decoder->height()) + " " + seconds(_total) + " s");
+    if (!_decoder->audioCodec().empty())
+        core::Log::info("video: " + address + " has an audio stream (" + _decoder->audioCodec() +
+                        "), which is not played");
+    showDueFrames();
+}
+
+void VideoPlayerControl::stop() {
+    const bool shown = _texture != nullptr;
+    close();
+    _closed = true;
+    if (shown) _clear.dispatch();
+}
+
+void VideoPlayerControl::close() {
+    _decoder.reset();
+    if (_texture) {
+        _texture->dispose();
+        _texture.reset();
+    }
+}
+
+void VideoPlayerControl::fail(const std::string& message) {
+    core::Log::warning(message);
+    close();
+    _closed = true;
+    _error.dispatch(message);
+}
+
+void VideoPlayerControl::advanceTime(double seconds) {
+    if (!_decoder || seconds <= 0) return;
+    _time += seconds;
+    showDueFrames();
+    if (!_decoder) return;
+    if (_streamEnded && !_frameWaiting && _time + DUE_SLACK >= _total) _time = std::max(_time, _total);
+    _timeChange.dispatch(_total > 0 ? std::min(_time, _total) : _time, _total);
+    if (_decoder && _streamEnded && !_frameWaiting && _time + DUE_SLACK >= _total) {
+        _decoder.reset();
+        _closed = true;
+        _complete.dispatch();
+    }
+}
+
+// Decodes up to the first frame that lies ahead and shows the newest due one. A frame
+// decoded ahead waits in the decoder for its time.
+void VideoPlayerControl::showDueFrames() {
+    bool fresh = false;
+    try {
+        while (!_streamEnded) {
+            if (!_frameWaiting) {
+                if (!_decoder->decodeNext()) {
+                    _streamEnded = true;
+                    break;
+                }
+                _frameWaiting = true;
+            }
+            if (_decoder->framePts() > _time + DUE_SLACK) break;
+            _decoder->convert(_rgba);
+            _frameWaiting = false;
+            fresh = true;
+            ++_framesShown;
+        }
+    } catch (const core::Error& e) {
+        fail(e.message());
+        return;
+    }
+    if (!fresh) return;
+    const int width = _decoder->width();
+    const int height = _decoder->height();
+    if (!_texture) {
+        _texture = display::Texture::fromPixels(width, height, _rgba);
+        _ready.dispatch();
+        return;
+    }
+    // Opaque pixels: straight and premultiplied are the same.
+    _texture->uploadBitmapData(display::BitmapData(width, height, _rgba));
+}
+
+void VideoPlayerControl::setFullScreen(bool fullScreen) {
+    if (fullScreen == _fullScreen) return;
+    _fullScreen = fullScreen;
+    if (!fullScreen) {
+        for (const auto& weak : _hidden)
+            if (const auto other = weak.lock()) other->setVisible(true);
+        _hidden.clear();
+        return;
+    }
+    display::Stage* stage = this->stage();
+    if (!stage) return;
+    setPosition(0, 0);
+    _width = static_cast<float>(stage->stageWidth());
+    _height = static_cast<float>(stage->stageHeight());
+    if (!_hideOthers || parent() != stage) return;
+    for (int i = 0; i < stage->numChildren(); ++i) {
+        const std::shared_ptr<display::DisplayObject>& child = stage->getChildAt(i);
+        if (child.get() == this || !child->visible()) continue;
+        child->setVisible(false);
+        _hidden.push_back(child);
+    }
+}
+
+}  // namespace platform::video
