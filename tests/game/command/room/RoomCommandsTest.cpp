@@ -25,6 +25,8 @@
 #include "game/model/tutorials/TutorialController.h"
 #include "game/model/tutorials/TutorialStep.h"
 #include "game/notify/NtfDeactivateStep.h"
+#include "game/notify/NtfMiniGameComplited.h"
+#include "game/notify/NtfMiniGameReady.h"
 #include "game/notify/NtfPlayRoomSuspended.h"
 #include "game/notify/NtfTutorialStepRequest.h"
 #include "game/utils/TweenAnimationUtils.h"
@@ -203,6 +205,8 @@ TEST_F(RoomCommandsTest, ARoomThatCannotBeBuiltGivesItsEnergyBack) {
 // energy back and leaves the game where it was.
 TEST_F(RoomCommandsTest, AMiniGameOpensOnItsScreenAndAFailedPackGivesTheEnergyBack) {
     commands->map<NtfMinigameOpen, OpenMinigame>();
+    mapOnce<NtfMiniGameReady>(in);
+    mapOnce<NtfMiniGameComplited>(in);
     const auto locked = std::make_shared<PlayRoomProfile>(harbourRoom("lighthouse"));
     in.injectInto(locked);
     const int32_t start = health()->health();
@@ -212,6 +216,18 @@ TEST_F(RoomCommandsTest, AMiniGameOpensOnItsScreenAndAFailedPackGivesTheEnergyBa
     EXPECT_TRUE(cases().empty());
 
     pier->setGameMode(RoomGameModeType::MINIGAME_PAIR);
+    const auto pack = dir / "storage/rooms/pier.zip";
+    std::filesystem::rename(pack, dir / "pier.zip");
+    in.getInstance<NtfMinigameOpen>()->dispatch(pier);
+    ASSERT_TRUE(until([&] { return cases().size() == 2; })) << ::testing::PrintToString(cases());
+    EXPECT_EQ(cases()[0], "room_open: profile me health=" + std::to_string(start - pier->energyCost()));
+    EXPECT_EQ(cases()[1], "room_open_failed: profile me health=" + std::to_string(start));
+    EXPECT_EQ(health()->health(), start);
+    EXPECT_FALSE(in.hasMapping<RoomController>());
+    EXPECT_TRUE(locations.empty());
+
+    std::filesystem::rename(dir / "pier.zip", pack);
+    Statistics::clearAllTasks();
     in.getInstance<NtfMinigameOpen>()->dispatch(pier);
     ASSERT_TRUE(until([&] {
         advance(0.05);
@@ -220,23 +236,10 @@ TEST_F(RoomCommandsTest, AMiniGameOpensOnItsScreenAndAFailedPackGivesTheEnergyBa
     EXPECT_EQ(health()->health(), start - pier->energyCost());
     EXPECT_TRUE(std::dynamic_pointer_cast<DefaultMinigameController>(in.getInstance<RoomController>()));
     EXPECT_EQ(opened->info()->roomProfile(), pier);
-    EXPECT_EQ(opened->enterCount, 1);
+    EXPECT_EQ(opened->enterCount, 2) << "rooms and mini-games count their openings together";
     EXPECT_EQ(locations, Lines{"minigame"});
     ASSERT_EQ(cases().size(), 1u);
     EXPECT_EQ(cases()[0], "room_open: profile me health=" + std::to_string(start - pier->energyCost()));
-    CloseRoom::endPlay(in);
-
-    locations.clear();
-    Statistics::clearAllTasks();
-    std::filesystem::remove(dir / "storage/rooms/pier.zip");
-    const int32_t energy = health()->health();
-    in.getInstance<NtfMinigameOpen>()->dispatch(pier);
-    ASSERT_TRUE(until([&] { return cases().size() == 2; })) << ::testing::PrintToString(cases());
-    EXPECT_EQ(cases()[1], "room_open_failed: profile me health=" + std::to_string(energy));
-    EXPECT_EQ(health()->health(), energy);
-    EXPECT_EQ(opened->enterCount, 2) << "rooms and mini-games count their openings together";
-    EXPECT_FALSE(in.hasMapping<RoomController>());
-    EXPECT_TRUE(locations.empty());
 }
 
 // Leaving a room ends its play and goes to the map behind the splash (1 s); with an
