@@ -1,13 +1,10 @@
 #include "BitmapFontMaker.h"
 
-#include <cairo-ft.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <cmath>
 #include <sstream>
 
 #include "CairoSurface.h"
+#include "FontFile.h"
 #include "platform/core/Error.h"
 
 namespace content {
@@ -21,45 +18,13 @@ constexpr int PICTURE_WIDTH = 256;
 constexpr int PADDING = 1;  // clear pixels around each glyph inside its rectangle
 constexpr int SPACING = 2;  // between rectangles and along the picture's edges
 
-// A FreeType face and the library that opened it, handed to cairo, which frees both
-// when its last font of the face goes (its font caches may keep one past our use).
-struct FreeTypeFace {
-    FT_Library library = nullptr;
-    FT_Face face = nullptr;
-};
-
-void closeFreeTypeFace(void* data) {
-    auto* owned = static_cast<FreeTypeFace*>(data);
-    if (owned->face) FT_Done_Face(owned->face);
-    FT_Done_FreeType(owned->library);
-    delete owned;
-}
-
-const cairo_user_data_key_t FREETYPE_FACE_KEY{};
-
 // A font file at one size, drawn without hinting so the glyphs keep their designed
 // shapes and the output does not depend on hinting settings.
 class ScaledFont {
 public:
     ScaledFont(const fs::path& file, int size) {
-        auto* owned = new FreeTypeFace;
-        if (FT_Init_FreeType(&owned->library) != 0) {
-            delete owned;
-            throw Error("FreeType cannot be started");
-        }
-        if (FT_New_Face(owned->library, file.c_str(), 0, &owned->face) != 0) {
-            owned->face = nullptr;
-            closeFreeTypeFace(owned);
-            throw Error(file.string() + ": not a font file FreeType can read");
-        }
-        _face = owned->face;
-        cairo_font_face_t* face = cairo_ft_font_face_create_for_ft_face(_face, 0);
-        if (cairo_font_face_set_user_data(face, &FREETYPE_FACE_KEY, owned, closeFreeTypeFace) !=
-            CAIRO_STATUS_SUCCESS) {
-            cairo_font_face_destroy(face);
-            closeFreeTypeFace(owned);
-            throw Error(file.string() + ": cairo cannot use the font");
-        }
+        const FontFile font(file);
+        _face = font.freeType();
         cairo_matrix_t scale, device;
         cairo_matrix_init_scale(&scale, size, size);
         cairo_matrix_init_identity(&device);
@@ -67,9 +32,8 @@ public:
         cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
         cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
         cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        _font = cairo_scaled_font_create(face, &scale, &device, options);
+        _font = cairo_scaled_font_create(font.face(), &scale, &device, options);  // holds the face
         cairo_font_options_destroy(options);
-        cairo_font_face_destroy(face);  // the scaled font holds it
         if (cairo_scaled_font_status(_font) != CAIRO_STATUS_SUCCESS) {
             const std::string reason = cairo_status_to_string(cairo_scaled_font_status(_font));
             cairo_scaled_font_destroy(_font);

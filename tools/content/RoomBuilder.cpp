@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <numbers>
 #include <set>
 
 #include "AnimationBuilder.h"
 #include "DescriptionFile.h"
+#include "Objects.h"
+#include "TexturePainter.h"
 #include "platform/core/Error.h"
 
 namespace content {
@@ -17,6 +21,11 @@ namespace {
 
 // The small textures that the tap zones and the bounds stretch.
 constexpr int STRETCHED_SIDE = 8;
+// Room around a drawn piece for its soft shadow.
+constexpr int SHADOW_MARGIN = 16;
+constexpr double SHADOW_DX = 5, SHADOW_DY = 7;
+constexpr int SHADOW_BLUR = 5;
+constexpr int GLINT_SIDE = 24;
 
 struct Box {
     double x, y, width, height;
@@ -32,11 +41,18 @@ struct Variant {
 };
 
 struct Item {
-    std::string name;
-    double width, height;
-    std::string color, shape;
+    std::string name, object;
+    double width, height, rotation;
+    std::string color;
     bool mask, invisible, animation;
     std::vector<Variant> variants;
+};
+
+struct Piece {
+    std::string name, object, color;
+    Box box;
+    double rotation;
+    bool front;
 };
 
 bool isWord(const std::string& text) {
@@ -55,6 +71,12 @@ double positive(const json& entry, const char* key, const std::string& where) {
     return entry[key].get<double>();
 }
 
+double numberOr(const json& entry, const char* key, const std::string& where, double fallback) {
+    if (!entry.contains(key)) return fallback;
+    if (!entry[key].is_number()) throw Error(where + ": \"" + key + "\" must be a number");
+    return entry[key].get<double>();
+}
+
 std::string text(const json& entry, const char* key, const std::string& where,
                  const std::string& fallback = "") {
     if (!entry.contains(key)) {
@@ -65,28 +87,48 @@ std::string text(const json& entry, const char* key, const std::string& where,
     return entry[key].get<std::string>();
 }
 
-json shapeDrawing(const Item& item, const std::string& fill) {
-    if (item.shape == "ellipse")
-        return {{"shape", "ellipse"},   {"cx", item.width / 2},  {"cy", item.height / 2},
-                {"rx", item.width / 2}, {"ry", item.height / 2}, {"fill", fill}};
-    return {{"shape", "rect"},       {"x", 0},      {"y", 0}, {"width", item.width},
-            {"height", item.height}, {"fill", fill}};
+std::string objectOf(const json& entry, const std::string& where, const std::string& fallback) {
+    const std::string kind = text(entry, "object", where, fallback);
+    if (!Objects::known(kind)) throw Error(where + ": \"" + kind + "\" is not a kind of drawn object");
+    return kind;
 }
 
-json texture(const Item& item, const std::string& fill) {
-    return {
-        {"width", item.width}, {"height", item.height}, {"draw", json::array({shapeDrawing(item, fill)})}};
+// The object turned by `rotation` degrees, drawn as large as its turned box fits `box`.
+json objectDrawing(const std::string& object, const std::string& color, double x, double y, double width,
+                   double height, double rotation) {
+    const double a = std::abs(rotation) * std::numbers::pi / 180;
+    const double c = std::abs(std::cos(a)), s = std::abs(std::sin(a));
+    const double fit =
+        std::min(1.0, std::min(width / (width * c + height * s), height / (width * s + height * c)));
+    const double w = width * fit, h = height * fit;
+    json drawing = {{"shape", "object"},         {"object", object}, {"x", x + (width - w) / 2},
+                    {"y", y + (height - h) / 2}, {"width", w},       {"height", h}};
+    if (!color.empty()) drawing["color"] = color;
+    if (rotation != 0) drawing["rotation"] = rotation;
+    return drawing;
+}
+
+json itemDrawing(const Item& item, double x = 0, double y = 0) {
+    return objectDrawing(item.object, item.color, x, y, item.width, item.height, item.rotation);
+}
+
+json texture(double width, double height, json draw) {
+    return {{"width", std::ceil(width)}, {"height", std::ceil(height)}, {"draw", std::move(draw)}};
 }
 
 json plainTexture(double width, double height, const std::string& fill) {
-    return {{"width", width},
-            {"height", height},
-            {"draw", json::array({{{"shape", "rect"},
-                                   {"x", 0},
-                                   {"y", 0},
-                                   {"width", width},
-                                   {"height", height},
-                                   {"fill", fill}}})}};
+    return texture(
+        width, height,
+        json::array(
+            {{{"shape", "rect"}, {"x", 0}, {"y", 0}, {"width", width}, {"height", height}, {"fill", fill}}}));
+}
+
+// A picture of the item in one colour, blurred by `blur`, `margin` pixels inside its texture.
+json silhouetteTexture(const Item& item, const std::string& colour, int blur, double margin) {
+    json drawing = itemDrawing(item, margin, margin);
+    drawing["silhouette"] = colour;
+    if (blur > 0) drawing["blur"] = blur;
+    return texture(item.width + 2 * margin, item.height + 2 * margin, json::array({drawing}));
 }
 
 // A movie of one frame whose layers each hold one part.
@@ -112,10 +154,9 @@ std::vector<Item> readItems(const json& description, const std::string& where, d
         if (!names.insert(item.name).second) throw Error(at + ": named twice");
         item.width = positive(entry, "width", at);
         item.height = positive(entry, "height", at);
-        item.color = text(entry, "color", at);
-        item.shape = text(entry, "shape", at, "rect");
-        if (item.shape != "rect" && item.shape != "ellipse")
-            throw Error(at + ": shape must be rect or ellipse");
+        item.object = objectOf(entry, at, item.name);
+        item.color = entry.contains("color") ? text(entry, "color", at) : "";
+        item.rotation = numberOr(entry, "rotation", at, 0);
         item.mask = entry.value("mask", false);
         item.invisible = entry.value("invisible", false);
         item.animation = entry.value("animation", false);
@@ -139,9 +180,35 @@ std::vector<Item> readItems(const json& description, const std::string& where, d
     return items;
 }
 
+std::vector<Piece> readScenery(const json& description, const std::string& where) {
+    std::vector<Piece> pieces;
+    if (!description.contains("scenery")) return pieces;
+    if (!description["scenery"].is_array()) throw Error(where + ": \"scenery\" must be a list");
+    std::set<std::string> names;
+    for (const json& entry : description["scenery"]) {
+        Piece piece;
+        piece.name = text(entry, "name", where + ": scenery");
+        const std::string at = where + ": scenery " + piece.name;
+        if (!isWord(piece.name)) throw Error(at + ": the name must be letters, digits and \"_\"");
+        if (!names.insert(piece.name).second) throw Error(at + ": named twice");
+        piece.object = objectOf(entry, at, "");
+        piece.color = entry.contains("color") ? text(entry, "color", at) : "";
+        piece.box = {numberOr(entry, "x", at, 0), numberOr(entry, "y", at, 0), positive(entry, "width", at),
+                     positive(entry, "height", at)};
+        piece.rotation = numberOr(entry, "rotation", at, 0);
+        piece.front = entry.value("front", false);
+        pieces.push_back(std::move(piece));
+    }
+    return pieces;
+}
+
+double grow(double side) {
+    return side * (RoomBuilder::TAP_ZONE_SCALE - 1) / 2;
+}
+
 Box tapZone(const Item& item, const Variant& variant) {
-    const double w = item.width * RoomBuilder::TAP_ZONE_SCALE, h = item.height * RoomBuilder::TAP_ZONE_SCALE;
-    return {variant.x + (item.width - w) / 2, variant.y + (item.height - h) / 2, w, h};
+    return {variant.x - grow(item.width), variant.y - grow(item.height),
+            item.width * RoomBuilder::TAP_ZONE_SCALE, item.height * RoomBuilder::TAP_ZONE_SCALE};
 }
 
 void checkTapZones(const std::vector<Item>& items, const std::string& where) {
@@ -156,6 +223,93 @@ void checkTapZones(const std::vector<Item>& items, const std::string& where) {
         }
 }
 
+// The mask of a variant: white over its tap zone but where the front pieces lie.
+json maskTexture(const Box& zone, const std::vector<const Piece*>& covers) {
+    json draw = json::array({{{"shape", "rect"},
+                              {"x", 0},
+                              {"y", 0},
+                              {"width", zone.width},
+                              {"height", zone.height},
+                              {"fill", "#ffffff"}}});
+    for (const Piece* piece : covers) {
+        json cut = objectDrawing(piece->object, piece->color, piece->box.x - zone.x, piece->box.y - zone.y,
+                                 piece->box.width, piece->box.height, piece->rotation);
+        cut["erase"] = true;
+        draw.push_back(cut);
+    }
+    return texture(zone.width, zone.height, draw);
+}
+
+// The share of the item's drawn pixels that its mask leaves in view.
+double visibleShare(const Item& item, const json& mask, const std::string& where) {
+    const auto picture =
+        paintTexture(texture(item.width, item.height, json::array({itemDrawing(item)})), where);
+    const auto cut = paintTexture(mask, where);
+    const auto alpha = [](const CairoSurface& s, int x, int y) {
+        const auto* row = cairo_image_surface_get_data(s.get()) +
+                          static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(s.get());
+        return reinterpret_cast<const uint32_t*>(row)[x] >> 24;
+    };
+    cairo_surface_flush(picture->get());
+    cairo_surface_flush(cut->get());
+    const int dx = static_cast<int>(std::lround(grow(item.width))),
+              dy = static_cast<int>(std::lround(grow(item.height)));
+    long drawn = 0, shown = 0;
+    for (int y = 0; y < picture->height(); ++y)
+        for (int x = 0; x < picture->width(); ++x) {
+            if (alpha(*picture, x, y) < 128) continue;
+            ++drawn;
+            const int mx = x + dx, my = y + dy;
+            if (mx < cut->width() && my < cut->height() && alpha(*cut, mx, my) >= 128) ++shown;
+        }
+    return drawn == 0 ? 0 : static_cast<double>(shown) / static_cast<double>(drawn);
+}
+
+json glintSymbol() {
+    const auto frame = [](int number, double alpha, bool tween) {
+        json keyframe = {
+            {"frame", number},
+            {"parts", json::array({{{"texture", "glint"}, {"name", "glint"}, {"alpha", alpha}}})}};
+        if (tween) keyframe["tween"] = true;
+        return keyframe;
+    };
+    return {{"name", "glint"},
+            {"type", "movie"},
+            {"frames", 24},
+            {"loop", true},
+            {"layers", json::array({{{"name", "glint"},
+                                     {"keyframes", json::array({frame(1, 0.2, true), frame(12, 1, true),
+                                                                frame(24, 0.2, false)})}}})}};
+}
+
+// Room for the item's soft shadow that stays inside its clip's tap zone, so that the
+// clip's top left is its tap zone's.
+double shadowMargin(const Item& item) {
+    return std::floor(std::min(
+        {static_cast<double>(SHADOW_MARGIN), grow(item.width) + SHADOW_DX, grow(item.height) + SHADOW_DY}));
+}
+
+// The animated item: its shadow and picture, and the glint pulsing over its middle.
+json animationSymbol(const Item& item) {
+    json layers = json::array();
+    const auto still = [&](const char* name, json part) {
+        part["name"] = name;
+        layers.push_back({{"name", name}, {"keyframes", json::array({{{"frame", 1}, {"parts", {part}}}})}});
+    };
+    still("shadow", {{"texture", "shadow_" + item.name},
+                     {"x", SHADOW_DX - shadowMargin(item)},
+                     {"y", SHADOW_DY - shadowMargin(item)}});
+    still("item", {{"texture", "item_" + item.name}});
+    still("glint", {{"symbol", "glint"},
+                    {"x", item.width / 2 - GLINT_SIDE / 2.0},
+                    {"y", item.height * 0.55 - GLINT_SIDE / 2.0}});
+    return {{"name", "animation_" + item.name},
+            {"type", "movie"},
+            {"frames", 24},
+            {"loop", true},
+            {"layers", layers}};
+}
+
 }  // namespace
 
 RoomBuilder::Packs RoomBuilder::build(const json& description, const std::string& sourceName) {
@@ -165,96 +319,91 @@ RoomBuilder::Packs RoomBuilder::build(const json& description, const std::string
     const double width = description.value("width", 2560.0), height = description.value("height", 1536.0);
     const int frameRate = description.value("frameRate", 24);
     const std::vector<Item> items = readItems(description, sourceName, width, height);
+    const std::vector<Piece> scenery = readScenery(description, sourceName);
     checkTapZones(items, sourceName);
 
     json textures = {
         {"tapzone", plainTexture(STRETCHED_SIDE, STRETCHED_SIDE, "#ffffff01")},
         {"bounds", plainTexture(STRETCHED_SIDE, STRETCHED_SIDE, "#00000000")},
         {"glint",
-         {{"width", 24},
-          {"height", 24},
-          {"draw",
-           json::array(
-               {{{"shape", "ellipse"}, {"cx", 12}, {"cy", 12}, {"r", 11}, {"fill", "#fffbe8c0"}}})}}}};
+         texture(GLINT_SIDE, GLINT_SIDE,
+                 json::array({{{"shape", "ellipse"},
+                               {"cx", 12},
+                               {"cy", 12},
+                               {"r", 11},
+                               {"fill",
+                                {{"radial", {12, 12, 1, 12, 12, 11}},
+                                 {"stops", {{0, "#fffff6ff"}, {0.4, "#fff2b0c0"}, {1, "#ffe08000"}}}}}}}))}};
     json shadowTextures = json::object();
-    json symbols = json::array();
+    json symbols = json::array({glintSymbol()});
     json shadowSymbols = json::array();
     json originParts = json::array({{{"texture", "bounds"},
                                      {"name", "[bounds]"},
                                      {"scaleX", width / STRETCHED_SIDE},
                                      {"scaleY", height / STRETCHED_SIDE}}});
 
-    // The scenery is a layer of the room movie beneath "origin": the game hides every child
-    // of "origin" that is not an item's clip.
+    // The scenery lies in layers of the room movie beneath "origin": the game hides every
+    // child of "origin" that is not an item's clip.
     json roomParts = json::array();
-    if (description.contains("scenery")) {
-        if (!description["scenery"].is_array()) throw Error(sourceName + ": \"scenery\" must be a list");
-        for (const json& entry : description["scenery"]) {
-            const std::string name = text(entry, "name", sourceName + ": scenery");
-            const std::string at = sourceName + ": scenery " + name;
-            if (!isWord(name)) throw Error(at + ": the name must be letters, digits and \"_\"");
-            textures["scenery_" + name] = plainTexture(
-                positive(entry, "width", at), positive(entry, "height", at), text(entry, "color", at));
-            roomParts.push_back({{"texture", "scenery_" + name},
-                                 {"name", name},
-                                 {"x", entry.value("x", 0.0)},
-                                 {"y", entry.value("y", 0.0)}});
-        }
+    for (const Piece& piece : scenery) {
+        json drawing = objectDrawing(piece.object, piece.color, SHADOW_MARGIN, SHADOW_MARGIN, piece.box.width,
+                                     piece.box.height, piece.rotation);
+        drawing["shadow"] = {{"dx", SHADOW_DX}, {"dy", SHADOW_DY}, {"blur", SHADOW_BLUR}};
+        textures["scenery_" + piece.name] =
+            texture(piece.box.width + 2 * SHADOW_MARGIN, piece.box.height + 2 * SHADOW_MARGIN,
+                    json::array({drawing}));
+        roomParts.push_back({{"texture", "scenery_" + piece.name},
+                             {"name", piece.name},
+                             {"x", piece.box.x - SHADOW_MARGIN},
+                             {"y", piece.box.y - SHADOW_MARGIN}});
     }
 
-    symbols.push_back(
-        {{"name", "glint"},
-         {"type", "movie"},
-         {"frames", 24},
-         {"loop", true},
-         {"layers",
-          json::array(
-              {{{"name", "glint"},
-                {"keyframes",
-                 json::array(
-                     {{{"frame", 1},
-                       {"tween", true},
-                       {"parts", json::array({{{"texture", "glint"}, {"name", "glint"}, {"alpha", 0.2}}})}},
-                      {{"frame", 12},
-                       {"tween", true},
-                       {"parts", json::array({{{"texture", "glint"}, {"name", "glint"}, {"alpha", 1}}})}},
-                      {{"frame", 24},
-                       {"parts",
-                        json::array({{{"texture", "glint"}, {"name", "glint"}, {"alpha", 0.2}}})}}})}}})}});
-
     for (const Item& item : items) {
-        textures["item_" + item.name] = texture(item, item.color);
-        textures["shadow_" + item.name] = texture(item, "#00000060");
-        shadowTextures["silhouette_" + item.name] = texture(item, "#1a1a1aff");
-        if (item.mask) textures["mask_" + item.name] = texture(item, "#ffffffff");
-        if (item.invisible) textures["invisible_" + item.name] = texture(item, "#b364d7ff");
+        const double gw = grow(item.width), gh = grow(item.height), margin = shadowMargin(item);
+        textures["item_" + item.name] = texture(item.width, item.height, json::array({itemDrawing(item)}));
+        textures["shadow_" + item.name] = silhouetteTexture(item, "#00000070", SHADOW_BLUR, margin);
+        shadowTextures["silhouette_" + item.name] = silhouetteTexture(item, "#1a1a1aff", 0, 0);
+        if (item.invisible) textures["invisible_" + item.name] = silhouetteTexture(item, "#b364d7d0", 3, 0);
 
-        const double grow = (TAP_ZONE_SCALE - 1) / 2;
-        json parts =
-            json::array({{{"texture", "shadow_" + item.name}, {"name", "shadow"}, {"x", 6}, {"y", 8}},
-                         {{"texture", "item_" + item.name}, {"name", "item"}},
-                         {{"texture", "tapzone"},
-                          {"name", "tapzone"},
-                          {"x", -item.width * grow},
-                          {"y", -item.height * grow},
-                          {"scaleX", item.width * TAP_ZONE_SCALE / STRETCHED_SIDE},
-                          {"scaleY", item.height * TAP_ZONE_SCALE / STRETCHED_SIDE}}});
-        if (item.invisible) parts.push_back({{"texture", "invisible_" + item.name}, {"name", "invisible"}});
-        if (item.animation)
+        json parts = json::array({{{"texture", "shadow_" + item.name},
+                                   {"name", "shadow"},
+                                   {"x", gw + SHADOW_DX - margin},
+                                   {"y", gh + SHADOW_DY - margin}},
+                                  {{"texture", "item_" + item.name}, {"name", "item"}, {"x", gw}, {"y", gh}},
+                                  {{"texture", "tapzone"},
+                                   {"name", "tapzone"},
+                                   {"scaleX", item.width * TAP_ZONE_SCALE / STRETCHED_SIDE},
+                                   {"scaleY", item.height * TAP_ZONE_SCALE / STRETCHED_SIDE}}});
+        if (item.invisible)
             parts.push_back(
-                {{"symbol", "glint"}, {"name", "animation"}, {"x", item.width / 2 - 12}, {"y", -6}});
+                {{"texture", "invisible_" + item.name}, {"name", "invisible"}, {"x", gw}, {"y", gh}});
+        if (item.animation) {
+            symbols.push_back(animationSymbol(item));
+            parts.push_back(
+                {{"symbol", "animation_" + item.name}, {"name", "animation"}, {"x", gw}, {"y", gh}});
+        }
         symbols.push_back(stillMovie("clip_" + item.name, parts));
 
         for (const Variant& variant : item.variants) {
+            const Box zone = tapZone(item, variant);
             originParts.push_back({{"symbol", "clip_" + item.name},
                                    {"name", "item:" + variant.clip},
-                                   {"x", variant.x},
-                                   {"y", variant.y}});
-            if (item.mask)
-                originParts.push_back({{"texture", "mask_" + item.name},
+                                   {"x", zone.x},
+                                   {"y", zone.y}});
+            std::vector<const Piece*> covers;
+            for (const Piece& piece : scenery)
+                if (piece.front && piece.box.overlaps(zone)) covers.push_back(&piece);
+            if (item.mask || !covers.empty()) {
+                const json mask = maskTexture(zone, covers);
+                if (!covers.empty() && visibleShare(item, mask, sourceName) < LEAST_VISIBLE_SHARE)
+                    throw Error(sourceName + ": the scenery in front of " + variant.clip +
+                                " hides more than half of it");
+                textures["mask_" + variant.clip] = mask;
+                originParts.push_back({{"texture", "mask_" + variant.clip},
                                        {"name", "mask:" + room + ":" + variant.clip},
-                                       {"x", variant.x},
-                                       {"y", variant.y}});
+                                       {"x", zone.x},
+                                       {"y", zone.y}});
+            }
             shadowSymbols.push_back(
                 {{"name", variant.clip}, {"type", "image"}, {"texture", "silhouette_" + item.name}});
         }

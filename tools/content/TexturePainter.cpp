@@ -2,32 +2,30 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
+#include "Characters.h"
+#include "Drawing.h"
+#include "Objects.h"
+#include "Pictograms.h"
+#include "RoomScoreFont.h"
 #include "platform/anim/JsonFields.h"
 #include "platform/core/Error.h"
 
 namespace content {
 
+using drawing::Colour;
 using platform::anim::JsonFields;
 using platform::core::Error;
 
 namespace {
 
 constexpr int MAX_SIDE = 4096;
-
-struct Colour {
-    double r, g, b, a;
-};
+constexpr int MAX_BLUR = 64;
 
 Colour parseColour(const nlohmann::json& value, const std::string& path) {
     if (!value.is_string()) throw Error(path + ": a colour is a text \"#rrggbb\" or \"#rrggbbaa\"");
-    const std::string text = value.get<std::string>();
-    const bool shortForm = text.size() == 7, longForm = text.size() == 9;
-    if (text.empty() || text[0] != '#' || !(shortForm || longForm) ||
-        text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
-        throw Error(path + ": \"" + text + "\" is not a colour \"#rrggbb\" or \"#rrggbbaa\"");
-    const auto channel = [&](size_t at) { return std::stoi(text.substr(at, 2), nullptr, 16) / 255.0; };
-    return {channel(1), channel(3), channel(5), longForm ? channel(7) : 1.0};
+    return Colour::parse(value.get<std::string>(), path);
 }
 
 // A solid colour or a gradient; the caller destroys the pattern.
@@ -75,8 +73,33 @@ cairo_pattern_t* parsePaint(const nlohmann::json& value, const std::string& path
     return pattern;
 }
 
+// What the shapes of one texture share: its size and, once a shape asks for one, the
+// icon font.
+struct Painting {
+    int width, height;
+    std::optional<Pictograms> pictograms;
+
+    const Pictograms& icons() {
+        if (!pictograms) pictograms.emplace(RoomScoreFont::fontFolders());
+        return *pictograms;
+    }
+};
+
 void fillAndStroke(cairo_t* cr, const JsonFields& f) {
     if (f.has("fill")) {
+        const std::string shade = f.string("shade", "flat");
+        if (shade != "flat") {
+            if (shade != "linear" && shade != "radial")
+                f.fail("shade", "must be \"flat\", \"linear\" or \"radial\"");
+            if (f.value("fill").is_object()) f.fail("shade", "lights a colour fill, not a gradient");
+            drawing::Canvas(cr).fill({parseColour(f.value("fill"), f.at("fill")),
+                                      shade == "linear" ? drawing::Shade::Linear : drawing::Shade::Radial, 0,
+                                      std::nullopt});
+            // The canvas's fill clears the path; the outline needs it again.
+            if (f.has("stroke"))
+                f.fail("shade", "cannot be combined with \"stroke\"; draw the outline apart");
+            return;
+        }
         cairo_pattern_t* paint = parsePaint(f.value("fill"), f.at("fill"));
         cairo_set_source(cr, paint);
         cairo_fill_preserve(cr);
@@ -113,32 +136,77 @@ void drawText(cairo_t* cr, const JsonFields& f) {
     cairo_text_path(cr, text.c_str());
 }
 
-void drawShape(cairo_t* cr, const nlohmann::json& item, const std::string& path) {
-    const JsonFields f(item, path);
+// The box an object or a character is drawn into, in the texture's space.
+struct Box {
+    double x, y, width, height;
+};
+
+Box box(const JsonFields& f) {
+    const Box b{f.number("x", 0), f.number("y", 0), f.number("width"), f.number("height")};
+    if (b.width <= 0 || b.height <= 0) f.fail("width", "the box must be above 0 on both sides");
+    return b;
+}
+
+// An object or a character: drawn by its own code in its own colours.
+void drawFigure(cairo_t* cr, const JsonFields& f, const std::string& shape) {
+    const Box b = box(f);
+    const auto draw = [&](cairo_t* target) {
+        drawing::Canvas canvas(target);
+        canvas.save();
+        canvas.translate(b.x, b.y);
+        if (shape == "object") {
+            const std::string kind = f.string("object");
+            if (!Objects::known(kind)) f.fail("object", "\"" + kind + "\" is not a kind of drawn object");
+            const Colour base =
+                f.has("color") ? parseColour(f.value("color"), f.at("color")) : Objects::defaultColour(kind);
+            Objects::draw(canvas, kind, b.width, b.height, base);
+        } else {
+            const std::string framing = f.string("framing", "figure");
+            if (framing != "figure" && framing != "bust" && framing != "portrait")
+                f.fail("framing", "must be \"figure\", \"bust\" or \"portrait\"");
+            const auto frame = framing == "figure" ? Characters::Framing::Figure
+                               : framing == "bust" ? Characters::Framing::Bust
+                                                   : Characters::Framing::Portrait;
+            try {
+                Characters::draw(canvas, f.string("character"), f.string("mood", "normal"), frame, b.width,
+                                 b.height);
+            } catch (const Error& e) {
+                throw Error(f.path() + ": " + e.message());
+            }
+        }
+        canvas.restore();
+    };
+    if (f.has("silhouette"))
+        drawing::paintSilhouette(cr, parseColour(f.value("silhouette"), f.at("silhouette")), draw);
+    else
+        draw(cr);
+}
+
+void drawShape(cairo_t* cr, const JsonFields& f, Painting& painting) {
     const std::string shape = f.string("shape");
+    if (f.has("rotation")) {
+        double cx = painting.width / 2.0, cy = painting.height / 2.0;
+        if (f.has("width") && f.has("height")) {
+            cx = f.number("x", 0) + f.number("width") / 2;
+            cy = f.number("y", 0) + f.number("height") / 2;
+        } else if (shape == "icon" || shape == "ellipse") {
+            cx = shape == "icon" ? f.number("x") : f.number("cx");
+            cy = shape == "icon" ? f.number("y") : f.number("cy");
+        }
+        drawing::Canvas(cr).rotate(f.number("rotation"), cx, cy);
+    }
+    if (shape == "object" || shape == "character") {
+        drawFigure(cr, f, shape);
+        return;
+    }
     if (shape == "rect") {
         const double x = f.number("x"), y = f.number("y"), w = f.number("width"), h = f.number("height");
-        const double r = std::min({f.number("radius", 0), w / 2, h / 2});
-        if (r <= 0) {
-            cairo_rectangle(cr, x, y, w, h);
-        } else {
-            constexpr double PI = std::numbers::pi;
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, x + w - r, y + r, r, -PI / 2, 0);
-            cairo_arc(cr, x + w - r, y + h - r, r, 0, PI / 2);
-            cairo_arc(cr, x + r, y + h - r, r, PI / 2, PI);
-            cairo_arc(cr, x + r, y + r, r, PI, 3 * PI / 2);
-            cairo_close_path(cr);
-        }
+        drawing::Canvas(cr).rect(x, y, w, h, f.number("radius", 0));
     } else if (shape == "ellipse") {
         const double rx = f.has("r") ? f.number("r") : f.number("rx");
         const double ry = f.has("r") ? f.number("r") : f.number("ry");
-        if (rx <= 0 || ry <= 0) throw Error(path + ": the radii must be above 0");
-        cairo_save(cr);
-        cairo_translate(cr, f.number("cx"), f.number("cy"));
-        cairo_scale(cr, rx, ry);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
-        cairo_restore(cr);
+        if (rx <= 0 || ry <= 0) throw Error(f.path() + ": the radii must be above 0");
+        drawing::Canvas(cr).ellipse(f.number("cx"), f.number("cy"), rx, ry);
     } else if (shape == "polygon") {
         const auto& points = f.array("points");
         if (points.size() < 3) f.fail("points", "a polygon needs at least three points");
@@ -154,27 +222,78 @@ void drawShape(cairo_t* cr, const nlohmann::json& item, const std::string& path)
         cairo_close_path(cr);
     } else if (shape == "text") {
         drawText(cr, f);
+    } else if (shape == "icon") {
+        const double size = f.number("size");
+        if (size <= 0) f.fail("size", "must be above 0");
+        try {
+            painting.icons().path(cr, f.string("icon"), f.number("x"), f.number("y"), size);
+        } catch (const Error& e) {
+            throw Error(f.at("icon") + ": " + e.message());
+        }
     } else {
-        f.fail("shape", "must be \"rect\", \"ellipse\", \"polygon\" or \"text\", not \"" + shape + "\"");
+        f.fail("shape",
+               "must be \"rect\", \"ellipse\", \"polygon\", \"text\", \"icon\", \"object\" or \"character\", "
+               "not \"" +
+                   shape + "\"");
     }
     fillAndStroke(cr, f);
+}
+
+// A shape with its effects: drawn apart when it is blurred or shadowed, and through the
+// eraser when it cuts.
+void paintItem(cairo_t* cr, const nlohmann::json& item, const std::string& path, Painting& painting) {
+    const JsonFields f(item, path);
+    cairo_save(cr);
+    if (f.boolean("erase", false)) cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    const int blur = f.integer("blur", 0, MAX_BLUR, 0);
+    if (f.has("shadow") || blur > 0) {
+        drawing::Shadow shadow;
+        if (f.has("shadow")) {
+            const JsonFields s(f.object("shadow"), f.at("shadow"));
+            shadow.dx = s.number("dx", shadow.dx);
+            shadow.dy = s.number("dy", shadow.dy);
+            shadow.blur = s.integer("blur", 0, MAX_BLUR, shadow.blur);
+            if (s.has("color")) shadow.colour = parseColour(s.value("color"), s.at("color"));
+        } else {
+            shadow.colour = Colour{0, 0, 0, 0};
+        }
+        CairoSurface picture(painting.width, painting.height);
+        cairo_t* pc = cairo_create(picture.get());
+        try {
+            drawShape(pc, f, painting);
+        } catch (...) {
+            cairo_destroy(pc);
+            throw;
+        }
+        drawing::checkStatus(pc, path);
+        cairo_destroy(pc);
+        drawing::blur(picture, blur);
+        drawing::paintWithShadow(cr, painting.width, painting.height, shadow, [&](cairo_t* target) {
+            cairo_set_source_surface(target, picture.get(), 0, 0);
+            cairo_paint(target);
+        });
+    } else {
+        drawShape(cr, f, painting);
+    }
+    cairo_restore(cr);
 }
 
 }  // namespace
 
 std::unique_ptr<CairoSurface> paintTexture(const nlohmann::json& texture, const std::string& path) {
     const JsonFields f(texture, path);
-    auto surface =
-        std::make_unique<CairoSurface>(f.integer("width", 1, MAX_SIDE), f.integer("height", 1, MAX_SIDE));
+    Painting painting{f.integer("width", 1, MAX_SIDE), f.integer("height", 1, MAX_SIDE), std::nullopt};
+    auto surface = std::make_unique<CairoSurface>(painting.width, painting.height);
     cairo_t* cr = cairo_create(surface->get());
     try {
         const auto& items = f.array("draw");
         for (size_t i = 0; i < items.size(); ++i)
-            drawShape(cr, items[i], f.at("draw") + "[" + std::to_string(i) + "]");
+            paintItem(cr, items[i], f.at("draw") + "[" + std::to_string(i) + "]", painting);
     } catch (...) {
         cairo_destroy(cr);
         throw;
     }
+    drawing::checkStatus(cr, path);
     cairo_destroy(cr);
     return surface;
 }

@@ -4,7 +4,8 @@
 
 namespace game {
 
-// The interviews' wiring: the named interview resolver.
+// The interviews' wiring: the named interview resolver, a new stage for every interview,
+// and the stand-in of the interview screen.
 class InterviewConfig : public FeatureConfig {
 public:
     void configure();

@@ -2,6 +2,7 @@
 
 #include "game/model/ScreenSize.h"
 #include "game/model/screens/ScreenData.h"
+#include "game/view/laboratory/InterviewPassOverScreen.h"
 #include "game/view/map/MapScreenView.h"
 #include "game/view/map/PinPlacementView.h"
 #include "game/view/playerRoom/PlayerRoomScreenView.h"
@@ -24,7 +25,8 @@ ApplicationView::ApplicationView()
     : _screenClassesMap{{&LocationType::PRELOAD, &make<PreloaderScreenView>},
                         {&LocationType::MAP, &make<MapScreenView>},
                         {&LocationType::PLAYER_ROOM, &make<PlayerRoomScreenView>},
-                        {&LocationType::PLAY_ROOM, &make<RoomScreenView>}},
+                        {&LocationType::PLAY_ROOM, &make<RoomScreenView>},
+                        {&LocationType::INTERVIEW, &make<InterviewPassOverScreen>}},
       _activeScreenRoot(std::make_shared<platform::display::Sprite>()) {
     setName("application");
     _activeScreenRoot->setName("screens");

@@ -11,6 +11,7 @@
 #include "game/KestrovaMobile.h"
 #include "game/application/ApplicationConfig.h"
 #include "game/asset/common/AssetEnvironmentRoot.h"
+#include "game/command/interviews/InterviewHandleCaseSectionStatusChanged.h"
 #include "game/model/ItemsFindWindows.h"
 #include "game/model/MarathonController.h"
 #include "game/model/ScreenSize.h"
@@ -24,17 +25,20 @@
 #include "game/model/buffs/Buffs.h"
 #include "game/model/cases/CaseCollectionQuests.h"
 #include "game/model/cases/CaseDoneWindowFactory.h"
+#include "game/model/cases/resolver/IStatusChangedResolver.h"
 #include "game/model/collections/CollectionQuests.h"
 #include "game/model/collections/Collections.h"
 #include "game/model/events/GameEventWindowFactory.h"
 #include "game/model/events/GameEventsController.h"
 #include "game/model/gifts/GiftsController.h"
+#include "game/model/interviews/InterviewScene.h"
 #include "game/model/inventory/DropBuffPower.h"
 #include "game/model/localNotification/LocalNotifiController.h"
 #include "game/model/research/Researches.h"
 #include "game/model/room/RoomWindows.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/screens/ScreenClasses.h"
+#include "game/model/screens/queue/ScreenQueueItemImpl.h"
 #include "game/model/sideQuests/SideQuests.h"
 #include "game/model/social/SocialController.h"
 #include "game/model/social/WaitingWindowFactory.h"
@@ -53,6 +57,7 @@
 #include "game/view/EffectRemoveLayer.h"
 #include "game/view/EffectsLayer.h"
 #include "game/view/FaderEffectorView.h"
+#include "game/view/laboratory/InterviewPassOverScreen.h"
 #include "game/view/playerRoom/PlayerRoomNavigator.h"
 #include "game/view/windows/WindowsLayerView.h"
 #include "game/view/windows/bank/BankWindowView.h"
@@ -319,6 +324,23 @@ TEST(ApplicationConfig, ARestartRemovesItsServicesFirstInItsOrderThenTheContextE
     EXPECT_NE(game.root().displayCore(), oldCore);
     EXPECT_TRUE(game.injector().hasMapping<CurrentScreen>()) << "the new start maps everything again";
     EXPECT_TRUE(game.injector().hasMapping<Starter>());
+}
+
+// The interviews' wiring as the game has it: the named resolver, a new stage for each
+// interview, and a screen for the location "interview" (the stand-in, mediated).
+TEST(ApplicationConfig, TheInterviewsAreWiredInTheGame) {
+    StartedGame game;
+    platform::mvc::Injector& in = game.injector();
+    EXPECT_TRUE(in.getInstance<IStatusChangedResolver>(InterviewHandleCaseSectionStatusChanged::RESOLVER));
+    const auto scene = in.getInstance<InterviewScene>();
+    ASSERT_TRUE(scene);
+    EXPECT_NE(in.getInstance<InterviewScene>(), scene);
+    EXPECT_TRUE(in.getInstance<ApplicationView>()->hasScreen(LocationType::INTERVIEW));
+    const auto standIn = std::make_shared<InterviewPassOverScreen>(
+        std::make_shared<ScreenQueueItemImpl>(LocationType::INTERVIEW, ScreenData()));
+    GameRoot::displayList()->stage().addChild(standIn);
+    EXPECT_TRUE(game.context().mediatorMap().isMediated(*standIn));
+    GameRoot::displayList()->stage().removeChild(standIn);
 }
 
 // The laboratory and the reminders are the game's own: the researches are mapped for the

@@ -185,7 +185,9 @@ TEST(AnimationBuilder, FaultsOfTheDescriptionNameTheirPlace) {
     const std::vector<std::pair<json, std::string>> cases = {
         {badColour, "test.json.textures.red.draw[0].fill: \"#ff00\" is not a colour"},
         {badShape,
-         "test.json.textures.red.draw[0].shape: must be \"rect\", \"ellipse\", \"polygon\" or \"text\""},
+         "test.json.textures.red.draw[0].shape: must be \"rect\", \"ellipse\", \"polygon\", \"text\", "
+         "\"icon\", "
+         "\"object\" or \"character\""},
         {unknownTexture, "the atlas has no texture \"blue\""},
         {lonelyTween, "keyframes[0]: a tween needs a following keyframe"},
         {mismatchedTween, "parts[0]: a tween needs the same part in both keyframes"},

@@ -64,9 +64,26 @@ TEST(RoomBuilder, ThePierReadsBackAsTheRoomTheGameExpects) {
         ASSERT_NE(clip, nullptr) << name;
         for (const char* part : {"item", "shadow", "tapzone"})
             EXPECT_NE(clip->getChildByName(part), nullptr) << name;
-        // The tap zone is the item grown 1.7 times.
-        EXPECT_NEAR(clip->getChildByName("tapzone")->width(), clip->getChildByName("item")->width() * 1.7,
-                    0.01);
+        // The tap zone is the item grown 1.7 times, and the clip's top left is its own: a
+        // masked clip is laid over its mask by the top left of what it holds.
+        auto* zone = clip->getChildByName("tapzone");
+        EXPECT_NEAR(zone->width(), clip->getChildByName("item")->width() * 1.7, 0.01);
+        EXPECT_EQ(zone->x(), 0) << name;
+        EXPECT_EQ(zone->y(), 0) << name;
+        const auto held = clip->getBounds(clip);
+        EXPECT_GE(held.x, 0) << name;
+        EXPECT_GE(held.y, 0) << name;
+        if (auto* mask = origin->getChildByName("mask:pier:" + name.substr(5))) {
+            EXPECT_EQ(mask->x(), clip->x()) << name;
+            EXPECT_EQ(mask->y(), clip->y()) << name;
+            EXPECT_NEAR(mask->width(), zone->width(), 1) << name;
+        }
+        // The animation plays instead of the still item and its shadow, so it shows the item.
+        if (auto* animation =
+                dynamic_cast<display::DisplayObjectContainer*>(clip->getChildByName("animation"))) {
+            EXPECT_NE(animation->getChildByName("item"), nullptr) << name;
+            EXPECT_NE(animation->getChildByName("glint"), nullptr) << name;
+        }
         animated += clip->getChildByName("animation") != nullptr;
         invisible += clip->getChildByName("invisible") != nullptr;
     }
@@ -89,11 +106,23 @@ TEST(RoomBuilder, ThePierReadsBackAsTheRoomTheGameExpects) {
 }
 
 TEST(RoomBuilder, ABrokenDescriptionFailsNamingTheItem) {
-    const json box = {{"name", "box"}, {"width", 100}, {"height", 100}, {"color", "#808080"}};
+    const json box = {
+        {"name", "box"}, {"object", "crate"}, {"width", 100}, {"height", 100}, {"color", "#808080"}};
     const auto with = [&](json item, const char* key, json value) {
         item[key] = std::move(value);
         return item;
     };
+    // A front piece as large as the item hides all of it.
+    json hidden = room(json::array({with(box, "places", json::array({{300, 300}}))}));
+    hidden["scenery"] = json::array({{{"name", "wall"},
+                                      {"object", "carton"},
+                                      {"x", 280},
+                                      {"y", 280},
+                                      {"width", 140},
+                                      {"height", 140},
+                                      {"front", true}}});
+    json behind = hidden;
+    behind["scenery"][0]["front"] = false;
     struct Case {
         json description;
         std::string message;
@@ -111,8 +140,12 @@ TEST(RoomBuilder, ABrokenDescriptionFailsNamingTheItem) {
          "room.json: item cup: only one item may be animated"},
         {room(json::array({box})), "room.json: item box: \"places\" must list 1 to 99 places"},
         {room(json::array()), "room.json: \"items\" must be a list of at least one item"},
+        {room(json::array({with(with(box, "places", json::array({{0, 0}})), "object", "spaceship")})),
+         "room.json: item box: \"spaceship\" is not a kind of drawn object"},
+        {hidden, "room.json: the scenery in front of box_01 hides more than half of it"},
     };
     for (const Case& c : cases) EXPECT_EQ(failure(c.description), c.message) << c.description.dump();
+    EXPECT_EQ(failure(behind), "");
 }
 
 TEST(RoomBuilder, TheCommandGivesTheSameBytesEachTimeAndWritesNothingOnFailure) {

@@ -87,8 +87,9 @@ std::optional<Point> RoomPinchZoom::tutorPoint(IRoomView& room, ScreenContent& c
     if (!layer) return std::nullopt;
     platform::display::Sprite& root = *content.content();
     const platform::display::Rect bounds = layer->getBounds(&root);
-    const float x = (layer->pivotX() - layer->x() + bounds.x + bounds.width * 0.5f) * root.scaleX();
-    const float y = (layer->pivotY() - layer->y() + bounds.y + bounds.height * 0.5f) * root.scaleY();
+    // The centre of the item's picture, wherever it lies in its clip.
+    const float x = (bounds.x + bounds.width * 0.5f) * root.scaleX();
+    const float y = (bounds.y + bounds.height * 0.5f) * root.scaleY();
     const float k = NativeRoot::viewPort().width / root.width();
     return Point{x - layer->width() / 2 * k, y};
 }

@@ -12,6 +12,7 @@
 #include "game/model/cases/resolver/ICaseSection.h"
 #include "game/model/cases/resolver/IStatusChangedhandler.h"
 #include "game/model/cases/resolver/SectionStatusChangedResolver.h"
+#include "game/model/screens/CurrentScreen.h"
 #include "game/notify/NtfCaseCompleted.h"
 #include "game/notify/NtfCaseSectionStatusChanged.h"
 #include "platform/mvc/Context.h"
@@ -50,6 +51,8 @@ struct SectionEvents : ::testing::Test {
     platform::mvc::Injector& in = context.injector();
 
     void SetUp() override {
+        // What the interview handlers are made with.
+        in.map<CurrentScreen>().toValue(std::make_shared<CurrentScreen>());
         context.configure<CaseConfig>();
         context.configure<InterviewConfig>();
         context.initialize();

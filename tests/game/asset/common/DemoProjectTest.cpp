@@ -50,9 +50,13 @@
 #include "game/asset/common/tutorials/TutorialAssetList.h"
 #include "game/asset/common/tutorials/TutorialStepAssetList.h"
 #include "game/model/assets/text/OldTxtLibrary.h"
+#include "game/model/cases/EventStatus.h"
+#include "game/model/cases/EventType.h"
 #include "game/model/cases/quest/tasks/QuestTaskType.h"
+#include "game/model/interviews/InterviewScene.h"
 #include "game/model/powerUPs/PowerUPType.h"
 #include "game/view/windows/InfoWindowView.h"
+#include "platform/core/Utf16.h"
 #include "support/ContentDir.h"
 #include "support/ProjectFolder.h"
 
@@ -277,5 +281,33 @@ TEST_F(DemoProject, EveryLanguageCarriesEveryKeyTheRecordsName) {
         for (const auto& key : keys)
             if (!present.count(key)) missing += "\n  " + key;
         EXPECT_TRUE(missing.empty()) << language << " lacks:" << missing;
+    }
+}
+
+// The harbour's arrival is queued when its first quest is claimed (so a first start
+// reaches the map directly), and its second line is long enough to be cut, at its one
+// ".", in every language.
+TEST_F(DemoProject, TheArrivalComesAfterTheFirstClaimWithALineCutInTwo) {
+    const auto arrival = cases.at("case_1")->interviewAssetList()->getInterviewAsset("harbour_arrival");
+    ASSERT_NE(arrival, nullptr);
+    EXPECT_EQ(&arrival->eventParams().event(), &EventType::QUEST);
+    EXPECT_EQ(&arrival->eventParams().status(), &EventStatus::COMPLETED);
+    EXPECT_EQ(arrival->eventParams().targetID(), "1.1");
+    for (const char* language : {"ru", "en", "fr", "de"}) {
+        SCOPED_TRACE(language);
+        std::string line;
+        for (const auto& entry : fs::directory_iterator(CONTENT / "localization" / language)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            OldTxtLibrary::getResult(text, [&](const std::string& section, const std::string& container,
+                                               const std::string& key, const std::string& value) {
+                if (section == "dialogs" && container == "harbour_arrival" && key == "r2") line = value;
+            });
+        }
+        EXPECT_GT(platform::core::Utf16::length(line), InterviewScene::MAX_PIECE);
+        const std::vector<std::string> pieces = InterviewScene::split(line);
+        ASSERT_EQ(pieces.size(), 2u) << line;
+        EXPECT_EQ(platform::core::Utf16::length(pieces[0]), InterviewScene::LEAD.size() + 100);
+        EXPECT_EQ(pieces[0].back(), '.');
     }
 }

@@ -53,9 +53,8 @@ private:
     bool _read = false;
 };
 
-// The colours content/ui/common/x1/control_dialog.json and character_inspector_vera.json draw.
-constexpr Pixel FIGURE{0xae, 0xd6, 0xf1}, PLATE{0x8e, 0x44, 0xad}, PANEL{0x1b, 0x26, 0x31},
-    STAGE{0x40, 0x40, 0x40};
+// The colours content/ui/common/x1/control_dialog.json draws.
+constexpr Pixel PLATE{0x8e, 0x44, 0xad}, PANEL{0x1b, 0x26, 0x31}, STAGE{0x40, 0x40, 0x40};
 
 struct UIDialogRender : controltest::ControlFixture {
     std::shared_ptr<platform::display::DisplayList> screen =
@@ -123,10 +122,33 @@ TEST_F(UIDialogRender, TwoFiguresAndTheirNamePlatesStandInPlaceTheListenerDarken
         const auto bytes = painter.readPixels(x, y, 1, 1);
         return Pixel{bytes[0], bytes[1], bytes[2]};
     };
-    // The figures fill their frames (192 x 256 at (50, 100) and (558, 100)); the listener
-    // on the right at half brightness.
-    EXPECT_TRUE(near(pixel(100, 150), FIGURE));
-    EXPECT_TRUE(near(pixel(608, 150), {FIGURE[0] / 2, FIGURE[1] / 2, FIGURE[2] / 2}));
+    // The drawn figures stand in their frames (192 x 256 at (50, 100) and (558, 100)), the
+    // listener on the right the same picture at half brightness: the painted part of each
+    // frame is as large, and its mean colour half the speaker's.
+    struct Figure {
+        int painted = 0;
+        Pixel mean{};
+    };
+    const auto figureIn = [&](int left) {
+        const auto bytes = painter.readPixels(left, 100, 192, 256);
+        Figure figure;
+        std::array<long, 3> sum{};
+        for (size_t i = 0; i < bytes.size(); i += 4) {
+            const Pixel at{bytes[i], bytes[i + 1], bytes[i + 2]};
+            if (near(at, STAGE)) continue;
+            ++figure.painted;
+            for (int c = 0; c < 3; ++c) sum[c] += at[c];
+        }
+        for (int c = 0; c < 3; ++c)
+            figure.mean[c] = figure.painted ? static_cast<int>(sum[c] / figure.painted) : 0;
+        return figure;
+    };
+    const Figure speaking = figureIn(50);
+    const Figure listening = figureIn(558);
+    EXPECT_GT(speaking.painted, 192 * 256 / 4) << "the speaker is drawn in her frame";
+    EXPECT_NEAR(listening.painted, speaking.painted, speaking.painted / 10) << "the listener stands in hers";
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(listening.mean[c], speaking.mean[c] / 2, 12) << "the listener is darkened, channel " << c;
     EXPECT_TRUE(near(pixel(400, 150), STAGE));
     // The speaker's plate stands with its right edge at two thirds of the 800-wide panel,
     // raised by 5; the listener's is pushed out to start at two thirds, darkened, at 80%.

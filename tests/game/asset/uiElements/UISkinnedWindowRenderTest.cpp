@@ -23,8 +23,24 @@ namespace {
 // The colours content/ui/common/x1/interface_elems.json and window_buy_demo.json draw.
 constexpr Pixel FRAME{0x5d, 0x40, 0x37, 255}, PANEL{0xf5, 0xe6, 0xca, 255}, GREEN{0x27, 0xae, 0x60, 255},
     GREY{0x95, 0xa5, 0xa6, 255}, CROSS_BADGE{0xc0, 0x39, 0x2b, 255}, WHITE{255, 255, 255, 255},
-    BAR{0x2c, 0x3e, 0x50, 255}, PLUS_BADGE{0x8e, 0x44, 0xad, 255}, GEM{0x9b, 0x59, 0xb6, 255},
-    COIN{0xf1, 0xc4, 0x0f, 255}, STAGE{0x40, 0x40, 0x40, 255};
+    BAR{0x2c, 0x3e, 0x50, 255}, PLUS_BADGE{0x8e, 0x44, 0xad, 255}, STAGE{0x40, 0x40, 0x40, 255};
+
+// The currency icon over the button, 24 x 24 round (336, 282): how many of its pixels are
+// the coin's gold and how many the gem's blue.
+struct IconColours {
+    int gold = 0;
+    int blue = 0;
+};
+IconColours iconColours(platform::render::Painter& p) {
+    const auto bytes = p.readPixels(324, 270, 24, 24);
+    IconColours colours;
+    for (size_t i = 0; i < bytes.size(); i += 4) {
+        const int r = bytes[i], g = bytes[i + 1], b = bytes[i + 2];
+        if (r > 150 && g > 110 && b < g - 50) ++colours.gold;
+        if (b > 150 && b > r + 60) ++colours.blue;
+    }
+    return colours;
+}
 
 struct SkinnedWindowRender : skintest::SkinFixture {
     static nlohmann::json demo(const std::string& name) {
@@ -70,7 +86,9 @@ TEST_F(SkinnedWindowRender, TheDemoWindowShowsItsBackgroundCloseAndGreenButtonsA
     // the soft icon.
     EXPECT_TRUE(near(pixelAt(p, 260, 306), GREEN));
     EXPECT_TRUE(near(pixelAt(p, 355, 306), GREEN)) << "the right edge of the 96 wide picture moved out";
-    EXPECT_TRUE(near(pixelAt(p, 336, 282), COIN));
+    const IconColours coinShown = iconColours(p);
+    EXPECT_GT(coinShown.gold, 100) << "the coin";
+    EXPECT_EQ(coinShown.blue, 0);
 
     // The hard counter at (20, 20): its bar, the balance in white and a plus button.
     EXPECT_TRUE(near(pixelAt(p, 105, 22), BAR));
@@ -87,7 +105,9 @@ TEST_F(SkinnedWindowRender, TheDemoWindowShowsItsBackgroundCloseAndGreenButtonsA
     buy->setCurrencyIcon("hard");
     screen.render(surface.painter());
     EXPECT_TRUE(near(pixelAt(p, 260, 306), GREY));
-    EXPECT_TRUE(near(pixelAt(p, 336, 282), GEM));
+    const IconColours gemShown = iconColours(p);
+    EXPECT_GT(gemShown.blue, 10) << "the gem, a cut outline";
+    EXPECT_EQ(gemShown.gold, 0);
 
     window->removeFromParent();
     window->dispose();

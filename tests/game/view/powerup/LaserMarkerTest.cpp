@@ -155,13 +155,20 @@ TEST_F(LaserMarkerTest, AMarkerHidesTheItemBehindAPulsingCopyAndUndoesItAllWhenI
     EXPECT_EQ(glow->color(), LaserPowerUPMediator::GLOW_COLOR);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0], copy);
-    ASSERT_EQ(scrolled.size(), 1u);
-    EXPECT_FLOAT_EQ(scrolled[0].x, itemView.x());
-    EXPECT_FLOAT_EQ(scrolled[0].y, itemView.y());
-    // The copy stands on the item's picture, in the room's content units.
+    // The copy stands on the item's picture, in the room's content units, and pulses about
+    // its centre; the room scrolls (and the night's light glides) to that centre, not to the
+    // clip's origin at the corner of the tap zone.
     const pd::Rect picture = itemView.itemLayer()->getBounds(view->content().get());
-    EXPECT_NEAR(copy->x(), picture.x + picture.width / 2, 1);
-    EXPECT_NEAR(copy->y(), picture.y + picture.height / 2, 1);
+    const pd::Point centre{picture.x + picture.width / 2, picture.y + picture.height / 2};
+    EXPECT_NEAR(copy->x(), centre.x, 1);
+    EXPECT_NEAR(copy->y(), centre.y, 1);
+    const pd::Rect drawn = copy->item->getBounds(view->content().get());
+    EXPECT_NEAR(drawn.x, picture.x, 1);
+    EXPECT_NEAR(drawn.y, picture.y, 1);
+    EXPECT_NEAR(drawn.width, picture.width, 1);
+    ASSERT_EQ(scrolled.size(), 1u);
+    EXPECT_NEAR(scrolled[0].x, centre.x, 1);
+    EXPECT_NEAR(scrolled[0].y, centre.y, 1);
 
     const float ownScaleY = copy->scaleY();
     const pd::Rect size = copy->getBounds(marker.get());
@@ -169,6 +176,9 @@ TEST_F(LaserMarkerTest, AMarkerHidesTheItemBehindAPulsingCopyAndUndoesItAllWhenI
     frame(0.4);
     EXPECT_NEAR(copy->scaleY(), factor, 0.01);
     EXPECT_NEAR(copy->scaleX(), factor, 0.01);
+    const pd::Rect grown = copy->item->getBounds(view->content().get());
+    EXPECT_NEAR(grown.x + grown.width / 2, centre.x, 1) << "grown about the picture's centre";
+    EXPECT_NEAR(grown.y + grown.height / 2, centre.y, 1);
     frame(0.4);
     EXPECT_NEAR(copy->scaleY(), ownScaleY, 0.01) << "and back";
 
@@ -253,6 +263,12 @@ TEST_F(LaserMarkerTest, InAMirroredRoomTheCopyAndTheCrossAreMirrored) {
     const auto marker = mark(listed(0));
     const auto copy = copyOf(*marker);
     ASSERT_TRUE(copy);
+    // Mirrored about its own centre, it still covers the mirrored picture.
+    const pd::Rect picture = viewOf(*listed(0)).itemLayer()->getBounds(view->content().get());
+    const pd::Rect drawn = copy->item->getBounds(view->content().get());
+    EXPECT_NEAR(drawn.x, picture.x, 1);
+    EXPECT_NEAR(drawn.y, picture.y, 1);
+    EXPECT_NEAR(drawn.width, picture.width, 1);
     for (int i = 0; i < 6; ++i) {
         EXPECT_LT(copy->scaleX(), 0) << "frame " << i;
         frame(0.15);

@@ -53,11 +53,22 @@ TEST_F(RoomViewTest, BuildsThePierStretchedToTheViewAndAnnouncesItReadyHalfASeco
         EXPECT_FALSE(child->visible()) << child->name();
     }
     EXPECT_EQ(itemViews, 24);
+    // The pier's masks: the spyglass asks for one, and the pieces drawn in front of the
+    // items give one to each variant they cover. Each view shows through its own.
+    int maskedByScenery = 0, unmasked = 0;
     for (const auto& item : info->items()) {
         RoomItemView& itemView = viewOf(*item);
-        EXPECT_EQ(itemView.isMasked, item->name() == "pier:spyglass") << item->clipName();
+        const bool hasMask = origin.getChildByName("mask:" + item->name() + "_" + item->id()) != nullptr;
+        EXPECT_EQ(itemView.isMasked, hasMask) << item->clipName();
+        if (item->name() == "pier:spyglass") {
+            EXPECT_TRUE(itemView.isMasked) << item->clipName();
+        }
+        maskedByScenery += hasMask && item->name() != "pier:spyglass";
+        unmasked += !hasMask;
         EXPECT_EQ(itemView.name(), item->clipName());
     }
+    EXPECT_GT(maskedByScenery, 0) << "no item lies behind a piece in front";
+    EXPECT_GT(unmasked, 0);
     // The back lies under the room, stretched to the bounds, and is the substrate's picture.
     ASSERT_NE(room.back(), nullptr);
     EXPECT_EQ(room.content()->getChildAt(0), room.back());

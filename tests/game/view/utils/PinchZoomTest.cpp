@@ -248,30 +248,37 @@ TEST_F(PinchZoomTest, TwoFingersStopTheRoomsScrollAndZoomItWithItsLaserLayer) {
 }
 
 TEST_F(PinchZoomTest, TheZoomTutorialZoomsTowardsTheRoomsFirstItem) {
-    auto room = roomOnStage();
-    auto item = room->originClip->addChild(std::make_shared<ItemStub>());
-    item->setName("key");
-    item->setPosition(1000, 600);
-    auto layer = item->addChild(std::make_shared<Quad>(100, 100));
-    layer->setName("item");
-    room->items = {"key", "lamp"};
-    RoomPinchZoom zoom(room, 0.5, 2, 1);
-    settle(PinchZoom::OPENING_SECONDS);
-    room->runningTutorial = RoomPinchZoom::ZOOM_TUTOR;
-    zoom.scale(1.5);
-    // The item's centre (1050, 650), less half its width by the view port's share of
-    // the content: (1016.65, 650), kept where it is as the content grows by 1.5.
-    for (const Point fingers : {Point{100, 100}, Point{1200, 700}}) {
-        zoom.updatePosition(fingers, fingers);
-        EXPECT_EQ(room->horizontalScrollPosition(), 508);
-        EXPECT_EQ(room->verticalScrollPosition(), 325);
-        room->setHorizontalScrollPosition(0);
-        room->setVerticalScrollPosition(0);
-        room->content()->setScale(1);
+    // The item's picture is centred on (1050, 650) whether it lies at its clip's origin or
+    // inside the clip, away from an origin at the corner of a larger tap zone.
+    for (const Point inClip : {Point{0, 0}, Point{35, 25}}) {
+        SCOPED_TRACE(inClip.x);
+        auto room = roomOnStage();
+        auto item = room->originClip->addChild(std::make_shared<ItemStub>());
+        item->setName("key");
+        item->setPosition(1000 - inClip.x, 600 - inClip.y);
+        auto layer = item->addChild(std::make_shared<Quad>(100, 100));
+        layer->setName("item");
+        layer->setPosition(inClip.x, inClip.y);
+        room->items = {"key", "lamp"};
+        RoomPinchZoom zoom(room, 0.5, 2, 1);
+        settle(PinchZoom::OPENING_SECONDS);
+        room->runningTutorial = RoomPinchZoom::ZOOM_TUTOR;
+        zoom.scale(1.5);
+        // The picture's centre less half its width by the view port's share of the
+        // content: (1016.65, 650), kept where it is as the content grows by 1.5.
+        for (const Point fingers : {Point{100, 100}, Point{1200, 700}}) {
+            zoom.updatePosition(fingers, fingers);
+            EXPECT_EQ(room->horizontalScrollPosition(), 508);
+            EXPECT_EQ(room->verticalScrollPosition(), 325);
+            room->setHorizontalScrollPosition(0);
+            room->setVerticalScrollPosition(0);
+            room->content()->setScale(1);
+        }
+        room->items.clear();  // nothing to point at: the fingers count
+        zoom.updatePosition({0, 0}, {0, 0});
+        EXPECT_EQ(room->horizontalScrollPosition(), 0);
+        room->removeFromParent(true);
     }
-    room->items.clear();  // nothing to point at: the fingers count
-    zoom.updatePosition({0, 0}, {0, 0});
-    EXPECT_EQ(room->horizontalScrollPosition(), 0);
 }
 
 TEST_F(PinchZoomTest, TheOpeningAnimationSettlesFromCloserAndCallsTheMapOnce) {

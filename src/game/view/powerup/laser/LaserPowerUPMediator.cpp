@@ -16,6 +16,7 @@
 #include "game/view/room/RoomView.h"
 #include "game/view/utils/ItemImage.h"
 #include "platform/display/GlowFilter.h"
+#include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Tween.h"
 
@@ -30,6 +31,14 @@ pd::DisplayObject* roomClipOf(const RoomItemView& itemView, const RoomView& room
     if (pd::DisplayObjectContainer* origin = itemView.parent())
         if (pd::DisplayObjectContainer* clip = origin->parent()) return clip;
     return room.roomClip().get();
+}
+
+// The centre of the item's drawn picture in the room's content units. A clip's origin
+// need not lie on its picture (it may be the corner of a larger tap zone), so the
+// picture's own bounds say where it is.
+pd::Point pictureCentre(const RoomItemView& itemView, RoomView& room) {
+    const pd::Rect bounds = itemView.itemLayer()->getBounds(room.content().get());
+    return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
 }
 
 }  // namespace
@@ -64,11 +73,8 @@ void LaserPowerUPMediator::initialize() {
 }
 
 void LaserPowerUPMediator::makeCross(RoomView& room) {
-    pd::DisplayObject& layer = *_itemView->itemLayer();
-    const pd::Rect bounds = layer.getBounds(room.content().get());
-    const pd::Rect target{layer.pivotX() - layer.x() / 2 + bounds.x + bounds.width / 2,
-                          layer.pivotY() - layer.y() / 2 + bounds.y + bounds.height / 2,
-                          room.contentBoundsWidth(), room.contentBoundsHeight()};
+    const pd::Point centre = pictureCentre(*_itemView, room);
+    const pd::Rect target{centre.x, centre.y, room.contentBoundsWidth(), room.contentBoundsHeight()};
     _cross = std::make_shared<LaserCross>(target);
     _cross->setTouchable(false);
     if (const pd::DisplayObject* clip = roomClipOf(*_itemView, room))
@@ -93,13 +99,17 @@ void LaserPowerUPMediator::startPulse(const RoomView& room) {
     juggler->add(_pulse);
 }
 
+// The copy turns and pulses about the centre of its own picture and stands on the item's.
 void LaserPowerUPMediator::placeCopy(RoomView& room) {
-    pd::DisplayObject& layer = *_itemView->itemLayer();
-    const pd::Rect bounds = layer.getBounds(room.content().get());
-    _copy->setX(layer.pivotX() - layer.x() + bounds.x + bounds.width / 2);
-    _copy->setY(layer.pivotY() - layer.y() + bounds.y + bounds.height / 2);
+    pd::DisplayObject* picture =
+        _copy->item ? static_cast<pd::DisplayObject*>(_copy->item.get()) : _copy.get();
+    const pd::Rect own = picture->getBounds(_copy.get());
+    _copy->setPivotX(own.x + own.width / 2);
+    _copy->setPivotY(own.y + own.height / 2);
+    const pd::Point centre = pictureCentre(*_itemView, room);
+    _copy->setPosition(centre.x, centre.y);
     _ntfFindItem->dispatch(_copy);
-    _ntfScrollTo->dispatch(pd::Point{_itemView->x(), _itemView->y()});
+    _ntfScrollTo->dispatch(centre);
 }
 
 void LaserPowerUPMediator::destroy() {

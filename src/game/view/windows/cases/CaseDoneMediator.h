@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "game/view/windows/BaseWindowMediator.h"
@@ -15,6 +16,9 @@ class ActorInjector;
 class CaseDoneView;
 class CaseProfile;
 class CasesList;
+class CurrentScreen;
+class Interview;
+class NtfInterviewEnd;
 class NtfReadyChangeCase;
 class UIBtnTrap;
 
@@ -22,8 +26,10 @@ class UIBtnTrap;
 // design it grows to its full size (0.8 on a wide screen) in 1.5 s while it makes three
 // half-second turns; its one button shows once the page has settled. The button closes
 // the page and plays the case's closing video, after which the cases list may change to
-// the next case. The sequence after the press lives in the video's completion, which
-// outlives the window.
+// the next case. When the case has a closing interview (its dialog record named like the
+// case) that the player has not been through, it comes first: it is queued before the
+// map, the game goes to the map, and the video plays as the map shows. The sequence
+// after the press outlives the window.
 class CaseDoneMediator : public BaseWindowMediator {
 public:
     static constexpr float CENTRE_X = 667;
@@ -45,12 +51,15 @@ private:
     void entrance();
     void entranceEnded();
     bool wideScreen() const;
-    void playClosingVideo();
+    std::shared_ptr<Interview> closingInterview() const;
+    std::function<void()> closingVideo() const;
     void btn_share_onClick(UIBtnTrap*);
 
     std::shared_ptr<CaseDoneView> _view;
     std::shared_ptr<ActorInjector> _actorInjector;
     std::shared_ptr<NtfReadyChangeCase> _ntfReadyChangeCase;
+    std::shared_ptr<NtfInterviewEnd> _ntfInterviewEnd;
+    std::shared_ptr<CurrentScreen> _currentScreen;
     // Not every context has them.
     std::shared_ptr<CaseProfile> _case;
     std::shared_ptr<CasesList> _casesList;

@@ -578,6 +578,9 @@ void QuestWindowMediator::onCompleteClick() {
     }
     const bool isRepeated = dynamic_cast<const RepeatedQuestAsset*>(quest.get()) != nullptr;
     if (!isRepeated) setStarted(false);
+    // Only screens that waited before this claim come first: those its own completion
+    // queues wait for the player's next way to their location, as a case quest's do.
+    const bool screensWaiting = !_currentScreen->getIntermediateScreens().empty();
     if (dynamic_cast<const SideQuestAsset*>(quest.get()) && _sideQuests)
         completeRunning(_sideQuests->getActiveQuests(), *quest);
     _ntfGenerateDropItem->dispatch("exp", 1, 1500);
@@ -586,7 +589,7 @@ void QuestWindowMediator::onCompleteClick() {
     _ntfAnimateQuestIcon->dispatch(quest, 1);
     const auto profile = caseProfile();
     if (!profile) return;
-    if (_currentScreen->getIntermediateScreens().empty()) {
+    if (!screensWaiting) {
         completeRunning(profile->getActiveQuests(), *quest);
         _ntfUpdateMapPins->dispatch();
         return;

@@ -13,11 +13,16 @@
 #include "game/asset/uiElements/UIImage.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/model/ScreenSize.h"
+#include "game/model/assets/download/RequestJsonResourceItem.h"
 #include "game/model/cases/CaseItem.h"
 #include "game/model/cases/CaseProfile.h"
 #include "game/model/cases/PlayerReadyLatch.h"
+#include "game/model/interviews/Interview.h"
+#include "game/model/screens/CurrentScreen.h"
+#include "game/model/screens/queue/inter/IntermediateScreenItem.h"
 #include "game/notify/NtfCaseCompleted.h"
 #include "game/notify/NtfCaseLoaded.h"
+#include "game/notify/NtfInterviewEnd.h"
 #include "game/notify/NtfLocationRequest.h"
 #include "game/notify/NtfPlayRoomProfileRequest.h"
 #include "game/notify/NtfQuestTaskRequest.h"
@@ -31,6 +36,7 @@
 #include "game/view/windows/cases/CaseDoneMediator.h"
 #include "game/view/windows/cases/CaseDoneView.h"
 #include "platform/runtime/ApplicationFolders.h"
+#include "support/DeliveredItems.h"
 
 using namespace game;
 
@@ -154,4 +160,65 @@ TEST_F(CaseDoneWindowTest, ThePressHandsTheCaseOverAfterTheVideosFade) {
     EXPECT_FALSE(windows->windowActive(window));
     advance(FaderEffector::FADE_OUT_TIME + 0.1);
     EXPECT_FALSE(FaderEffector::fadeTrigger().triggerValue()) << "no case change lifts it";
+}
+
+// A closing interview (the case's dialog record named like the case) comes first: the
+// press queues it before the map and goes there; the video waits for the interview's end
+// (this build passes it over) and then for the map to show, and only then is the case
+// handed over. One the player has been through is not shown again.
+TEST_F(CaseDoneWindowTest, AClosingInterviewIsShownBeforeTheVideo) {
+    testsupport::DeliveredItems delivered;
+    harbour->resourcesComplete(
+        {{CaseProfile::PROJECT,
+          delivered.make<RequestJsonResourceItem>(
+              "app-storage:/harbour/_project.json", ResourceType::REQUEST_JSON,
+              std::optional<std::string>(R"({"data": {"dialog": [{"name": "case_1"}]}})"))}});
+    const auto window = open();
+    ASSERT_TRUE(window);
+    advance(CaseDoneMediator::GROW_SECONDS + 0.1);
+    setUpFader();
+    auto* share = window->part<UIBtnTrap>("btn_share");
+    ASSERT_TRUE(share);
+    const auto currentScreen = in.getInstance<CurrentScreen>();
+    const auto& waiting = currentScreen->getIntermediateScreens();
+    ScreenQueue::Item announced;
+    const platform::mvc::ScopedConnection announcing =
+        currentScreen->addScreen().add([&](const ScreenQueue::Item& item, const ScreenData&,
+                                           const ScreenQueue::Callback&) { announced = item; });
+    share->onClick().dispatch(share);
+    ASSERT_EQ(waiting.size(), 1u);
+    const auto interview = waiting.front()->param()->data().object<Interview>();
+    ASSERT_TRUE(interview);
+    EXPECT_EQ(interview->name(), "case_1");
+    EXPECT_TRUE(waiting.front()->canShowOn(LocationType::MAP, IntermediateScreenDusplayOn::ENTER));
+
+    // The splash comes down, then the map is asked for: the interview is the screen queued.
+    ASSERT_TRUE(until([&] {
+        advance(0.05);
+        return waiting.empty();
+    })) << "the change to the map";
+    ASSERT_TRUE(announced);
+    EXPECT_EQ(announced->data().object<Interview>(), interview);
+    EXPECT_TRUE(handedOver.empty());
+    // Another model of the same row stands for it.
+    const auto other = std::make_shared<Interview>(interview->interviewAsset());
+    in.injectInto(other);
+    in.getInstance<NtfInterviewEnd>()->dispatch(other);
+    advance(2);
+    EXPECT_TRUE(handedOver.empty()) << "the map has not shown yet";
+    FaderEffector::release();
+    advance(FaderEffector::FADE_IN_TIME + 0.1);
+    EXPECT_EQ(handedOver, std::vector<std::string>{"case_1"});
+    EXPECT_FALSE(interview->completed()) << "passed over, not seen";
+
+    // Seen: the video plays at once.
+    other->setCompleted(true);
+    const auto again = open();
+    ASSERT_TRUE(again);
+    advance(CaseDoneMediator::GROW_SECONDS + 0.1);
+    auto* press = again->part<UIBtnTrap>("btn_share");
+    press->onClick().dispatch(press);
+    EXPECT_TRUE(waiting.empty());
+    advance(FaderEffector::FADE_IN_TIME + 0.1);
+    EXPECT_EQ(handedOver, (std::vector<std::string>{"case_1", "case_1"}));
 }

@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "CairoSurface.h"
+#include "Pictures.h"
+#include "TexturePainter.h"
+
+using content::Pictures;
+using nlohmann::json;
+
+// The buttons and tiles say what they do with pictures, never with a letter.
+namespace {
+
+// The shapes of a drawing that are text, and those that are pictograms or drawn objects.
+struct Parts {
+    int texts = 0, pictures = 0;
+};
+
+Parts parts(const json& drawing) {
+    Parts p;
+    for (const json& shape : drawing["draw"]) {
+        const std::string kind = shape.value("shape", "");
+        p.texts += kind == "text";
+        p.pictures += kind == "icon" || kind == "object" || kind == "character";
+    }
+    return p;
+}
+
+size_t colours(const json& drawing, const std::string& name) {
+    const auto picture = content::paintTexture(drawing, name);
+    cairo_surface_flush(picture->get());
+    std::set<uint32_t> seen;
+    for (int y = 0; y < picture->height(); ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            cairo_image_surface_get_data(picture->get()) +
+            static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(picture->get()));
+        for (int x = 0; x < picture->width(); ++x) seen.insert(row[x]);
+    }
+    return seen.size();
+}
+
+}  // namespace
+
+TEST(Pictures, HudButtonsAreDrawnPicturesOrPictograms) {
+    std::ifstream in(std::filesystem::path(KESTROVA_SOURCE_DIR) / "content/ui/common/x1/control_map_ui.json");
+    const json hud = json::parse(in);
+    int buttons = 0;
+    for (const auto& [name, drawing] : hud["textures"].items()) {
+        EXPECT_EQ(parts(drawing).texts, 0) << name << " writes text";
+        if (name.rfind("nav_", 0) != 0 && name.rfind("gear", 0) != 0) continue;
+        ++buttons;
+        EXPECT_GT(parts(drawing).pictures, 0) << name;
+        EXPECT_GT(colours(drawing, name), 16u) << name;
+    }
+    EXPECT_GE(buttons, 12);
+}
+
+TEST(Pictures, TaskTilesPinsItemsAndBuffsShowPicturesNotLetters) {
+    for (const auto& recipes :
+         {Pictures::taskPictures(), Pictures::buffPictures(), Pictures::itemPictures(),
+          Pictures::anomalyPictures(), Pictures::powerUpPictures(), Pictures::appPictures()}) {
+        std::set<std::string> drawings;
+        for (const Pictures::Recipe& r : recipes) {
+            const Parts p = parts(r.drawing);
+            EXPECT_EQ(p.texts, 0) << r.file;
+            EXPECT_GT(colours(r.drawing, r.file), 16u) << r.file;
+            // The previews' scenes, the cross, the hexagons and the torch's beam are drawn in plain shapes.
+            const bool ownShapes = r.file.rfind("loca_previews/", 0) == 0 || r.file == "cross.png" ||
+                                   r.file == "icons/Hexagons.png" || r.file == "items/flash_light.png";
+            if (!ownShapes) {
+                EXPECT_GT(p.pictures, 0) << r.file;
+            }
+            // Pictures of one kind that look alike cannot be told apart.
+            // (The pins' copies of the tiles' pictures mean the same.)
+            const bool copy = r.file == "icons/mode_night.png" || r.file == "icons/repeated.png" ||
+                              r.file == "icons/collections.png";
+            if (!copy) {
+                EXPECT_TRUE(drawings.insert(r.drawing.dump()).second) << r.file << " looks like another";
+            }
+        }
+    }
+}
