@@ -12,6 +12,7 @@
 #include "game/command/room/StartOpenRoom.h"
 #include "game/command/room/StartRoomTutor.h"
 #include "game/command/room/SuspendRoom.h"
+#include "game/model/minigame/DefaultMinigameController.h"
 #include "game/model/powerUPs/RoomTimeWarningLevel.h"
 #include "game/model/room/OpenedRoom.h"
 #include "game/model/room/RoomGameModeType.h"
@@ -187,6 +188,11 @@ void RoomConfig::registerControllers(RoomModeFactories& factories) {
     factories.registerController(RoomGameModeType::ONE_ITEM, [](std::shared_ptr<PlayRoomProfile> profile) {
         return std::make_shared<OneItemModeRoomController>(std::move(profile));
     });
+    for (const RoomGameModeType* mode :
+         {&RoomGameModeType::MINIGAME_PAIR, &RoomGameModeType::MINIGAME_HEXAGON})
+        factories.registerController(*mode, [](std::shared_ptr<PlayRoomProfile> profile) {
+            return std::make_shared<DefaultMinigameController>(std::move(profile));
+        });
     factories.registerController(RoomGameModeType::TWISTER, [](std::shared_ptr<PlayRoomProfile> profile) {
         return std::make_shared<TwisterRoomController>(std::move(profile));
     });

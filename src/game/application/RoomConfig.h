@@ -83,7 +83,8 @@ public:
 
     void configure();
     // The countdown controller plays the words, mixed words, shadows, night, time,
-    // invisible ink, zoom and ultraviolet modes.
+    // invisible ink, zoom and ultraviolet modes; the mini-game controller the two
+    // mini-game modes.
     static void registerControllers(RoomModeFactories& factories);
     // Every play mode shows its room in RoomView; the split layout in RoomSplitView.
     static void registerViewPorts(RoomModeFactories& factories);

@@ -67,15 +67,23 @@ std::string OpenRoom::drawTip() const {
 void OpenRoom::execute(const std::shared_ptr<PlayRoomProfile>& profile) {
     if (!profile || !profile->unlocked()) throw platform::core::Error("Room is locked");
     _profile = profile;
-    FaderEffector::showSplashWithText(drawTip(), [self = shared_from_this()] { self->splashIn(); });
+    FaderEffector::showSplashWithText(curtainText(), [self = shared_from_this()] { self->splashIn(); });
+}
+
+std::string OpenRoom::anomalyField() const {
+    const AnomalyStack* anomaly = _profile->gameAnomaly();
+    return anomaly ? anomaly->name() : std::string("none");
+}
+
+const LocationType& OpenRoom::location() const {
+    return LocationType::PLAY_ROOM;
 }
 
 void OpenRoom::splashIn() {
     platform::core::Value fields = platform::core::Value::object();
     fields.set("room", _profile->roomName());
     fields.set("game_mode", _profile->gameMode().name());
-    const AnomalyStack* anomaly = _profile->gameAnomaly();
-    fields.set("game_anomaly", anomaly ? anomaly->name() : std::string("none"));
+    fields.set("game_anomaly", anomalyField());
     fields.set("skill_level", _profile->skillLevel());
     fields.set("enter_count", ++_openedRoom->enterCount);
     {
@@ -93,7 +101,12 @@ void OpenRoom::splashIn() {
                        ->add([self = shared_from_this()](const std::shared_ptr<IResourceRefer>& refer) {
                            self->roomBuilt(refer);
                        });
+        if (caseHoldsRegistration()) registerInfo();
     }
+    if (!caseHoldsRegistration()) registerInfo();
+}
+
+void OpenRoom::registerInfo() {
     const auto info = std::make_shared<PlayRoomInfo>(_profile);
     _info = info;
     // The loader reports the failure of the build itself. The info is the command's: its
@@ -125,7 +138,8 @@ void OpenRoom::startPlay(const std::shared_ptr<PlayRoomInfo>& info) {
     _injector->map<RoomController>().toValue(controller);
     _actorInjector->registerActor(controller);
     _injector->map<PlayRoomInfoCollection>().toValue(std::make_shared<PlayRoomInfoCollection>(info));
-    _currentScreen->changeLocation(LocationType::PLAY_ROOM, platform::core::Value(_profile->roomName()));
+    beforeLocation();
+    _currentScreen->changeLocation(location(), platform::core::Value(_profile->roomName()));
     if (const AnomalyStack* anomaly = info->anomaly()) {
         if (_anomaly)
             _anomaly->activateAnomaly(anomaly);

@@ -22,6 +22,7 @@ class ErrorReportSender;
 class FriendsController;
 class IResourceRefer;
 class LocalizationController;
+class LocationType;
 class NtfResourceReferCompleted;
 class OpenedRoom;
 class PlayRoomInfo;
@@ -44,6 +45,8 @@ class UserHealth;
 // up again and the game stays where it was.
 class OpenRoom : public std::enable_shared_from_this<OpenRoom> {
 public:
+    virtual ~OpenRoom() = default;
+
     static constexpr const char* ROOM_OPEN = "room_open";
     static constexpr const char* ROOM_OPEN_FAILED = "room_open_failed";
     static constexpr const char* TIP_KEY = "room/hints/tip";
@@ -54,9 +57,21 @@ public:
     void inject(platform::mvc::Injector& in);
     void execute(const std::shared_ptr<PlayRoomProfile>& profile);
 
+protected:
+    // What the kinds of opening change: the curtain's text, the anomaly the statistics
+    // name, whether "room_open" closes only after the record's registration, the steps
+    // just before the location changes, and the location.
+    virtual std::string curtainText() const { return drawTip(); }
+    virtual std::string anomalyField() const;
+    virtual bool caseHoldsRegistration() const { return false; }
+    virtual void beforeLocation() {}
+    virtual const LocationType& location() const;
+    platform::mvc::Injector& injector() const { return *_injector; }
+
 private:
     std::string drawTip() const;
     void splashIn();
+    void registerInfo();
     void roomBuilt(const std::shared_ptr<IResourceRefer>& refer);
     void startPlay(const std::shared_ptr<PlayRoomInfo>& info);
     void failed(const std::string& why, bool reported);

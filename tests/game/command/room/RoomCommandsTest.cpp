@@ -6,7 +6,9 @@
 
 #include "RoomFlowFixture.h"
 #include "UIPackBuilder.h"
+#include "game/command/minigame/OpenMinigame.h"
 #include "game/model/inventory/PlayRoomInfoCollection.h"
+#include "game/model/minigame/DefaultMinigameController.h"
 #include "game/model/profile/UserExpirience.h"
 #include "game/model/profile/UserHealth.h"
 #include "game/model/profile/UserSoftCurrencyValue.h"
@@ -23,6 +25,8 @@
 #include "game/model/tutorials/TutorialController.h"
 #include "game/model/tutorials/TutorialStep.h"
 #include "game/notify/NtfDeactivateStep.h"
+#include "game/notify/NtfMiniGameComplited.h"
+#include "game/notify/NtfMiniGameReady.h"
 #include "game/notify/NtfPlayRoomSuspended.h"
 #include "game/notify/NtfTutorialStepRequest.h"
 #include "game/utils/TweenAnimationUtils.h"
@@ -193,6 +197,49 @@ TEST_F(RoomCommandsTest, ARoomThatCannotBeBuiltGivesItsEnergyBack) {
         return count;
     };
     EXPECT_TRUE(until([&] { return ofThePier() >= 2; })) << ofThePier();
+}
+
+// A mini-game opens like a room with its own differences: refused when locked with
+// nothing charged, its controller mapped
+// and the game on the mini-game screen; a pack that fails after the charge gives the
+// energy back and leaves the game where it was.
+TEST_F(RoomCommandsTest, AMiniGameOpensOnItsScreenAndAFailedPackGivesTheEnergyBack) {
+    commands->map<NtfMinigameOpen, OpenMinigame>();
+    mapOnce<NtfMiniGameReady>(in);
+    mapOnce<NtfMiniGameComplited>(in);
+    const auto locked = std::make_shared<PlayRoomProfile>(harbourRoom("lighthouse"));
+    in.injectInto(locked);
+    const int32_t start = health()->health();
+    in.getInstance<NtfMinigameOpen>()->dispatch(locked);
+    turns();
+    EXPECT_EQ(health()->health(), start);
+    EXPECT_TRUE(cases().empty());
+
+    pier->setGameMode(RoomGameModeType::MINIGAME_PAIR);
+    const auto pack = dir / "storage/rooms/pier.zip";
+    std::filesystem::rename(pack, dir / "pier.zip");
+    in.getInstance<NtfMinigameOpen>()->dispatch(pier);
+    ASSERT_TRUE(until([&] { return cases().size() == 2; })) << ::testing::PrintToString(cases());
+    EXPECT_EQ(cases()[0], "room_open: profile me health=" + std::to_string(start - pier->energyCost()));
+    EXPECT_EQ(cases()[1], "room_open_failed: profile me health=" + std::to_string(start));
+    EXPECT_EQ(health()->health(), start);
+    EXPECT_FALSE(in.hasMapping<RoomController>());
+    EXPECT_TRUE(locations.empty());
+
+    std::filesystem::rename(dir / "pier.zip", pack);
+    Statistics::clearAllTasks();
+    in.getInstance<NtfMinigameOpen>()->dispatch(pier);
+    ASSERT_TRUE(until([&] {
+        advance(0.05);
+        return in.hasMapping<RoomController>();
+    })) << "the mini-game opens";
+    EXPECT_EQ(health()->health(), start - pier->energyCost());
+    EXPECT_TRUE(std::dynamic_pointer_cast<DefaultMinigameController>(in.getInstance<RoomController>()));
+    EXPECT_EQ(opened->info()->roomProfile(), pier);
+    EXPECT_EQ(opened->enterCount, 2) << "rooms and mini-games count their openings together";
+    EXPECT_EQ(locations, Lines{"minigame"});
+    ASSERT_EQ(cases().size(), 1u);
+    EXPECT_EQ(cases()[0], "room_open: profile me health=" + std::to_string(start - pier->energyCost()));
 }
 
 // Leaving a room ends its play and goes to the map behind the splash (1 s); with an

@@ -13,6 +13,7 @@
 #include "game/asset/common/room/RoomAdSettings.h"
 #include "game/asset/common/room/RoomAsset.h"
 #include "game/model/assets/download/LoaderFixture.h"
+#include "game/model/minigame/DefaultMinigameController.h"
 #include "game/model/room/OpenedRoom.h"
 #include "game/model/room/PlayRoomCompleteParams.h"
 #include "game/model/room/PlayRoomInfo.h"
@@ -28,6 +29,8 @@
 #include "game/notify/NtfAnimatePowerUp.h"
 #include "game/notify/NtfClearRoomEffects.h"
 #include "game/notify/NtfInterviewEnd.h"
+#include "game/notify/NtfMiniGameComplited.h"
+#include "game/notify/NtfMiniGameReady.h"
 #include "game/notify/NtfOverTimePowerUPActivated.h"
 #include "game/notify/NtfOverTimeWindow.h"
 #include "game/notify/NtfPlayRoomAnomalyAnimate.h"
@@ -43,6 +46,7 @@
 #include "game/notify/NtfPlayRoomReady.h"
 #include "game/notify/NtfPlayRoomScorePaused.h"
 #include "game/notify/NtfPlayRoomScoreResumed.h"
+#include "game/notify/NtfPlayRoomStartAnimationComplete.h"
 #include "game/notify/NtfPlayRoomUnFreezeTime.h"
 #include "game/notify/NtfResourceReferCompleted.h"
 #include "game/notify/NtfRoomInited.h"
@@ -137,7 +141,8 @@ struct RoomPlayTest : loadertest::LoaderFixture {
                          NtfPlayRoomItemInStackUpdated, NtfPlayRoomItemFound, NtfPlayRoomItemRemovedFromStack,
                          NtfClearRoomEffects, NtfSaveTutorState, NtfRoomTimeWarning, NtfOverTimeWindow,
                          NtfRoomMissClick, NtfOverTimePowerUPActivated, NtfAnimatePowerUp,
-                         NtfPlayRoomAnomalyAnimate>();
+                         NtfPlayRoomAnomalyAnimate, NtfMiniGameReady, NtfMiniGameComplited,
+                         NtfPlayRoomStartAnimationComplete>();
         in.map<OpenedRoom>().asSingleton();
         in.map<RoomWindows>().toValue(std::static_pointer_cast<RoomWindows>(windows));
         in.map<AudioPlayer>().asSingleton();
@@ -505,7 +510,57 @@ TEST_F(RoomPlayTest, GivingUpOpensAFailedResultWithNoScore) {
     controller->remove();
 }
 
-TEST(RoomControllersTest, CountdownControllersPlayTheElevenRoomModesAndNoMiniGame) {
+// A mini-game's clock waits for the game: the room being ready starts nothing, the
+// game's first "ready" enables the pause and starts the clock only once no window waits
+// to stay over the play room, and later reports change nothing.
+TEST_F(RoomPlayTest, AMiniGamesClockStartsAtTheGamesReadyOnceNoWindowWaits) {
+    openPier();
+    const auto controller = play<DefaultMinigameController>();
+    const auto score = controller->score();
+    int enabled = 0;
+    listening.push_back(ntf<NtfPlayRoomStartAnimationComplete>()->add([&] { ++enabled; }));
+    EXPECT_TRUE(controller->searchQueue().empty()) << "a mini-game searches no items";
+    ntf<NtfPlayRoomReady>()->dispatch(info);
+    EXPECT_TRUE(score->paused());
+    interviewPending = true;
+    ntf<NtfMiniGameReady>()->dispatch();
+    EXPECT_EQ(enabled, 1);
+    EXPECT_TRUE(score->paused());
+    ntf<NtfInterviewEnd>()->dispatch(nullptr);
+    EXPECT_TRUE(score->paused()) << "the window still waits";
+    interviewPending = false;
+    ntf<NtfInterviewEnd>()->dispatch(nullptr);
+    EXPECT_FALSE(score->paused());
+    EXPECT_TRUE(controller->started());
+    ntf<NtfMiniGameReady>()->dispatch();
+    EXPECT_EQ(enabled, 1);
+    const double before = controller->timeLess();
+    frame(2);
+    EXPECT_NEAR(controller->timeLess(), before - 2, 1e-6);
+    controller->remove();
+}
+
+// The first completion report ends the play as a won room, whatever it says; a second
+// opens no second result window. Reports after the controller is gone reach nothing.
+TEST_F(RoomPlayTest, AMiniGameCompletesOnceAndAlwaysAsAWin) {
+    for (const bool counts : {true, false}) {
+        SCOPED_TRACE(counts);
+        windows->results.clear();
+        openPier();
+        const auto controller = play<DefaultMinigameController>();
+        ntf<NtfMiniGameReady>()->dispatch();
+        ntf<NtfMiniGameComplited>()->dispatch(counts);
+        ntf<NtfMiniGameComplited>()->dispatch(true);
+        ASSERT_EQ(windows->results.size(), 1u);
+        EXPECT_TRUE(windows->results[0]->success());
+        EXPECT_TRUE(controller->score()->paused());
+        controller->remove();
+        ntf<NtfMiniGameComplited>()->dispatch(true);
+        EXPECT_EQ(windows->results.size(), 1u);
+    }
+}
+
+TEST(RoomControllersTest, CountdownControllersPlayTheElevenRoomModesAndTheMiniGameModes) {
     RoomModeFactories factories;
     RoomConfig::registerControllers(factories);
     const auto profile = std::make_shared<PlayRoomProfile>(std::make_shared<RoomAsset>(
@@ -527,6 +582,9 @@ TEST(RoomControllersTest, CountdownControllersPlayTheElevenRoomModesAndNoMiniGam
             std::dynamic_pointer_cast<TimeModeRoomController>(factories.createController(*mode, profile)),
             nullptr)
             << mode->name();
-    for (const auto* mode : {&RoomGameModeType::MINIGAME_PAIR})
-        EXPECT_THROW(factories.createController(*mode, profile), platform::core::Error) << mode->name();
+    for (const auto* mode : {&RoomGameModeType::MINIGAME_PAIR, &RoomGameModeType::MINIGAME_HEXAGON})
+        EXPECT_NE(
+            std::dynamic_pointer_cast<DefaultMinigameController>(factories.createController(*mode, profile)),
+            nullptr)
+            << mode->name();
 }

@@ -37,6 +37,24 @@ TEST(RoomRewardsTest, TheEntryEnergyTakesEveryDiscountAndNeverGivesEnergy) {
             << c.cost << " " << c.friendReward << " " << c.buff << " " << c.social;
 }
 
+// A mini-game cuts the buffs' share toward zero: a share below one takes nothing.
+TEST(RoomRewardsTest, AMiniGamesEntryCutsTheBuffShare) {
+    const struct {
+        int32_t cost, friendReward;
+        double buff;
+        int32_t spent;
+    } cases[] = {
+        {10, 2, 15, 7},  // F 2, B 1 (1.5 cut)
+        {10, 0, 5, 10},  // B 0
+        {10, 0, 19, 9},  // 1.9 cut to 1
+        {10, 8, 50, 0},  // never below nothing
+        {0, 0, 50, 0},   //
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RoomRewards::minigameEnergy(c.cost, c.friendReward, c.buff), c.spent)
+            << c.cost << " " << c.friendReward << " " << c.buff;
+}
+
 TEST(RoomRewardsTest, ARewardGainsTheFriendTheBuffRoundedUpAndTheFriendHelpCut) {
     const struct {
         int32_t reward, friendReward;
