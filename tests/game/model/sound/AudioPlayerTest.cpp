@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CairoSurface.h"
 #include "SoundLinkTones.h"
 #include "SplashMedia.h"
 #include "game/model/sound/AudioPlayer.h"
@@ -277,6 +278,8 @@ TEST(EmbdedSoundLinks, TheContentToolsMakeEveryLinksFile) {
     for (const char* url : AudioAsset::PRELOADED) EXPECT_TRUE(made.count(url)) << url;
     for (const char* theme : {AudioPlayer::MAIN_THEME, AudioPlayer::MAP_THEME, AudioPlayer::NEWSPAPER_THEME})
         EXPECT_TRUE(made.count(theme)) << theme;
+    // The splash's pictures draw pictograms through fontconfig, whose caches live until released.
+    content::releaseDrawingCaches();
 }
 
 }  // namespace
