@@ -52,7 +52,9 @@ SdlAudioSession::~SdlAudioSession() {
 
 double SdlAudioSession::msOf(uint64_t bytes) const {
     if (_frequency <= 0 || _bytesPerFrame <= 0) return 0;
-    return static_cast<double>(bytes / static_cast<uint64_t>(_bytesPerFrame)) * 1000.0 / _frequency;
+    // Whole frames only: a partial frame plays no sound.
+    const uint64_t frames = bytes / static_cast<uint64_t>(_bytesPerFrame);
+    return static_cast<double>(frames) * 1000.0 / _frequency;
 }
 
 uint64_t SdlAudioSession::bytesAt(double ms) const {

@@ -146,8 +146,9 @@ struct ApplicationViewTest : screenstest::ScreensFixture {
     }
     // The map shown, its town pack answered (empty: the test has no packs) and its exchange
     // points in (none).
-    std::shared_ptr<MapScreenView> showMap(ScreenData placement = {}, CurrentScreen::Callback callBack = {}) {
-        screen->changeLocation(LocationType::MAP, {}, std::move(placement), std::move(callBack));
+    std::shared_ptr<MapScreenView> showMap(const ScreenData& placement = {},
+                                           const CurrentScreen::Callback& callBack = {}) {
+        screen->changeLocation(LocationType::MAP, {}, placement, callBack);
         EXPECT_FALSE(assets->refers.empty()) << "the map asks for its town";
         if (!assets->refers.empty()) assets->refers.back()->resourcesComplete({});
         in.getInstance<NtfAllSnetchensLoaded>()->dispatch();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -57,8 +58,7 @@ struct VideoPlayerControlTest : ::testing::Test {
     }
     // Advances the player as the game's loop does at 60 frames a second.
     static void run(VideoPlayerControl& player, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5); ++frame)
-            player.advanceTime(1.0 / 60);
+        for (int frame = 0; frame < std::lround(seconds * 60); ++frame) player.advanceTime(1.0 / 60);
     }
 };
 

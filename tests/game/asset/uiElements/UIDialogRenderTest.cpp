@@ -146,9 +146,11 @@ TEST_F(UIDialogRender, TwoFiguresAndTheirNamePlatesStandInPlaceTheListenerDarken
     const Figure speaking = figureIn(50);
     const Figure listening = figureIn(558);
     EXPECT_GT(speaking.painted, 192 * 256 / 4) << "the speaker is drawn in her frame";
-    EXPECT_NEAR(listening.painted, speaking.painted, speaking.painted / 10) << "the listener stands in hers";
+    EXPECT_NEAR(listening.painted, speaking.painted, speaking.painted / 10.0)
+        << "the listener stands in hers";
     for (int c = 0; c < 3; ++c)
-        EXPECT_NEAR(listening.mean[c], speaking.mean[c] / 2, 12) << "the listener is darkened, channel " << c;
+        EXPECT_NEAR(listening.mean[c], speaking.mean[c] / 2.0, 12)
+            << "the listener is darkened, channel " << c;
     EXPECT_TRUE(near(pixel(400, 150), STAGE));
     // The speaker's plate stands with its right edge at two thirds of the 800-wide panel,
     // raised by 5; the listener's is pushed out to start at two thirds, darkened, at 80%.

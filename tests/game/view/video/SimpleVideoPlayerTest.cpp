@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -126,7 +127,7 @@ struct SimpleVideoPlayerTest : controltest::ControlFixture {
     }
     // Game time at 60 frames a second: the loop's timers and the display list's juggler.
     void step(double ms) {
-        for (int frame = 0; frame < static_cast<int>(ms * 60 / 1000 + 0.5); ++frame) {
+        for (int frame = 0; frame < std::lround(ms * 60 / 1000); ++frame) {
             clock.advance(1000.0 / 60);
             loop->turn();
             display.advanceTime(1.0 / 60);
