@@ -31,13 +31,9 @@ sed 's/^\[[a-z]*\] //' err >lines
 awk 'NR == FNR { want[++n] = $0; next } i < n && $0 == want[i + 1] { i++ }
      END { if (i < n) { print "not in the log, in order: " want[i + 1]; exit 1 } }' expected lines >&2 ||
     { cat err >&2; exit 1; }
-for missing in 'cannot be opened' 'cannot be played' 'no key found'; do
-    if grep -F "$missing" err >&2; then
-        echo "the log has \"$missing\" lines" >&2
-        exit 1
-    fi
-done
-
-"$curl" -sf "$url/control/reports" >reports || { echo "the reports could not be read" >&2; exit 1; }
-[ "$(tr -d ' \n' <reports)" = "[]" ] || { echo "the server holds error reports:" >&2; cat reports >&2; exit 1; }
+if grep -F 'cannot be played' err >&2; then
+    echo "the log has a video that cannot be played (above)" >&2
+    exit 1
+fi
+expect_clean_run "$curl"
 exit 0
