@@ -35,7 +35,9 @@
 #include "game/model/inventory/DropBuffPower.h"
 #include "game/model/localNotification/LocalNotifiController.h"
 #include "game/model/research/Researches.h"
+#include "game/model/room/RoomGameModeType.h"
 #include "game/model/room/RoomWindows.h"
+#include "game/model/room/roomMode/RoomModeFactories.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/screens/ScreenClasses.h"
 #include "game/model/screens/queue/ScreenQueueItemImpl.h"
@@ -52,6 +54,7 @@
 #include "game/notify/NtfDecorIndicatorChanged.h"
 #include "game/notify/NtfMinigameOpen.h"
 #include "game/notify/NtfPreloaderCompleted.h"
+#include "game/notify/NtfQuestTaskBegun.h"
 #include "game/notify/NtfWriteProgressToStorage.h"
 #include "game/root/StartupFixture.h"
 #include "game/view/ApplicationView.h"
@@ -59,10 +62,12 @@
 #include "game/view/EffectsLayer.h"
 #include "game/view/FaderEffectorView.h"
 #include "game/view/laboratory/InterviewPassOverScreen.h"
+#include "game/view/minigames/pair/MinigamePairItemView.h"
 #include "game/view/playerRoom/PlayerRoomNavigator.h"
 #include "game/view/windows/WindowsLayerView.h"
 #include "game/view/windows/bank/BankWindowView.h"
 #include "game/view/windows/quest/QuestWindows.h"
+#include "platform/core/Error.h"
 #include "platform/display/DisplayList.h"
 #include "platform/display/Stage.h"
 #include "platform/mvc/TypeName.h"
@@ -215,12 +220,35 @@ TEST(ApplicationConfig, WithoutAServerTheGameRunsOfflineWithoutARequestLoop) {
 // the instance that senders already hold.
 TEST(ApplicationConfig, ACommandMappedLaterToAWaitingNotificationRunsOnTheSharedInstance) {
     StartedGame game;
-    const auto held = game.injector().getInstance<NtfMinigameOpen>();
+    const auto held = game.injector().getInstance<NtfQuestTaskBegun>();
     OpenedRooms::opened = 0;
-    game.context().commandMap().map<NtfMinigameOpen, OpenedRooms>();
+    game.context().commandMap().map<NtfQuestTaskBegun, OpenedRooms>();
     held->dispatch(nullptr);
     EXPECT_EQ(OpenedRooms::opened, 1);
-    EXPECT_EQ(game.injector().getInstance<NtfMinigameOpen>(), held);
+    EXPECT_EQ(game.injector().getInstance<NtfQuestTaskBegun>(), held);
+}
+
+// The mini-games as the game wires them: the enter window's request reaches the opening
+// command (which refuses a room it cannot open before anything else), the location
+// "minigame" has its screen, mediated on the stage, and the pair game's view is there to
+// make; the hexagon game is not built, so the enter window keeps its rooms.
+TEST(ApplicationConfig, TheMiniGamesAreWiredInTheGame) {
+    StartedGame game;
+    platform::mvc::Injector& in = game.injector();
+    try {
+        in.getInstance<NtfMinigameOpen>()->dispatch(nullptr);
+        ADD_FAILURE() << "no command answered the mini-game's opening";
+    } catch (const platform::core::Error& e) {
+        EXPECT_STREQ(e.what(), "Room is locked");
+    }
+    EXPECT_TRUE(in.getInstance<ApplicationView>()->hasScreen(LocationType::MINIGAME));
+    const auto box = std::make_shared<MinigamePairItemView>(nullptr, nullptr);
+    GameRoot::displayList()->stage().addChild(box);
+    EXPECT_TRUE(game.context().mediatorMap().isMediated(*box));
+    GameRoot::displayList()->stage().removeChild(box);
+    const auto factories = in.getInstance<RoomModeFactories>();
+    EXPECT_TRUE(factories->hasViewPort(RoomGameModeType::MINIGAME_PAIR));
+    EXPECT_FALSE(factories->hasViewPort(RoomGameModeType::MINIGAME_HEXAGON));
 }
 
 // The first ended pack check of a start makes the common assets; a later one makes no

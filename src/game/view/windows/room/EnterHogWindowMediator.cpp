@@ -31,6 +31,7 @@
 #include "game/model/room/PlayRoomProfile.h"
 #include "game/model/room/RoomGameModeType.h"
 #include "game/model/room/RoomRewards.h"
+#include "game/model/room/roomMode/RoomModeFactories.h"
 #include "game/model/social/FriendsController.h"
 #include "game/model/social/SocialBuffs.h"
 #include "game/model/social/Talents.h"
@@ -138,6 +139,7 @@ void EnterHogWindowMediator::inject(platform::mvc::Injector& in) {
     fillIfMapped(in, _buffs);
     fillIfMapped(in, _socialBuffs);
     fillIfMapped(in, _common);
+    fillIfMapped(in, _factories);
     fillIfMapped(in, _caseProfile);
     fillIfMapped(in, _effectsLayer);
 }
@@ -507,11 +509,12 @@ void EnterHogWindowMediator::btn_start_onClick(UIButton*) {
 }
 
 bool EnterHogWindowMediator::canOpen(const PlayRoomProfile& room) const {
-    // The mini-games come with their own work: until something opens them the window
-    // stays, and the log says why.
-    if (!room.gameMode().isMinigame() || _ntfMinigameOpen->listenerCount() > 0) return true;
-    platform::core::Log::info("window_enter_hog: " + room.roomName() +
-                              " is a mini-game, and this build has no mini-games to open");
+    // A mini-game opens on its own screen with the game view of its mode; a mode whose
+    // game this build cannot show keeps the window, and the log says why.
+    if (!room.gameMode().isMinigame() || (_factories && _factories->hasViewPort(room.gameMode())))
+        return true;
+    platform::core::Log::info("window_enter_hog: " + room.roomName() + " is a " + room.gameMode().name() +
+                              " mini-game, whose game this build cannot show");
     return false;
 }
 
