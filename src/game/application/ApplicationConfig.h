@@ -168,7 +168,7 @@ public:
 
     // Notifications that their commands make shared instances; mapped as singletons here
     // until those commands exist, so that senders and listeners already share one.
-    using AwaitingCommands = TypeList<NtfQuestTaskBegun>;
+    using AwaitingCommands = TypeList<NtfQuestTaskBegun, NtfMinigameOpen>;
 
     void inject(platform::mvc::Injector& in);
     void configure();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -63,11 +64,13 @@
 #include "game/view/FaderEffectorView.h"
 #include "game/view/laboratory/InterviewPassOverScreen.h"
 #include "game/view/minigames/pair/MinigamePairItemView.h"
+#include "game/view/minigames/pair/MinigamePairView.h"
 #include "game/view/playerRoom/PlayerRoomNavigator.h"
 #include "game/view/windows/WindowsLayerView.h"
 #include "game/view/windows/bank/BankWindowView.h"
 #include "game/view/windows/quest/QuestWindows.h"
 #include "platform/core/Error.h"
+#include "platform/core/Log.h"
 #include "platform/display/DisplayList.h"
 #include "platform/display/Stage.h"
 #include "platform/mvc/TypeName.h"
@@ -230,25 +233,30 @@ TEST(ApplicationConfig, ACommandMappedLaterToAWaitingNotificationRunsOnTheShared
 
 // The mini-games as the game wires them: the enter window's request reaches the opening
 // command (which refuses a room it cannot open before anything else), the location
-// "minigame" has its screen, mediated on the stage, and the pair game's view is there to
-// make; the hexagon game is not built, so the enter window keeps its rooms.
+// "minigame" has its screen, the pair game's view is made for its mode and its boxes are
+// mediated on the stage.
 TEST(ApplicationConfig, TheMiniGamesAreWiredInTheGame) {
     StartedGame game;
     platform::mvc::Injector& in = game.injector();
-    try {
-        in.getInstance<NtfMinigameOpen>()->dispatch(nullptr);
-        ADD_FAILURE() << "no command answered the mini-game's opening";
-    } catch (const platform::core::Error& e) {
-        EXPECT_STREQ(e.what(), "Room is locked");
-    }
+    in.getInstance<NtfPreloaderCompleted>()->dispatch();
+    std::vector<std::string> lines;
+    const platform::core::LogLevel level = platform::core::Log::level();
+    platform::core::Log::setLevel(platform::core::LogLevel::Debug);
+    platform::core::Log::setSink(
+        [&lines](platform::core::LogLevel, const std::string& line) { lines.push_back(line); });
+    in.getInstance<NtfMinigameOpen>()->dispatch(nullptr);
+    platform::core::Log::setSink({});
+    platform::core::Log::setLevel(level);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("Room is locked") != std::string::npos;
+    })) << ::testing::PrintToString(lines);
     EXPECT_TRUE(in.getInstance<ApplicationView>()->hasScreen(LocationType::MINIGAME));
     const auto box = std::make_shared<MinigamePairItemView>(nullptr, nullptr);
     GameRoot::displayList()->stage().addChild(box);
     EXPECT_TRUE(game.context().mediatorMap().isMediated(*box));
     GameRoot::displayList()->stage().removeChild(box);
-    const auto factories = in.getInstance<RoomModeFactories>();
-    EXPECT_TRUE(factories->hasViewPort(RoomGameModeType::MINIGAME_PAIR));
-    EXPECT_FALSE(factories->hasViewPort(RoomGameModeType::MINIGAME_HEXAGON));
+    EXPECT_TRUE(std::dynamic_pointer_cast<MinigamePairView>(
+        in.getInstance<RoomModeFactories>()->generateViewPort(RoomGameModeType::MINIGAME_PAIR, nullptr)));
 }
 
 // The first ended pack check of a start makes the common assets; a later one makes no

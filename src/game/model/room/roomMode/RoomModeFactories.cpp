@@ -42,10 +42,6 @@ std::shared_ptr<IRoomViewNew> RoomModeFactories::generateViewPort(const RoomGame
     return createViewPort(mode.viewPortRoomMode(), std::move(info));
 }
 
-bool RoomModeFactories::hasViewPort(const RoomGameModeType& mode) const {
-    return _viewPorts.count(mode.viewPortRoomMode().name()) > 0;
-}
-
 std::shared_ptr<IRoomViewNew> RoomModeFactories::createViewPort(const ViewPortRoomMode& kind,
                                                                 std::shared_ptr<PlayRoomInfo> info) const {
     return find(_viewPorts, "ViewPortRoomMode", kind.name(), "view port")(std::move(info));

@@ -54,8 +54,6 @@ public:
     // The view port of the mode's view port kind for the room.
     std::shared_ptr<IRoomViewNew> generateViewPort(const RoomGameModeType& mode,
                                                    std::shared_ptr<PlayRoomInfo> info) const;
-    // Whether the mode's view port kind is registered (a game view this build can show).
-    bool hasViewPort(const RoomGameModeType& mode) const;
     std::shared_ptr<IRoomViewNew> createViewPort(const ViewPortRoomMode& kind,
                                                  std::shared_ptr<PlayRoomInfo> info) const;
     // A new renderer and a new layout on every call.

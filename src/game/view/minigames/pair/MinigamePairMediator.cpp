@@ -34,6 +34,7 @@
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/minigames/MinigameAnimateItem.h"
 #include "game/view/minigames/pair/MinigamePairItemView.h"
+#include "game/view/minigames/pair/MinigamePairLayout.h"
 #include "game/view/minigames/pair/MinigamePairView.h"
 #include "game/view/room/panels/RoomTopMenuView.h"
 #include "game/view/screen/BaseScreen.h"
@@ -54,10 +55,6 @@ namespace pa = platform::anim;
 namespace {
 
 constexpr const char* SEQUENCES[] = {"closed", "open", "opened", "close", "mach", "missmach"};
-
-pa::TimelineMovie* movieChild(const pd::DisplayObjectContainer& parent, const std::string& name) {
-    return dynamic_cast<pa::TimelineMovie*>(parent.getChildByName(name));
-}
 
 }  // namespace
 
@@ -158,87 +155,29 @@ void MinigamePairMediator::build() {
     _picturesRoot = _picturesItem->library()->copy();
     _boardRoot->stop();
     _picturesRoot->stop();
-    const auto screen = std::dynamic_pointer_cast<pa::TimelineMovie>(
-        _boardRoot->getChildByName(SCREEN_ALIAS)
-            ? _boardRoot->getChildByName(SCREEN_ALIAS)->shared_from_this()
-            : nullptr);
-    if (!screen) throw platform::core::Error(std::string(BOARD_PACK) + " has no board \"screen\"");
-    const std::string levelName = "level" + std::to_string(_level);
-    pa::TimelineMovie* level = movieChild(*screen, levelName);
-    if (!level) throw platform::core::Error(std::string(BOARD_PACK) + " has no layout " + levelName);
-    for (const auto& part : screen->children())
-        if (part->name().rfind("level", 0) == 0) part->setVisible(part.get() == level);
-    const auto options = static_cast<int64_t>(level->numChildren());
-    if (options == 0) throw platform::core::Error(levelName + " of " + BOARD_PACK + " has no options");
-    const std::string optionName = "option" + std::to_string(_random->range(1, options));
-    pa::TimelineMovie* option = movieChild(*level, optionName);
-    if (!option) throw platform::core::Error(levelName + " of " + BOARD_PACK + " has no " + optionName);
-    for (const auto& part : level->children()) part->setVisible(part.get() == option);
-
-    std::vector<pa::TimelineMovie*> clips;
-    for (const auto& part : option->children())
-        if (auto* clip = dynamic_cast<pa::TimelineMovie*>(part.get())) clips.push_back(clip);
-
-    auto* pictureScreen = movieChild(*_picturesRoot, SCREEN_ALIAS);
-    auto* container = pictureScreen ? movieChild(*pictureScreen, ITEMS_CONTAINER) : nullptr;
-    if (!container)
-        throw platform::core::Error(_picturePack + " has no \"screen\" with an \"itemsContainer\"");
-    std::map<std::string, std::shared_ptr<pd::Image>> pictures;
-    std::vector<std::string> names;
-    for (const auto& part : container->children())
-        if (const auto image = std::dynamic_pointer_cast<pd::Image>(part); image && !image->name().empty()) {
-            if (pictures.emplace(image->name(), image).second) names.push_back(image->name());
-        }
-    const std::vector<std::string> dealt = MinigamePairBoard::drawPictures(clips.size(), names, *_random);
-
-    _view->addChild(screen);
+    MinigamePairLayout layout =
+        MinigamePairLayout::build(*_boardRoot, *_picturesRoot, _level, *_random, BOARD_PACK, _picturePack);
+    _view->addChild(layout.board());
     MinigamePairBoard::Listener listener;
     listener.sequenceChanged = [this](const MinigamePairBoard::Box& box) { onSequenceChanged(box); };
     listener.sound = [this](const std::string& sound) { _audio->startPlayEffect(sound); };
     listener.progress = [this](int32_t found, int32_t all) { onProgress(found, all); };
     listener.completed = [this] { onCompleted(); };
-    _board = std::make_unique<MinigamePairBoard>(dealt, std::move(listener));
+    _board = std::make_unique<MinigamePairBoard>(layout.dealt(), std::move(listener));
     onProgress(0, _board->all());
-    deal(*option, clips, pictures, dealt);
-    stretch(*screen);
-    _ntfReady->dispatch();
-}
-
-// Boxes 2k and 2k + 1 of the listing order hide picture k. Each box view takes its clip's
-// place in the option, so the board's stretching moves it too.
-void MinigamePairMediator::deal(pa::TimelineMovie& option, const std::vector<pa::TimelineMovie*>& clips,
-                                const std::map<std::string, std::shared_ptr<pd::Image>>& pictures,
-                                const std::vector<std::string>& dealt) {
-    for (size_t i = 0; i < clips.size(); ++i) {
-        const std::string& picture = dealt[i / 2];
-        const std::string name = picture + (i % 2 == 0 ? "1" : "2");
-        const auto clip = std::static_pointer_cast<pa::TimelineMovie>(clips[i]->shared_from_this());
-        const auto source = pictures.at(picture);
-        const auto image = std::make_shared<pd::Image>(source->texture());
-        image->setName(picture);
-        const int index = option.getChildIndex(clip.get());
-        const float x = clip->x(), y = clip->y();
-        const float scaleX = clip->scaleX(), scaleY = clip->scaleY(), rotation = clip->rotation();
-        clip->removeFromParent();
-        clip->setPosition(0, 0);
-        clip->setScale(1);
-        clip->setRotation(0);
-        const auto carried = std::make_shared<MinigamePairItemView>(clip, image);
-        carried->setName(name);
-        carried->setPosition(x, y);
-        carried->setScaleX(scaleX);
-        carried->setScaleY(scaleY);
-        carried->setRotation(rotation);
-        _boxes[name] = carried;
+    // On the stage each box's mediator sets it up.
+    for (const auto& box : layout.deal()) {
+        const std::string name = box->name();
+        _boxes[name] = box;
         for (const char* sequence : SEQUENCES)
-            _sequenceEnds.push_back(clip->addScopedEventListener(sequence, [this, name](pd::Event&) {
+            _sequenceEnds.push_back(box->clip()->addScopedEventListener(sequence, [this, name](pd::Event&) {
                 if (!_board) return;
                 _board->sequenceEnded(name);
                 syncSelection();
             }));
-        // On the stage its mediator sets the box up.
-        option.addChildAt(carried, std::max(index, 0));
     }
+    stretch(*layout.board());
+    _ntfReady->dispatch();
 }
 
 void MinigamePairMediator::stretch(pd::DisplayObject& board) {

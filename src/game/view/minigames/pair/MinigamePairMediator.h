@@ -77,7 +77,6 @@ public:
     static constexpr const char* SCREEN_ALIAS = "screen";
     static constexpr const char* ITEMS_ALIAS = "items";
     static constexpr const char* GAME_NAME = "pair";
-    static constexpr const char* ITEMS_CONTAINER = "itemsContainer";
     static constexpr double POLL_MS = 100;
     static constexpr double REWARD_LIMIT_MS = 10000;
     static constexpr float PAUSE_BLUR = 5;
@@ -105,9 +104,6 @@ public:
 private:
     void poll();
     void build();
-    void deal(platform::anim::TimelineMovie& option, const std::vector<platform::anim::TimelineMovie*>& clips,
-              const std::map<std::string, std::shared_ptr<platform::display::Image>>& pictures,
-              const std::vector<std::string>& dealt);
     void stretch(platform::display::DisplayObject& board);
     void fail(const std::string& reason);
     void stop();

@@ -31,7 +31,6 @@
 #include "game/model/room/PlayRoomProfile.h"
 #include "game/model/room/RoomGameModeType.h"
 #include "game/model/room/RoomRewards.h"
-#include "game/model/room/roomMode/RoomModeFactories.h"
 #include "game/model/social/FriendsController.h"
 #include "game/model/social/SocialBuffs.h"
 #include "game/model/social/Talents.h"
@@ -139,7 +138,6 @@ void EnterHogWindowMediator::inject(platform::mvc::Injector& in) {
     fillIfMapped(in, _buffs);
     fillIfMapped(in, _socialBuffs);
     fillIfMapped(in, _common);
-    fillIfMapped(in, _factories);
     fillIfMapped(in, _caseProfile);
     fillIfMapped(in, _effectsLayer);
 }
@@ -509,12 +507,10 @@ void EnterHogWindowMediator::btn_start_onClick(UIButton*) {
 }
 
 bool EnterHogWindowMediator::canOpen(const PlayRoomProfile& room) const {
-    // A mini-game opens on its own screen with the game view of its mode; a mode whose
-    // game this build cannot show keeps the window, and the log says why.
-    if (!room.gameMode().isMinigame() || (_factories && _factories->hasViewPort(room.gameMode())))
-        return true;
-    platform::core::Log::info("window_enter_hog: " + room.roomName() + " is a " + room.gameMode().name() +
-                              " mini-game, whose game this build cannot show");
+    // The hexagon game is not built: its rooms keep the window, and the log says why.
+    if (&room.gameMode() != &RoomGameModeType::MINIGAME_HEXAGON) return true;
+    platform::core::Log::info("window_enter_hog: " + room.roomName() +
+                              " is a hexagon mini-game, which this build cannot show");
     return false;
 }
 

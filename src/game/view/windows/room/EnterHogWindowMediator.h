@@ -33,7 +33,6 @@ class InventoryItemAsset;
 class ItemsController;
 class NtfMapRoomOpen;
 class NtfMinigameOpen;
-class RoomModeFactories;
 class NtfUpdateMapPins;
 class PlayRoomProfile;
 class RoomPreviewView;
@@ -105,7 +104,7 @@ private:
     int32_t talentReward(const std::string& talent) const;
     double socialPower(const std::string& talent) const;
     double buffPower(const char* type) const;
-    // False, with a log line, for a mini-game whose game view this build cannot show.
+    // False, with a log line, for a room nothing in this build can open.
     bool canOpen(const PlayRoomProfile& room) const;
     void openRoom();
 
@@ -120,8 +119,6 @@ private:
     std::shared_ptr<EnterHogWindowView> _view;
     std::shared_ptr<NtfMapRoomOpen> _ntfMapRoomOpen;
     std::shared_ptr<NtfMinigameOpen> _ntfMinigameOpen;
-    // Not every context has them.
-    std::shared_ptr<RoomModeFactories> _factories;
     std::shared_ptr<NtfUpdateMapPins> _ntfUpdateMapPins;
     std::shared_ptr<platform::runtime::EventLoop> _loop;
     // Not every context has them.
