@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/sound/AudioPlayer.h"
 #include "game/notify/NtfMiniGameComplited.h"
+#include "game/notify/NtfMinigameOpen.h"
 #include "game/notify/NtfMinigamePairItemMach.h"
 #include "game/notify/NtfPlayRoomScorePaused.h"
 #include "game/notify/NtfPlayRoomScoreResumed.h"
@@ -19,6 +21,7 @@
 #include "game/view/room/panels/RoomTopMenuView.h"
 #include "game/view/room/pause/PauseScreenView.h"
 #include "platform/anim/TimelineMovie.h"
+#include "platform/core/Log.h"
 #include "platform/mvc/Injector.h"
 
 using namespace game;
@@ -143,6 +146,29 @@ TEST_F(MinigamePairTest, APlayLeftWhileBoxesAnimateEndsQuietly) {
     EXPECT_FALSE(minigameScreen());
     EXPECT_FALSE(left->clip()) << "the box's clip went with its mediator";
     EXPECT_TRUE(reports.empty());
+}
+
+// A board pack that is no pack: the game is not built, and the room closes (its
+// controller goes), the failure logged with the pack's name.
+TEST_F(MinigamePairTest, ABoardThatCannotBeBuiltClosesTheRoom) {
+    write(dir / "storage/common/minigames/minigame_pair_ui.zip", "not a zip");
+    std::vector<std::string> lines;
+    platform::core::Log::setSink(
+        [&lines](platform::core::LogLevel, const std::string& line) { lines.push_back(line); });
+    enterLocation(LocationType::MAP);
+    in.getInstance<NtfMinigameOpen>()->dispatch(pairRoom);
+    const bool closed = until([&] {
+        play(0.1);
+        return !in.hasMapping<RoomController>() && !lines.empty();
+    });
+    platform::core::Log::setSink({});
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(box("anchor1"));
+    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("pair game warehouse_pair") != std::string::npos &&
+               line.find("minigame_pair_ui.zip") != std::string::npos;
+    })) << ::testing::PrintToString(lines);
 }
 
 // The reward picture is collected by its user's call when it has none to show: the
