@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/model/minigame/DefaultMinigameController.h"
+#include "game/model/profile/UserHealth.h"
 #include "game/model/room/PlayRoomScore.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/sound/AudioPlayer.h"
@@ -156,13 +157,19 @@ TEST_F(MinigamePairTest, ABoardThatCannotBeBuiltClosesTheRoom) {
     platform::core::Log::setSink(
         [&lines](platform::core::LogLevel, const std::string& line) { lines.push_back(line); });
     enterLocation(LocationType::MAP);
+    const auto health = in.getInstance<UserHealth>();
+    const int32_t before = health->health();
     in.getInstance<NtfMinigameOpen>()->dispatch(pairRoom);
+    EXPECT_LT(health->health(), before) << "the opening charges";
     const bool closed = until([&] {
         play(0.1);
         return !in.hasMapping<RoomController>() && !lines.empty();
     });
     platform::core::Log::setSink({});
     EXPECT_TRUE(closed);
+    EXPECT_EQ(health->health(), before) << "a game that never started gives its charge back";
+    play(1.0);
+    EXPECT_EQ(health->health(), before) << "once";
     EXPECT_FALSE(box("anchor1"));
     EXPECT_TRUE(reports.empty());
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {

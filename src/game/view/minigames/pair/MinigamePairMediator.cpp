@@ -16,6 +16,7 @@
 #include "game/model/cases/CaseProfile.h"
 #include "game/model/cases/quest/tasks/QuestTaskMiniGame.h"
 #include "game/model/inventory/ItemsController.h"
+#include "game/model/profile/UserHealth.h"
 #include "game/model/room/OpenedRoom.h"
 #include "game/model/room/PlayRoomInfo.h"
 #include "game/model/room/PlayRoomProfile.h"
@@ -71,6 +72,7 @@ void MinigamePairMediator::inject(platform::mvc::Injector& in) {
     fillIfMapped(in, _caseProfile);
     fillIfMapped(in, _items);
     fillIfMapped(in, _errorReports);
+    fillIfMapped(in, _health);
 }
 
 void MinigamePairMediator::initialize() {
@@ -264,6 +266,8 @@ void MinigamePairMediator::fail(const std::string& reason) {
     const std::string message = "pair game " + _view->roomName() + ": " + reason;
     platform::core::Log::error(message);
     if (_errorReports) _errorReports->sendReport(message);
+    // The game never started: what its opening charged goes back.
+    _openedRoom->refundOpening(_health.get(), _view->roomName());
     _ntfCloseRoom->dispatch();
 }
 

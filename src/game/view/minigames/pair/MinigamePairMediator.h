@@ -52,6 +52,7 @@ class NtfUpdateMinigameProgress;
 class OpenedRoom;
 class PlayRoomScore;
 class RoomTopMenuView;
+class UserHealth;
 class VectorAnimZipResourceItem;
 
 // Plays the pair game in its view. It loads the board pack and one picture pack of the
@@ -120,6 +121,7 @@ private:
     std::shared_ptr<MinigamePairView> _view;
     std::shared_ptr<Assets> _assets;
     std::shared_ptr<OpenedRoom> _openedRoom;
+    std::shared_ptr<UserHealth> _health;
     std::shared_ptr<PlayRoomScore> _score;
     std::shared_ptr<AudioPlayer> _audio;
     std::shared_ptr<platform::runtime::EventLoop> _loop;
