@@ -12,7 +12,6 @@
 #include "game/notify/NtfRequestFirstTimePlay.h"
 #include "game/utils/FillIfMapped.h"
 #include "game/view/EffectsLayer.h"
-#include "game/view/FaderEffector.h"
 #include "game/view/minigames/MinigameScreenView.h"
 #include "game/view/room/IRoomViewNew.h"
 #include "game/view/room/panels/RoomBottomMenuView.h"
@@ -83,29 +82,8 @@ void MinigameScreenMediator::initialize() {
         parent->addChild(_pauseScreen);
     }
     _pauseScreen->setVisible(false);
-    _view->dispathScreenReady();
-    release();
-}
-
-// The curtain lifts once the queue shows this screen.
-void MinigameScreenMediator::release() {
-    const ScreenQueue::Item item = _view->item();
-    if (_currentScreen->queue().active() == item) {
-        lift();
-        return;
-    }
-    _shown = _currentScreen->showScreen().add([this, item](const ScreenQueue::Item& shown) {
-        if (shown != item) return;
-        _shown.reset();
-        lift();
-    });
-}
-
-void MinigameScreenMediator::lift() {
-    FaderEffector::release(_life.guard([this] {
-        _currentScreen->dispatchScreenReady();
-        _ntfFirstTimePlay->dispatch(_info);
-    }));
+    // The curtain lifts once the queue shows this screen; then the first play's tutorial.
+    _ready.report(*_view, _currentScreen, [this] { _ntfFirstTimePlay->dispatch(_info); });
 }
 
 void MinigameScreenMediator::showPause(bool paused) {
@@ -124,8 +102,7 @@ void MinigameScreenMediator::showPause(bool paused) {
 }
 
 void MinigameScreenMediator::destroy() {
-    _life.renew();
-    _shown.reset();
+    _ready.cancel();
     _pausedNtf.reset();
     _resumedNtf.reset();
     _pausedTouch = {};

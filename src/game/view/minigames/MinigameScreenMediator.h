@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "platform/core/Liveness.h"
+#include "game/view/screen/ScreenReadyReport.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/mvc/Signal.h"
 
@@ -51,8 +51,6 @@ public:
     bool paused() const { return _paused; }
 
 private:
-    void release();
-    void lift();
     void showPause(bool paused);
 
     platform::mvc::Injector* _injector = nullptr;
@@ -74,9 +72,8 @@ private:
 
     platform::mvc::ScopedConnection _pausedNtf;
     platform::mvc::ScopedConnection _resumedNtf;
-    platform::mvc::ScopedConnection _shown;
     platform::display::ScopedEventListener _pausedTouch;
-    platform::core::Liveness _life;
+    ScreenReadyReport _ready;
 };
 
 }  // namespace game
