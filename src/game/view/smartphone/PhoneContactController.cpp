@@ -65,6 +65,8 @@ bool PhoneContactController::contactWrites(const std::string& name) {
                                     [&name](const auto& contact) { return contact->id() == name; });
     if (found == _contacts.end()) return false;
     write(*found);
+    // Asked for by hand with nothing open, no window would ever close to let it through.
+    if (_windows->windowsStack().empty() && _windows->windowQueue().empty()) onWindowRemoved(true);
     return true;
 }
 

@@ -49,7 +49,8 @@ public:
     void remove() override;
 
     // What a completion of the contact's quest does, for the contact of that name; false
-    // when no contact has that name.
+    // when no contact has that name. With no window open or queued the notice comes at
+    // once, since no window would close to let it through.
     bool contactWrites(const std::string& name);
     // The notices waiting for a quiet moment.
     size_t pendingNotices() const { return _pending.size(); }
