@@ -195,3 +195,14 @@ TEST_F(PhoneContacts, ContactsThatCannotWriteAreSkipped) {
     EXPECT_EQ(errors, (Strings{"the phone contact silent has no messages: its chat cannot open",
                                "the phone contact silent has no messages: its chat cannot open"}));
 }
+
+// The controller does not read the record: a contact marked completed writes again.
+TEST_F(PhoneContacts, AContactMarkedCompletedStillWrites) {
+    const auto vera = std::make_shared<PhoneContact>(contactAsset("vera"));
+    in.injectInto(vera);
+    vera->register_();
+    vera->setCompleted(true);
+    finish("1.1");
+    EXPECT_EQ(controller->pendingNotices(), 1u);
+    EXPECT_EQ(sounds(PhoneContactController::NOTIFICATION_SOUND), 1);
+}
