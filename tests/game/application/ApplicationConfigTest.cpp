@@ -11,7 +11,10 @@
 #include "game/GameRoot.h"
 #include "game/KestrovaMobile.h"
 #include "game/application/ApplicationConfig.h"
+#include "game/asset/common/AssetEnvironment.h"
 #include "game/asset/common/AssetEnvironmentRoot.h"
+#include "game/asset/common/phoneDialogs/AnswerAsset.h"
+#include "game/asset/common/phoneDialogs/PhoneContactAsset.h"
 #include "game/command/interviews/InterviewHandleCaseSectionStatusChanged.h"
 #include "game/model/ItemsFindWindows.h"
 #include "game/model/MarathonController.h"
@@ -35,6 +38,7 @@
 #include "game/model/interviews/InterviewScene.h"
 #include "game/model/inventory/DropBuffPower.h"
 #include "game/model/localNotification/LocalNotifiController.h"
+#include "game/model/phoneDialogs/PhoneContact.h"
 #include "game/model/research/Researches.h"
 #include "game/model/room/RoomGameModeType.h"
 #include "game/model/room/RoomWindows.h"
@@ -56,6 +60,7 @@
 #include "game/notify/NtfMinigameOpen.h"
 #include "game/notify/NtfPreloaderCompleted.h"
 #include "game/notify/NtfQuestTaskBegun.h"
+#include "game/notify/NtfSendAnswer.h"
 #include "game/notify/NtfWriteProgressToStorage.h"
 #include "game/root/StartupFixture.h"
 #include "game/view/ApplicationView.h"
@@ -66,9 +71,17 @@
 #include "game/view/minigames/pair/MinigamePairItemView.h"
 #include "game/view/minigames/pair/MinigamePairView.h"
 #include "game/view/playerRoom/PlayerRoomNavigator.h"
+#include "game/view/smartphone/PhoneContactController.h"
+#include "game/view/smartphone/PhoneDialogLines.h"
+#include "game/view/smartphone/SmartphoneAnswerSlotView.h"
+#include "game/view/smartphone/SmartphoneInfoBlockView.h"
+#include "game/view/smartphone/SmartphoneMessageSlotView.h"
+#include "game/view/smartphone/SmartphoneRadioSlotView.h"
+#include "game/view/smartphone/SmartphoneTypingBlockView.h"
 #include "game/view/windows/WindowsLayerView.h"
 #include "game/view/windows/bank/BankWindowView.h"
 #include "game/view/windows/quest/QuestWindows.h"
+#include "game/view/windows/smartphone/PhoneDialogWindowView.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayList.h"
@@ -393,4 +406,37 @@ TEST(ApplicationConfig, TheResearchesAndTheLocalNotificationsAreMappedInTheGame)
     EXPECT_TRUE(game.run.journalHas("notifications", "schedule"));
     ASSERT_EQ(game.run.notifications.pending().size(), 1u);
     EXPECT_EQ(game.run.notifications.pending()[0].tag, "craft_done");
+}
+
+// The phone is the game's own: the controller and the heroine's lines are mapped, the
+// answers' notification is shared, and the chat window and each of its slots find their
+// mediator on the stage. The contact's configuration is that of the game's project file.
+TEST(ApplicationConfig, ThePhoneChatIsWiredInTheGame) {
+    StartedGame game;
+    platform::mvc::Injector& in = game.injector();
+    EXPECT_TRUE(in.hasMapping<PhoneContactController>());
+    EXPECT_TRUE(in.hasMapping<PhoneDialogLines>());
+    EXPECT_TRUE(in.hasMapping<NtfSendAnswer>());
+    const auto contact = std::make_shared<PhoneContact>(std::make_shared<PhoneContactAsset>(
+        std::make_shared<AssetEnvironment>("common", nullptr),
+        platform::core::Value::fromJson(R"({"name": "inspector_vera", "phoneMessage": [{"name": "m1"}]})")));
+    const auto answer = std::make_shared<AnswerAsset>(std::make_shared<AssetEnvironment>("common", nullptr),
+                                                      platform::core::Value::fromJson(R"({"name": "a1"})"));
+    const std::vector<std::pair<std::string, std::shared_ptr<platform::display::DisplayObject>>> views = {
+        {"PhoneDialogWindowView", std::make_shared<PhoneDialogWindowView>(contact)},
+        {"SmartphoneMessageSlotView", std::make_shared<SmartphoneMessageSlotView>(
+                                          SmartphoneMessageSlotView::MESSAGE, "inspector_vera", answer)},
+        {"SmartphoneAnswerSlotView",
+         std::make_shared<SmartphoneAnswerSlotView>("inspector_vera", answer, nullptr)},
+        {"SmartphoneRadioSlotView", std::make_shared<SmartphoneRadioSlotView>(nullptr)},
+        {"SmartphoneInfoBlockView", std::make_shared<SmartphoneInfoBlockView>("inspector_vera", nullptr)},
+        {"SmartphoneTypingBlockView", std::make_shared<SmartphoneTypingBlockView>("inspector_vera", nullptr)},
+    };
+    for (const auto& [name, view] : views) {
+        GameRoot::displayList()->stage().addChild(view);
+        EXPECT_TRUE(
+            game.context().mediatorMap().isMediated(*std::dynamic_pointer_cast<platform::mvc::IView>(view)))
+            << name;
+        GameRoot::displayList()->stage().removeChild(view.get());
+    }
 }
