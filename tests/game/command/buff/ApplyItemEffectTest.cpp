@@ -11,6 +11,8 @@
 #include "game/model/localNotification/LocalNotifiController.h"
 #include "game/model/powerUPs/PowerUPs.h"
 #include "game/model/puzzles/Puzzles.h"
+#include "game/notify/NtfPuzzleChanged.h"
+#include "game/notify/NtfPuzzleCompleted.h"
 #include "game/model/research/Researches.h"
 #include "game/model/room/OpenedRoom.h"
 #include "game/notify/NtfAnimatePowerUp.h"
@@ -242,14 +244,13 @@ TEST_F(ApplyItemEffectTest, ABlueprintShortOfAnIngredientTakesNothingAndIsGivenB
 }
 
 TEST_F(ApplyItemEffectTest, APuzzleBuffGivesAPieceOfItsPuzzleNotHeldNorLocked) {
-    // Without the puzzles only the tone plays.
-    EXPECT_EQ(use("star_luck").at(2), std::string("sound ") + ApplyItemEffect::USE_ITEM_SOUND);
-    const auto star = std::dynamic_pointer_cast<PuzzleItemAsset>(items()->getItemAsset("star"));
-    ASSERT_NE(star, nullptr);
-    in.map<Puzzles>().toValue(std::make_shared<Puzzles>(std::vector{std::make_shared<Puzzle>(star)}));
+    in.map<NtfPuzzleChanged>().asSingleton();
+    in.map<NtfPuzzleCompleted>().asSingleton();
+    in.map<Puzzles>().asSingleton();
     items()->addItem("star_1", 1, true);
-    use("star_luck");
+    EXPECT_EQ(use("star_luck").at(2), std::string("sound ") + ApplyItemEffect::USE_ITEM_SOUND);
     EXPECT_EQ(items()->getItemCount("star_2"), 1) << "the one piece neither held nor locked";
+    EXPECT_TRUE(in.getInstance<Puzzles>()->haveNewPiece());
     // None is left: the locked piece is never given.
     use("star_luck");
     EXPECT_EQ(items()->getItemCount("star_2"), 1);
