@@ -26,8 +26,9 @@ std::vector<std::shared_ptr<game::PuzzlePiece>> grid(int count) {
         if (column < COLUMNS - 1 && id < count) neighbors.push_back(id + 1);
         if (row > 0) neighbors.push_back(id - COLUMNS);
         if (id + COLUMNS <= count) neighbors.push_back(id + COLUMNS);
-        pieces.push_back(std::make_shared<game::PuzzlePiece>(id, std::make_shared<pd::Quad>(SIDE, SIDE), neighbors,
-                                                             pd::Rect{SIDE * column, SIDE * row, SIDE, SIDE}));
+        pieces.push_back(
+            std::make_shared<game::PuzzlePiece>(id, std::make_shared<pd::Quad>(SIDE, SIDE), neighbors,
+                                                pd::Rect{SIDE * column, SIDE * row, SIDE, SIDE}));
     }
     return pieces;
 }
@@ -38,8 +39,8 @@ struct Board {
 
     explicit Board(int count) {
         jigsaw = std::make_shared<game::JigsawPuzzle>(grid(count), count, pd::Rect{0, 0, 1183, 530},
-                                                      pd::Rect{0, 0, SIDE * COLUMNS, SIDE * 8}, nullptr, nullptr,
-                                                      1.0f);
+                                                      pd::Rect{0, 0, SIDE * COLUMNS, SIDE * 8}, nullptr,
+                                                      nullptr, 1.0f);
         jigsaw->random().seed(3);
         jigsaw->setAutoPlace(false);
         stage->addChild(jigsaw);

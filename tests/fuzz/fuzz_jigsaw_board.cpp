@@ -24,8 +24,8 @@ std::vector<std::shared_ptr<game::PuzzlePiece>> grid() {
         if (row > 0) neighbors.push_back(id - 5);
         if (row < 3) neighbors.push_back(id + 5);
         const platform::display::Rect rect{40.0f * column, 40.0f * row, 40, 40};
-        pieces.push_back(std::make_shared<game::PuzzlePiece>(id, std::make_shared<platform::display::Quad>(40, 40),
-                                                             neighbors, rect));
+        pieces.push_back(std::make_shared<game::PuzzlePiece>(
+            id, std::make_shared<platform::display::Quad>(40, 40), neighbors, rect));
     }
     return pieces;
 }
@@ -50,9 +50,9 @@ bool eachPieceOnce(const game::JigsawPuzzle& board) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto stage = std::make_shared<platform::display::Stage>(1334, 750);
-    auto board = std::make_shared<game::JigsawPuzzle>(grid(), 20, platform::display::Rect{0, 0, 1183, 530},
-                                                      platform::display::Rect{0, 0, 200, 160}, nullptr, nullptr,
-                                                      1.0f);
+    auto board =
+        std::make_shared<game::JigsawPuzzle>(grid(), 20, platform::display::Rect{0, 0, 1183, 530},
+                                             platform::display::Rect{0, 0, 200, 160}, nullptr, nullptr, 1.0f);
     board->random().seed(1);
     stage->addChild(board);
     board->load(fuzz::bytes(data, size));

@@ -107,8 +107,8 @@ std::vector<uint8_t> drawHarbour(int width, int height) {
     for (int band = 0; band < 5; ++band) {
         const double y = towerTop + (towerBottom - towerTop) * band / 5;
         const bool red = band % 2 == 0;
-        fillRect(cr, towerX, y, towerW, (towerBottom - towerTop) / 5 + 0.5, red ? 0.80 : 0.97, red ? 0.18 : 0.97,
-                 red ? 0.16 : 0.95);
+        fillRect(cr, towerX, y, towerW, (towerBottom - towerTop) / 5 + 0.5, red ? 0.80 : 0.97,
+                 red ? 0.18 : 0.97, red ? 0.16 : 0.95);
     }
     fillRect(cr, towerX - towerW * 0.15, towerTop - h * 0.06, towerW * 1.3, h * 0.06, 1, 0.9, 0.4);
     cairo_set_source_rgb(cr, 0.2, 0.2, 0.22);

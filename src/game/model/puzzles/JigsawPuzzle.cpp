@@ -87,7 +87,8 @@ JigsawPuzzle::JigsawPuzzle(std::vector<PiecePtr> pieces, int piecesTotal, Rect v
         _dragScale = width > 0 ? DESIGN_WIDTH / width : 1;
     }
     addChild(_container);
-    _touchListener = addScopedEventListener(pd::TouchEvent::TOUCH, [this](pd::Event& event) { onTouch(event); });
+    _touchListener =
+        addScopedEventListener(pd::TouchEvent::TOUCH, [this](pd::Event& event) { onTouch(event); });
 }
 
 JigsawPuzzle::~JigsawPuzzle() {
@@ -162,7 +163,8 @@ void JigsawPuzzle::randomly(const std::vector<PiecePtr>& items) {
         if (free.empty()) {
             free = slots(_piecesTotal, _view, _border);
             for (size_t i = free.size(); i > 1; --i)
-                std::swap(free[i - 1], free[static_cast<size_t>(_random.range(0, static_cast<int64_t>(i) - 1))]);
+                std::swap(free[i - 1],
+                          free[static_cast<size_t>(_random.range(0, static_cast<int64_t>(i) - 1))]);
             if (free.empty()) free.push_back(_view);
         }
         _container->addChild(item);
@@ -294,7 +296,8 @@ void JigsawPuzzle::release(Point global) {
                 checkPiece(dropped);
                 if (!GlobalConst::IS_ANDROID() || !_current || !NativeRoot::instance()) return;
                 const Point at{_current->x(), _current->y()};
-                if (distance(at, _startPoint) <= ANDROID_TAP_SHARE * NativeRoot::viewPort().width && !locked()) {
+                if (distance(at, _startPoint) <= ANDROID_TAP_SHARE * NativeRoot::viewPort().width &&
+                    !locked()) {
                     recordAction(_current, "rotate");
                     tapTurn(_current, _pressPoint, false);
                 }
@@ -350,7 +353,8 @@ bool JigsawPuzzle::checkToPlace(const PiecePtr& piece) {
     if (!_autoPlace) {
         if (_free.size() != 1 || _free.front() != piece || !piece->isGroup() || piece->size() != _piecesTotal)
             return false;
-    } else if (piece->orientation() != 0 || distance(Point{piece->x(), piece->y()}, homeOf(*piece)) > PLACE_DISTANCE) {
+    } else if (piece->orientation() != 0 ||
+               distance(Point{piece->x(), piece->y()}, homeOf(*piece)) > PLACE_DISTANCE) {
         return false;
     }
     removeFree(piece.get());
@@ -399,7 +403,8 @@ void JigsawPuzzle::placeOne(const PiecePtr& piece) {
 }
 
 void JigsawPuzzle::removeFree(const PuzzlePiece* piece) {
-    _free.erase(std::remove_if(_free.begin(), _free.end(), [piece](const PiecePtr& item) { return item.get() == piece; }),
+    _free.erase(std::remove_if(_free.begin(), _free.end(),
+                               [piece](const PiecePtr& item) { return item.get() == piece; }),
                 _free.end());
 }
 
@@ -451,7 +456,8 @@ JigsawPuzzle::PiecePtr JigsawPuzzle::join(const PiecePtr& tested, const PiecePtr
     playEffect(EmbdedSoundLinks::PuzzleSolved);
     TweenAnimationUtils::killTween(_bounce);
     _bounce.reset();
-    if (TweenAnimationUtils::hasJuggler()) _bounce = TweenAnimationUtils::bouble(receiver, BOUNCE_FORCE, BOUNCE_SECONDS);
+    if (TweenAnimationUtils::hasJuggler())
+        _bounce = TweenAnimationUtils::bouble(receiver, BOUNCE_FORCE, BOUNCE_SECONDS);
     return receiver;
 }
 
@@ -516,7 +522,8 @@ void JigsawPuzzle::load(const std::optional<std::vector<uint8_t>>& bytes, bool i
     }
     std::vector<PiecePtr> pending = _pieces;
     const auto take = [&pending](int id) -> PiecePtr {
-        const auto found = std::find_if(pending.begin(), pending.end(), [id](const PiecePtr& p) { return p->id() == id; });
+        const auto found =
+            std::find_if(pending.begin(), pending.end(), [id](const PiecePtr& p) { return p->id() == id; });
         if (found == pending.end()) return nullptr;
         PiecePtr piece = *found;
         pending.erase(found);
@@ -532,7 +539,8 @@ void JigsawPuzzle::load(const std::optional<std::vector<uint8_t>>& bytes, bool i
         PiecePtr restored;
         if (static_cast<uint8_t>(tag) == GROUP_TAG) {
             int x = 0, y = 0, orientation = 0, n = 0;
-            if (!reader.int16(x) || !reader.int16(y) || !reader.int8(orientation) || !reader.int8(n) || n < 1) break;
+            if (!reader.int16(x) || !reader.int16(y) || !reader.int8(orientation) || !reader.int8(n) || n < 1)
+                break;
             std::vector<int> ids(static_cast<size_t>(n));
             bool complete = true;
             for (int& id : ids) complete = complete && reader.int8(id);

@@ -115,10 +115,9 @@ void PuzzleData::readPieces(const Value& config) {
         // The saved board keeps ids in one signed byte: others could never be restored.
         const bool inRange = entry.id >= MIN_PIECE_ID && entry.id <= MAX_PIECE_ID;
         if (!inRange || !ids.insert(entry.id).second) {
-            platform::core::Log::error("The puzzle pack " + _sourceName + " lists the piece id " +
-                                       std::to_string(entry.id) +
-                                       (inRange ? " again" : ", which is not from 1 to 127") +
-                                       "; that piece is left out");
+            platform::core::Log::error(
+                "The puzzle pack " + _sourceName + " lists the piece id " + std::to_string(entry.id) +
+                (inRange ? " again" : ", which is not from 1 to 127") + "; that piece is left out");
             continue;
         }
         const Value rect = piece.get("rect");
@@ -162,7 +161,8 @@ void PuzzleData::build() {
         const auto mask = _images.find(maskName(entry.id));
         if (mask == _images.end()) continue;
         pieces.push_back(std::make_shared<PuzzlePiece>(
-            entry.id, std::make_shared<PieceImage>(picture, mask->second, entry.rect), entry.neighbors, entry.rect));
+            entry.id, std::make_shared<PieceImage>(picture, mask->second, entry.rect), entry.neighbors,
+            entry.rect));
     }
     const int total = static_cast<int>(pieces.size());
     _jPuzzle = std::make_shared<JigsawPuzzle>(std::move(pieces), total, _view, _border, _audio, _puzzle);

@@ -125,13 +125,15 @@ bool PuzzlePiece::checkForAdjacency(PuzzlePiece& piece, double distanceLimit, do
                                     PieceMatrices* matrices) {
     if (_orientation != piece.orientation()) return false;
     if (piece.isGroup())
-        return piece.testForAdjacency(piece, piece.orientation(), *this, _orientation, distanceLimit, angleLimit,
-                                      matrices);
-    return testForAdjacency(*this, _orientation, piece, piece.orientation(), distanceLimit, angleLimit, matrices);
+        return piece.testForAdjacency(piece, piece.orientation(), *this, _orientation, distanceLimit,
+                                      angleLimit, matrices);
+    return testForAdjacency(*this, _orientation, piece, piece.orientation(), distanceLimit, angleLimit,
+                            matrices);
 }
 
-bool PuzzlePiece::testForAdjacency(PuzzlePiece& piece1, int orientation1, PuzzlePiece& piece2, int orientation2,
-                                   double distanceLimit, double angleLimit, PieceMatrices* matrices) {
+bool PuzzlePiece::testForAdjacency(PuzzlePiece& piece1, int orientation1, PuzzlePiece& piece2,
+                                   int orientation2, double distanceLimit, double angleLimit,
+                                   PieceMatrices* matrices) {
     if (orientation1 != orientation2) return false;
     if (!lists(piece1.neighbors(), piece2.id()) || !lists(piece2.neighbors(), piece1.id())) return false;
     if (!piece1.viewObject() || !piece2.viewObject()) return false;

@@ -38,8 +38,8 @@ public:
 
     static constexpr double ROTATE_SECONDS = 0.3;
 
-    PuzzlePiece(int id, std::shared_ptr<platform::display::DisplayObject> viewObject, std::vector<int> neighbors,
-                Rect originalRect);
+    PuzzlePiece(int id, std::shared_ptr<platform::display::DisplayObject> viewObject,
+                std::vector<int> neighbors, Rect originalRect);
     ~PuzzlePiece() override;
 
     int id() const { return _id; }
@@ -74,8 +74,9 @@ public:
     // The join test: same orientation, and the pair test over the pieces (and members).
     bool checkForAdjacency(PuzzlePiece& piece, double distanceLimit, double angleLimit,
                            PieceMatrices* matrices = nullptr);
-    virtual bool testForAdjacency(PuzzlePiece& piece1, int orientation1, PuzzlePiece& piece2, int orientation2,
-                                  double distanceLimit, double angleLimit, PieceMatrices* matrices = nullptr);
+    virtual bool testForAdjacency(PuzzlePiece& piece1, int orientation1, PuzzlePiece& piece2,
+                                  int orientation2, double distanceLimit, double angleLimit,
+                                  PieceMatrices* matrices = nullptr);
 
     // Leaves its parent and is marked destroyed, once.
     virtual void destroy();

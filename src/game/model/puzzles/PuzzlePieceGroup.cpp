@@ -49,10 +49,17 @@ void PuzzlePieceGroup::dockPiece(const std::shared_ptr<PuzzlePiece>& piece, bool
         Point corner{bounds.x, bounds.y};
         if (!merge) {
             switch (piece->orientation()) {
-                case 1: corner.x += bounds.width; break;
-                case 2: corner = Point{bounds.x + bounds.width, bounds.y + bounds.height}; break;
-                case 3: corner.y += bounds.height; break;
-                default: break;
+                case 1:
+                    corner.x += bounds.width;
+                    break;
+                case 2:
+                    corner = Point{bounds.x + bounds.width, bounds.y + bounds.height};
+                    break;
+                case 3:
+                    corner.y += bounds.height;
+                    break;
+                default:
+                    break;
             }
         }
         start = inner->globalToLocal(parent->localToGlobal(corner));
@@ -98,8 +105,9 @@ std::shared_ptr<PuzzlePiece> PuzzlePieceGroup::undockTopPiece() {
 }
 
 bool PuzzlePieceGroup::isNeighbors(PuzzlePiece& piece) {
-    return std::any_of(_pieces.begin(), _pieces.end(),
-                       [&](const std::shared_ptr<PuzzlePiece>& member) { return piece.isNeighbors(*member); });
+    return std::any_of(_pieces.begin(), _pieces.end(), [&](const std::shared_ptr<PuzzlePiece>& member) {
+        return piece.isNeighbors(*member);
+    });
 }
 
 bool PuzzlePieceGroup::testForAdjacency(PuzzlePiece&, int orientation1, PuzzlePiece& piece2, int orientation2,

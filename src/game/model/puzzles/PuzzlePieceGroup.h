@@ -38,7 +38,8 @@ public:
 
     bool isNeighbors(PuzzlePiece& piece) override;
     bool testForAdjacency(PuzzlePiece& piece1, int orientation1, PuzzlePiece& piece2, int orientation2,
-                          double distanceLimit, double angleLimit, PieceMatrices* matrices = nullptr) override;
+                          double distanceLimit, double angleLimit,
+                          PieceMatrices* matrices = nullptr) override;
     void destroy() override;
 
 private:

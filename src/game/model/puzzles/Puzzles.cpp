@@ -58,7 +58,8 @@ std::shared_ptr<PuzzleItemAsset> Puzzles::getPuzzleItemAsset(const std::string& 
 
 std::shared_ptr<Puzzle> Puzzles::known(const std::string& name, const char* operation) const {
     auto puzzle = getPuzzle(name);
-    if (!puzzle) platform::core::Log::info(std::string("puzzles: ") + operation + " of \"" + name + "\", no puzzle");
+    if (!puzzle)
+        platform::core::Log::info(std::string("puzzles: ") + operation + " of \"" + name + "\", no puzzle");
     return puzzle;
 }
 
@@ -82,16 +83,18 @@ void Puzzles::collectPuzzle(const std::string& name) {
 }
 
 int Puzzles::getCollectedCount() const {
-    return static_cast<int>(std::count_if(_puzzles.begin(), _puzzles.end(),
-                                          [](const std::shared_ptr<Puzzle>& puzzle) { return puzzle->collected(); }));
+    return static_cast<int>(
+        std::count_if(_puzzles.begin(), _puzzles.end(),
+                      [](const std::shared_ptr<Puzzle>& puzzle) { return puzzle->collected(); }));
 }
 
 int Puzzles::countAddedPieces(const std::string& id) const {
     const auto puzzle = known(id, "countAddedPieces");
     if (!puzzle) return 0;
     const auto& pieces = puzzle->asset()->pieces();
-    return static_cast<int>(std::count_if(pieces.begin(), pieces.end(),
-                                          [this](const std::string& piece) { return _items->getItemCount(piece) > 0; }));
+    return static_cast<int>(std::count_if(pieces.begin(), pieces.end(), [this](const std::string& piece) {
+        return _items->getItemCount(piece) > 0;
+    }));
 }
 
 std::string Puzzles::formatCountTxt(const std::string& id) const {

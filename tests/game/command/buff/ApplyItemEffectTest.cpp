@@ -11,8 +11,6 @@
 #include "game/model/localNotification/LocalNotifiController.h"
 #include "game/model/powerUPs/PowerUPs.h"
 #include "game/model/puzzles/Puzzles.h"
-#include "game/notify/NtfPuzzleChanged.h"
-#include "game/notify/NtfPuzzleCompleted.h"
 #include "game/model/research/Researches.h"
 #include "game/model/room/OpenedRoom.h"
 #include "game/notify/NtfAnimatePowerUp.h"
@@ -21,6 +19,8 @@
 #include "game/notify/NtfPlayRoomClosed.h"
 #include "game/notify/NtfPlayRoomItemClicked.h"
 #include "game/notify/NtfPlayRoomOpened.h"
+#include "game/notify/NtfPuzzleChanged.h"
+#include "game/notify/NtfPuzzleCompleted.h"
 
 using namespace game;
 using namespace profiletest;

@@ -94,7 +94,8 @@ TEST_F(FeatureTasksTest, APuzzlePieceTaskCountsFirstUnitsOfPiecesAndCompletesOnT
     items()->addItem("coffee", 1);
     EXPECT_EQ(pieces->currentCount(), 1) << "a second unit of a held piece counts nothing";
     const auto asset = quest->tasks()->getTask("pieces");
-    EXPECT_EQ(TaskTargetMediator::countText(*asset, false, 0, pieces.get()), "1/3") << "the quest window's row";
+    EXPECT_EQ(TaskTargetMediator::countText(*asset, false, 0, pieces.get()), "1/3")
+        << "the quest window's row";
     items()->addItem("pp_1_2", 1);
     EXPECT_FALSE(pieces->questTaskCompleteStatus());
     items()->addItem("pp_1_3", 1);

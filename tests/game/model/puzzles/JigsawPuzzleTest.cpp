@@ -60,12 +60,12 @@ struct Jigsaw : ::testing::Test {
     }
     std::shared_ptr<JigsawPuzzle> board(std::vector<PiecePtr> pieces, pd::Rect border = {0, 0, 400, 300}) {
         const int total = static_cast<int>(pieces.size());
-        auto made = std::make_shared<JigsawPuzzle>(std::move(pieces), total, pd::Rect{0, 0, 1183, 530}, border,
-                                                   nullptr, nullptr, 1.0f);
+        auto made = std::make_shared<JigsawPuzzle>(std::move(pieces), total, pd::Rect{0, 0, 1183, 530},
+                                                   border, nullptr, nullptr, 1.0f);
         made->random().seed(7);
         stage->addChild(made);
-        for (const char* type : {JigsawPuzzle::ALMOST, JigsawPuzzle::ROTATE, JigsawPuzzle::COMPLETE,
-                                 JigsawPuzzle::TUTOR_MOVE})
+        for (const char* type :
+             {JigsawPuzzle::ALMOST, JigsawPuzzle::ROTATE, JigsawPuzzle::COMPLETE, JigsawPuzzle::TUTOR_MOVE})
             made->addEventListener(type, [this, type](pd::Event&) { events.emplace_back(type); });
         return made;
     }
@@ -77,7 +77,9 @@ struct Jigsaw : ::testing::Test {
             jigsaw.move(pd::Point{from.x + delta.x * i / moves, from.y + delta.y * i / moves});
         jigsaw.release(pd::Point{from.x + delta.x, from.y + delta.y});
     }
-    int count(const std::string& type) const { return static_cast<int>(std::count(events.begin(), events.end(), type)); }
+    int count(const std::string& type) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), type));
+    }
 };
 
 // Every configured piece once on the board, free or inside a free group, and the grouped
@@ -100,8 +102,13 @@ void expectEachPieceOnce(const JigsawPuzzle& jigsaw) {
 }
 
 Bytes pieceRecord(int id, int x, int y, int orientation) {
-    return {0x70, static_cast<uint8_t>(id), static_cast<uint8_t>((x >> 8) & 0xFF), static_cast<uint8_t>(x & 0xFF),
-            static_cast<uint8_t>((y >> 8) & 0xFF), static_cast<uint8_t>(y & 0xFF), static_cast<uint8_t>(orientation),
+    return {0x70,
+            static_cast<uint8_t>(id),
+            static_cast<uint8_t>((x >> 8) & 0xFF),
+            static_cast<uint8_t>(x & 0xFF),
+            static_cast<uint8_t>((y >> 8) & 0xFF),
+            static_cast<uint8_t>(y & 0xFF),
+            static_cast<uint8_t>(orientation),
             0x2E};
 }
 
@@ -183,8 +190,8 @@ TEST_F(Jigsaw, DirectionsEitherSideOfTheHalfTurnAreTwoDegreesApart) {
     // Expected direction 179 degrees, actual -179.
     const double e = 179 * PI / 180, a = -179 * PI / 180;
     const auto one = piece(1, {0, 0, 40, 40}, {2});
-    const auto two = piece(2, {static_cast<float>(-40 * std::cos(e)), static_cast<float>(-40 * std::sin(e)), 40, 40},
-                           {1});
+    const auto two =
+        piece(2, {static_cast<float>(-40 * std::cos(e)), static_cast<float>(-40 * std::sin(e)), 40, 40}, {1});
     stage->addChild(one);
     stage->addChild(two);
     two->setPosition(static_cast<float>(-40 * std::cos(a)), static_cast<float>(-40 * std::sin(a)));
@@ -444,12 +451,14 @@ TEST_F(Jigsaw, PlacedPiecesAreSavedOnlyWhenAsked) {
 }
 
 TEST_F(Jigsaw, BrokenSavedBytesRestoreWhatTheyCanAndScatterTheRest) {
-    const Bytes good = pieceRecord(2, 300, 200, 1) + Bytes{0x67, 0x00, 0x64, 0x00, 0x64, 0x00, 0x02, 0x03, 0x04, 0x2E};
+    const Bytes good =
+        pieceRecord(2, 300, 200, 1) + Bytes{0x67, 0x00, 0x64, 0x00, 0x64, 0x00, 0x02, 0x03, 0x04, 0x2E};
     std::vector<std::pair<std::string, Bytes>> cases = {
         {"a group of count 0", Bytes{0x67, 0, 10, 0, 10, 0, 0x00, 0x2E} + pieceRecord(2, 300, 200, 0)},
         {"a group of a negative count", Bytes{0x67, 0, 10, 0, 10, 0, 0xFF, 0x01, 0x2E}},
         {"a group naming a piece twice", Bytes{0x67, 0, 10, 0, 10, 0, 0x02, 0x03, 0x03, 0x2E}},
-        {"a group naming a restored piece", pieceRecord(3, 1, 1, 0) + Bytes{0x67, 0, 10, 0, 10, 0, 2, 3, 4, 0x2E}},
+        {"a group naming a restored piece",
+         pieceRecord(3, 1, 1, 0) + Bytes{0x67, 0, 10, 0, 10, 0, 2, 3, 4, 0x2E}},
         {"an id above 127", pieceRecord(0x80, 10, 10, 0)},
         {"an unknown id", pieceRecord(9, 10, 10, 0)},
         {"a piece twice", pieceRecord(2, 10, 10, 0) + pieceRecord(2, 50, 50, 0)},

@@ -65,10 +65,11 @@ struct PuzzlesTest : profiletest::ProfileFixture {
         in.map<Puzzles>().asSingleton();
         start();
         // Each receiver reads the model as it is during the notification.
-        listening.push_back(in.getInstance<NtfPuzzleChanged>()->add([this](const std::shared_ptr<Puzzle>& puzzle) {
-            const std::string id = *puzzle->asset()->id();
-            changed.push_back(id + (puzzles()->isLocked(id) ? " locked" : " unlocked"));
-        }));
+        listening.push_back(
+            in.getInstance<NtfPuzzleChanged>()->add([this](const std::shared_ptr<Puzzle>& puzzle) {
+                const std::string id = *puzzle->asset()->id();
+                changed.push_back(id + (puzzles()->isLocked(id) ? " locked" : " unlocked"));
+            }));
         listening.push_back(in.getInstance<NtfPuzzleCompleted>()->add(
             [this](const std::shared_ptr<PuzzleCompleteParams>& params) {
                 completed.push_back(params->name() + " " + std::to_string(puzzles()->getCollectedCount()));
@@ -86,8 +87,8 @@ struct PuzzlesTest : profiletest::ProfileFixture {
 
 TEST_F(PuzzlesTest, EachPuzzleGetsItsLockedRecordUnderItsStartCase) {
     ASSERT_EQ(puzzles()->puzzles().size(), 2u);
-    for (const auto& [caseId, id] : std::vector<std::pair<std::string, std::string>>{{"case_1", "puzzle_1"},
-                                                                                     {"case_2", "puzzle_2"}}) {
+    for (const auto& [caseId, id] :
+         std::vector<std::pair<std::string, std::string>>{{"case_1", "puzzle_1"}, {"case_2", "puzzle_2"}}) {
         SCOPED_TRACE(id);
         const auto row = record(caseId, id);
         ASSERT_TRUE(row && row->isExists());
@@ -110,7 +111,8 @@ TEST_F(PuzzlesTest, TheFirstPieceUnlocksItsPuzzleOnceAndTheCountFollowsThePieces
     EXPECT_FALSE(record("case_1", "puzzle_1")->locked());
     EXPECT_TRUE(puzzles()->isLocked("puzzle_2"));
     bool unlockCase = false;
-    for (const std::string& line : pendingCases()) unlockCase = unlockCase || line.find("puzzle_unlocked") == 0;
+    for (const std::string& line : pendingCases())
+        unlockCase = unlockCase || line.find("puzzle_unlocked") == 0;
     EXPECT_TRUE(unlockCase) << "unlocked inside its change-log case";
     for (const char* piece : {"pp_1_1", "pp_1_2", "pp_1_3", "pp_1_13"}) items()->addItem(piece, 1, true);
     EXPECT_EQ(changed.size(), 1u) << "later pieces change nothing";

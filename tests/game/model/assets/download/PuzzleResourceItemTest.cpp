@@ -158,12 +158,9 @@ TEST_F(PuzzleItemTest, PieceIdsOutsideOneTo127OrRepeatedAreLeftOut) {
             {"id": 127, "rect": {"x": 4, "y": 0, "width": 4, "height": 4}}
         ]}
     }})";
-    const ZipMembers members = {{"config.json", config},
-                                {"puzzle.png", pngBytes(8, 4)},
-                                {"mask_0.png", pngBytes(4, 4)},
-                                {"mask_1.png", pngBytes(4, 4)},
-                                {"mask_128.png", pngBytes(4, 4)},
-                                {"mask_127.png", pngBytes(4, 4)}};
+    const ZipMembers members = {{"config.json", config},          {"puzzle.png", pngBytes(8, 4)},
+                                {"mask_0.png", pngBytes(4, 4)},   {"mask_1.png", pngBytes(4, 4)},
+                                {"mask_128.png", pngBytes(4, 4)}, {"mask_127.png", pngBytes(4, 4)}};
     const auto factory = manual();
     const auto item = request(std::make_shared<TestRefer>(), "puzzles/ids.zip");
     factory->tasks.at(0)->finish(bytesOf(members));
