@@ -294,7 +294,7 @@ void JigsawPuzzle::release(Point global) {
             const PiecePtr dropped = _current;
             align(dropped, true, [this, dropped] {
                 checkPiece(dropped);
-                if (!GlobalConst::IS_ANDROID() || !_current || !NativeRoot::instance()) return;
+                if (!GlobalConst::IS_ANDROID() || !isFree(_current) || !NativeRoot::instance()) return;
                 const Point at{_current->x(), _current->y()};
                 if (distance(at, _startPoint) <= ANDROID_TAP_SHARE * NativeRoot::viewPort().width &&
                     !locked()) {
@@ -312,7 +312,8 @@ void JigsawPuzzle::release(Point global) {
         }
     }
     _moveCount = 0;
-    if (!locked() && _current) {
+    // A piece placed by the drop, or a group emptied by it, is no longer turned.
+    if (!locked() && isFree(_current)) {
         recordAction(_current, "rotate");
         tapTurn(_current, global, true);
     }
@@ -400,6 +401,10 @@ void JigsawPuzzle::placeOne(const PiecePtr& piece) {
     piece->setOnPlace(true);
     ++_piecesPlaced;
     _placed.push_back(piece);
+}
+
+bool JigsawPuzzle::isFree(const PiecePtr& piece) const {
+    return piece && std::find(_free.begin(), _free.end(), piece) != _free.end();
 }
 
 void JigsawPuzzle::removeFree(const PuzzlePiece* piece) {
@@ -501,6 +506,7 @@ void JigsawPuzzle::resetBoard() {
         }
     _free.clear();
     _placed.clear();
+    _current.reset();
     _piecesPlaced = 0;
     _piecesGrouped = 0;
     for (const PiecePtr& piece : _pieces) {

@@ -126,6 +126,7 @@ private:
     void placeOne(const PiecePtr& piece);
     void checkToGroup(PiecePtr piece);
     PiecePtr join(const PiecePtr& tested, const PiecePtr& other);
+    bool isFree(const PiecePtr& piece) const;
     void removeFree(const PuzzlePiece* piece);
     void hold(const std::string& key) { _lock.insert(key); }
     void releaseKey(const std::string& key) { _lock.erase(key); }

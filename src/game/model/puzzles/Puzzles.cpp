@@ -5,6 +5,7 @@
 
 #include "game/model/assets/CommonAssets.h"
 #include "game/model/inventory/ItemsController.h"
+#include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
@@ -14,7 +15,15 @@ Puzzles::~Puzzles() = default;
 
 void Puzzles::inject(platform::mvc::Injector& in) {
     _injector = &in;
-    in.fill(_commonAssets, _items, _random);
+    std::shared_ptr<ItemsController> items;
+    in.fill(_commonAssets, items, _random);
+    _items = items;
+}
+
+std::shared_ptr<ItemsController> Puzzles::itemsController() const {
+    auto items = _items.lock();
+    if (!items) throw platform::core::Error("puzzles: the items controller is gone");
+    return items;
 }
 
 void Puzzles::postConstruct() {
@@ -92,8 +101,9 @@ int Puzzles::countAddedPieces(const std::string& id) const {
     const auto puzzle = known(id, "countAddedPieces");
     if (!puzzle) return 0;
     const auto& pieces = puzzle->asset()->pieces();
-    return static_cast<int>(std::count_if(pieces.begin(), pieces.end(), [this](const std::string& piece) {
-        return _items->getItemCount(piece) > 0;
+    const auto items = itemsController();
+    return static_cast<int>(std::count_if(pieces.begin(), pieces.end(), [&items](const std::string& piece) {
+        return items->getItemCount(piece) > 0;
     }));
 }
 
@@ -107,16 +117,17 @@ void Puzzles::addRandomPiece(const std::string& id) {
     const auto puzzle = known(id, "addRandomPiece");
     if (!puzzle) return;
     const auto& asset = puzzle->asset();
+    const auto items = itemsController();
     std::vector<std::string> missing;
     for (const std::string& piece : asset->pieces())
-        if (piece != asset->locked_piece() && _items->getItemCount(piece) <= 0) missing.push_back(piece);
+        if (piece != asset->locked_piece() && items->getItemCount(piece) <= 0) missing.push_back(piece);
     if (missing.empty()) return;
     const auto pick =
         std::min(missing.size() - 1,
                  static_cast<size_t>(std::floor(_random->next() * static_cast<double>(missing.size()))));
     // Set first: whoever refreshes on the piece's arrival sees it.
     _haveNewPiece = true;
-    _items->addItem(missing[pick], 1);
+    items->addItem(missing[pick], 1);
 }
 
 void Puzzles::puzzlecomplate(const std::string& id) {
@@ -126,8 +137,9 @@ void Puzzles::puzzlecomplate(const std::string& id) {
     const size_t underscore = id.find('_');
     const std::string number = underscore == std::string::npos ? std::string() : id.substr(underscore + 1);
     const size_t total = puzzle->asset()->maxPieces();
+    const auto items = itemsController();
     for (size_t k = 1; k <= total; ++k) {
-        if (_items->getItemCount("pp_" + number + "_" + std::to_string(k)) <= 0) {
+        if (items->getItemCount("pp_" + number + "_" + std::to_string(k)) <= 0) {
             _pathPuzzle = false;
             return;
         }

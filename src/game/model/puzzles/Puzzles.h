@@ -58,7 +58,9 @@ public:
     bool haveNewPiece() const { return _haveNewPiece; }
     void resetPieces() { _haveNewPiece = false; }
 
-    const std::shared_ptr<ItemsController>& itemsController() const { return _items; }
+    // The items controller it counts with. Held weakly: the controller asks the puzzles
+    // to unlock after each add, and holds them.
+    std::shared_ptr<ItemsController> itemsController() const;
 
 private:
     // The puzzle named, or none with a trace of the operation and the name.
@@ -66,7 +68,7 @@ private:
 
     platform::mvc::Injector* _injector = nullptr;
     std::shared_ptr<CommonAssets> _commonAssets;
-    std::shared_ptr<ItemsController> _items;
+    std::weak_ptr<ItemsController> _items;
     std::shared_ptr<platform::core::Random> _random;
     std::vector<std::shared_ptr<Puzzle>> _puzzles;
     bool _haveNewPiece = false;

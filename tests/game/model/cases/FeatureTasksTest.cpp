@@ -17,6 +17,7 @@
 #include "game/notify/NtfCollectionCompleted.h"
 #include "game/notify/NtfCollectionReady.h"
 #include "game/notify/NtfMiniGameComplited.h"
+#include "game/notify/NtfPuzzleChanged.h"
 #include "game/notify/NtfPuzzleCompleted.h"
 #include "game/notify/NtfPuzzleReady.h"
 #include "game/notify/NtfShowCollectionProgress.h"
@@ -53,6 +54,9 @@ struct FeatureTasksTest : StoryFixture {
             {"name": "pp_1_3", "type": "puzzle_piece", "target": "puzzle_1", "limit": 10}],
           "collection": [{"name": "shells", "itemID": ["coffee"]}], "unused": [)");
         startStory();
+        // The application maps these; the puzzles the cases map send them.
+        in.map<NtfPuzzleChanged>().asSingleton();
+        in.map<NtfPuzzleCompleted>().asSingleton();
         in.map<NtfShowCollectionProgress>().asSingleton();
         if (!in.hasMapping<Collections>()) in.map<Collections>().asSingleton();
         in.getInstance<Collections>();
@@ -110,7 +114,6 @@ TEST_F(FeatureTasksTest, APuzzlePieceTaskCountsFirstUnitsOfPiecesAndCompletesOnT
 TEST_F(FeatureTasksTest, APuzzleTaskWorksFromItsPuzzleBeingReadyAndIsDoneByItsCompletion) {
     EXPECT_FALSE(task("jigsaw")->questTaskCompleteStatus()) << "without the puzzles it waits";
     taskRecordReset("jigsaw");
-    in.map<NtfPuzzleCompleted>().asSingleton();
     in.map<NtfPuzzleReady>().asSingleton();
     const auto jigsaw = task("jigsaw");
     const auto puzzleNamed = [&](const std::string& name) {

@@ -12,9 +12,12 @@
 #include "game/model/puzzles/PuzzlePiece.h"
 #include "game/model/puzzles/PuzzlePieceGroup.h"
 #include "game/utils/TweenAnimationUtils.h"
+#include "platform/core/Clock.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/LocalStoreRegistry.h"
+#include "support/TempDir.h"
 
 using namespace game;
 namespace pd = platform::display;
@@ -47,13 +50,24 @@ pd::Rect globalBounds(pd::DisplayObject& object) {
 }
 
 // Pieces and boards on a stage (groups lay out their members there), with the tween clock.
+// A completion is logged as a change-log case, kept in the local store.
 struct Jigsaw : ::testing::Test {
+    testsupport::TempDir dir;
+    platform::core::VirtualClock clock;
+    std::unique_ptr<platform::runtime::LocalStoreRegistry> registry;
     std::shared_ptr<pd::Stage> stage = std::make_shared<pd::Stage>(1334, 750);
     pd::Juggler juggler;
     std::vector<std::string> events;
 
-    void SetUp() override { TweenAnimationUtils::useJuggler(&juggler); }
-    void TearDown() override { TweenAnimationUtils::useJuggler(nullptr); }
+    void SetUp() override {
+        registry = std::make_unique<platform::runtime::LocalStoreRegistry>(dir.path(), clock);
+        platform::runtime::LocalStoreRegistry::install(registry.get());
+        TweenAnimationUtils::useJuggler(&juggler);
+    }
+    void TearDown() override {
+        TweenAnimationUtils::useJuggler(nullptr);
+        platform::runtime::LocalStoreRegistry::install(nullptr);
+    }
 
     void run(double seconds = 1) {
         for (double t = 0; t < seconds; t += 0.02) juggler.advanceTime(0.02);
@@ -319,6 +333,17 @@ TEST_F(Jigsaw, AutoPlacePlacesAnUprightPieceWithinTenUnitsOfHome) {
         EXPECT_EQ(two->filter(), nullptr) << "the glow goes with the drop";
         jigsaw->destroy();
     }
+}
+
+TEST_F(Jigsaw, AShortDragThatPlacesItsPieceDoesNotTurnIt) {
+    auto jigsaw = board(row(3));
+    jigsaw->load(pieceRecord(2, 300, 300, 0));
+    const auto two = jigsaw->pieces()[1];
+    drag(*jigsaw, two, pd::Point{40 - two->x(), -two->y()}, 3);
+    run();
+    EXPECT_TRUE(two->onPlace());
+    EXPECT_EQ(two->orientation(), 0);
+    EXPECT_EQ(count(JigsawPuzzle::ROTATE), 0);
 }
 
 TEST_F(Jigsaw, EveryReleaseWithTwoFreeItemsSaysAlmost) {

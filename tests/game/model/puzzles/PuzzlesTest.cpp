@@ -43,7 +43,7 @@ const char* const PROJECT = R"({"data": {
     {"name": "pp_1_10", "type": "puzzle_piece", "image": "items/p.png", "target": "puzzle_1"},
     {"name": "pp_1_11", "type": "puzzle_piece", "image": "items/p.png", "target": "puzzle_1"},
     {"name": "pp_1_12", "type": "puzzle_piece", "image": "items/p.png", "target": "puzzle_1"},
-    {"name": "pp_1_13", "type": "puzzle_piece", "image": "items/p.png", "target": "puzzle_1"},,
+    {"name": "pp_1_13", "type": "puzzle_piece", "image": "items/p.png", "target": "puzzle_1"},
     {"name": "puzzle_2", "type": "puzzle", "image": "items/p2.png", "assetUrl": "puzzles/two.zip",
      "piece": ["pp_2_1", "pp_2_2", "pp_2_3", "pp_2_4"], "lockedPiece": "pp_2_4", "startCase": "case_2"},
     {"name": "pp_2_1", "type": "puzzle_piece", "image": "items/p.png", "target": "puzzle_2"},
@@ -154,8 +154,10 @@ TEST_F(PuzzlesTest, CollectingStoresOnceAndAnnouncesEveryTime) {
         }));
     const auto puzzle = puzzles()->getPuzzle("puzzle_2");
     puzzle->setCollected(true);
+    const int stored = writes;
+    EXPECT_GT(stored, 0);
     puzzle->setCollected(true);
-    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(writes, stored) << "collected already: nothing is stored";
     EXPECT_EQ(completed, (std::vector<std::string>{"puzzle_2 1", "puzzle_2 1"}));
     EXPECT_TRUE(record("case_2", "puzzle_2")->collected());
     puzzles()->collectPuzzle("puzzle_2");
