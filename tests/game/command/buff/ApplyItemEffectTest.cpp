@@ -75,6 +75,7 @@ const char* const PROJECT = R"({"data": {
     {"name": "star_2", "type": "puzzle_piece", "image": "items/star_2.png", "target": "star"},
     {"name": "star_3", "type": "puzzle_piece", "image": "items/star_3.png", "target": "star"},
     {"name": "star_luck", "image": "items/luck.png", "limit": 10, "buff": ["star"]},
+    {"name": "star_scrap", "image": "items/scrap.png", "use": "auto", "buff": ["star"]},
     {"name": "gift_box", "image": "items/box.png", "limit": 10, "buff": ["later_gift"]},
     {"name": "bomb", "type": "powerUP", "image": "items/bomb.png", "limit": 10}
   ]
@@ -255,6 +256,18 @@ TEST_F(ApplyItemEffectTest, APuzzleBuffGivesAPieceOfItsPuzzleNotHeldNorLocked) {
     use("star_luck");
     EXPECT_EQ(items()->getItemCount("star_2"), 1);
     EXPECT_EQ(items()->getItemCount("star_3"), 0);
+
+    // An item used as it comes gives its piece inside its use.
+    items()->removeItem("star_2", 1);
+    clearCases();
+    items()->addItem("star_scrap", 1);
+    EXPECT_EQ(items()->getItemCount("star_2"), 1);
+    EXPECT_EQ(items()->getItemCount("star_scrap"), 0);
+    const auto cases = pendingCases();
+    ASSERT_FALSE(cases.empty());
+    ASSERT_GE(cases.size(), 2u);
+    EXPECT_EQ(cases[cases.size() - 2].find("item_used: item star_scrap amount=0; item star_2 amount=1"), 0u)
+        << cases[cases.size() - 2];
 }
 
 TEST_F(ApplyItemEffectTest, AReminderBuffSchedulesItsNotificationAndAPowerUpFires) {
