@@ -77,7 +77,7 @@ void BM_JigsawDropWalksTheJoinsOf127FreePieces(benchmark::State& state) {
 BENCHMARK(BM_JigsawDropWalksTheJoinsOf127FreePieces)->Unit(benchmark::kMicrosecond);
 
 void BM_JigsawDragMovesAGroupOf100Pieces(benchmark::State& state) {
-    Board board(100);
+    Board board(127);
     std::vector<uint8_t> group{0x67, 0x00, 0x14, 0x00, 0x14, 0x00, 100};
     for (int id = 1; id <= 100; ++id) group.push_back(static_cast<uint8_t>(id));
     group.push_back(0x2E);
@@ -89,7 +89,6 @@ void BM_JigsawDragMovesAGroupOf100Pieces(benchmark::State& state) {
         board.jigsaw->move(pd::Point{x, 40});
         x = x == 30 ? 60 : 30;
     }
-    board.jigsaw->release(pd::Point{x, 40});
 }
 BENCHMARK(BM_JigsawDragMovesAGroupOf100Pieces)->Unit(benchmark::kMicrosecond);
 
@@ -109,3 +108,5 @@ void BM_JigsawLoad127Pieces(benchmark::State& state) {
 BENCHMARK(BM_JigsawLoad127Pieces)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

@@ -98,8 +98,12 @@ void PuzzlePiece::finishTurn(bool tieToCursor, const Callback& callback) {
 }
 
 void PuzzlePiece::updateRotationPoint(bool tieToCursor, std::optional<Point> centerPosition) {
-    const Rect before = getBounds(this);
     const Point pivot = tieToCursor && centerPosition ? *centerPosition : normalPivot();
+    // Already there: nothing moves (saving the board asks this of every item).
+    if (_container->x() == pivot.x && _container->y() == pivot.y &&
+        (!_viewObject || (_viewObject->x() == -pivot.x && _viewObject->y() == -pivot.y)))
+        return;
+    const Rect before = getBounds(this);
     if (_viewObject) _viewObject->setPosition(-pivot.x, -pivot.y);
     _container->setPosition(pivot.x, pivot.y);
     const Rect after = getBounds(this);
