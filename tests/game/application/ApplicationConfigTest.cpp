@@ -29,6 +29,7 @@
 #include "game/model/buffs/Buffs.h"
 #include "game/model/cases/CaseCollectionQuests.h"
 #include "game/model/cases/CaseDoneWindowFactory.h"
+#include "game/model/cases/CasesList.h"
 #include "game/model/cases/resolver/IStatusChangedResolver.h"
 #include "game/model/collections/CollectionQuests.h"
 #include "game/model/collections/Collections.h"
@@ -39,6 +40,7 @@
 #include "game/model/inventory/DropBuffPower.h"
 #include "game/model/localNotification/LocalNotifiController.h"
 #include "game/model/phoneDialogs/PhoneContact.h"
+#include "game/model/puzzles/Puzzles.h"
 #include "game/model/research/Researches.h"
 #include "game/model/room/RoomGameModeType.h"
 #include "game/model/room/RoomWindows.h"
@@ -376,6 +378,27 @@ TEST(ApplicationConfig, ARestartRemovesItsServicesFirstInItsOrderThenTheContextE
     EXPECT_NE(game.root().displayCore(), oldCore);
     EXPECT_TRUE(game.injector().hasMapping<CurrentScreen>()) << "the new start maps everything again";
     EXPECT_TRUE(game.injector().hasMapping<Starter>());
+}
+
+// The puzzles are the game's own: mapped with the cases, and removed again on restart
+// after the cases list and before the side quests.
+TEST(ApplicationConfig, ThePuzzlesAreMappedWithTheCasesAndRemovedInTheirPlaceOnRestart) {
+    StartedGame game;
+    platform::mvc::Injector& in = game.injector();
+    ASSERT_TRUE(in.hasMapping<Puzzles>());
+    std::vector<std::string> removed;
+    auto connection = in.mappingRemoved().add([&](const platform::mvc::MappingEvent& event) {
+        if (event.name.empty()) removed.push_back(platform::mvc::demangle(event.type));
+    });
+    GameRoot::applicationHardRestart();
+    const auto at = [&](const std::string& type) {
+        return std::find(removed.begin(), removed.end(), type) - removed.begin();
+    };
+    const auto puzzles = at(platform::mvc::typeName<Puzzles>());
+    ASSERT_LT(puzzles, static_cast<long>(removed.size()));
+    EXPECT_EQ(std::count(removed.begin(), removed.end(), platform::mvc::typeName<Puzzles>()), 1);
+    EXPECT_LT(at(platform::mvc::typeName<CasesList>()), puzzles);
+    EXPECT_LT(puzzles, at(platform::mvc::typeName<SideQuests>()));
 }
 
 // The interviews' wiring as the game has it: the named resolver, a new stage for each
