@@ -108,10 +108,11 @@ void VideoPlayerControl::feedSound() {
             if (start >= _time + SOUND_LEAD) break;
             _soundWaiting = false;
             if (start + static_cast<double>(_soundBlock.frames) / rate <= _time) continue;
-            // Where the block would be heard, from now, and where it belongs.
-            const double heardIn = _soundStream->queuedMs() / 1000;
-            const double gap = (start - _time) - heardIn;
-            if (gap > SOUND_SLACK) {
+            // A stream that has run dry would play the block at once: silence first, up to
+            // the block's time. While it still holds sound, the device's own buffer (a
+            // mixer's whole chunk) makes what it holds no measure of when the block is heard.
+            const double gap = start - _time;
+            if (_soundStream->queuedMs() <= 0 && gap > SOUND_SLACK) {
                 const auto silence = static_cast<size_t>(std::lround(gap * rate));
                 _silence.assign(silence * static_cast<size_t>(_sound->channels()), 0);
                 _soundStream->queue(_silence.data(), silence);

@@ -62,8 +62,9 @@ public:
     // Whether the film's sound is playing.
     bool soundPlaying() const { return _soundStream != nullptr; }
 
-    // How far ahead of the film's time its sound is handed to the output, and how far off
-    // its time a block may be heard before silence is put before it, in seconds.
+    // How far ahead of the film's time its sound is handed to the output, and how early a
+    // block may be heard after the stream ran dry before silence is put before it, in
+    // seconds.
     static constexpr double SOUND_LEAD = 0.2;
     static constexpr double SOUND_SLACK = 0.02;
 
