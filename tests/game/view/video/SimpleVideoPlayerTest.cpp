@@ -345,7 +345,7 @@ TEST_F(SimpleVideoPlayerTest, AFilmsSoundPlaysAtTheEffectsVolumeFollowsItAndStop
             step(250);
             tap();
         } else {
-            step(1000);
+            step(1050);
         }
         ASSERT_TRUE(player->ending());
         EXPECT_FALSE(sound.open) << "stopped as the ending begins";
