@@ -16,6 +16,7 @@
 #include "game/command/connection/AddClaims.h"
 #include "game/command/connection/ConnectionLost.h"
 #include "game/command/connection/SelectAccount.h"
+#include "game/command/minigame/OpenMinigame.h"
 #include "game/command/preload/CheckResources.h"
 #include "game/command/preload/InitCommonAssets.h"
 #include "game/command/preload/StartPreload.h"
@@ -364,6 +365,8 @@ void ApplicationConfig::mapCommands() {
     // The way into a room, and the answer to a room's new skill level.
     _commandMap->map<NtfRoomOpenedPowerUps, openPowerUpsWindowComand>();
     _commandMap->map<NtfPlayRoomSkillLevelUp, ShowLocationLevelWindow>();
+    // The enter window of a mini-game's room opens it on the mini-game screen.
+    _commandMap->map<NtfMinigameOpen, OpenMinigame>();
 }
 
 void ApplicationConfig::mapMediators() {

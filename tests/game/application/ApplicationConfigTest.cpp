@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -35,7 +36,9 @@
 #include "game/model/inventory/DropBuffPower.h"
 #include "game/model/localNotification/LocalNotifiController.h"
 #include "game/model/research/Researches.h"
+#include "game/model/room/RoomGameModeType.h"
 #include "game/model/room/RoomWindows.h"
+#include "game/model/room/roomMode/RoomModeFactories.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/screens/ScreenClasses.h"
 #include "game/model/screens/queue/ScreenQueueItemImpl.h"
@@ -52,6 +55,7 @@
 #include "game/notify/NtfDecorIndicatorChanged.h"
 #include "game/notify/NtfMinigameOpen.h"
 #include "game/notify/NtfPreloaderCompleted.h"
+#include "game/notify/NtfQuestTaskBegun.h"
 #include "game/notify/NtfWriteProgressToStorage.h"
 #include "game/root/StartupFixture.h"
 #include "game/view/ApplicationView.h"
@@ -59,10 +63,14 @@
 #include "game/view/EffectsLayer.h"
 #include "game/view/FaderEffectorView.h"
 #include "game/view/laboratory/InterviewPassOverScreen.h"
+#include "game/view/minigames/pair/MinigamePairItemView.h"
+#include "game/view/minigames/pair/MinigamePairView.h"
 #include "game/view/playerRoom/PlayerRoomNavigator.h"
 #include "game/view/windows/WindowsLayerView.h"
 #include "game/view/windows/bank/BankWindowView.h"
 #include "game/view/windows/quest/QuestWindows.h"
+#include "platform/core/Error.h"
+#include "platform/core/Log.h"
 #include "platform/display/DisplayList.h"
 #include "platform/display/Stage.h"
 #include "platform/mvc/TypeName.h"
@@ -215,12 +223,40 @@ TEST(ApplicationConfig, WithoutAServerTheGameRunsOfflineWithoutARequestLoop) {
 // the instance that senders already hold.
 TEST(ApplicationConfig, ACommandMappedLaterToAWaitingNotificationRunsOnTheSharedInstance) {
     StartedGame game;
-    const auto held = game.injector().getInstance<NtfMinigameOpen>();
+    const auto held = game.injector().getInstance<NtfQuestTaskBegun>();
     OpenedRooms::opened = 0;
-    game.context().commandMap().map<NtfMinigameOpen, OpenedRooms>();
+    game.context().commandMap().map<NtfQuestTaskBegun, OpenedRooms>();
     held->dispatch(nullptr);
     EXPECT_EQ(OpenedRooms::opened, 1);
-    EXPECT_EQ(game.injector().getInstance<NtfMinigameOpen>(), held);
+    EXPECT_EQ(game.injector().getInstance<NtfQuestTaskBegun>(), held);
+}
+
+// The mini-games as the game wires them: the enter window's request reaches the opening
+// command (which refuses a room it cannot open before anything else), the location
+// "minigame" has its screen, the pair game's view is made for its mode and its boxes are
+// mediated on the stage.
+TEST(ApplicationConfig, TheMiniGamesAreWiredInTheGame) {
+    StartedGame game;
+    platform::mvc::Injector& in = game.injector();
+    in.getInstance<NtfPreloaderCompleted>()->dispatch();
+    std::vector<std::string> lines;
+    const platform::core::LogLevel level = platform::core::Log::level();
+    platform::core::Log::setLevel(platform::core::LogLevel::Debug);
+    platform::core::Log::setSink(
+        [&lines](platform::core::LogLevel, const std::string& line) { lines.push_back(line); });
+    in.getInstance<NtfMinigameOpen>()->dispatch(nullptr);
+    platform::core::Log::setSink({});
+    platform::core::Log::setLevel(level);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("Room is locked") != std::string::npos;
+    })) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(in.getInstance<ApplicationView>()->hasScreen(LocationType::MINIGAME));
+    const auto box = std::make_shared<MinigamePairItemView>(nullptr, nullptr);
+    GameRoot::displayList()->stage().addChild(box);
+    EXPECT_TRUE(game.context().mediatorMap().isMediated(*box));
+    GameRoot::displayList()->stage().removeChild(box);
+    EXPECT_TRUE(std::dynamic_pointer_cast<MinigamePairView>(
+        in.getInstance<RoomModeFactories>()->generateViewPort(RoomGameModeType::MINIGAME_PAIR, nullptr)));
 }
 
 // The first ended pack check of a start makes the common assets; a later one makes no
