@@ -11,7 +11,7 @@ PACKAGES=(
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libcairo2-dev libcurl4-openssl-dev libzip-dev nlohmann-json3-dev libsimdjson-dev libmimalloc-dev libpugixml-dev
   libsqlite3-dev sqlite3 libstb-dev libcpp-httplib-dev libssl-dev curl libmp3lame-dev
-  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   fonts-liberation fonts-bebas-neue fonts-dejavu-core fonts-font-awesome
 )
 

@@ -13,7 +13,9 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
 #include <libavutil/error.h>
+#include <libavutil/log.h>
 #include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
@@ -32,6 +34,10 @@ struct Film {
     int height = 360;
     int fps = 25;
     int seconds = 8;
+    // The sound track: none, or the surf with a harbour bell.
+    bool sound = false;
+    int soundRate = 48000;
+    int soundChannels = 2;
 };
 
 Film readFilm(const nlohmann::json& d, const std::string& name) {
@@ -52,6 +58,14 @@ Film readFilm(const nlohmann::json& d, const std::string& name) {
         throw Error("video " + name + ": the size must be even, 16 to 8190 a side");
     if (film.fps < 1 || film.fps > 60 || film.seconds < 1 || film.seconds > 60)
         throw Error("video " + name + ": fps 1 to 60 and seconds 1 to 60");
+    const std::string sound = d.value("sound", "none");
+    if (sound != "none" && sound != "surf")
+        throw Error("video " + name + ": sound \"" + sound + "\" is not none or surf");
+    film.sound = sound == "surf";
+    film.soundRate = d.value("soundRate", 48000);
+    film.soundChannels = d.value("soundChannels", 2);
+    if (film.soundRate < 8000 || film.soundRate > 96000 || film.soundChannels < 1 || film.soundChannels > 2)
+        throw Error("video " + name + ": soundRate 8000 to 96000 and soundChannels 1 or 2");
     return film;
 }
 
@@ -265,6 +279,41 @@ void drawFrame(cairo_t* cr, const Film& film, double t) {
     cairo_restore(cr);
 }
 
+// The sound track: the surf (noise through a low pass, swelling every four seconds, each
+// side its own) and a harbour bell every two seconds from half a second on.
+class Surf {
+public:
+    explicit Surf(const Film& film) : _rate(film.soundRate), _seeds(static_cast<size_t>(film.soundChannels)) {
+        for (size_t c = 0; c < _seeds.size(); ++c)
+            _seeds[c] = {0x2545F491u + 977u * static_cast<uint32_t>(c), 0};
+    }
+    // Sample `index` of `channel`, -1 to 1.
+    float at(int64_t index, size_t channel) {
+        const double t = static_cast<double>(index) / _rate;
+        Side& side = _seeds[channel];
+        side.seed = side.seed * 1664525u + 1013904223u;
+        const double noise = static_cast<double>(side.seed >> 8) / static_cast<double>(1u << 24) * 2 - 1;
+        side.low += (noise - side.low) * 0.06;
+        const double swell = 0.35 + 0.25 * std::sin(2 * M_PI * (t / 4 + 0.3 * static_cast<double>(channel)));
+        double value = side.low * swell * 1.6;
+        const double sinceBell = std::fmod(t + 1.5, 2.0);
+        if (t >= 0.5) {
+            const double decay = std::exp(-sinceBell * 3);
+            value += 0.25 * decay *
+                     (std::sin(2 * M_PI * 660 * sinceBell) + 0.5 * std::sin(2 * M_PI * 990 * sinceBell));
+        }
+        return static_cast<float>(std::clamp(value, -1.0, 1.0));
+    }
+
+private:
+    struct Side {
+        uint32_t seed;
+        double low;
+    };
+    int _rate;
+    std::vector<Side> _seeds;
+};
+
 // The MP4 muxer writes its index at the end and seeks back to sizes: the film is kept
 // in memory and grows as it is written.
 struct MemoryFile {
@@ -325,6 +374,7 @@ public:
         avcodec_parameters_from_context(_stream->codecpar, _codec);
         _stream->time_base = _codec->time_base;
         _stream->avg_frame_rate = _codec->framerate;
+        if (film.sound) openSound(film);
         if (const int header = avformat_write_header(_format, nullptr); header < 0)
             fail("the header cannot be written: " + averror(header));
         _frame = av_frame_alloc();
@@ -340,6 +390,8 @@ public:
         if (!_scale) fail("no colour conversion");
     }
     ~Encoder() {
+        av_frame_free(&_soundFrame);
+        avcodec_free_context(&_soundCodec);
         sws_freeContext(_scale);
         av_packet_free(&_packet);
         av_frame_free(&_frame);
@@ -368,8 +420,27 @@ public:
         _frame->quality = _codec->global_quality;
         send(_frame);
     }
+    // The sound up to the film's time `seconds`, in the encoder's frames; all of it when
+    // `seconds` is the film's length.
+    void addSound(double seconds) {
+        if (!_soundCodec) return;
+        const auto until = static_cast<int64_t>(std::llround(seconds * _soundCodec->sample_rate));
+        while (_soundAt < until) {
+            const int count = static_cast<int>(std::min<int64_t>(_soundCodec->frame_size, until - _soundAt));
+            if (av_frame_make_writable(_soundFrame) < 0) fail("out of memory");
+            _soundFrame->nb_samples = count;
+            const auto channels = static_cast<size_t>(_soundCodec->ch_layout.nb_channels);
+            for (int i = 0; i < count; ++i)
+                for (size_t c = 0; c < channels; ++c)
+                    reinterpret_cast<float*>(_soundFrame->extended_data[c])[i] = _surf->at(_soundAt + i, c);
+            _soundFrame->pts = _soundAt;
+            _soundAt += count;
+            send(_soundCodec, _soundStream, _soundFrame);
+        }
+    }
     std::vector<uint8_t> finish() {
         send(nullptr);
+        if (_soundCodec) send(_soundCodec, _soundStream, nullptr);
         if (const int trailer = av_write_trailer(_format); trailer < 0)
             fail("the index cannot be written: " + averror(trailer));
         avio_flush(_io);
@@ -379,15 +450,46 @@ public:
 private:
     [[noreturn]] void fail(const std::string& what) const { throw Error("video " + _name + ": " + what); }
 
-    void send(AVFrame* frame) {
-        if (const int sent = avcodec_send_frame(_codec, frame); sent < 0)
+    void openSound(const Film& film) {
+        const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_AAC);
+        if (!codec) fail("this libavcodec has no AAC encoder");
+        // The encoder's summary at its end is no news; failures come back as codes.
+        av_log_set_level(AV_LOG_ERROR);
+        _soundStream = avformat_new_stream(_format, nullptr);
+        _soundCodec = avcodec_alloc_context3(codec);
+        _soundFrame = av_frame_alloc();
+        if (!_soundStream || !_soundCodec || !_soundFrame) fail("out of memory");
+        _soundCodec->sample_fmt = AV_SAMPLE_FMT_FLTP;
+        _soundCodec->sample_rate = film.soundRate;
+        av_channel_layout_default(&_soundCodec->ch_layout, film.soundChannels);
+        _soundCodec->bit_rate = 64000 * film.soundChannels;
+        _soundCodec->time_base = AVRational{1, film.soundRate};
+        _soundCodec->thread_count = 1;
+        _soundCodec->flags |= AV_CODEC_FLAG_BITEXACT;
+        if (_format->oformat->flags & AVFMT_GLOBALHEADER) _soundCodec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        if (const int opened = avcodec_open2(_soundCodec, codec, nullptr); opened < 0)
+            fail("the sound encoder does not open: " + averror(opened));
+        avcodec_parameters_from_context(_soundStream->codecpar, _soundCodec);
+        _soundStream->time_base = _soundCodec->time_base;
+        _soundFrame->format = AV_SAMPLE_FMT_FLTP;
+        _soundFrame->sample_rate = film.soundRate;
+        _soundFrame->nb_samples = _soundCodec->frame_size;
+        if (av_channel_layout_copy(&_soundFrame->ch_layout, &_soundCodec->ch_layout) < 0 ||
+            av_frame_get_buffer(_soundFrame, 0) < 0)
+            fail("out of memory");
+        _surf = std::make_unique<Surf>(film);
+    }
+
+    void send(AVFrame* frame) { send(_codec, _stream, frame); }
+    void send(AVCodecContext* codec, AVStream* stream, AVFrame* frame) {
+        if (const int sent = avcodec_send_frame(codec, frame); sent < 0)
             fail("a frame cannot be encoded: " + averror(sent));
         while (true) {
-            const int got = avcodec_receive_packet(_codec, _packet);
+            const int got = avcodec_receive_packet(codec, _packet);
             if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) return;
             if (got < 0) fail("a frame cannot be encoded: " + averror(got));
-            av_packet_rescale_ts(_packet, _codec->time_base, _stream->time_base);
-            _packet->stream_index = _stream->index;
+            av_packet_rescale_ts(_packet, codec->time_base, stream->time_base);
+            _packet->stream_index = stream->index;
             if (const int written = av_interleaved_write_frame(_format, _packet); written < 0)
                 fail("a frame cannot be written: " + averror(written));
         }
@@ -402,6 +504,11 @@ private:
     AVFrame* _frame = nullptr;
     AVPacket* _packet = nullptr;
     SwsContext* _scale = nullptr;
+    AVStream* _soundStream = nullptr;
+    AVCodecContext* _soundCodec = nullptr;
+    AVFrame* _soundFrame = nullptr;
+    std::unique_ptr<Surf> _surf;
+    int64_t _soundAt = 0;
 };
 
 }  // namespace
@@ -418,6 +525,7 @@ std::vector<uint8_t> VideoBuilder::build(const nlohmann::json& description, cons
         drawFrame(cr, film, static_cast<double>(i) / film.fps);
         cairo_destroy(cr);
         encoder.add(picture, i);
+        encoder.addSound(static_cast<double>(i + 1) / film.fps);
     }
     return encoder.finish();
 }

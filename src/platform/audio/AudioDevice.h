@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,7 +17,8 @@ namespace platform::audio {
 // sound, once or over and over (every repeat from that offset), decoded into memory or
 // streamed as it plays. A device has a fixed number of channels for decoded sounds and
 // one stream; a playback asked for while every channel is busy gets no handle. The end
-// of a playback played once is reported on the event loop.
+// of a playback played once is reported on the event loop. Sound made as it plays (a
+// film's) goes through a PCM stream of its own, beside the channels.
 class AudioDevice {
 public:
     // A playback started on the device; 0 is none.
@@ -55,6 +57,28 @@ public:
         bool fadeIn = false;
     };
 
+    // The samples a PCM stream takes: signed 16 bits, the channels interleaved, at the
+    // device's rate.
+    struct PcmFormat {
+        int rate = 0;
+        int channels = 0;
+    };
+
+    // Sound handed over block by block as it is made: the blocks play one after the other
+    // as they come, at the stream's own volume (times the global one). A stream that has
+    // played all it was given is silent until the next block. Dropping the stream stops
+    // it at once, with whatever it still holds.
+    class PcmStream {
+    public:
+        virtual ~PcmStream() = default;
+        // Adds `frames` frames (frames * channels samples, interleaved) after those given
+        // before.
+        virtual void queue(const int16_t* samples, size_t frames) = 0;
+        // The milliseconds given and not played yet.
+        virtual double queuedMs() const = 0;
+        virtual void setVolume(double volume) = 0;
+    };
+
     virtual ~AudioDevice() = default;
 
     // The global volume, 0 (silent) to 1 (full); every playback plays at its own volume
@@ -81,10 +105,23 @@ public:
     // until its end.
     virtual bool playing(SoundId sound) const = 0;
 
+    // The format PCM streams take.
+    virtual PcmFormat pcmFormat() const = 0;
+    // Opens a PCM stream named `name` on the game's `channel` (as the log names it) at
+    // `volume`; none when the device has no output for it (logged).
+    virtual std::unique_ptr<PcmStream> openPcmStream(const std::string& name, const std::string& channel,
+                                                     double volume) = 0;
+
     // The line a playback is logged with: "audio: play NAME on CHANNEL at VOLUME from
     // OFFSET ms", then ", looping" and ", fading in" when they apply; the volume as the
     // shortest decimal, the offset in whole milliseconds.
     static std::string playLine(const std::string& name, const Playback& how);
+    // The line a PCM stream opens with: "audio: stream NAME on CHANNEL at VOLUME, RATE Hz,
+    // CHANNELS channels".
+    static std::string streamLine(const std::string& name, const std::string& channel, double volume,
+                                  PcmFormat format);
+    // A volume as the lines give it: the shortest decimal.
+    static std::string volumeText(double volume);
 
 private:
     std::string _sessionMode;

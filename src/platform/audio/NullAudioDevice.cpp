@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/audio/SdlAudioSession.h"
@@ -12,6 +13,52 @@ namespace platform::audio {
 class NullAudioDevice::Decoded final : public Sound {
 public:
     Decoded(std::string name, double lengthMs) : Sound(std::move(name), lengthMs) {}
+};
+
+// A PCM stream that plays nothing: it writes what it is given into its record and, on the
+// loop's clock, plays it away as a device would.
+class NullAudioDevice::Stream final : public PcmStream {
+public:
+    Stream(std::shared_ptr<StreamRecord> record, runtime::EventLoop* loop)
+        : _record(std::move(record)), _loop(loop), _at(now()) {}
+    ~Stream() override {
+        _record->open = false;
+        core::Log::info("audio: stream " + _record->name + " stops, " +
+                        std::to_string(std::lround(msOf(_record->frames))) + " ms given");
+    }
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+
+    void queue(const int16_t*, size_t frames) override {
+        play();
+        _record->blocks.push_back(frames);
+        _record->frames += frames;
+        _queuedMs += msOf(frames);
+    }
+    double queuedMs() const override {
+        play();
+        return _queuedMs;
+    }
+    void setVolume(double volume) override {
+        if (volume == _record->volumes.back()) return;
+        _record->volumes.push_back(volume);
+        core::Log::info("audio: stream " + _record->name + " at " + volumeText(volume));
+    }
+
+private:
+    static double msOf(uint64_t frames) { return static_cast<double>(frames) * 1000.0 / PCM_FORMAT.rate; }
+    double now() const { return _loop ? _loop->clock().monotonicMs() : 0; }
+    // What has played since it was last asked.
+    void play() const {
+        const double at = now();
+        _queuedMs = std::max(0.0, _queuedMs - (at - _at));
+        _at = at;
+    }
+
+    const std::shared_ptr<StreamRecord> _record;
+    runtime::EventLoop* const _loop;
+    mutable double _at;
+    mutable double _queuedMs = 0;
 };
 
 NullAudioDevice::NullAudioDevice(runtime::EventLoop* loop) : _loop(loop) {}
@@ -104,6 +151,18 @@ void NullAudioDevice::stopSound(SoundId sound) {
     core::Log::info("audio: stop " + found->second.what.name);
     _voices.erase(found);
     if (_stream == sound) _stream = 0;
+}
+
+std::unique_ptr<AudioDevice::PcmStream> NullAudioDevice::openPcmStream(const std::string& name,
+                                                                       const std::string& channel,
+                                                                       double volume) {
+    auto record = std::make_shared<StreamRecord>();
+    record->name = name;
+    record->channel = channel;
+    record->volumes.push_back(volume);
+    _streams.push_back(record);
+    core::Log::info(streamLine(name, channel, volume, PCM_FORMAT));
+    return std::make_unique<Stream>(std::move(record), _loop);
 }
 
 std::map<AudioDevice::SoundId, NullAudioDevice::Playing> NullAudioDevice::playingNow() const {

@@ -21,9 +21,27 @@ class SdlAudioSession;
 // loop's clock, and a virtual clock makes a run repeat exactly. Without a loop (a test
 // of its own) a playback played once has ended as soon as it starts. Like the window's
 // mixer it has CHANNELS channels for decoded sounds and one stream.
+//
+// A PCM stream is recorded (its blocks and volumes) and logged when it opens, when its
+// volume changes and when it stops ("audio: stream NAME ..."); on the loop's clock it
+// plays what it was given as a device would, so what it still holds can be asked.
+// Without a loop it plays nothing of it.
 class NullAudioDevice : public AudioDevice {
 public:
     static constexpr int CHANNELS = 16;
+    static constexpr PcmFormat PCM_FORMAT{44100, 2};
+
+    // What a PCM stream was given.
+    struct StreamRecord {
+        std::string name;
+        std::string channel;
+        // The frames of each block, in order.
+        std::vector<size_t> blocks;
+        uint64_t frames = 0;
+        // The volume it opened at, then each change.
+        std::vector<double> volumes;
+        bool open = true;
+    };
 
     // What a playback that plays now was started with.
     struct Playing {
@@ -43,14 +61,20 @@ public:
     void setSoundVolume(SoundId sound, double volume) override;
     void stopSound(SoundId sound) override;
     bool playing(SoundId sound) const override { return _voices.count(sound) > 0; }
+    PcmFormat pcmFormat() const override { return PCM_FORMAT; }
+    std::unique_ptr<PcmStream> openPcmStream(const std::string& name, const std::string& channel,
+                                             double volume) override;
 
     // The playbacks that play now, by their start; each one's `how.volume` is its volume now.
     std::map<SoundId, Playing> playingNow() const;
     // The names of the sounds played, in order.
     const std::vector<std::string>& played() const { return _played; }
+    // The PCM streams opened, in order.
+    const std::vector<std::shared_ptr<const StreamRecord>>& streams() const { return _streams; }
 
 private:
     class Decoded;
+    class Stream;
     struct Voice {
         Playing what;
         Ended ended;
@@ -69,6 +93,7 @@ private:
     std::map<SoundId, Voice> _voices;
     SoundId _stream = 0;
     std::vector<std::string> _played;
+    std::vector<std::shared_ptr<const StreamRecord>> _streams;
     SoundId _last = 0;
 };
 

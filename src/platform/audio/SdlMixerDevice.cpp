@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/audio/SdlAudioSession.h"
@@ -57,6 +58,45 @@ public:
     bool failed = false;
 };
 
+// A PCM stream: its source in the session's mixing, which it leaves when it goes. It
+// holds the session, so it may outlive the device.
+class SdlMixerDevice::Pcm final : public PcmStream {
+public:
+    Pcm(std::shared_ptr<SdlAudioSession> session, std::shared_ptr<PcmSource> source, std::string name)
+        : _session(std::move(session)), _source(std::move(source)), _name(std::move(name)) {
+        _session->addPcm(_source);
+    }
+    ~Pcm() override {
+        _session->removePcm(_source);
+        core::Log::debug("audio: stream " + _name + " stops");
+    }
+    Pcm(const Pcm&) = delete;
+    Pcm& operator=(const Pcm&) = delete;
+
+    void queue(const int16_t* samples, size_t frames) override {
+        const size_t count = frames * static_cast<size_t>(_session->outputs());
+        const std::lock_guard<std::mutex> locked(_session->pcmLock());
+        _source->samples.insert(_source->samples.end(), samples, samples + count);
+    }
+    double queuedMs() const override {
+        size_t count = 0;
+        {
+            const std::lock_guard<std::mutex> locked(_session->pcmLock());
+            count = _source->samples.size();
+        }
+        return _session->msOf(count * sizeof(int16_t));
+    }
+    void setVolume(double volume) override {
+        const std::lock_guard<std::mutex> locked(_session->pcmLock());
+        _source->volume = volume;
+    }
+
+private:
+    const std::shared_ptr<SdlAudioSession> _session;
+    const std::shared_ptr<PcmSource> _source;
+    const std::string _name;
+};
+
 SdlMixerDevice::SdlMixerDevice(runtime::EventLoop& loop, const std::string& driver) : _loop(loop) {
     std::string why;
     _session = SdlAudioSession::open(driver, why);
@@ -87,6 +127,32 @@ void SdlMixerDevice::setVolume(double volume) {
         if (voice.id != 0) Mix_Volume(channel, mixerVolume(voice.volume * volume));
     }
     if (_stream.id != 0) Mix_VolumeMusic(mixerVolume(_stream.volume * volume));
+    std::erase_if(_pcm, [](const std::weak_ptr<PcmSource>& source) { return source.expired(); });
+    const std::lock_guard<std::mutex> locked(_session->pcmLock());
+    for (const auto& weak : _pcm)
+        if (const auto source = weak.lock()) source->global = volume;
+}
+
+AudioDevice::PcmFormat SdlMixerDevice::pcmFormat() const {
+    if (!_session || !_session->takesPcm()) return {};
+    return {_session->frequency(), _session->outputs()};
+}
+
+std::unique_ptr<AudioDevice::PcmStream> SdlMixerDevice::openPcmStream(const std::string& name,
+                                                                      const std::string& channel,
+                                                                      double volume) {
+    if (!_session) return nullptr;
+    if (!_session->takesPcm()) {
+        core::Log::warning("audio: the output takes no 16-bit samples, " + name + " is not played");
+        return nullptr;
+    }
+    auto source = std::make_shared<PcmSource>();
+    source->volume = volume;
+    source->global = _volume;
+    std::erase_if(_pcm, [](const std::weak_ptr<PcmSource>& each) { return each.expired(); });
+    _pcm.push_back(source);
+    core::Log::debug(streamLine(name, channel, volume, pcmFormat()));
+    return std::make_unique<Pcm>(_session, std::move(source), name);
 }
 
 std::shared_ptr<AudioDevice::Sound> SdlMixerDevice::load(const std::string& path, const std::string& name) {

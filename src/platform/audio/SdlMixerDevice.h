@@ -12,6 +12,7 @@ struct Mix_Chunk;
 namespace platform::audio {
 
 class SdlAudioSession;
+struct PcmSource;
 
 // Sound through SDL2_mixer: decoded sounds on the mixer's CHANNELS channels, each
 // channel's volume the playback's own times the global one, and the stream on the
@@ -20,7 +21,7 @@ class SdlAudioSession;
 // playback that far into the decoded data, and a looping playback repeats from there;
 // a looping stream is started again at its offset when it ends. Ends are found once a
 // turn, by a poller of the loop. A mixer that does not open (no sound hardware) leaves
-// the device closed.
+// the device closed. PCM streams are mixed into the mixer's output after its channels.
 class SdlMixerDevice : public AudioDevice {
 public:
     static constexpr int CHANNELS = 16;
@@ -39,9 +40,13 @@ public:
     void setSoundVolume(SoundId sound, double volume) override;
     void stopSound(SoundId sound) override;
     bool playing(SoundId sound) const override;
+    PcmFormat pcmFormat() const override;
+    std::unique_ptr<PcmStream> openPcmStream(const std::string& name, const std::string& channel,
+                                             double volume) override;
 
 private:
     class Loaded;
+    class Pcm;
     // A channel's playback: the part of the sound's decoded data from the offset on.
     struct Voice {
         SoundId id = 0;
@@ -71,6 +76,8 @@ private:
     double _volume = 1;
     std::vector<Voice> _voices = std::vector<Voice>(CHANNELS);
     Stream _stream;
+    // The PCM streams' sources, for the global volume.
+    std::vector<std::weak_ptr<PcmSource>> _pcm;
     SoundId _last = 0;
 };
 

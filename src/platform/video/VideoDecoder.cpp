@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Error.h"
+#include "platform/video/MediaFile.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -11,7 +12,6 @@ extern "C" {
 #include <libavutil/dict.h>
 #include <libavutil/error.h>
 #include <libavutil/imgutils.h>
-#include <libavutil/log.h>
 #include <libswscale/swscale.h>
 }
 
@@ -21,15 +21,6 @@ using core::Error;
 
 namespace {
 
-std::string averror(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return text;
-}
-
-struct FormatClose {
-    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
-};
 struct CodecFree {
     void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
 };
@@ -43,10 +34,6 @@ struct ScaleFree {
     void operator()(SwsContext* context) const { sws_freeContext(context); }
 };
 
-// The decoders a film may need: the MPEG-4 video the content tools write, H.264, and
-// their usual sound.
-constexpr const char* CODECS = "mpeg4,h264,aac,mp3";
-
 bool sizeAllowed(int width, int height) {
     return width > 0 && height > 0 && width <= VideoDecoder::MAX_SIDE && height <= VideoDecoder::MAX_SIDE;
 }
@@ -55,7 +42,7 @@ bool sizeAllowed(int width, int height) {
 
 struct VideoDecoder::Impl {
     std::string name;
-    std::unique_ptr<AVFormatContext, FormatClose> format;
+    MediaFile format;
     std::unique_ptr<AVCodecContext, CodecFree> codec;
     std::unique_ptr<AVFrame, FrameFree> frame{av_frame_alloc()};
     std::unique_ptr<AVPacket, PacketFree> packet{av_packet_alloc()};
@@ -76,27 +63,8 @@ struct VideoDecoder::Impl {
 
     void open(const std::string& path) {
         if (!frame || !packet) fail("out of memory");
-        // The library's own chatter stays out of the game's log: every failure comes back
-        // here and is reported with the file's name.
-        av_log_set_level(AV_LOG_QUIET);
-        AVDictionary* options = nullptr;
-        // Local files only, also for what a container refers to; MP4 only, and only the
-        // codecs a film of the game may hold: every other demuxer and decoder of the
-        // library stays out of reach of a hostile file.
-        av_dict_set(&options, "protocol_whitelist", "file", 0);
-        av_dict_set(&options, "format_whitelist", "mov,mp4", 0);
-        av_dict_set(&options, "codec_whitelist", CODECS, 0);
-        AVFormatContext* raw = nullptr;
-        const int opened = avformat_open_input(&raw, path.c_str(), nullptr, &options);
-        av_dict_free(&options);
-        if (opened < 0) fail("cannot be opened: " + averror(opened));
-        format.reset(raw);
-        // The streams are probed on this thread, as they are decoded.
-        std::vector<AVDictionary*> probing(raw->nb_streams, nullptr);
-        for (AVDictionary*& each : probing) av_dict_set(&each, "threads", "1", 0);
-        const int found = avformat_find_stream_info(raw, probing.empty() ? nullptr : probing.data());
-        for (AVDictionary*& each : probing) av_dict_free(&each);
-        if (found < 0) fail("has no readable streams: " + averror(found));
+        format = openMediaFile(path, name);
+        AVFormatContext* raw = format.get();
         const AVCodec* decoder = nullptr;
         stream = av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
         if (stream < 0 || !decoder) fail("has no video stream of a known codec");
@@ -116,7 +84,7 @@ struct VideoDecoder::Impl {
         codec->max_pixels = static_cast<int64_t>(MAX_SIDE) * MAX_SIDE;
         codec->thread_count = 1;
         AVDictionary* decoding = nullptr;
-        av_dict_set(&decoding, "codec_whitelist", CODECS, 0);
+        av_dict_set(&decoding, "codec_whitelist", FILM_CODECS, 0);
         const int started = avcodec_open2(codec.get(), decoder, &decoding);
         av_dict_free(&decoding);
         if (started < 0) fail("cannot be decoded: " + averror(started));

@@ -1,6 +1,7 @@
 #include "platform/video/VideoPlayerControl.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/core/Error.h"
@@ -48,10 +49,80 @@ void VideoPlayerControl::play(const std::string& path, const std::string& addres
     _total = _decoder->durationSeconds();
     core::Log::info("video: opened " + address + " " + std::to_string(_decoder->width()) + "x" +
                     std::to_string(_decoder->height()) + " " + seconds(_total) + " s");
-    if (!_decoder->audioCodec().empty())
-        core::Log::info("video: " + address + " has an audio stream (" + _decoder->audioCodec() +
-                        "), which is not played");
+    if (!_decoder->audioCodec().empty()) openSound(path, address, _decoder->audioCodec());
     showDueFrames();
+    feedSound();
+}
+
+void VideoPlayerControl::setSoundOutput(std::shared_ptr<audio::AudioDevice> device, std::string channel,
+                                        double volume) {
+    _soundDevice = std::move(device);
+    _soundChannel = std::move(channel);
+    _soundVolume = volume;
+}
+
+void VideoPlayerControl::setSoundVolume(double volume) {
+    if (volume == _soundVolume) return;
+    _soundVolume = volume;
+    if (_soundStream) _soundStream->setVolume(volume);
+}
+
+void VideoPlayerControl::openSound(const std::string& path, const std::string& address,
+                                   const std::string& codec) {
+    if (!_soundDevice) {
+        core::Log::info("video: " + address + " has an audio stream (" + codec + "), which is not played");
+        return;
+    }
+    const audio::AudioDevice::PcmFormat format = _soundDevice->pcmFormat();
+    try {
+        _sound = std::make_unique<SoundDecoder>(path, address, format.rate, format.channels);
+    } catch (const core::Error& e) {
+        core::Log::warning(e.message() + "; the film plays without its sound");
+        return;
+    }
+    _soundStream = _soundDevice->openPcmStream(address, _soundChannel, _soundVolume);
+    if (!_soundStream) _sound.reset();
+}
+
+void VideoPlayerControl::stopSound() {
+    _soundStream.reset();
+    _sound.reset();
+    _soundWaiting = false;
+}
+
+// Hands the stream the blocks whose time comes within the lead, in step with the film.
+void VideoPlayerControl::feedSound() {
+    if (!_soundStream) return;
+    const double rate = _sound ? _sound->rate() : 0;
+    try {
+        while (_sound) {
+            if (!_soundWaiting) {
+                if (!_sound->next(_soundBlock)) {
+                    // What was given plays out; the stream goes with the film.
+                    _sound.reset();
+                    break;
+                }
+                _soundWaiting = true;
+            }
+            const double start = _soundBlock.pts;
+            if (start >= _time + SOUND_LEAD) break;
+            _soundWaiting = false;
+            if (start + static_cast<double>(_soundBlock.frames) / rate <= _time) continue;
+            // A stream that has run dry would play the block at once: silence first, up to
+            // the block's time. While it still holds sound, the device's own buffer (a
+            // mixer's whole chunk) makes what it holds no measure of when the block is heard.
+            const double gap = start - _time;
+            if (_soundStream->queuedMs() <= 0 && gap > SOUND_SLACK) {
+                const auto silence = static_cast<size_t>(std::lround(gap * rate));
+                _silence.assign(silence * static_cast<size_t>(_sound->channels()), 0);
+                _soundStream->queue(_silence.data(), silence);
+            }
+            _soundStream->queue(_soundBlock.samples.data(), _soundBlock.frames);
+        }
+    } catch (const core::Error& e) {
+        core::Log::warning(e.message() + "; the film plays on without its sound");
+        stopSound();
+    }
 }
 
 void VideoPlayerControl::stop() {
@@ -62,6 +133,7 @@ void VideoPlayerControl::stop() {
 }
 
 void VideoPlayerControl::close() {
+    stopSound();
     _decoder.reset();
     if (_texture) {
         _texture->dispose();
@@ -81,9 +153,11 @@ void VideoPlayerControl::advanceTime(double seconds) {
     _time += seconds;
     showDueFrames();
     if (!_decoder) return;
+    feedSound();
     if (_streamEnded && !_frameWaiting && _time + DUE_SLACK >= _total) _time = std::max(_time, _total);
     _timeChange.dispatch(_total > 0 ? std::min(_time, _total) : _time, _total);
     if (_decoder && _streamEnded && !_frameWaiting && _time + DUE_SLACK >= _total) {
+        stopSound();
         _decoder.reset();
         _closed = true;
         _complete.dispatch();

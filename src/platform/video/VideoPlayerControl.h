@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/display/IAnimatable.h"
 #include "platform/display/Sprite.h"
 #include "platform/mvc/Signal.h"
+#include "platform/video/SoundDecoder.h"
 
 namespace platform::display {
 class Texture;
@@ -28,8 +30,16 @@ class VideoDecoder;
 //   error      the file cannot be opened or its data is broken (the message says why);
 //              nothing plays from then on;
 //   timeChange the current and the total time, in seconds, once an advance.
-// Log lines: "video: opened ADDRESS WxH SECONDS s" at the start, and a note of an audio
-// stream, which this player does not play.
+// Log lines: "video: opened ADDRESS WxH SECONDS s" at the start.
+//
+// A film's sound plays on the sound output it is given, as a PCM stream named after the
+// address, on the film's clock: each advance hands the stream the sound up to SOUND_LEAD
+// ahead of the film's time, drops what has fallen behind it, and where the stream has
+// run dry (the film's clock stood still, or the game stalled) puts silence before the
+// next block so that it is heard at its time. The sound stops with the film: at its
+// completion, stop(), an error, a new play() and the player's end, and at stopSound().
+// A sound that cannot be decoded is dropped with a line and the picture plays on;
+// without a sound output the sound is only noted in the log.
 class VideoPlayerControl : public display::Sprite, public display::IAnimatable {
 public:
     VideoPlayerControl(float width, float height);
@@ -41,6 +51,22 @@ public:
     void play(const std::string& path, const std::string& address);
     // Stops and closes the file; reports clear when a frame was shown.
     void stop();
+
+    // Where the sound of the films played from now on goes: a stream of `device` on the
+    // game's `channel` (as the log names it) at `volume`.
+    void setSoundOutput(std::shared_ptr<audio::AudioDevice> device, std::string channel, double volume);
+    // The sound's volume, now and for the films played from now on.
+    void setSoundVolume(double volume);
+    // Stops the film's sound at once; the picture plays on.
+    void stopSound();
+    // Whether the film's sound is playing.
+    bool soundPlaying() const { return _soundStream != nullptr; }
+
+    // How far ahead of the film's time its sound is handed to the output, and how early a
+    // block may be heard after the stream ran dry before silence is put before it, in
+    // seconds.
+    static constexpr double SOUND_LEAD = 0.2;
+    static constexpr double SOUND_SLACK = 0.02;
 
     // The frames' texture: none before ready.
     const std::shared_ptr<display::Texture>& texture() const { return _texture; }
@@ -73,6 +99,8 @@ private:
     void fail(const std::string& message);
     void showDueFrames();
     void close();
+    void openSound(const std::string& path, const std::string& address, const std::string& codec);
+    void feedSound();
 
     float _width;
     float _height;
@@ -88,6 +116,15 @@ private:
     bool _hideOthers = false;
     bool _fullScreen = false;
     std::vector<std::weak_ptr<display::DisplayObject>> _hidden;
+    std::shared_ptr<audio::AudioDevice> _soundDevice;
+    std::string _soundChannel;
+    double _soundVolume = 1;
+    std::unique_ptr<SoundDecoder> _sound;
+    std::unique_ptr<audio::AudioDevice::PcmStream> _soundStream;
+    // The block decoded last, waiting for its time when `_soundWaiting`.
+    SoundDecoder::Block _soundBlock;
+    bool _soundWaiting = false;
+    std::vector<int16_t> _silence;
     mvc::Signal<> _ready;
     mvc::Signal<> _clear;
     mvc::Signal<> _complete;

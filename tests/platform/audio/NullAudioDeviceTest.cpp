@@ -142,5 +142,41 @@ TEST_F(NullAudioDeviceTest, NothingPlaysPastTheEndOrOnBusyChannelsAndAStreamRepl
     EXPECT_EQ(lines[lines.size() - 2], "audio: stop app:/theme.wav");
 }
 
+TEST_F(NullAudioDeviceTest, APcmStreamIsRecordedLoggedAndPlayedAwayOnTheLoopsClock) {
+    auto stream = device.openPcmStream("app-storage:/film.mp4", "EFFECTS", 0.5);
+    ASSERT_NE(stream, nullptr);
+    ASSERT_EQ(device.streams().size(), 1u);
+    const NullAudioDevice::StreamRecord& record = *device.streams().front();
+    const std::vector<int16_t> block(441 * 2, 7);
+    stream->queue(block.data(), 441);
+    stream->queue(block.data(), 441);
+    EXPECT_DOUBLE_EQ(stream->queuedMs(), 20);
+    turnFor(runtime::EventLoop::FRAME_MS);
+    EXPECT_NEAR(stream->queuedMs(), 20 - runtime::EventLoop::FRAME_MS, 1e-9);
+    turnFor(100);
+    EXPECT_EQ(stream->queuedMs(), 0) << "played away; silent until the next block";
+    stream->queue(block.data(), 441);
+    EXPECT_DOUBLE_EQ(stream->queuedMs(), 10);
+    stream->setVolume(0.5);
+    stream->setVolume(0.25);
+    EXPECT_EQ(record.blocks, (std::vector<size_t>{441, 441, 441}));
+    EXPECT_EQ(record.frames, 1323u);
+    EXPECT_EQ(record.volumes, (std::vector<double>{0.5, 0.25}));
+    EXPECT_TRUE(record.open);
+    stream.reset();
+    EXPECT_FALSE(record.open);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "audio: stream app-storage:/film.mp4 on EFFECTS at 0.5, 44100 Hz, 2 channels",
+                         "audio: stream app-storage:/film.mp4 at 0.25",
+                         "audio: stream app-storage:/film.mp4 stops, 30 ms given",
+                     }));
+
+    NullAudioDevice alone;
+    auto held = alone.openPcmStream("app-storage:/film.mp4", "EFFECTS", 1);
+    held->queue(block.data(), 441);
+    turnFor(100);
+    EXPECT_DOUBLE_EQ(held->queuedMs(), 10) << "without a loop nothing is played";
+}
+
 }  // namespace
 }  // namespace platform::audio

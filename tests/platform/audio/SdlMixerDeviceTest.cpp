@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/audio/SdlMixerDevice.h"
 #include "platform/core/Clock.h"
@@ -75,6 +76,32 @@ TEST_F(SdlMixerDeviceTest, EveryChannelBusyGivesNoHandleAndALoopingStreamStartsA
     EXPECT_EQ(ends, 0);
     device.stopSound(stream);
     EXPECT_FALSE(device.playing(stream));
+}
+
+// A PCM stream is mixed into the output as it plays: what it holds is played away in
+// real time, and it leaves the mixing when it goes, also with samples still held.
+TEST_F(SdlMixerDeviceTest, APcmStreamPlaysWhatItIsGivenAndGoesWithItsSamplesHeld) {
+    ASSERT_TRUE(device.open());
+    const AudioDevice::PcmFormat format = device.pcmFormat();
+    ASSERT_GT(format.rate, 0);
+    ASSERT_GT(format.channels, 0);
+    auto stream = device.openPcmStream("app-storage:/film.mp4", "EFFECTS", 0.5);
+    ASSERT_NE(stream, nullptr);
+    const size_t frames = static_cast<size_t>(format.rate) / 10;
+    const std::vector<int16_t> tone(frames * static_cast<size_t>(format.channels), 1000);
+    stream->queue(tone.data(), frames);
+    EXPECT_GT(stream->queuedMs(), 0);
+    EXPECT_LE(stream->queuedMs(), 100.5);
+    EXPECT_TRUE(turnUntil([&] { return stream->queuedMs() == 0; })) << "played away";
+    device.setVolume(0.2);
+    stream->setVolume(0.1);
+    for (int i = 0; i < 20; ++i) stream->queue(tone.data(), frames);
+    stream.reset();
+    // The output goes on without it.
+    auto next = device.openPcmStream("app-storage:/other.mp4", "EFFECTS", 1);
+    ASSERT_NE(next, nullptr);
+    next->queue(tone.data(), frames);
+    EXPECT_TRUE(turnUntil([&] { return next->queuedMs() == 0; }));
 }
 
 }  // namespace

@@ -91,6 +91,8 @@ public:
     // The addresses asked for, in order, for whoever shows or checks them.
     const std::vector<std::string>& startedSounds() const { return _started; }
     const AudioMiksher& mixer() const { return *_mixer; }
+    // The device the sounds play on, for sound made as it plays.
+    const std::shared_ptr<platform::audio::AudioDevice>& device() const { return _device; }
 
 private:
     static bool relative(const std::string& name);

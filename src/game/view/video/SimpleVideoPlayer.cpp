@@ -113,6 +113,9 @@ void SimpleVideoPlayer::register_() {
 
     _player->setHideOthersWhileFullScreen(true);
     _player->setFullScreen(true);
+    // Read from the store first: the channel's volume may not have been asked for yet.
+    _audioPlayer->getVolume(AudioChenals::EFFECTS);
+    _player->setSoundOutput(_audioPlayer->device(), audioChenalName(AudioChenals::EFFECTS), soundVolume());
     _displayList->juggler().add(_player);
     const std::string address = file();
     const auto path = platform::runtime::ApplicationFolders::current().resolve(address);
@@ -121,6 +124,10 @@ void SimpleVideoPlayer::register_() {
 
     _overlay = std::make_shared<VideoControlView>();
     stage.addChild(_overlay);
+}
+
+double SimpleVideoPlayer::soundVolume() const {
+    return _audioPlayer->mixer().options(AudioChenals::EFFECTS).volume;
 }
 
 void SimpleVideoPlayer::readSubtitles() {
@@ -136,6 +143,7 @@ void SimpleVideoPlayer::readSubtitles() {
 
 void SimpleVideoPlayer::onTimeChange(double current, double total) {
     if (_ending) return;
+    if (_player) _player->setSoundVolume(soundVolume());
     if (_currentSubtitle < _subtitles.size() && current >= _subtitles[_currentSubtitle]->startTime()) {
         const auto& line = _subtitles[_currentSubtitle];
         if (_overlay)
@@ -208,6 +216,7 @@ void SimpleVideoPlayer::remove() {
     _ending = true;
     platform::core::Log::info("video: ended " + _name + " watched=" + (_watched ? "true" : "false"));
     dropTimersAndListeners();
+    if (_player) _player->stopSound();
     if (_overlay) {
         _overlay->removeFromParent();
         _overlay->dispose();

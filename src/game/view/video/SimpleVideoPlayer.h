@@ -39,6 +39,9 @@ class VideoControlView;
 // whether the video ran to its end. A video that cannot be opened or decoded ends at
 // once, not watched, so that its caller goes on.
 //
+// A video's sound plays on the audio player's device at the effects channel's volume,
+// following that volume while it plays, and stops when the ending begins.
+//
 // The player keeps itself alive from its registration to its end; a restart of the game
 // while it plays drops it without a callback.
 class SimpleVideoPlayer : public IActor, public std::enable_shared_from_this<SimpleVideoPlayer> {
@@ -78,6 +81,7 @@ private:
     enum class Tap { None, First, Second };
 
     platform::display::Rect viewPort() const;
+    double soundVolume() const;
     void readSubtitles();
     void onTimeChange(double current, double total);
     void onTouch(platform::display::TouchEvent& event);

@@ -47,6 +47,11 @@ public:
         const auto found = playbacks.find(sound);
         return found != playbacks.end() && found->second.playing;
     }
+    // It has no output for PCM streams.
+    PcmFormat pcmFormat() const override { return {44100, 2}; }
+    std::unique_ptr<PcmStream> openPcmStream(const std::string&, const std::string&, double) override {
+        return nullptr;
+    }
 
     // The playback reaches its end.
     void end(SoundId sound) {

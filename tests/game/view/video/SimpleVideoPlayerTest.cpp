@@ -22,6 +22,7 @@
 #include "game/view/video/SimpleVideoPlayer.h"
 #include "game/view/video/VideoControlMediator.h"
 #include "game/view/video/VideoControlView.h"
+#include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/display/DisplayList.h"
@@ -107,9 +108,15 @@ struct SimpleVideoPlayerTest : controltest::ControlFixture {
                                                                      ResourceType::REQUEST_JSON, text)}});
         ASSERT_TRUE(common->ready()) << common->error();
     }
-    void film(const std::string& file, int seconds) {
-        const auto bytes = content::VideoBuilder::build(
-            {{"width", 64}, {"height", 36}, {"fps", 25}, {"seconds", seconds}, {"title", "T"}}, file);
+    void film(const std::string& file, int seconds, bool sound = false) {
+        const auto bytes = content::VideoBuilder::build({{"width", 64},
+                                                         {"height", 36},
+                                                         {"fps", 25},
+                                                         {"seconds", seconds},
+                                                         {"title", "T"},
+                                                         {"sound", sound ? "surf" : "none"},
+                                                         {"soundChannels", 1}},
+                                                        file);
         writeFile(dir / "storage/common/video" / file,
                   std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     }
@@ -182,6 +189,9 @@ TEST_F(SimpleVideoPlayerTest, TheIntroPlaysFullScreenOverABlackBackAndClearsTheS
     EXPECT_EQ(linesWith("video: opened app-storage:/common/video/intro_en.mp4 64x36 2.00 s"), 1);
     EXPECT_FALSE(skipShown());
     EXPECT_EQ(subtitle(), "");
+    const auto device = std::dynamic_pointer_cast<platform::audio::NullAudioDevice>(audio->device());
+    ASSERT_NE(device, nullptr);
+    EXPECT_TRUE(device->streams().empty()) << "a silent film opens no sound";
 }
 
 TEST_F(SimpleVideoPlayerTest, TheCaseVideoKeepsTheMusicThatPlays) {
@@ -304,6 +314,50 @@ TEST_F(SimpleVideoPlayerTest, SubtitlesShowOnePerTimeChangeInOrderEachForItsOwnT
     EXPECT_EQ(subtitle(), "The third line");
     step(100);
     EXPECT_EQ(subtitle(), "") << "one second after it was shown";
+}
+
+// The film's sound on a headless device on the game's loop: at the effects channel's
+// volume, following it, and stopped when the ending begins, before the fade.
+TEST_F(SimpleVideoPlayerTest, AFilmsSoundPlaysAtTheEffectsVolumeFollowsItAndStopsWhenTheEndingBegins) {
+    const auto device = std::make_shared<platform::audio::NullAudioDevice>(loop.get());
+    in.unmap<AudioPlayer>();
+    audio = std::make_shared<AudioPlayer>(device, loop.get());
+    in.map<AudioPlayer>().toValue(audio);
+    audio->setVolumeImmediately(0.6, AudioChenals::EFFECTS);
+    film("intro_en.mp4", 2, true);
+    for (const bool skipped : {true, false}) {
+        SCOPED_TRACE(skipped ? "two taps" : "the last half second");
+        callbacks = 0;
+        audio->setVolumeImmediately(0.6, AudioChenals::EFFECTS);
+        start(SimpleVideoPlayer::INTRO);
+        ASSERT_FALSE(device->streams().empty());
+        const platform::audio::NullAudioDevice::StreamRecord& sound = *device->streams().back();
+        EXPECT_EQ(sound.name, "app-storage:/common/video/intro_en.mp4");
+        EXPECT_EQ(sound.channel, "EFFECTS");
+        EXPECT_EQ(sound.volumes.front(), 0.6);
+        step(400);
+        audio->setVolumeImmediately(0.3, AudioChenals::EFFECTS);
+        step(100);
+        EXPECT_EQ(sound.volumes.back(), 0.3) << "a change while it plays is followed";
+        EXPECT_TRUE(sound.open);
+        if (skipped) {
+            tap();
+            step(250);
+            tap();
+        } else {
+            step(1050);
+        }
+        ASSERT_TRUE(player->ending());
+        EXPECT_FALSE(sound.open) << "stopped as the ending begins";
+        const uint64_t given = sound.frames;
+        step(1000);
+        EXPECT_EQ(callbacks, 1);
+        EXPECT_EQ(sound.frames, given);
+        EXPECT_EQ(linesWith("audio: stream app-storage:/common/video/intro_en.mp4 stops"), 1);
+        player.reset();
+        logged.clear();
+    }
+    EXPECT_EQ(device->streams().size(), 2u) << "one stream a film";
 }
 
 // A missing or broken file ends at once, not watched, so that the caller goes on.
