@@ -50,7 +50,7 @@ void CharacterView::load() {
     item->addComplete(_liveness.guard([this](const std::shared_ptr<ResourceItem>& done) {
         const auto ui = std::dynamic_pointer_cast<UIResourceItem>(done);
         if (!ui || !ui->library() || ui->hasError()) {
-            platform::core::trace("CharacterView: the pack " + *_character->src() + " did not load");
+            platform::core::Log::warning("CharacterView: the pack " + *_character->src() + " did not load");
             return;
         }
         _clip = ui->library()->createClip(CLIP);
