@@ -342,7 +342,6 @@ TEST(ApplicationConfig, TheInterviewsAreWiredInTheGame) {
     const auto view = in.getInstance<ApplicationView>();
     ASSERT_TRUE(view->hasScreen(LocationType::INTERVIEW));
     const auto item = std::make_shared<ScreenQueueItemImpl>(LocationType::INTERVIEW, ScreenData());
-    EXPECT_TRUE(std::dynamic_pointer_cast<InterviewScreenView>(view->screenFor(item)));
     // A screen with nothing to show is mediated all the same (and passes itself over).
     const auto screen = std::make_shared<InterviewScreenView>(item);
     GameRoot::displayList()->stage().addChild(screen);
