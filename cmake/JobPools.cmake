@@ -1,6 +1,6 @@
-# Ninja runs one job per core by default, but a sanitised test file with its fixtures can
-# take close to 3 GiB to compile, so a machine with many cores and little memory runs out of
-# it. The pools bound the jobs by the memory free when the build is configured: the game's
+# Ninja runs one job per core by default, but a sanitised test file can take over 1 GiB to
+# compile and a test fixture over 2 GiB, so a machine with many cores and little memory
+# runs out of it. The pools bound the jobs by the memory free when the build is configured: the game's
 # and the tools' sources take under 1 GiB each and share the `kestrova_compile` pool, the
 # test programs' sources take the `kestrova_heavy` pool, and links the `kestrova_link` pool.
 # Ninja's own job limit (`-j`, by default the cores and two) bounds them all together. The
@@ -9,7 +9,7 @@ if(CMAKE_GENERATOR MATCHES "Ninja")
   cmake_host_system_information(RESULT _kestrova_free_mib QUERY AVAILABLE_PHYSICAL_MEMORY)
   cmake_host_system_information(RESULT _kestrova_cores QUERY NUMBER_OF_LOGICAL_CORES)
   set(KESTROVA_COMPILE_MIB "1000" CACHE STRING "Memory a compile job of the game or the tools may take, in MiB")
-  set(KESTROVA_HEAVY_MIB "3200" CACHE STRING "Memory a compile job of a test program may take, in MiB")
+  set(KESTROVA_HEAVY_MIB "2000" CACHE STRING "Memory a compile job of a test program may take, in MiB")
   set(KESTROVA_LINK_MIB "4000" CACHE STRING "Memory a link job may take, in MiB")
   # A heavy job may run beside light ones: the heavy pool leaves a light job's share of
   # the memory for each core.

@@ -31,24 +31,49 @@ function(kestrova_layer target dir)
   target_link_libraries(${target} PUBLIC kestrova_options ${ARGN})
 endfunction()
 
-# One test executable per folder of tests/, registered with CTest.
-function(kestrova_tests target dir)
-  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
-  if(NOT _srcs)
-    return()
-  endif()
-  add_executable(${target} ${_srcs})
-  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${target} PRIVATE ${ARGN} test_support GTest::gtest_main GTest::gmock)
+# Compile settings of test code (the test programs and their fixtures).
+function(kestrova_test_code target)
   if(CMAKE_GENERATOR MATCHES "Ninja")
     set_property(TARGET ${target} PROPERTY JOB_POOL_COMPILE kestrova_heavy)
   endif()
   # In the sanitised builds the test code itself is compiled without optimisation: the
   # sanitisers' instrumentation of the test macros' large bodies at -O2 was most of the
   # build's time, and the code under test, in the libraries, keeps the build's -O2.
+  # Its undefined-behaviour checks trap instead of printing: a printing check keeps a
+  # record of its source place and types, which in the test code (templates instantiated
+  # at -O0 in every file) came to 1.5 GB of the test program, relocated at every start
+  # of each of its cases. The address sanitiser reports a trap with its stack.
   if(KESTROVA_SANITIZE)
-    target_compile_options(${target} PRIVATE -O0)
+    target_compile_options(${target} PRIVATE -O0 -fsanitize-undefined-trap-on-error)
   endif()
+endfunction()
+
+# One test executable per folder of tests/, registered with CTest.
+function(kestrova_tests target dir)
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  if(NOT _srcs)
+    return()
+  endif()
+  # The fixtures' bodies (a fixture that wires the game maps hundreds of types) compile
+  # once, in a library of their own that the benchmarks built on them link too; their
+  # headers declare them, so a test file that includes one compiles only its own cases.
+  set(_fixtures ${_srcs})
+  list(FILTER _fixtures INCLUDE REGEX "Fixtures?\\.cpp$")
+  list(FILTER _srcs EXCLUDE REGEX "Fixtures?\\.cpp$")
+  add_executable(${target} ${_srcs})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PRIVATE ${ARGN} test_support GTest::gtest_main GTest::gmock)
+  set(_programs ${target})
+  if(_fixtures)
+    add_library(${target}_fixtures STATIC ${_fixtures})
+    target_include_directories(${target}_fixtures PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${target}_fixtures PUBLIC ${ARGN} test_support GTest::gtest GTest::gmock)
+    target_link_libraries(${target} PRIVATE ${target}_fixtures)
+    list(APPEND _programs ${target}_fixtures)
+  endif()
+  foreach(_program ${_programs})
+    kestrova_test_code(${_program})
+  endforeach()
   # The leak checker's tracer can crash on the dynamic TLS that the GL driver's threads
   # leave, depending on the process's layout; it does not follow __tls_get_addr here, and
   # a program whose checker still crashed at exit runs once more.
@@ -58,22 +83,25 @@ function(kestrova_tests target dir)
   endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
                        PROPERTIES ENVIRONMENT
-                       "KESTROVA_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;ASAN_OPTIONS=intercept_tls_get_addr=0")
+                       "KESTROVA_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;ASAN_OPTIONS=intercept_tls_get_addr=0:handle_sigill=1")
   # Once more, every case of the program in one process, in its order: state that one
   # case leaves behind for the next shows only so.
   add_test(NAME whole.${target} COMMAND ${target})
-  set_tests_properties(whole.${target} PROPERTIES TIMEOUT 3600 ENVIRONMENT
-                       "KESTROVA_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;ASAN_OPTIONS=intercept_tls_get_addr=0")
+  # The longest single test of a run: started first, it does not end the run alone.
+  set_tests_properties(whole.${target} PROPERTIES TIMEOUT 3600 COST 100000 ENVIRONMENT
+                       "KESTROVA_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;ASAN_OPTIONS=intercept_tls_get_addr=0:handle_sigill=1")
 endfunction()
 
-# Every build compiles and links the benchmarks, so that none goes stale, but only the
-# release build runs them; the sanitised builds compile them plainly, without optimisation
-# or debug information (which would make each binary about half a GiB).
+# Every build compiles the benchmarks, so that none goes stale; the release build links
+# and runs them. The sanitised builds compile them plainly, without optimisation or debug
+# information, and do not link them: each would be a copy of the whole sanitised game,
+# about 180 MB a benchmark and a third of the tree's disk.
 function(kestrova_bench target)
-  add_executable(${target} ${ARGN})
   if(KESTROVA_SANITIZE)
+    add_library(${target} OBJECT ${ARGN})
     target_compile_options(${target} PRIVATE -O0 -g0)
-    target_link_options(${target} PRIVATE -Wl,--strip-debug)
+  else()
+    add_executable(${target} ${ARGN})
   endif()
   if(CMAKE_GENERATOR MATCHES "Ninja")
     set_property(TARGET ${target} PROPERTY JOB_POOL_COMPILE kestrova_heavy)

@@ -21,6 +21,10 @@ public:
 
     void disconnect();
     bool connected() const;
+    // Whether both name the same listener of the same signal.
+    bool sameAs(const Connection& other) const {
+        return _id == other._id && !_link.owner_before(other._link) && !other._link.owner_before(_link);
+    }
 
     // The link a connection keeps to the listener list of its signal.
     struct Link {
@@ -63,8 +67,10 @@ public:
     ScopedConnection(ScopedConnection&& other) noexcept : _connection(std::exchange(other._connection, {})) {}
     ScopedConnection& operator=(ScopedConnection&& other) noexcept {
         if (this != &other) {
-            _connection.disconnect();
-            _connection = std::exchange(other._connection, {});
+            Connection incoming = std::exchange(other._connection, {});
+            // A member listener added again hands back its one connection: keep it on.
+            if (!_connection.sameAs(incoming)) _connection.disconnect();
+            _connection = std::move(incoming);
         }
         return *this;
     }

@@ -41,49 +41,21 @@ struct ProtocolFixture : ::testing::Test {
               return options;
           }()) {}
 
-    std::string fbUrl() const { return server.url(); }
-    std::string ruUrl() const { return "http://localhost:" + std::to_string(server.port()); }
+    std::string fbUrl() const;
+    std::string ruUrl() const;
 
-    void SetUp() override {
-        server.start();
-        registry = std::make_unique<platform::runtime::LocalStoreRegistry>(dir / "storage", clock);
-        platform::runtime::LocalStoreRegistry::install(registry.get());
-        game::ServerSettings::install(game::ServerSettings::fromOptions(
-            {"fb_production=" + fbUrl(), "ru_production=" + ruUrl()}, server.url()));
-        game::RequestBuilder::resetClassState();
-        game::LocalizationController::resetClassState();
-        game::LocalizationController::currentLanguage("en");
-    }
+    void SetUp() override;
 
-    void TearDown() override {
-        game::RequestBuilder::resetClassState();
-        game::LocalizationController::resetClassState();
-        game::ServerSettings::install(game::ServerSettings());
-        platform::runtime::RuntimeInfo::instance().setVersionText(savedVersion);
-        registry.reset();
-    }
+    void TearDown() override;
 
-    std::shared_ptr<platform::runtime::LocalStore> store() { return registry->open("rur3"); }
+    std::shared_ptr<platform::runtime::LocalStore> store();
 
-    void setNetwork(const std::string& network) {
-        platform::core::Value social = platform::core::Value::object();
-        social.set("newtwork", network);
-        store()->set("social", social);
-    }
+    void setNetwork(const std::string& network);
 
     // Sends the request and waits for its outcome; answers the request as the server saw it.
-    devserver::ReceivedRequest roundTrip(const std::shared_ptr<platform::runtime::WebRequest>& request) {
-        bool done = false;
-        request->onComplete([&](const auto&) { done = true; }).onFailure([&](const auto&) { done = true; });
-        const size_t before = server.received().size();
-        web.send(request);
-        EXPECT_TRUE(testsupport::turnUntil(loop, [&] { return done; }));
-        const auto received = server.received();
-        EXPECT_GT(received.size(), before);
-        return received.empty() ? devserver::ReceivedRequest{} : received.back();
-    }
+    devserver::ReceivedRequest roundTrip(const std::shared_ptr<platform::runtime::WebRequest>& request);
 
-    void turnUntil(const std::function<bool()>& done) { EXPECT_TRUE(testsupport::turnUntil(loop, done)); }
+    void turnUntil(const std::function<bool()>& done);
 };
 
 }  // namespace protocoltest

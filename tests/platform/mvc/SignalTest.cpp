@@ -179,6 +179,20 @@ TEST(ScopedConnection, MovesCarryTheListenerAndAssignmentEndsTheOldOne) {
     EXPECT_EQ(signal.listenerCount(), 0u);
 }
 
+TEST(ScopedConnection, AMemberListenerAddedAgainKeepsItsOneConnection) {
+    Signal<std::string> signal, other;
+    Recorder recorder;
+    platform::mvc::ScopedConnection held = signal.add(&recorder, &Recorder::onText);
+    held = signal.add(&recorder, &Recorder::onText);  // the same listener handed back
+    EXPECT_TRUE(held.connected());
+    signal.dispatch("kept");
+    held = other.add(&recorder, &Recorder::onText);  // the same member on another signal
+    signal.dispatch("gone");
+    other.dispatch("other");
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"kept", "other"}));
+    EXPECT_EQ(signal.listenerCount(), 0u);
+}
+
 TEST(ScopedConnection, OutlivingItsSignalOrEndingDuringADispatchIsSafe) {
     platform::mvc::ScopedConnection outliving;
     {

@@ -102,6 +102,8 @@ namespace fs = std::filesystem;
 // game unpacks it; the room's notifications, commands and windows as the room and
 // application configurations map them; the window packs of the content.
 struct RoomFlowFixture : windowtest::WindowFixture {
+    RoomFlowFixture();
+    ~RoomFlowFixture() override;
     std::unique_ptr<platform::runtime::LocalStoreRegistry> registry;
     profiletest::ProfileWiring wiring;
     std::unique_ptr<platform::mvc::CommandMap> commands;
@@ -110,192 +112,35 @@ struct RoomFlowFixture : windowtest::WindowFixture {
     std::vector<std::string> heard;
     std::vector<platform::mvc::ScopedConnection> listening;
 
-    void SetUp() override {
-        WindowFixture::SetUp();
-        registry = std::make_unique<platform::runtime::LocalStoreRegistry>(dir / "storage", clock);
-        platform::runtime::LocalStoreRegistry::install(registry.get());
-        in.map<platform::display::DisplayList>().toValue(std::shared_ptr<platform::display::DisplayList>(
-            std::shared_ptr<platform::display::DisplayList>(), &display));
-        wiring.wire(in, clock);
-        const fs::path content = testsupport::contentDir();
-        for (const auto& file : fs::directory_iterator(content / "project/common"))
-            copy(file.path(), dir / "storage/common" / file.path().filename());
-        copy(content / "project/harbour/_project.json", dir / "storage/harbour/_project.json");
-        copy(content / "project/harbour/_dialogs.json", dir / "storage/harbour/_dialogs.json");
-        const auto packs = content::RoomBuilder::buildFile(content / "rooms/pier.json");
-        write(dir / "storage/rooms/pier.zip", std::string(packs.room.begin(), packs.room.end()));
-        for (const char* name : {"window_enter_hog", "window_room_complete", "window_time_over",
-                                 "window_buy_powerups", "window_location_level_up", "window_locked_hog",
-                                 "character_assistant_hopeful", "character_assistant_sad"}) {
-            std::ifstream file(content / ("ui/common/x1/" + std::string(name) + ".json"));
-            installPack(std::string("common/x1/") + name + ".zip", windowtest::json::parse(file));
-        }
-        installAnimation("movie_purple_haze_animated_vanim");
-        installAnimation("window_room_complete_neonWave_animated_vanim");
-        installAnimation("window_room_complete_button_animated_vanim");
-        installAnimation("enter_button_animated_vanim");
-        // The power-up slots' cooldown overlay, preloaded with the common assets.
-        installAnimation("powerup_animated_vanim");
-        mapRoom();
-        in.map<game::CommonAssets>().asSingleton();
-        in.map<game::Anomaly>().asSingleton();
-        common = in.getInstance<game::CommonAssets>();
-        ASSERT_TRUE(until([&] { return common->ready() || !common->error().empty(); }))
-            << "the common assets";
-        ASSERT_TRUE(common->ready()) << common->error();
-        const auto screen = in.getInstance<game::CurrentScreen>();
-        in.getInstance<game::NtfPreloaderCompleted>()->dispatch();
-        ASSERT_TRUE(until([&] { return screen->townAsset() != nullptr; })) << "the towns for the map";
-        listen();
-    }
-    void TearDown() override {
-        listening.clear();
-        commands.reset();
-        // The context's end, as the game ends it: a room still loading is let go.
-        in.teardown();
-        wiring.unwire();
-        WindowFixture::TearDown();
-        platform::runtime::LocalStoreRegistry::install(nullptr);
-        registry.reset();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
     // The notifications, commands and windows of room play, as RoomConfig and
     // ApplicationConfig map them.
-    void mapRoom() {
-        game::RoomConfig::Notifications::mapSingletons(in);
-        for (auto mapped :
-             {&mapOnce<game::NtfRoomOpenedPowerUps>, &mapOnce<game::NtfPlayRoomSkillLevelUp>,
-              &mapOnce<game::NtfSetAnomalyInRoom>, &mapOnce<game::NtfMinigameOpen>,
-              &mapOnce<game::NtfInterviewEnd>, &mapOnce<game::NtfSaveTutorState>,
-              &mapOnce<game::NtfMinigamePairItemMach>, &mapOnce<game::NtfHexagonItemMach>,
-              &mapOnce<game::NtfUpdateMapPins>, &mapOnce<game::NtfShowItemInfo>,
-              &mapOnce<game::NtfInventoryItemAssetAdded>, &mapOnce<game::NtfBuyButtonClicked>,
-              &mapOnce<game::NtfBuyTransactionTestClass>,
-              // What the item finder is built with (the result window asks for it).
-              &mapOnce<game::NtfShowMeHowElementUI>, &mapOnce<game::NtfRequestToDisposeShowMeHow>,
-              &mapOnce<game::NtfScrollToMapViewItemRequested>})
-            mapped(in);
-        // The enter window's pictures (previews, anomalies, items) come through the atlases.
-        if (!in.hasMapping<game::Atlases>()) {
-            mapOnce<game::NtfAtlasItemRemoved>(in);
-            in.map<game::Atlases>().asSingleton();
-            in.getInstance<game::Atlases>()->register_();
-        }
-        in.map<game::OpenedRoom>().asSingleton();
-        opened = in.getInstance<game::OpenedRoom>();
-        in.map<game::SocialBuffs>().asSingleton();
-        in.map<game::RoomModeFactories>().asSingleton();
-        game::RoomConfig::registerControllers(*in.getInstance<game::RoomModeFactories>());
-        in.map<game::RoomWindows>().toValue(std::make_shared<game::RoomWindowViews>(in));
-        commands = std::make_unique<platform::mvc::CommandMap>(in);
-        commands->map<game::NtfPlayRoomStartAnimationComplete, game::StartRoomTutor>();
-        commands->map<game::NtfCloseRoom, game::CloseRoom>();
-        commands->map<game::NtfMapRoomOpen, game::OpenRoom>();
-        commands->map<game::NtfMapRoomSelected, game::StartOpenRoom>();
-        commands->map<game::NtfStartRoomCompleteCommand, game::RoomComplete>();
-        commands->map<game::NtfPlayRoomSuspended, game::SuspendRoom>();
-        commands->map<game::NtfRoomOpenedPowerUps, game::openPowerUpsWindowComand>();
-        commands->map<game::NtfPlayRoomSkillLevelUp, game::ShowLocationLevelWindow>();
-        mediators->map<game::EnterHogWindowView>().toMediator<game::EnterHogWindowMediator>();
-        mediators->map<game::RoomCompleteWindowView>().toMediator<game::RoomCompleteWindowMediator>();
-        mediators->map<game::CompleteDropItemView>().toMediator<game::CompleteDropItemMediator>();
-        mediators->map<game::TimeOverWindowView>().toMediator<game::TimeOverWindowMediator>();
-        mediators->map<game::BuyPowerUpWindowView>().toMediator<game::BuyPowerUpWindowMediator>();
-        mediators->map<game::BuyPowerUpSlotView>().toMediator<game::BuyPowerUpSlotMediator>();
-        mediators->map<game::AnimatedWindowView>().toMediator<game::AnimatedWindowMediator>();
-        mediators->map<game::LocationLevelUpWindowView>().toMediator<game::LocationLevelUpWindowMediator>();
-        mediators->map<game::LocationLevelUpItemView>().toMediator<game::LocationLevelUpItemMediator>();
-        mediators->map<game::LocationLevelUpModeView>().toMediator<game::LocationLevelUpModeMediator>();
-        mediators->map<game::RoomDropItemView>().toMediator<game::RoomDropItemMediator>();
-        mediators->map<game::RoomPowerupItemView>().toMediator<game::RoomPowerupItemMediator>();
-        mediators->map<game::LockedHogWindowView>().toMediator<game::LockedHogWindowMediator>();
-    }
+    void mapRoom();
     template <class N>
     static void mapOnce(platform::mvc::Injector& injector) {
         if (!injector.hasMapping<N>()) injector.map<N>().asSingleton();
     }
 
     // The room notifications a play sends out, in order, as the test reads them.
-    void listen() {
-        listening.push_back(in.getInstance<game::NtfMapRoomOpen>()->add(
-            [this](const auto& room) { heard.push_back("open " + room->roomName()); }));
-        listening.push_back(in.getInstance<game::NtfPlayRoomOpened>()->add(
-            [this](const auto& info) { heard.push_back("opened " + info->roomProfile()->roomName()); }));
-        listening.push_back(in.getInstance<game::NtfPlayRoomComplete>()->add([this](const auto& params) {
-            heard.push_back("complete " + params->roomProfile()->roomName());
-        }));
-        listening.push_back(
-            in.getInstance<game::NtfClearRoomEffects>()->add([this] { heard.push_back("clear"); }));
-        listening.push_back(
-            in.getInstance<game::NtfCloseRoom>()->add([this] { heard.push_back("close room"); }));
-        listening.push_back(in.getInstance<game::NtfGenerateDropItem>()->add(
-            [this](const std::string& what, uint32_t count, double life) {
-                heard.push_back("pickup " + what + " " + std::to_string(count) + " " +
-                                std::to_string(int(life)));
-            }));
-    }
-    std::vector<std::string> takeHeard() { return std::exchange(heard, {}); }
+    void listen();
+    std::vector<std::string> takeHeard();
 
     // The rooms of the harbour case, read as the game reads the case file.
-    std::shared_ptr<game::RoomAsset> harbourRoom(const std::string& name) {
-        std::optional<game::ProjectFileLoader::Result> answer;
-        const auto loader = std::make_shared<game::ProjectFileLoader>(in.getInstance<game::Assets>());
-        loader->load("harbour/_project.json", [&](const game::ProjectFileLoader::Result& r) { answer = r; });
-        EXPECT_TRUE(until([&] { return answer.has_value(); }));
-        if (!answer || !answer->ok()) return nullptr;
-        const auto caseAsset = common->caseAssetList()->getCase("case_1");
-        const auto scope = game::ProjectFile::scopeFor("case_1", in.getInstance<game::AssetEnvironmentRoot>(),
-                                                       in.getInstance<game::Environment>()->proxy());
-        const game::CaseProjectAssets records(scope, *caseAsset, answer->payload, "harbour/_project.json");
-        return records.roomAssetStorage()->getRoom(name);
-    }
+    std::shared_ptr<game::RoomAsset> harbourRoom(const std::string& name);
     // A registered profile of the room.
-    std::shared_ptr<game::PlayRoomProfile> registered(const std::shared_ptr<game::RoomAsset>& room) {
-        auto profile = std::make_shared<game::PlayRoomProfile>(room);
-        in.getInstance<game::ActorInjector>()->registerActor(profile);
-        return profile;
-    }
-    std::shared_ptr<game::RoomTableRecord> record(const game::PlayRoomProfile& profile) {
-        return std::static_pointer_cast<game::RoomTableRecord>(
-            in.getInstance<game::DataStorage>()->getRecord(profile));
-    }
+    std::shared_ptr<game::PlayRoomProfile> registered(const std::shared_ptr<game::RoomAsset>& room);
+    std::shared_ptr<game::RoomTableRecord> record(const game::PlayRoomProfile& profile);
     // A registered profile of a room of the harbour case made from its entry (JSON), at that
     // skill level with those points.
-    std::shared_ptr<game::PlayRoomProfile> room(const std::string& entry, int level = 1, int points = 0) {
-        auto asset =
-            std::make_shared<game::RoomAsset>(std::make_shared<game::AssetEnvironment>("case_1", nullptr),
-                                              platform::core::Value::fromJson(entry),
-                                              game::RoomAsset::Location{platform::core::Value("case_1")});
-        auto profile = registered(asset);
-        record(*profile)->setSkill_level(level);
-        record(*profile)->setSkill_points(points);
-        return profile;
-    }
+    std::shared_ptr<game::PlayRoomProfile> room(const std::string& entry, int level = 1, int points = 0);
 
     // The change log's pending cases (storagetest::describeCase), the start's "profile_init" left out.
-    std::vector<std::string> cases() {
-        std::vector<std::string> lines;
-        const auto actions = registry->open("rur3")->get("statistic").get("actions");
-        if (actions.isList())
-            for (const platform::core::Value& entry : actions.asList()) {
-                std::string line = storagetest::describeCase(entry);
-                if (line.rfind("profile_init:", 0) != 0) lines.push_back(std::move(line));
-            }
-        return lines;
-    }
+    std::vector<std::string> cases();
 
     // The location becomes the current one, as its screen reports it ready.
-    void enterLocation(const game::LocationType& type) {
-        const auto screen = in.getInstance<game::CurrentScreen>();
-        game::ScreenQueue::Item announced;
-        platform::mvc::ScopedConnection adding =
-            screen->addScreen().add([&](const game::ScreenQueue::Item& item, const game::ScreenData&,
-                                        const game::ScreenQueue::Callback&) { announced = item; });
-        screen->changeLocation(type);
-        ASSERT_TRUE(announced && announced->isSuspended());
-        announced->suspender()->release();
-        screen->dispatchScreenReady();
-    }
+    void enterLocation(const game::LocationType& type);
 
     template <class W>
     std::shared_ptr<W> window() const {
@@ -313,27 +158,11 @@ struct RoomFlowFixture : windowtest::WindowFixture {
         })) << "no window is shown";
         return found;
     }
-    static void click(game::UIButton* button) {
-        ASSERT_NE(button, nullptr);
-        button->onClick().dispatch(button);
-    }
-    void frames(double seconds) {
-        for (double done = 0; done < seconds; done += 0.1) {
-            clock.advance(100);
-            advance(0.1);
-            loop->turn();
-        }
-    }
+    static void click(game::UIButton* button);
+    void frames(double seconds);
 
-    void copy(const fs::path& from, const fs::path& to) {
-        fs::create_directories(to.parent_path());
-        fs::copy_file(from, to, fs::copy_options::overwrite_existing);
-    }
-    void installAnimation(const std::string& name) {
-        const auto bytes = content::AnimationBuilder::buildFile(fs::path(testsupport::contentDir()) /
-                                                                ("animations/common/x1/" + name + ".json"));
-        write(dir / ("app/common/x1/" + name + ".zip"), std::string(bytes.begin(), bytes.end()));
-    }
+    void copy(const fs::path& from, const fs::path& to);
+    void installAnimation(const std::string& name);
 };
 
 }  // namespace roomflowtest

@@ -137,94 +137,31 @@ inline const char* const OBSERVATORY = R"({"data": {
 // it, the room notifications, and the common data of COMMON, built on `start()`. The
 // cases' project files are handed in by `deliver`, the player is made ready by `ready()`.
 struct StoryFixture : profiletest::ProfileFixture {
+    StoryFixture();
+    ~StoryFixture() override;
     std::shared_ptr<platform::mvc::CommandMap> commandMap;
     std::shared_ptr<platform::mvc::MediatorMap> mediatorMap;
     std::vector<std::string> told;
 
-    void SetUp() override {
-        ProfileFixture::SetUp();
-        game::ServerAPI::resetClassState();
-        project = COMMON;
-        in.map<game::ActorInjector>().asSingleton();
-        mapStoryNotifications(in);
-        // The configurations' own maps, as the context gives them.
-        commandMap = std::shared_ptr<platform::mvc::CommandMap>(wiring.commands.get(), [](auto*) {});
-        mediatorMap = std::make_shared<platform::mvc::MediatorMap>(in);
-        in.map<platform::mvc::CommandMap>().toValue(commandMap);
-        in.map<platform::mvc::MediatorMap>().toValue(mediatorMap);
-        in.instantiate<game::CaseConfig>()->configure();
-        in.instantiate<game::InterviewConfig>()->configure();
-    }
+    void SetUp() override;
 
-    void TearDown() override {
-        // The loader stand-in holds the cases whose files never came.
-        if (in.hasMapping<game::CommonAssets>()) {
-            const auto common = in.getInstance<game::CommonAssets>();
-            if (const auto list = common->casesList()) list->remove();
-            // The side quests' running quests hold the container that holds the service.
-            if (const auto side = std::dynamic_pointer_cast<game::IService>(common->sideQuestsList()))
-                side->remove();
-        }
-        game::ServerAPI::resetClassState();
-        ProfileFixture::TearDown();
-    }
+    void TearDown() override;
 
-    std::shared_ptr<game::CasesList> cases() { return in.getInstance<game::CasesList>(); }
-    std::shared_ptr<game::CaseProfile> caseNamed(const std::string& name) {
-        for (const auto& profile : cases()->casesProfiles())
-            if (profile->name() == name) return profile;
-        return nullptr;
-    }
+    std::shared_ptr<game::CasesList> cases();
+    std::shared_ptr<game::CaseProfile> caseNamed(const std::string& name);
     // The case's project file as the loader hands it in ("" for a file that could not be had).
-    void deliver(const std::string& name, const std::string& json) {
-        const auto profile = caseNamed(name);
-        ASSERT_NE(profile, nullptr) << name;
-        const std::optional<std::string> bytes =
-            json.empty() ? std::nullopt : std::optional<std::string>(json);
-        const auto item = delivered.make<game::RequestJsonResourceItem>(
-            "app-storage:/" + profile->caseAsset()->src().value_or("") + "/_project.json",
-            game::ResourceType::REQUEST_JSON, bytes);
-        profile->resourcesComplete({{game::CaseProfile::PROJECT, item}});
-    }
+    void deliver(const std::string& name, const std::string& json);
     // The common data, both cases' files and the player: the first case opens.
-    void startStory(const std::string& harbour = HARBOUR, const std::string& observatory = OBSERVATORY) {
-        start();
-        deliver("case_1", harbour);
-        deliver("case_2", observatory);
-        ready();
-    }
-    static void ready() { game::ServerAPI::playerReadySignal().dispatch(); }
+    void startStory(const std::string& harbour = HARBOUR, const std::string& observatory = OBSERVATORY);
+    static void ready();
 
-    std::shared_ptr<game::CaseProfile> current() { return in.getInstance<game::CaseProfile>(); }
-    std::shared_ptr<game::Quest> running(const std::string& quest) {
-        for (const auto& each : current()->getActiveQuests())
-            if (each->questAsset()->id() == quest) return each;
-        return nullptr;
-    }
-    Strings runningNames() {
-        Strings out;
-        for (const auto& each : current()->getActiveQuests())
-            out.push_back(each->questAsset()->id().value_or(""));
-        return out;
-    }
+    std::shared_ptr<game::CaseProfile> current();
+    std::shared_ptr<game::Quest> running(const std::string& quest);
+    Strings runningNames();
     // Every task of the running quest done, then the player's claim.
-    void finish(const std::string& quest) {
-        const auto found = running(quest);
-        ASSERT_NE(found, nullptr) << quest << " does not run";
-        for (const auto& task : found->tasks()) task->completeTask();
-        found->completeQuest();
-    }
-    std::shared_ptr<game::GameLocation> location(const std::string& name) {
-        for (const auto& each : current()->locations())
-            if (each->locationName() == name) return each;
-        return nullptr;
-    }
-    Strings activeLocations() {
-        Strings out;
-        for (const auto& each : current()->locations())
-            if (each->active()) out.push_back(each->locationName());
-        return out;
-    }
+    void finish(const std::string& quest);
+    std::shared_ptr<game::GameLocation> location(const std::string& name);
+    Strings activeLocations();
 
     // Records as the store holds them.
     template <class Record>
@@ -233,44 +170,13 @@ struct StoryFixture : profiletest::ProfileFixture {
         return std::static_pointer_cast<Record>(
             in.getInstance<game::DataStorage>()->getTable(table)->getRecord(key));
     }
-    std::string questState(const std::string& caseName, const std::string& quest) {
-        const auto record = recordOf<game::QuestTableRecord>(game::DataTableType::QUEST, {caseName, quest});
-        return record->isExists() ? record->state() : "<none>";
-    }
-    std::string caseState(const std::string& caseName) {
-        const auto record = recordOf<game::CaseTableRecord>(game::DataTableType::CASE, {caseName});
-        return record->isExists() ? record->getString("state") : "<none>";
-    }
-    void setQuestState(const std::string& caseName, const std::string& quest, const std::string& state) {
-        const auto record = recordOf<game::QuestTableRecord>(game::DataTableType::QUEST, {caseName, quest});
-        record->createRecord();
-        record->setState(state);
-    }
+    std::string questState(const std::string& caseName, const std::string& quest);
+    std::string caseState(const std::string& caseName);
+    void setQuestState(const std::string& caseName, const std::string& quest, const std::string& state);
 
     // The notifications of the story, as "NtfName payload" lines into `told`.
-    void listen() {
-        listening.push_back(in.getInstance<game::NtfCaseLoaded>()->add(
-            [this](const std::shared_ptr<game::CaseProfile>& c) { told.push_back("loaded " + c->name()); }));
-        listening.push_back(in.getInstance<game::NtfCaseCompleted>()->add(
-            [this](const std::shared_ptr<game::CaseProfile>& c) {
-                told.push_back("completed " + c->name());
-            }));
-        listening.push_back(in.getInstance<game::NtfRequestDeferredAssets>()->add(
-            [this] { told.push_back("deferred assets"); }));
-        listening.push_back(in.getInstance<game::NtfLocationReadyToOpen>()->add(
-            [this](const std::shared_ptr<game::GameLocation>& l) {
-                told.push_back("open " + l->locationName());
-            }));
-        listening.push_back(
-            in.getInstance<game::NtfQuestStarted>()->add([this](const std::shared_ptr<game::Quest>& q) {
-                told.push_back("started " + q->questAsset()->id().value_or(""));
-            }));
-        listening.push_back(
-            in.getInstance<game::NtfQuestCompleted>()->add([this](const std::shared_ptr<game::Quest>& q) {
-                told.push_back("quest completed " + q->questAsset()->id().value_or(""));
-            }));
-    }
-    Strings takeTold() { return std::exchange(told, {}); }
+    void listen();
+    Strings takeTold();
 };
 
 }  // namespace storytest

@@ -60,60 +60,22 @@ inline const char* const PROJECT = R"({"data": {
 }})";
 
 struct CollectionsFixture : profiletest::ProfileFixture {
+    CollectionsFixture();
+    ~CollectionsFixture() override;
     const char* projectText = PROJECT;
     std::vector<std::string> notices;
     std::vector<std::vector<std::shared_ptr<game::InventoryItemIml>>> purchases;
 
-    void SetUp() override {
-        project = projectText;
-        ProfileFixture::SetUp();
-        in.map<game::NtfShowCollectionProgress>().asSingleton();
-        in.map<game::NtfTryCompleteCollection>().asSingleton();
-        in.map<game::NtfCollectionCompleted>().asSingleton();
-        in.map<game::NtfBuyButtonClicked>().asSingleton();
-        in.map<game::Collections>().asSingleton();
-        wiring.commands->map<game::NtfShowCollectionProgress, game::ShowCollectionProgress>();
-        wiring.commands->map<game::NtfTryCompleteCollection, game::TryCompleteCollection>();
-        start();
-        record();
-        listening.push_back(in.getInstance<game::NtfShowCollectionProgress>()->add(
-            [this](const std::shared_ptr<game::CollectionAsset>& collection,
-                   const std::shared_ptr<game::InventoryItemAsset>& item) {
-                notices.push_back(*collection->id() + " " + *item->id());
-            }));
-        listening.push_back(in.getInstance<game::NtfCollectionCompleted>()->add(
-            [this](const std::string& id) { notices.push_back("completed " + id); }));
-        listening.push_back(in.getInstance<game::NtfBuyButtonClicked>()->add(
-            [this](const std::vector<std::shared_ptr<game::InventoryItemIml>>& list, bool ask,
-                   const std::shared_ptr<game::TutorialStep>& step, const platform::core::Value&) {
-                EXPECT_TRUE(ask);
-                EXPECT_EQ(step, nullptr);
-                purchases.push_back(list);
-            }));
-        clearCases();
-    }
+    void SetUp() override;
 
-    std::shared_ptr<game::Collections> collections() { return in.getInstance<game::Collections>(); }
-    std::shared_ptr<game::CollectionAsset> asset(const std::string& id) {
-        return collections()->getCollectionAsset(id);
-    }
-    void handIn(const std::string& id) {
-        in.getInstance<game::NtfTryCompleteCollection>()->dispatch(asset(id));
-    }
-    void give(const std::vector<std::string>& ids) {
-        for (const std::string& id : ids) items()->addItem(id, 1, true);
-    }
-    std::vector<std::string> takeNotices() { return std::exchange(notices, {}); }
+    std::shared_ptr<game::Collections> collections();
+    std::shared_ptr<game::CollectionAsset> asset(const std::string& id);
+    void handIn(const std::string& id);
+    void give(const std::vector<std::string>& ids);
+    std::vector<std::string> takeNotices();
 
     // The progress pop-ups on the stage, as "collection item".
-    std::vector<std::string> popUps() {
-        std::vector<std::string> out;
-        auto& stage = displayList->stage();
-        for (int i = 0; i < stage.numChildren(); ++i)
-            if (auto view = std::dynamic_pointer_cast<game::CollectionProgressView>(stage.getChildAt(i)))
-                out.push_back(*view->collectionAsset()->id() + " " + *view->newItem()->id());
-        return out;
-    }
+    std::vector<std::string> popUps();
 };
 
 }  // namespace collectionstest

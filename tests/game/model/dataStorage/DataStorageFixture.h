@@ -51,6 +51,8 @@ inline std::string describeCase(const platform::core::Value& entry) {
 // A storage folder of its own, a virtual clock and loop, the record notifications, and a
 // data storage over the store "rur3", as the game wires them.
 struct DataStorageFixture : ::testing::Test {
+    DataStorageFixture();
+    ~DataStorageFixture() override;
     testsupport::TempDir dir;
     platform::core::VirtualClock clock;
     platform::runtime::EventLoop loop{clock};
@@ -58,44 +60,18 @@ struct DataStorageFixture : ::testing::Test {
     std::unique_ptr<platform::runtime::LocalStoreRegistry> registry;
     std::shared_ptr<platform::mvc::Injector> injector = std::make_shared<platform::mvc::Injector>();
 
-    void SetUp() override {
-        registry = std::make_unique<platform::runtime::LocalStoreRegistry>(dir / "storage", clock);
-        platform::runtime::LocalStoreRegistry::install(registry.get());
-        injector->map<platform::mvc::Injector>().toValue(*injector);
-        injector->map<platform::runtime::EventLoop>().toValue(loop);
-        injector->map<platform::core::Random>().toValue(random);
-        injector->map<game::NtfDataStorageRecordAdded>().asSingleton();
-        injector->map<game::NtfDataStorageRecordRemoved>().asSingleton();
-        injector->map<game::NtfDataStorageRecordUpdate>().asSingleton();
-        game::DataTableType::setUp(static_cast<double>(clock.nowMs()), random);
-        game::Statistics::init();
-    }
+    void SetUp() override;
 
-    void TearDown() override {
-        game::Statistics::disconnect();
-        registry.reset();
-    }
+    void TearDown() override;
 
-    std::shared_ptr<game::WebDataStorage> startStorage() {
-        auto storage = injector->instantiate<game::WebDataStorage>();
-        storage->register_();
-        return storage;
-    }
+    std::shared_ptr<game::WebDataStorage> startStorage();
 
-    std::shared_ptr<platform::runtime::LocalStore> store() { return registry->open("rur3"); }
+    std::shared_ptr<platform::runtime::LocalStore> store();
 
-    std::vector<std::string> pendingCases() {
-        std::vector<std::string> lines;
-        for (const platform::core::Value& entry : store()->get("statistic").get("actions").asList())
-            lines.push_back(describeCase(entry));
-        return lines;
-    }
+    std::vector<std::string> pendingCases();
 
-    void turn() { loop.turn(); }
-    void advance(double ms) {
-        clock.advance(ms);
-        loop.turn();
-    }
+    void turn();
+    void advance(double ms);
 };
 
 // A model that names one record.

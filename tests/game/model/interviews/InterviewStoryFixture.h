@@ -64,68 +64,26 @@ private:
 
 // The story with interviews in both cases and in the common data.
 struct InterviewStory : storytest::StoryFixture {
-    static std::string withDialogs(std::string project, const std::string& key, const char* dialogs) {
-        const auto at = project.find(key);
-        EXPECT_NE(at, std::string::npos) << key;
-        project.insert(at, dialogs);
-        return project;
-    }
-    static std::string harbour() { return withDialogs(storytest::HARBOUR, R"("quest": [)", HARBOUR_DIALOGS); }
-    static std::string observatory() {
-        return withDialogs(storytest::OBSERVATORY, R"("quest": [)", OBSERVATORY_DIALOGS);
-    }
+    InterviewStory();
+    ~InterviewStory() override;
+    static std::string withDialogs(std::string project, const std::string& key, const char* dialogs);
+    static std::string harbour();
+    static std::string observatory();
 
-    void SetUp() override {
-        StoryFixture::SetUp();
-        project = withDialogs(storytest::COMMON, R"("item": [)", SIDE_DIALOGS);
-        listening.push_back(screen->queue().addScreen().add([this](const game::ScreenQueue::Item& item,
-                                                                   const game::ScreenData&,
-                                                                   const game::ScreenQueue::Callback&) {
-            if (const auto interview = item->data().object<game::Interview>())
-                broughtOut.push_back(interview->caseName() + ":" + interview->name());
-        }));
-    }
-    void startInterviews() { startStory(harbour(), observatory()); }
+    void SetUp() override;
+    void startInterviews();
 
-    std::shared_ptr<game::DialogTableRecord> dialogRecord(const std::string& caseName,
-                                                          const std::string& id) {
-        return recordOf<game::DialogTableRecord>(game::DataTableType::DIALOG, {caseName, id});
-    }
-    void markSeen(const std::string& caseName, const std::string& id) {
-        const auto record = dialogRecord(caseName, id);
-        record->createRecord();
-        record->setCompleted(true);
-    }
+    std::shared_ptr<game::DialogTableRecord> dialogRecord(const std::string& caseName, const std::string& id);
+    void markSeen(const std::string& caseName, const std::string& id);
 
-    std::shared_ptr<game::IStatusChangedResolver> resolver() {
-        return in.getInstance<game::IStatusChangedResolver>(
-            game::InterviewHandleCaseSectionStatusChanged::RESOLVER);
-    }
-    void resolve(const game::EventType& type, const game::EventStatus& status, Strings path) {
-        resolver()->resolve(game::SectionEvent(type, status), std::make_shared<Section>(std::move(path)));
-    }
+    std::shared_ptr<game::IStatusChangedResolver> resolver();
+    void resolve(const game::EventType& type, const game::EventStatus& status, Strings path);
 
     // The interviews the screen queue has taken out to show, as "case:id".
     Strings broughtOut;
 
     // The waiting requests, as "case:id@location,location".
-    Strings requests() {
-        Strings out;
-        for (const auto& pending : screen->getIntermediateScreens()) {
-            const auto& param = *pending->param();
-            EXPECT_EQ(&param.location(), &game::LocationType::INTERVIEW);
-            const auto interview = param.data().object<game::Interview>();
-            std::string line = interview ? interview->caseName() + ":" + interview->name() : "<no interview>";
-            const char* separator = "@";
-            for (const auto& place : param.displayParams()) {
-                EXPECT_EQ(&place->displayOn(), &game::IntermediateScreenDusplayOn::ENTER);
-                line += separator + place->location().name();
-                separator = ",";
-            }
-            out.push_back(line);
-        }
-        return out;
-    }
+    Strings requests();
 };
 
 }  // namespace interviewtest

@@ -47,14 +47,10 @@ inline const char* const PROJECT = R"({"data": {
 }})";
 
 struct InventoryFixture : profiletest::ProfileFixture {
-    void SetUp() override {
-        project = PROJECT;
-        ProfileFixture::SetUp();
-        start();
-        record();
-        clearCases();
-    }
-    std::shared_ptr<game::Inventory> inventory() { return in.getInstance<game::Inventory>(); }
+    InventoryFixture();
+    ~InventoryFixture() override;
+    void SetUp() override;
+    std::shared_ptr<game::Inventory> inventory();
 };
 
 }  // namespace inventorytest

@@ -44,43 +44,18 @@ inline const char* const BUFFS = R"("buff": [
 // The profile of ProfileFixture with energy settings of the test's choosing and the buffs
 // above; `ready()` is the server's player-ready announcement, which loads the buffs.
 struct EnergyFixture : ProfileFixture {
-    void configure(int health, int byLevel, int periodSeconds) {
-        const std::string from = R"("playerProfile": {"health": 60,)";
-        const size_t at = project.find(from);
-        ASSERT_NE(at, std::string::npos);
-        project.replace(at, from.size(),
-                        std::string(BUFFS) + R"("playerProfile": {"health": )" + std::to_string(health) +
-                            R"(, "healthByLevel": )" + std::to_string(byLevel) +
-                            R"(, "healthPointRecoveryTime": )" + std::to_string(periodSeconds) + ",");
-    }
-    void TearDown() override {
-        game::ServerAPI::setPlayerReady(false);
-        ProfileFixture::TearDown();
-    }
-    void ready() { game::ServerAPI::playerReadySignal().dispatch(); }
+    EnergyFixture();
+    ~EnergyFixture() override;
+    void configure(int health, int byLevel, int periodSeconds);
+    void TearDown() override;
+    void ready();
     // The profile as an earlier run left it, at level 1 unless the columns say otherwise.
-    void storeProfile(const std::vector<std::pair<std::string, platform::core::Value>>& columns) {
-        platform::core::Value me = platform::core::Value::object();
-        me.set("level", 1);
-        for (const auto& [column, value] : columns) me.set(column, value);
-        platform::core::Value profile = platform::core::Value::object();
-        profile.set("me", me);
-        store()->set("profile", profile);
-    }
-    void setLevel(int level) { profileRecord()->setValueFromServer("level", platform::core::Value(level)); }
-    double now() const { return static_cast<double>(clock.nowMs()); }
+    void storeProfile(const std::vector<std::pair<std::string, platform::core::Value>>& columns);
+    void setLevel(int level);
+    double now() const;
     // The types of the pending cases, in order.
-    std::vector<std::string> caseTypes() {
-        std::vector<std::string> types;
-        for (const std::string& line : pendingCases()) types.push_back(line.substr(0, line.find(':')));
-        return types;
-    }
-    std::shared_ptr<game::GameTimerEvent> pendingPeriod() {
-        const auto timer = std::static_pointer_cast<game::GameTimerImp>(in.getInstance<game::GameTimer>());
-        for (const auto& event : timer->pendingEvents())
-            if (event->typeEvent() == game::GameTimerImp::HEALTH_EVENT) return event;
-        return nullptr;
-    }
+    std::vector<std::string> caseTypes();
+    std::shared_ptr<game::GameTimerEvent> pendingPeriod();
 };
 
 }  // namespace profiletest

@@ -174,6 +174,8 @@ struct ProfileWiring {
 // The player state over the screens' services, with the common data from PROJECT;
 // `start()` is the profile start.
 struct ProfileFixture : screenstest::ScreensFixture {
+    ProfileFixture();
+    ~ProfileFixture() override;
     std::shared_ptr<platform::display::DisplayList> displayList =
         std::make_shared<platform::display::DisplayList>(1334, 750);
     ProfileWiring wiring;
@@ -185,106 +187,36 @@ struct ProfileFixture : screenstest::ScreensFixture {
     // shares its folder with the test).
     std::filesystem::path storageFolder;
 
-    void SetUp() override {
-        ScreensFixture::SetUp();
-        if (!storageFolder.empty()) {
-            registry = std::make_unique<platform::runtime::LocalStoreRegistry>(storageFolder, clock);
-            platform::runtime::LocalStoreRegistry::install(registry.get());
-        }
-        in.map<platform::display::DisplayList>().toValue(displayList);
-        wiring.wire(in, clock);
-        loadProject();
-        enter(game::LocationType::MAP);
-    }
+    void SetUp() override;
 
-    void TearDown() override {
-        listening.clear();
-        wiring.unwire();
-        ScreensFixture::TearDown();
-    }
+    void TearDown() override;
 
     // The common data is built, which starts the profile.
-    void start() {
-        in.map<game::CommonAssets>().asSingleton();
-        const auto common = in.getInstance<game::CommonAssets>();
-        const auto item = delivered.make<game::RequestJsonResourceItem>(
-            "app-storage:/common/_project.json", game::ResourceType::REQUEST_JSON, project);
-        common->resourcesComplete({{game::CommonAssets::PROJECT_ALIAS, item}});
-        ASSERT_TRUE(common->ready()) << common->error();
-        ASSERT_TRUE(in.hasMapping<game::Profile>());
-    }
+    void start();
 
     // Every item notification, as "added lamp 2", "removed lamp", "effect lamp",
     // "buy lamp", "drop items/lamp.png 1", and every level-up window request as "window".
-    void record() {
-        listening.push_back(in.getInstance<game::NtfInventoryItemAssetAdded>()->add(
-            [this](const std::shared_ptr<game::InventoryItemAsset>& item, int count) {
-                heard.push_back("added " + *item->id() + " " + std::to_string(count));
-            }));
-        listening.push_back(in.getInstance<game::NtfInventoryItemAssetRemoved>()->add(
-            [this](const std::shared_ptr<game::InventoryItemAsset>& item) {
-                heard.push_back("removed " + *item->id());
-            }));
-        listening.push_back(in.getInstance<game::NtfApplyItemEffect>()->add(
-            [this](const std::shared_ptr<game::InventoryItemAsset>& item) {
-                heard.push_back("effect " + *item->id());
-            }));
-        listening.push_back(in.getInstance<game::NtfStandartBuyItem>()->add(
-            [this](const std::shared_ptr<game::InventoryItemAsset>& item, const std::string&) {
-                heard.push_back("buy " + *item->id());
-            }));
-        listening.push_back(in.getInstance<game::NtfGenerateDropItem>()->add(
-            [this](const std::string& image, uint32_t count, double) {
-                heard.push_back("drop " + image + " " + std::to_string(count));
-            }));
-        listening.push_back(
-            in.getInstance<game::NtfLevelUpWindowRequest>()->add([this] { heard.push_back("window"); }));
-    }
-    std::vector<std::string> takeHeard() { return std::exchange(heard, {}); }
+    void record();
+    std::vector<std::string> takeHeard();
 
-    std::shared_ptr<game::ItemsController> items() { return in.getInstance<game::ItemsController>(); }
-    std::shared_ptr<game::UserLevel> level() { return in.getInstance<game::UserLevel>(); }
-    std::shared_ptr<game::UserExpirience> experience() { return in.getInstance<game::UserExpirience>(); }
-    std::shared_ptr<game::UserSoftCurrencyValue> soft() {
-        return in.getInstance<game::UserSoftCurrencyValue>();
-    }
-    std::shared_ptr<game::UserHardCurrencyValue> hard() {
-        return in.getInstance<game::UserHardCurrencyValue>();
-    }
-    std::shared_ptr<game::UserHealth> health() { return in.getInstance<game::UserHealth>(); }
-    std::shared_ptr<game::UserHealthRecoveryTimer> recovery() {
-        return in.getInstance<game::UserHealthRecoveryTimer>();
-    }
-    std::shared_ptr<game::Buffs> buffs() { return in.getInstance<game::Buffs>(); }
-    std::shared_ptr<game::UserProfileTableRecord> profileRecord() {
-        return in.getInstance<game::UserProfileTableRecord>();
-    }
+    std::shared_ptr<game::ItemsController> items();
+    std::shared_ptr<game::UserLevel> level();
+    std::shared_ptr<game::UserExpirience> experience();
+    std::shared_ptr<game::UserSoftCurrencyValue> soft();
+    std::shared_ptr<game::UserHardCurrencyValue> hard();
+    std::shared_ptr<game::UserHealth> health();
+    std::shared_ptr<game::UserHealthRecoveryTimer> recovery();
+    std::shared_ptr<game::Buffs> buffs();
+    std::shared_ptr<game::UserProfileTableRecord> profileRecord();
 
     // The change log's pending cases, one line each (see storagetest::describeCase).
-    std::vector<std::string> pendingCases() {
-        std::vector<std::string> lines;
-        const auto actions = store()->get("statistic").get("actions");
-        if (actions.isList())
-            for (const platform::core::Value& entry : actions.asList())
-                lines.push_back(storagetest::describeCase(entry));
-        return lines;
-    }
-    void clearCases() { game::Statistics::clearAllTasks(); }
+    std::vector<std::string> pendingCases();
+    void clearCases();
     // An item's row as the store holds it, as JSON ("" for none).
-    std::string row(const std::string& id) {
-        const auto found = store()->get("item").get(id);
-        return found.isUndefined() ? "" : found.toJson();
-    }
+    std::string row(const std::string& id);
     // The rows that a new opener of the storage folder reads from disk.
-    platform::core::Value onDisk(const std::string& key) {
-        platform::runtime::LocalStoreRegistry fresh(storageFolder.empty() ? dir / "storage" : storageFolder,
-                                                    clock);
-        return fresh.open("rur3")->get(key).deepCopy();
-    }
-    void frame(double ms = 16) {
-        clock.advance(static_cast<int64_t>(ms));
-        displayList->advanceTime(ms / 1000);
-    }
+    platform::core::Value onDisk(const std::string& key);
+    void frame(double ms = 16);
 };
 
 }  // namespace profiletest

@@ -95,6 +95,8 @@ struct SearchList : ISearchListPanel {
 // each of its pools: its easy names have one variant each, its medium and hard names two
 // to four.
 struct RoomModeFixture : loadertest::LoaderFixture {
+    RoomModeFixture();
+    ~RoomModeFixture() override;
     platform::display::Juggler juggler;
     std::unique_ptr<platform::runtime::LocalStoreRegistry> registry;
     std::shared_ptr<Windows> windows = std::make_shared<Windows>();
@@ -110,70 +112,15 @@ struct RoomModeFixture : loadertest::LoaderFixture {
         return in.getInstance<N>();
     }
 
-    void SetUp() override {
-        LoaderFixture::SetUp();
-        TweenAnimationUtils::useJuggler(&juggler);
-        registry = std::make_unique<platform::runtime::LocalStoreRegistry>(dir / "storage", clock);
-        platform::runtime::LocalStoreRegistry::install(registry.get());
-        mapNotifications<NtfPlayRoomItemVisibleChanged, NtfPlayRoomItemInStackChanged, NtfPlayRoomOpened,
-                         NtfPlayRoomClosed, NtfPlayRoomFreezeTime, NtfPlayRoomUnFreezeTime,
-                         NtfPlayRoomScorePaused, NtfPlayRoomScoreResumed, NtfRoomInited, NtfPlayRoomReady,
-                         NtfisWindowOpened, NtfInterviewEnd, NtfPlayRoomItemClicked,
-                         NtfPlayRoomItemInStackUpdated, NtfPlayRoomItemFound, NtfPlayRoomItemRemovedFromStack,
-                         NtfClearRoomEffects, NtfSaveTutorState, NtfRoomTimeWarning, NtfOverTimeWindow,
-                         NtfRoomMissClick, NtfOverTimePowerUPActivated, NtfAnimatePowerUp,
-                         NtfPlayRoomAnomalyAnimate, NtfPlayRoomSuspended>();
-        in.map<OpenedRoom>().asSingleton();
-        in.map<RoomWindows>().toValue(std::static_pointer_cast<RoomWindows>(windows));
-        in.map<ISearchListPanel>().toValue(std::static_pointer_cast<ISearchListPanel>(searchList));
-        in.map<AudioPlayer>().asSingleton();
-        opened = in.getInstance<OpenedRoom>();
-        const auto packs = content::RoomBuilder::buildFile(std::filesystem::path(testsupport::contentDir()) /
-                                                           "rooms/pier.json");
-        write(dir / "app/rooms/pier.zip", std::string(packs.room.begin(), packs.room.end()));
-        listening.push_back(ntf<NtfPlayRoomItemFound>()->add(
-            [this](const std::shared_ptr<IPlayRoomItemInfo>& item) { found.push_back(item->shortName()); }));
-        listening.push_back(ntf<NtfPlayRoomSuspended>()->add(
-            [this](const std::shared_ptr<Suspended>& handle) { suspensions.push_back(handle); }));
-    }
-    void TearDown() override {
-        listening.clear();
-        suspensions.clear();
-        TweenAnimationUtils::useJuggler(nullptr);
-        platform::runtime::LocalStoreRegistry::install(nullptr);
-        LoaderFixture::TearDown();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
     template <class... N>
     void mapNotifications() {
         (in.map<N>().asSingleton(), ...);
     }
 
-    void openPier(const std::string& mode, int easy, int medium, int hard = 0, int time = 300) {
-        std::ifstream file(std::filesystem::path(testsupport::contentDir()) /
-                           "project/harbour/_project.json");
-        nlohmann::json project = nlohmann::json::parse(file);
-        nlohmann::json pier = project["data"]["room"][0];
-        pier["src"] = "app:/rooms/pier.zip";
-        auto& level = pier["roomSkillLevel"][0];
-        level["easyCount"] = easy;
-        level["mediumCount"] = medium;
-        level["hardCount"] = hard;
-        level["time"] = time;
-        level["gameMode"] = nlohmann::json::array({{{"name", mode}}});
-        auto record = std::make_shared<RoomAsset>(std::make_shared<AssetEnvironment>("case_1", nullptr),
-                                                  platform::core::Value::fromJson(pier.dump()),
-                                                  RoomAsset::Location{platform::core::Value("case_1")});
-        info = std::make_shared<PlayRoomInfo>(std::make_shared<PlayRoomProfile>(record));
-        in.injectInto(info);
-        bool built = false;
-        auto done = ntf<NtfResourceReferCompleted>()->add(
-            [&](const std::shared_ptr<IResourceRefer>&) { built = true; });
-        info->register_();
-        testsupport::turnUntil(*loop, [&] { return built || !info->error().empty(); });
-        ASSERT_TRUE(built) << info->error();
-        opened->openRoom(info);
-    }
+    void openPier(const std::string& mode, int easy, int medium, int hard = 0, int time = 300);
 
     // A registered controller of the opened room, its items filled; `ready` starts it.
     template <class C>
@@ -186,28 +133,14 @@ struct RoomModeFixture : loadertest::LoaderFixture {
         return controller;
     }
 
-    static Names names(const Items& items) {
-        Names out;
-        for (const auto& item : items) out.push_back(item->shortName());
-        return out;
-    }
+    static Names names(const Items& items);
     // The name of each searched item, in the room's order.
-    Names stackNames() const {
-        Names out;
-        for (const auto& item : info->availableItems()) out.push_back(item->name());
-        return out;
-    }
+    Names stackNames() const;
     // How many variants of the item's name the room's clip holds.
-    size_t variants(const PlayRoomItemInfo& item) const {
-        const auto all = info->allItems();
-        return static_cast<size_t>(std::count_if(
-            all.begin(), all.end(), [&](const auto& other) { return other->name() == item.name(); }));
-    }
-    void tap(const std::shared_ptr<IPlayRoomItemInfo>& item) {
-        ntf<NtfPlayRoomItemClicked>()->dispatch(item);
-    }
-    void land(const Item& item) { ntf<NtfPlayRoomItemRemovedFromStack>()->dispatch(item); }
-    void frame(double seconds) { juggler.advanceTime(seconds); }
+    size_t variants(const PlayRoomItemInfo& item) const;
+    void tap(const std::shared_ptr<IPlayRoomItemInfo>& item);
+    void land(const Item& item);
+    void frame(double seconds);
 };
 
 }  // namespace roommode

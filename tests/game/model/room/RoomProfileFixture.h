@@ -34,46 +34,21 @@ constexpr const char* ANOMALIES = R"({"anomaly": [
 // Room profiles over a real data storage, with the room notifications and the anomaly
 // records mapped as the game maps them.
 struct RoomProfileFixture : storagetest::DataStorageFixture {
+    RoomProfileFixture();
+    ~RoomProfileFixture() override;
     std::shared_ptr<game::WebDataStorage> storage;
     // The rooms' own random source, apart from the one the storage draws from.
     platform::core::Random draws{7};
 
-    void SetUp() override {
-        DataStorageFixture::SetUp();
-        storage = startStorage();
-        injector->unmap<platform::core::Random>();
-        injector->map<platform::core::Random>().toValue(draws);
-        injector->map<game::DataStorage>().toValue(std::static_pointer_cast<game::DataStorage>(storage));
-        injector->map<game::ActorInjector>().asSingleton();
-        injector->map<game::NtfPlaRoomProfileUnlock>().asSingleton();
-        injector->map<game::NtfPlayRoomSkillLevelUp>().asSingleton();
-        injector->map<game::NtfGameModeRequireRequest>().asSingleton();
-        injector->map<game::NtfGameModeRequireAdded>().asSingleton();
-        injector->map<game::NtfGameModeRequireRemoved>().asSingleton();
-        injector->map<game::NtfPlayRoomProfileRequest>().asSingleton();
-        injector->map<game::NtfSetAnomalyInRoom>().asSingleton();
-        injector->map<game::NtfPlayRoomComplete>().asSingleton();
-        injector->map<game::AnomalyAssetList>().toValue(
-            std::make_shared<game::AnomalyAssetList>(recordtest::scope(), recordtest::json(ANOMALIES)));
-    }
+    void SetUp() override;
 
     // A room of the case "case_1" from its JSON entry.
-    static std::shared_ptr<game::RoomAsset> room(const std::string& entry) {
-        return std::make_shared<game::RoomAsset>(std::make_shared<game::AssetEnvironment>("case_1", nullptr),
-                                                 recordtest::json(entry),
-                                                 game::RoomAsset::Location{platform::core::Value("case_1")});
-    }
+    static std::shared_ptr<game::RoomAsset> room(const std::string& entry);
 
     // The room's profile, injected and registered.
-    std::shared_ptr<game::PlayRoomProfile> registered(const std::shared_ptr<game::RoomAsset>& asset) {
-        auto profile = std::make_shared<game::PlayRoomProfile>(asset);
-        injector->getInstance<game::ActorInjector>()->registerActor(profile);
-        return profile;
-    }
+    std::shared_ptr<game::PlayRoomProfile> registered(const std::shared_ptr<game::RoomAsset>& asset);
 
-    std::shared_ptr<game::RoomTableRecord> record(const game::PlayRoomProfile& profile) {
-        return std::static_pointer_cast<game::RoomTableRecord>(storage->getRecord(profile));
-    }
+    std::shared_ptr<game::RoomTableRecord> record(const game::PlayRoomProfile& profile);
 };
 
 }  // namespace roomtest

@@ -30,6 +30,8 @@ namespace screenstest {
 // The frame's services with the game-server client, against the loopback server: it is
 // both deployments and the asset server (the maintenance file lies at its root).
 struct ServerScreensFixture : ScreensFixture {
+    ServerScreensFixture();
+    ~ServerScreensFixture() override;
     devserver::DevServer server{[] {
         devserver::DevServer::Options options;
         options.pollHoldMs = 200;
@@ -43,44 +45,12 @@ struct ServerScreensFixture : ScreensFixture {
     // The game server's address; a test may point it elsewhere before SetUp.
     std::string gameServer;
 
-    void SetUp() override {
-        server.start();
-        if (gameServer.empty()) gameServer = server.url();
-        platform::runtime::LaunchParameters::set({{"", server.url() + "/"}});
-        ScreensFixture::SetUp();
-        game::ServerSettings::install(game::ServerSettings::fromOptions(
-            {"fb_production=" + gameServer, "ru_production=" + gameServer}, ""));
-        game::RequestBuilder::resetClassState();
-        game::ServerAPI::resetClassState();
-        web = std::make_shared<platform::runtime::WebClient>(*loop);
-        in.map<platform::mvc::Injector>().toValue(in);
-        in.map<platform::runtime::WebClient>().toValue(web);
-        in.map<platform::display::DisplayList>().toValue(displayList);
-        in.map<game::ErrorReportSender>().toValue(
-            std::make_shared<game::ErrorReportSender>(*web, reportContext, server.url()));
-        in.map<game::SocialController>().asSingleton();
-        in.map<game::NtfConnectionLost>().asSingleton();
-        in.map<game::NtfSelectAccount>().asSingleton();
-        in.map<game::NtfAddClaims>().asSingleton();
-        in.map<game::NtfResetStorage>().asSingleton();
-        in.map<game::NtfWriteProgressToStorage>().asSingleton();
-        in.map<game::NtfPurchaseFail>().asSingleton();
-        in.map<game::NtfAddInAppItem>().asSingleton();
-        in.map<game::ServerAPI>().asSingleton();
-        in.map<game::GlobalFaderFactory>().toValue(game::FaderEffectorView::factory());
-    }
+    void SetUp() override;
 
-    void TearDown() override {
-        game::Statistics::disconnect();
-        game::ServerAPI::resetClassState();
-        game::RequestBuilder::resetClassState();
-        game::ServerSettings::install(game::ServerSettings());
-        platform::runtime::LaunchParameters::set({});
-        ScreensFixture::TearDown();
-    }
+    void TearDown() override;
 
-    void turnUntil(const std::function<bool()>& done) { EXPECT_TRUE(testsupport::turnUntil(*loop, done)); }
-    size_t receivedAt(const std::string& path) const { return server.received(path).size(); }
+    void turnUntil(const std::function<bool()>& done);
+    size_t receivedAt(const std::string& path) const;
 };
 
 }  // namespace screenstest

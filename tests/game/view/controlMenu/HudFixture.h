@@ -69,6 +69,8 @@ public:
 // common data, with the unlock rule and the collections each test gives; the current
 // screen reads its towns from the same file in the storage folder.
 struct HudFixture : windowtest::WindowFixture {
+    HudFixture();
+    ~HudFixture() override;
     std::unique_ptr<platform::runtime::LocalStoreRegistry> registry;
     profiletest::ProfileWiring wiring;
     testsupport::DeliveredItems delivered;
@@ -78,33 +80,8 @@ struct HudFixture : windowtest::WindowFixture {
     std::vector<std::shared_ptr<game::UIControlView>> views;
     platform::mvc::ScopedConnection announced;
 
-    void SetUp() override {
-        WindowFixture::SetUp();
-        registry = std::make_unique<platform::runtime::LocalStoreRegistry>(dir / "storage", clock);
-        platform::runtime::LocalStoreRegistry::install(registry.get());
-        in.map<platform::display::DisplayList>().toValue(std::shared_ptr<platform::display::DisplayList>(
-            std::shared_ptr<platform::display::DisplayList>(), &display));
-        in.map<game::NtfManualConditionTargetCLicked>().asSingleton();
-        in.map<game::NtfShowCollectionProgress>().asSingleton();
-        in.map<game::TutorialController>().toValue(tutorials);
-        in.map<game::Collections>().asSingleton();
-        wiring.wire(in, clock);
-        std::ifstream file(testsupport::contentDir() + "/ui/common/x1/control_map_ui.json");
-        installPack("common/x1/control_map_ui.zip", json::parse(file));
-    }
-    void TearDown() override {
-        for (const auto& view : views) {
-            display.stage().removeChild(view.get());
-            view->dispose();
-        }
-        views.clear();
-        announced.reset();
-        if (screen) screen->remove();
-        if (in.hasMapping<game::Collections>()) in.unmap<game::Collections>();
-        wiring.unwire();
-        WindowFixture::TearDown();
-        registry.reset();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
     // The common data with the unlock rule and `more` merged into it, the player at
     // `level`, the current screen with its towns, every location change recorded.
@@ -137,11 +114,7 @@ struct HudFixture : windowtest::WindowFixture {
             });
     }
     // A whole change of location, ready at once.
-    void enter(const game::LocationType& type) {
-        screen->changeLocation(type);
-        screen->dispatchScreenReady();
-        changes.clear();
-    }
+    void enter(const game::LocationType& type);
     // The view on the stage, turned until its clip is in and its mediator done.
     template <class View>
     std::shared_ptr<View> open(std::shared_ptr<View> view) {
@@ -152,29 +125,10 @@ struct HudFixture : windowtest::WindowFixture {
     }
     // Keeps in `pointed` each object the tutorial pointer is sent to; the pointer of the
     // HUD always stands above its object.
-    platform::mvc::ScopedConnection listenForPointer(
-        std::vector<platform::display::DisplayObject*>& pointed) {
-        return in.getInstance<game::NtfShowTutorItem>()->add(
-            [&pointed](const std::shared_ptr<platform::display::DisplayObject>& object,
-                       const platform::display::Point&, const std::string& where) {
-                pointed.push_back(object.get());
-                EXPECT_EQ(where, "top");
-            });
-    }
+    platform::mvc::ScopedConnection listenForPointer(std::vector<platform::display::DisplayObject*>& pointed);
     // Turns the loop over `ms` of the virtual clock, a frame at a time.
-    void wait(double ms) {
-        for (double passed = 0; passed < ms; passed += 10) {
-            clock.advance(10);
-            loop->turn();
-        }
-    }
-    std::shared_ptr<PackWindow> openWindow() {
-        installPack("win/test.zip", windowPack());
-        auto window = std::make_shared<PackWindow>("app:/win/test.zip", false, true, false);
-        windows->addWindow(window);
-        EXPECT_TRUE(loaded(*window));
-        return window;
-    }
+    void wait(double ms);
+    std::shared_ptr<PackWindow> openWindow();
 };
 
 }  // namespace hudtest

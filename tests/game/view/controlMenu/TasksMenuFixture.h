@@ -244,6 +244,8 @@ public:
 // file in the storage folder) and the doubles of the side quests, the daily timer, the
 // tutorials and the quest window.
 struct TasksMenuFixture : hudtest::HudFixture {
+    TasksMenuFixture();
+    ~TasksMenuFixture() override;
     std::shared_ptr<platform::mvc::MediatorMap> caseMediators;
     std::shared_ptr<FakeSideQuests> side = std::make_shared<FakeSideQuests>();
     std::shared_ptr<FakeQuestWindows> questWindows = std::make_shared<FakeQuestWindows>();
@@ -252,130 +254,29 @@ struct TasksMenuFixture : hudtest::HudFixture {
     std::shared_ptr<TopPanel> top = std::make_shared<TopPanel>();
     std::shared_ptr<game::TasksMenuView> menu;
 
-    void SetUp() override {
-        HudFixture::SetUp();
-        game::ServerAPI::resetClassState();
-        in.map<game::NtfAtlasItemRemoved>().asSingleton();
-        in.map<game::Atlases>().asSingleton();
-        in.getInstance<game::Atlases>()->register_();
-        storytest::mapStoryNotifications(in);
-        in.map<game::NtfSnetchenItemPurchased>().asSingleton();
-        in.map<game::NtfAnimateQuestIcon>().asSingleton();
-        in.map<platform::mvc::CommandMap>().toValue(
-            std::shared_ptr<platform::mvc::CommandMap>(wiring.commands.get(), [](auto*) {}));
-        caseMediators = std::make_shared<platform::mvc::MediatorMap>(in);
-        in.map<platform::mvc::MediatorMap>().toValue(caseMediators);
-        in.instantiate<game::CaseConfig>()->configure();
-        in.unmap<game::TutorialController>();
-        in.map<game::TutorialController>().toValue(tutors);
-        in.unmap<game::SideQuests>();
-        in.map<game::SideQuests>().toValue(side);
-        in.map<game::QuestWindowFactory>().toValue(questWindows);
-        in.map<game::DailyQuestTimer>().toValue(daily);
-        mediators->map<game::TasksMenuView>().toMediator<game::TasksMenuMediator>();
-        mediators->map<game::TaskView>().toMediator<game::TaskMediator>();
-        mediators->map<game::AnimatedWindowView>().toMediator<game::AnimatedWindowMediator>();
-        for (const char* name : {"exclamation_animated_vanim", "quest_done_icon_animated_vanim",
-                                 "arrow_yellow_animated_vanim", "arrow_blue_animated_vanim"})
-            installAnimation(name);
-        installPack("win/test.zip", windowtest::windowPack());
-    }
-    void TearDown() override {
-        if (menu) {
-            display.stage().removeChild(menu.get());
-            menu->dispose();
-            menu.reset();
-        }
-        if (in.hasMapping<game::CommonAssets>())
-            if (const auto list = in.getInstance<game::CommonAssets>()->casesList()) list->remove();
-        game::ServerAPI::resetClassState();
-        HudFixture::TearDown();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
-    void installAnimation(const std::string& name) {
-        const auto bytes = content::AnimationBuilder::buildFile(
-            std::filesystem::path(testsupport::contentDir()) / ("animations/common/x1/" + name + ".json"));
-        const auto file = dir / ("app/common/x1/" + name + ".zip");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
+    void installAnimation(const std::string& name);
 
     // The common data with the harbour, its file in the storage folder, the player ready:
     // the story runs 1.1 on the map.
-    void startStory(const std::string& harbour = HARBOUR) {
-        std::filesystem::create_directories(dir / "storage" / "harbour");
-        std::ofstream(dir / "storage" / "harbour" / "_project.json") << harbour;
-        start("level", "3", 1, json::parse(R"({"case": [{"name": "case_1", "src": "harbour"}]})"));
-        ASSERT_TRUE(until([&] {
-            const auto list = in.getInstance<game::CommonAssets>()->casesList();
-            return list && !list->casesProfiles().empty() && list->casesProfiles().front()->records();
-        }));
-        game::ServerAPI::playerReadySignal().dispatch();
-        ASSERT_TRUE(in.hasMapping<game::CaseProfile>());
-        enter(game::LocationType::MAP);
-    }
-    std::shared_ptr<game::CaseProfile> story() { return in.getInstance<game::CaseProfile>(); }
-    std::shared_ptr<game::QuestAsset> quest(const std::string& id) {
-        for (const auto& each : story()->questAssets())
-            if (each->id() == id) return each;
-        ADD_FAILURE() << "no quest " << id;
-        return nullptr;
-    }
-    std::shared_ptr<game::Quest> running(const std::string& id) {
-        for (const auto& each : story()->getActiveQuests())
-            if (each->questAsset()->id() == id) return each;
-        return nullptr;
-    }
+    void startStory(const std::string& harbour = HARBOUR);
+    std::shared_ptr<game::CaseProfile> story();
+    std::shared_ptr<game::QuestAsset> quest(const std::string& id);
+    std::shared_ptr<game::Quest> running(const std::string& id);
     // The menu on the stage with every tile loaded and shown.
-    void openMenu() {
-        menu = std::make_shared<game::TasksMenuView>(top);
-        views.push_back(menu);
-        display.stage().addChild(menu);
-        ASSERT_TRUE(until([&] { return menu->rootClip() != nullptr; }));
-        settle();
-    }
-    void settle() {
-        ASSERT_TRUE(until([&] {
-            for (auto* tile : tiles())
-                if (!tile->rootClip() || !tile->visible()) return false;
-            return true;
-        }));
-    }
-    std::vector<game::TaskView*> tiles() const {
-        std::vector<game::TaskView*> out;
-        if (!menu || !menu->tasksPanel()) return out;
-        auto& content = menu->tasksPanel()->scroll()->content();
-        for (const auto& child : content.children())
-            if (auto* column = dynamic_cast<platform::display::DisplayObjectContainer*>(child.get()))
-                for (const auto& tile : column->children())
-                    if (auto* view = dynamic_cast<game::TaskView*>(tile.get())) out.push_back(view);
-        return out;
-    }
+    void openMenu();
+    void settle();
+    std::vector<game::TaskView*> tiles() const;
     // "quest:task" of each tile, top to bottom.
-    std::vector<std::string> rows() const {
-        std::vector<std::string> out;
-        for (auto* tile : tiles())
-            out.push_back(tile->task()->questAsset()->id().value_or("") + ":" +
-                          tile->taskAsset()->id().value_or(""));
-        return out;
-    }
-    platform::controls::ScrollContainer& scroll() { return *menu->tasksPanel()->scroll(); }
+    std::vector<std::string> rows() const;
+    platform::controls::ScrollContainer& scroll();
     // The arrows' targets, "" for none.
-    game::AnimatedWindowView* arrow(const std::string& name) {
-        return dynamic_cast<game::AnimatedWindowView*>(menu->getChildByName(name));
-    }
-    void quests(std::initializer_list<const char*> ids) {
-        for (const char* id : ids) side->run(quest(id));
-    }
-    void rebuild() { in.getInstance<game::NtfQuestStarted>()->dispatch(running("1.1")); }
-    void advance(double seconds) {
-        for (double passed = 0; passed < seconds; passed += 0.05) {
-            juggler.advanceTime(0.05);
-            display.advanceTime(0.05);
-            loop->turn();
-        }
-    }
+    game::AnimatedWindowView* arrow(const std::string& name);
+    void quests(std::initializer_list<const char*> ids);
+    void rebuild();
+    void advance(double seconds);
 };
 
 }  // namespace taskstest

@@ -83,6 +83,8 @@ inline std::shared_ptr<RoomAsset> pierRecord(const std::string& backSrc) {
 // The pier, opened on the real loader, shown in its view port on a 1334 x 750 stage with
 // the room's mediators; what the room announces is written down in order.
 struct RoomViewFixture : controltest::ControlFixture {
+    RoomViewFixture();
+    ~RoomViewFixture() override;
     test::ViewPortRoot root{1334, 750};
     std::shared_ptr<OpenedRoom> opened;
     std::shared_ptr<PlayRoomInfo> info;
@@ -93,150 +95,33 @@ struct RoomViewFixture : controltest::ControlFixture {
     std::unique_ptr<platform::runtime::LocalStoreRegistry> registry;
     platform::core::Random random{3};
 
-    void SetUp() override {
-        ControlFixture::SetUp();
-        TweenAnimationUtils::useJuggler(&display.juggler());
-        RoomConfig::Notifications::mapSingletons(in);
-        in.map<NtfRequestFirstTimePlay>().asSingleton();
-        in.map<OpenedRoom>().asSingleton();
-        in.map<RoomItemPairSelection>().asSingleton();
-        in.map<RoomModeFactories>().asSingleton();
-        mediators->map<RoomView>().toMediator<RoomMediator>();
-        mediators->map<RoomItemView>().toMediator<RoomItemMediator>();
-        opened = in.getInstance<OpenedRoom>();
-
-        const auto packs = content::RoomBuilder::buildFile(contentFolder() / "rooms/pier.json");
-        write(dir / "app/rooms/pier.zip", std::string(packs.room.begin(), packs.room.end()));
-        write(dir / "app/rooms/pier_shadows.zip", std::string(packs.shadows.begin(), packs.shadows.end()));
-        const auto back =
-            content::AnimationBuilder::buildFile(contentFolder() / "animations/storage/rooms/pier_back.json");
-        write(dir / "app/rooms/pier_back.zip", std::string(back.begin(), back.end()));
-
-        const auto record = [this](const std::string& what) {
-            return [this, what](const auto&...) { heard.push_back(what); };
-        };
-        listening.push_back(in.getInstance<NtfPlayRoomOpened>()->add(record("opened")));
-        listening.push_back(in.getInstance<NtfPlayRoomReady>()->add(record("ready")));
-        listening.push_back(in.getInstance<NtfRequestFirstTimePlay>()->add(record("first play")));
-        listening.push_back(in.getInstance<NtfPlayRoomClosed>()->add(record("closed")));
-        listening.push_back(in.getInstance<NtfPlayRoomItemClicked>()->add(
-            [this](const std::shared_ptr<IPlayRoomItemInfo>& item) {
-                heard.push_back("clicked " + item->clipName());
-            }));
-        listening.push_back(
-            in.getInstance<NtfAnimatePowerUp>()->add([this](const std::string& kind, bool on) {
-                heard.push_back("power-up " + kind + (on ? " on" : " off"));
-            }));
-        listening.push_back(in.getInstance<NtfAddClickEffect>()->add(
-            [this](pd::Point, const std::string& kind) { heard.push_back("effect " + kind); }));
-    }
-    void TearDown() override {
-        if (view && view->stage()) display.stage().removeChild(view.get());
-        listening.clear();
-        TweenAnimationUtils::useJuggler(nullptr);
-        ControlFixture::TearDown();
-        if (registry) platform::runtime::LocalStoreRegistry::install(nullptr);
-        registry.reset();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
     // The pier's info with its items placed, as the opening leaves it.
     std::shared_ptr<PlayRoomInfo> openPier(const std::string& backSrc = "app:/rooms/pier_back.zip",
-                                           const RoomGameModeType* mode = nullptr) {
-        auto profile = std::make_shared<PlayRoomProfile>(pierRecord(backSrc));
-        if (mode) {
-            // A mode is kept in the room's record, so the profile is registered on a store.
-            useStore();
-            in.injectInto(profile);
-            profile->register_();
-            profile->setGameMode(*mode);
-        }
-        auto made = std::make_shared<PlayRoomInfo>(profile);
-        in.injectInto(made);
-        bool placed = false;
-        listening.push_back(in.getInstance<NtfResourceReferCompleted>()->add(
-            [&placed, made](const std::shared_ptr<IResourceRefer>& refer) {
-                placed = placed || refer == made;
-            }));
-        made->register_();
-        EXPECT_TRUE(until([&] { return placed; })) << made->error();
-        opened->openRoom(made);
-        return made;
-    }
+                                           const RoomGameModeType* mode = nullptr);
     // Each notification mapped as one shared instance unless it is mapped already.
     template <class... N>
     void shareAll() {
         ((in.hasMapping<N>() ? void() : in.map<N>().asSingleton()), ...);
     }
-    void useStore() {
-        if (registry) return;
-        registry = std::make_unique<platform::runtime::LocalStoreRegistry>(dir / "storage", clock);
-        platform::runtime::LocalStoreRegistry::install(registry.get());
-        DataTableType::setUp(static_cast<double>(clock.nowMs()), random);
-        shareAll<NtfDataStorageRecordAdded, NtfDataStorageRecordRemoved, NtfDataStorageRecordUpdate,
-                 NtfPlaRoomProfileUnlock, NtfPlayRoomSkillLevelUp, NtfGameModeRequireRequest,
-                 NtfGameModeRequireAdded, NtfGameModeRequireRemoved, NtfPlayRoomProfileRequest,
-                 NtfSetAnomalyInRoom, NtfPlayRoomComplete>();
-        in.map<DataStorage>().toSingleton<WebDataStorage>();
-        std::static_pointer_cast<WebDataStorage>(in.getInstance<DataStorage>())->register_();
-    }
+    void useStore();
     // The view port on the stage, built from the loaded packs (not yet ready).
-    RoomView& shown(float width = 1334, float height = 750, const RoomGameModeType* mode = nullptr) {
-        info = openPier("app:/rooms/pier_back.zip", mode);
-        view = std::make_shared<RoomView>(info);
-        view->setWidth(width);
-        view->setHeight(height);
-        display.stage().addChild(view);
-        EXPECT_TRUE(until([&] { return view->roomClip() != nullptr; }));
-        return *view;
-    }
-    void advance(double ms) {
-        clock.advance(ms);
-        loop->turn();
-    }
-    void frame(double seconds = 1.0 / 60) { display.advanceTime(seconds); }
-    void finger(Pointer::Phase phase, pd::Point at, int id = 0) {
-        display.handleInput(Pointer{phase, id, at.x, at.y});
-        frame();
-    }
+    RoomView& shown(float width = 1334, float height = 750, const RoomGameModeType* mode = nullptr);
+    void advance(double ms);
+    void frame(double seconds = 1.0 / 60);
+    void finger(Pointer::Phase phase, pd::Point at, int id = 0);
     // Puts the item on the search list.
-    std::shared_ptr<PlayRoomItemInfo> listed(size_t index) { return listed(info->items().at(index)); }
-    std::shared_ptr<PlayRoomItemInfo> listed(const std::shared_ptr<PlayRoomItemInfo>& item) {
-        item->setVisible(true);
-        item->setInStack(true);
-        return item;
-    }
+    std::shared_ptr<PlayRoomItemInfo> listed(size_t index);
+    std::shared_ptr<PlayRoomItemInfo> listed(const std::shared_ptr<PlayRoomItemInfo>& item);
     // The room's item of that clip, placed or not, or none.
-    std::shared_ptr<PlayRoomItemInfo> itemOfClip(const std::string& clipName) const {
-        for (const auto& item : info->container()->allItems())
-            if (item->clipName() == clipName) return item;
-        return nullptr;
-    }
-    RoomItemView& viewOf(const PlayRoomItemInfo& item) {
-        auto found = std::dynamic_pointer_cast<RoomItemView>(view->getRoomItemClip(item));
-        EXPECT_NE(found, nullptr) << item.clipName();
-        return *found;
-    }
-    pd::Point centreOf(pd::DisplayObject& object) {
-        const pd::Rect r = object.getBounds(&display.stage());
-        return {r.x + r.width / 2, r.y + r.height / 2};
-    }
+    std::shared_ptr<PlayRoomItemInfo> itemOfClip(const std::string& clipName) const;
+    RoomItemView& viewOf(const PlayRoomItemInfo& item);
+    pd::Point centreOf(pd::DisplayObject& object);
     // A touch that begins at `at`, moves `moves` times and ends `drift` to the right.
-    void drag(pd::Point at, int moves, float drift) {
-        finger(Pointer::Phase::Down, at);
-        for (int i = 1; i <= moves; ++i)
-            finger(Pointer::Phase::Move,
-                   {at.x + drift * static_cast<float>(i) / static_cast<float>(moves), at.y});
-        finger(Pointer::Phase::Up, {at.x + drift, at.y});
-        frame(1);
-    }
-    Strings clicks() const {
-        Strings out;
-        for (const auto& line : heard)
-            if (line.rfind("clicked", 0) == 0 || line.rfind("effect", 0) == 0 ||
-                line.rfind("power-up", 0) == 0)
-                out.push_back(line);
-        return out;
-    }
+    void drag(pd::Point at, int moves, float drift);
+    Strings clicks() const;
 };
 
 }  // namespace roomviewtest

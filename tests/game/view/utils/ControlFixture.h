@@ -79,49 +79,20 @@ inline json controlPack() {
 // the environment root, the UI factory with the test button, the screen size and the
 // tutorial notifications, and a display list whose stage a mediator map watches.
 struct ControlFixture : loadertest::LoaderFixture {
+    ControlFixture();
+    ~ControlFixture() override;
     std::shared_ptr<game::AssetEnvironmentRoot> root = std::make_shared<game::AssetEnvironmentRoot>();
     std::shared_ptr<game::UIFactory> factory = std::make_shared<game::UIFactory>();
     platform::display::DisplayList display{1334, 750};
     std::unique_ptr<platform::display::StageViewTree> tree;
     std::unique_ptr<platform::mvc::MediatorMap> mediators;
 
-    void SetUp() override {
-        LoaderFixture::SetUp();
-        root->inject(in);
-        in.map<game::AssetEnvironmentRoot>().toValue(root);
-        factory->registerClass<TestButton>("test_button");
-        in.map<game::UIFactory>().toValue(factory);
-        in.map<game::ScreenSize>().toValue(std::make_shared<game::ScreenSize>());
-        in.map<game::NtfShowMeQuestPanel>().asSingleton();
-        in.map<game::NtfDeactivateStep>().asSingleton();
-        in.map<game::NtfSendGlobalTutorPoint>().asSingleton();
-        in.map<game::NtfConditionTargetCLicked>().asSingleton();
-        in.map<game::NtfTutorPointerRequest>().asSingleton();
-        in.map<game::NtfShowTutorItem>().asSingleton();
-        in.map<game::NtfTutorialStepRequest>().asSingleton();
-        tree = std::make_unique<platform::display::StageViewTree>(display.stagePtr());
-        mediators = std::make_unique<platform::mvc::MediatorMap>(in);
-        mediators->watch(*tree);
-    }
-    void TearDown() override {
-        mediators.reset();
-        tree.reset();
-        content::releaseDrawingCaches();
-        LoaderFixture::TearDown();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
     // Builds the pack with the content tool into the application folder; answers its address.
-    std::string installPack(const std::string& relative, const json& description = controlPack()) {
-        const auto bytes = packBytes(description);
-        const auto file = dir / "app" / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        return "app:/" + relative;
-    }
-    static std::vector<uint8_t> packBytes(const json& description = controlPack()) {
-        return content::UIPackBuilder::build(description, "test pack", content::RoomScoreFont::fontFolders());
-    }
+    std::string installPack(const std::string& relative, const json& description = controlPack());
+    static std::vector<uint8_t> packBytes(const json& description = controlPack());
     // Turns the loop until `done` holds (on real time, for the file reads).
     template <class Done>
     bool until(Done done) {

@@ -91,43 +91,21 @@ inline json windowPack() {
 // The real loader and mediator map with the windows list, the windows layer on the stage,
 // the slides' juggler and the sounds on a null device.
 struct WindowFixture : controltest::ControlFixture {
+    WindowFixture();
+    ~WindowFixture() override;
     platform::display::Juggler juggler;
     // The test's application folder has no sound files: the sounds asked for are checked.
     std::shared_ptr<game::AudioPlayer> audio = std::make_shared<game::AudioPlayer>();
     std::shared_ptr<game::WindowsList> windows;
     std::shared_ptr<game::WindowsLayerView> layer = std::make_shared<game::WindowsLayerView>();
 
-    void SetUp() override {
-        ControlFixture::SetUp();
-        game::TweenAnimationUtils::useJuggler(&juggler);
-        in.map<game::AudioPlayer>().toValue(audio);
-        in.map<game::NtfPreloaderCompleted>().asSingleton();
-        in.map<game::NtfWindowAdded>().asSingleton();
-        in.map<game::NtfWindowRemoved>().asSingleton();
-        in.map<game::NtfApplicationScreenChanged>().asSingleton();
-        in.map<game::NtfShowMeHowHide>().asSingleton();
-        in.map<game::NtfScreenResized>().asSingleton();
-        in.map<game::WindowsList>().asSingleton();
-        in.map<game::CurrentScreen>().asSingleton();
-        windows = in.getInstance<game::WindowsList>();
-        windows->register_();
-        windows->resize(game::Size(1334, 750), game::ScreenScale(1334, 750, 1334, 750));
-        mediators->map<game::WindowsLayerView>().toMediator<game::WindowsLayerMediator>();
-        mediators->map<PackWindow>().toMediator<PackWindowMediator>();
-        display.stage().addChild(layer);
-    }
-    void TearDown() override {
-        display.stage().removeChild(layer.get());
-        game::TweenAnimationUtils::useJuggler(nullptr);
-        ControlFixture::TearDown();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
     // Turns the loop until the window is filled (on real time, for the file read).
-    bool loaded(const game::BaseWindowView& window) {
-        return until([&] { return window.rootClip() != nullptr; });
-    }
-    void advance(double seconds) { juggler.advanceTime(seconds); }
-    const std::vector<std::string>& sounds() const { return audio->startedSounds(); }
+    bool loaded(const game::BaseWindowView& window);
+    void advance(double seconds);
+    const std::vector<std::string>& sounds() const;
 };
 
 }  // namespace windowtest

@@ -58,41 +58,21 @@ inline std::string description(const std::string& source, const std::string& ite
 // The real loader (LoaderFixture) with what keyframe descriptions need: the text store,
 // the keyframe item factory and a juggler for the movies.
 struct KeyframeDescriptionFixture : loadertest::LoaderFixture {
+    KeyframeDescriptionFixture();
+    ~KeyframeDescriptionFixture() override;
     platform::display::Juggler juggler;
     std::shared_ptr<game::TextStorageImpl> texts = std::make_shared<game::TextStorageImpl>();
 
-    void SetUp() override {
-        LoaderFixture::SetUp();
-        game::TweenAnimationUtils::useJuggler(&juggler);
-        texts->inject(in);
-        texts->register_();
-        in.map<game::TextStorage>().toValue(texts);
-        in.map<game::IKeyframeClipItemFactory>().toSingleton<game::KeyframeClipItemFactory>();
-    }
-    void TearDown() override {
-        game::TweenAnimationUtils::useJuggler(nullptr);
-        LoaderFixture::TearDown();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
     // The pack built by the content tool, under `folder` ("app" or "storage").
     void writePack(const std::string& folder, const std::string& path,
-                   const nlohmann::json& pack = panelPack()) {
-        const auto bytes = content::AnimationBuilder::build(pack, path);
-        write(dir / folder / path, std::string(bytes.begin(), bytes.end()));
-    }
+                   const nlohmann::json& pack = panelPack());
     // Asks for the description as a refer of its own, in the foreground or background.
-    std::shared_ptr<loadertest::TestRefer> request(const std::string& url, bool inBackground = false) {
-        auto refer = std::make_shared<loadertest::TestRefer>(std::vector<game::ResourceParam>{
-            {url, game::ResourceType::KEYFRAME_LIBRARY, "it", inBackground}});
-        assets->registerRefer(refer);
-        return refer;
-    }
+    std::shared_ptr<loadertest::TestRefer> request(const std::string& url, bool inBackground = false);
     // The description item once its refer got it.
-    std::shared_ptr<game::KeyframeResourceItem> loaded(const std::shared_ptr<loadertest::TestRefer>& refer) {
-        EXPECT_TRUE(testsupport::turnUntil(*loop, [&] { return refer->calls == 1; }));
-        if (refer->calls != 1) return nullptr;
-        return std::dynamic_pointer_cast<game::KeyframeResourceItem>(refer->received.at("it"));
-    }
+    std::shared_ptr<game::KeyframeResourceItem> loaded(const std::shared_ptr<loadertest::TestRefer>& refer);
 };
 
 }  // namespace keyframedescriptiontest

@@ -77,6 +77,8 @@ public:
 // The loader over a fresh application and storage folder, with a loopback dev server
 // that collects its reports and serves the folder "server" as the asset server.
 struct LoaderFixture : ::testing::Test {
+    LoaderFixture();
+    ~LoaderFixture() override;
     testsupport::TempDir dir;
     platform::core::VirtualClock clock;
     std::shared_ptr<platform::runtime::EventLoop> loop =
@@ -91,58 +93,16 @@ struct LoaderFixture : ::testing::Test {
     std::unique_ptr<testsupport::AssetLoaderMappings> mappings;
     std::shared_ptr<game::AssetsImpl> assets;
 
-    void SetUp() override {
-        std::filesystem::create_directories(dir / "server");
-        std::filesystem::create_directories(dir / "storage");
-        server.start();
-        platform::runtime::ApplicationFolders::install(
-            platform::runtime::ApplicationFolders(dir / "app", dir / "storage"));
-        platform::runtime::LaunchParameters::set({{"", server.url() + "/quennet/assets_production/"}});
-        in.map<platform::core::Clock>().toValue(clock);
-        in.map<platform::runtime::EventLoop>().toValue(loop);
-        in.map<platform::core::Random>().toValue(std::make_shared<platform::core::Random>());
-        in.map<game::Platform>().toValue(const_cast<game::Platform&>(game::Platform::ANDROID));
-        in.map<game::Environment>().toSingleton<game::EnvironmentAndroid>();
-        in.getInstance<game::Environment>()->register_();
-        mappings = std::make_unique<testsupport::AssetLoaderMappings>(in, server.url());
-        assets = mappings->loader;
-    }
-    void TearDown() override {
-        platform::runtime::LaunchParameters::set({});
-        platform::runtime::RuntimeInfo::instance().setVersionText(
-            platform::runtime::RuntimeInfo::ANDROID_VERSION);
-    }
+    void SetUp() override;
+    void TearDown() override;
 
     // Replaces the factory of a task type with manual tasks.
-    std::shared_ptr<ManualFactory> manual(const game::TaskType& type = game::TaskType::PLATFORM) {
-        auto factory = std::make_shared<ManualFactory>();
-        in.unmap<game::ITaskFactory>(type.name());
-        in.map<game::ITaskFactory>(type.name()).toValue(factory);
-        return factory;
-    }
-    void write(const std::filesystem::path& file, const std::string& text) {
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-    }
-    void turns(int count = 3) {
-        for (int i = 0; i < count; ++i) loop->turn();
-    }
+    std::shared_ptr<ManualFactory> manual(const game::TaskType& type = game::TaskType::PLATFORM);
+    void write(const std::filesystem::path& file, const std::string& text);
+    void turns(int count = 3);
     // The report bodies' messages received so far, waiting up to a second for `count`.
-    std::vector<std::string> reports(size_t count = 0) {
-        testsupport::turnUntil(
-            *loop, [&] { return server.reports().size() >= count; }, std::chrono::milliseconds(2000));
-        std::vector<std::string> out;
-        for (const auto& report : server.reports()) {
-            const std::string body = report["body"];
-            const size_t message = body.find("&message=\n");
-            out.push_back(message == std::string::npos ? body : body.substr(message + 10));
-        }
-        return out;
-    }
-    static std::string text(const platform::core::Value& bytes) {
-        if (!bytes.isBytes()) return "<none>";
-        return {bytes.asBytes().begin(), bytes.asBytes().end()};
-    }
+    std::vector<std::string> reports(size_t count = 0);
+    static std::string text(const platform::core::Value& bytes);
 };
 
 }  // namespace loadertest

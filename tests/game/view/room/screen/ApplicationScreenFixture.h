@@ -12,33 +12,13 @@ namespace roomscreentest {
 // The pier on its screen as the application view shows it, so that what looks for the
 // room screen among the application's screens finds it where the game has it.
 struct ApplicationScreenFixture : RoomScreenFixture {
+    ApplicationScreenFixture();
+    ~ApplicationScreenFixture() override;
     std::shared_ptr<game::ApplicationView> app;
     std::vector<platform::mvc::ScopedConnection> appScreens;
 
-    void SetUp() override {
-        RoomScreenFixture::SetUp();
-        if (HasFatalFailure()) return;
-        screens.reset();
-        app = std::make_shared<game::ApplicationView>();
-        in.map<game::ApplicationView>().toValue(app);
-        display.stage().addChildAt(app, 0);
-        const auto current = in.getInstance<game::CurrentScreen>();
-        appScreens.push_back(current->addScreen().add(app.get(), &game::ApplicationView::addScreen));
-        appScreens.push_back(current->showScreen().add([this](const game::ScreenQueue::Item& item) {
-            app->showScreen(item);
-            if (const auto room = std::dynamic_pointer_cast<game::RoomScreenView>(app->activeScreen()))
-                screen = room;
-        }));
-        appScreens.push_back(current->removeScreen().add(app.get(), &game::ApplicationView::removeScreen));
-        appScreens.push_back(current->destroyScreen().add(app.get(), &game::ApplicationView::destroyScreen));
-    }
-    void TearDown() override {
-        appScreens.clear();
-        if (app) app->removeFromParent();
-        screen.reset();
-        RoomScreenFixture::TearDown();
-        app.reset();
-    }
+    void SetUp() override;
+    void TearDown() override;
 };
 
 }  // namespace roomscreentest

@@ -65,6 +65,8 @@ inline const char* const TEXTS =
 // The accept and info dialogs from the game's own packs, over the player's profile with
 // PROJECT's data and TEXTS in English.
 struct DialogFixture : windowtest::WindowFixture {
+    DialogFixture();
+    ~DialogFixture() override;
     std::unique_ptr<platform::runtime::LocalStoreRegistry> registry;
     profiletest::ProfileWiring wiring;
     std::shared_ptr<game::ItemsController> items;
@@ -73,66 +75,12 @@ struct DialogFixture : windowtest::WindowFixture {
     platform::mvc::ScopedConnection heard;
     size_t soundsSeen = 0;
 
-    void SetUp() override {
-        WindowFixture::SetUp();
-        mediators->map<game::AcceptWindowView>().toMediator<game::AcceptWindowMediator>();
-        mediators->map<game::AcceptWindowItemView>().toMediator<game::AcceptWindowItemMediator>();
-        mediators->map<game::InfoWindowView>().toMediator<game::InfoWindowMediator>();
-        for (const char* name : {"window_accept", "window_info"}) {
-            std::ifstream file(testsupport::contentDir() + "/ui/common/x1/" + name + ".json");
-            installPack(std::string("common/x1/") + name + ".zip", windowtest::json::parse(file));
-        }
-        registry = std::make_unique<platform::runtime::LocalStoreRegistry>(dir / "storage", clock);
-        platform::runtime::LocalStoreRegistry::install(registry.get());
-        in.map<platform::display::DisplayList>().toValue(std::shared_ptr<platform::display::DisplayList>(
-            std::shared_ptr<platform::display::DisplayList>(), &display));
-        wiring.wire(in, clock);
-        in.map<game::NtfAtlasItemRemoved>().asSingleton();
-        in.map<game::Atlases>().asSingleton();
-        in.map<game::NtfBuyTransactionTestClass>().asSingleton();
-        // The item finder behind the find button points at what it finds.
-        in.map<game::NtfShowMeHowElementUI>().asSingleton();
-        in.map<game::NtfRequestToDisposeShowMeHow>().asSingleton();
-        in.map<game::NtfScrollToMapViewItemRequested>().asSingleton();
-        if (!in.hasMapping<game::NtfReadyPlayOffline>()) in.map<game::NtfReadyPlayOffline>().asSingleton();
-        write(dir / "storage" / "common" / "_project.json", PROJECT);
-        write(dir / "storage" / "localization" / "en" / "texts.txt", TEXTS);
-        game::LocalizationController::resetClassState();
-        game::LocalizationController::currentLanguage("en");
-        texts = std::make_shared<game::LocalizationController>();
-        texts->inject(in);
-        texts->register_();
-        in.map<game::CommonAssets>().asSingleton();
-        const auto common = in.getInstance<game::CommonAssets>();
-        ASSERT_TRUE(until([&] { return common->ready() || !common->error().empty(); }));
-        ASSERT_TRUE(common->ready()) << common->error();
-        items = in.getInstance<game::ItemsController>();
-        heard = in.getInstance<game::NtfBuyTransactionTestClass>()->add(
-            [this](const platform::core::Value& list) { answers.push_back(list.toJson()); });
-    }
-    void TearDown() override {
-        heard = {};
-        items.reset();
-        texts->remove();
-        texts.reset();
-        game::LocalizationController::resetClassState();
-        wiring.unwire();
-        WindowFixture::TearDown();
-        registry.reset();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
-    std::shared_ptr<game::InventoryItemIml> item(const std::string& id) {
-        auto made = std::make_shared<game::InventoryItemIml>(items->getItemAsset(id));
-        in.injectInto(made);
-        made->register_();
-        return made;
-    }
+    std::shared_ptr<game::InventoryItemIml> item(const std::string& id);
     // `count` units of each named item, in order.
-    game::AcceptWindowView::Transaction units(const std::vector<std::pair<std::string, int>>& wanted) {
-        game::AcceptWindowView::Transaction out;
-        for (const auto& [id, count] : wanted) out.insert(out.end(), static_cast<size_t>(count), item(id));
-        return out;
-    }
+    game::AcceptWindowView::Transaction units(const std::vector<std::pair<std::string, int>>& wanted);
     // Adds the window, waits for its pack and lets it slide in.
     template <class W>
     std::shared_ptr<W> show(std::shared_ptr<W> window) {
@@ -157,22 +105,9 @@ struct DialogFixture : windowtest::WindowFixture {
         return dynamic_cast<T*>(at);
     }
     // Whether the click sound played since the last look.
-    bool clicked() {
-        const auto from = sounds().begin() + static_cast<std::ptrdiff_t>(soundsSeen);
-        const bool played =
-            std::find(from, sounds().end(), game::BaseWindowMediator::CLICK_SOUND) != sounds().end();
-        soundsSeen = sounds().size();
-        return played;
-    }
-    static std::string text(const game::BaseWindowView& window, const std::string& path) {
-        auto* field = part<game::UITextField>(window, path);
-        return field ? field->text() : "<none>";
-    }
-    static void click(const game::BaseWindowView& window, const std::string& path) {
-        auto* button = part<game::UIButton>(window, path);
-        ASSERT_NE(button, nullptr) << path;
-        button->onClick().dispatch(button);
-    }
+    bool clicked();
+    static std::string text(const game::BaseWindowView& window, const std::string& path);
+    static void click(const game::BaseWindowView& window, const std::string& path);
 };
 
 }  // namespace dialogtest

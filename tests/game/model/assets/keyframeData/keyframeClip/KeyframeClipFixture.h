@@ -87,27 +87,14 @@ inline std::string property(const std::string& name, const std::string& value) {
 // The real loader and environment (scale factor 1) with the game's item factory and the
 // view's parts as the game maps them.
 struct KeyframeClipFixture : loadertest::LoaderFixture {
-    void SetUp() override {
-        LoaderFixture::SetUp();
-        in.map<game::IKeyframeClipItemFactory>().toSingleton<game::KeyframeClipItemFactory>();
-        in.map<game::KeyframeViewParts>().toValue(game::ApplicationConfig::keyframeViewParts());
-    }
+    KeyframeClipFixture();
+    ~KeyframeClipFixture() override;
+    void SetUp() override;
 
-    std::shared_ptr<game::KeyframeXMLLibrary> describe(const std::string& items) {
-        auto library = std::make_shared<game::KeyframeXMLLibrary>(
-            game::KeyframeXMLLibrary::parse("<library>" + items + "</library>", "test.xml"));
-        in.injectInto(library);
-        library->register_();
-        return library;
-    }
+    std::shared_ptr<game::KeyframeXMLLibrary> describe(const std::string& items);
     // A clip as the description item makes one: created, injected, registered.
     std::shared_ptr<game::KeyframeClip> clipOf(const std::string& items, const std::string& className,
-                                               std::shared_ptr<platform::display::DisplayObject> movie) {
-        auto clip = std::make_shared<game::KeyframeClip>(describe(items), className, std::move(movie));
-        in.injectInto(clip);
-        clip->register_();
-        return clip;
-    }
+                                               std::shared_ptr<platform::display::DisplayObject> movie);
     template <class F>
     static std::string failureOf(F&& call) {
         try {
