@@ -97,7 +97,10 @@ void InterviewMediator::resourceList(std::vector<ResourceParam>& list) {
 }
 
 void InterviewMediator::resourcesComplete(const Items& dictionary) {
-    const auto back = dictionary.find(BACK_ALIAS);
+    // Packs the loader holds already come under their addresses.
+    const auto& background = _view->interview()->interviewAsset()->background();
+    auto back = dictionary.find(BACK_ALIAS);
+    if (back == dictionary.end() && background) back = dictionary.find(*background);
     _backItem =
         back == dictionary.end() ? nullptr : std::dynamic_pointer_cast<KeyframeZipResourceItem>(back->second);
     UIControlMediator::resourcesComplete(dictionary);

@@ -60,7 +60,8 @@ void InterviewWindowMediator::resourceList(std::vector<ResourceParam>& list) {
         Log::warning("dialog window: no character record \"" + id + "\", the lines show without a figure");
         return;
     }
-    list.emplace_back(*character->src(), ResourceType::UI_LIBRARY, std::string(CHARACTER_ALIAS));
+    _characterSrc = *character->src();
+    list.emplace_back(_characterSrc, ResourceType::UI_LIBRARY, std::string(CHARACTER_ALIAS));
 }
 
 void InterviewWindowMediator::resourcesComplete(const Items& dictionary) {

@@ -51,6 +51,7 @@ private:
     std::shared_ptr<InterviewWindowView> _view;
     std::shared_ptr<CasesList> _cases;
     std::shared_ptr<NtfTutorRoomTopPanelAnimate> _ntfTopPanelAnimate;
+    std::string _characterSrc;
     std::shared_ptr<UIResourceItem> _characterPack;
     std::string _lastShown;
     bool _ending = false;
