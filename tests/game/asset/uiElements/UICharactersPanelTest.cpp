@@ -110,9 +110,7 @@ struct UICharactersPanelTest : controltest::ControlFixture {
         assets->registerRefer(refer);
         if (!until([&] { return refer->calls == 1; })) throw std::runtime_error("no pack " + url);
         _refers.push_back(refer);
-        return std::static_pointer_cast<UIResourceItem>(refer->received.at(url))
-            ->library()
-            ->createClip(item);
+        return std::static_pointer_cast<UIResourceItem>(refer->received.at(url))->library()->createClip(item);
     }
     std::shared_ptr<CharacterAsset> character(const std::string& name, const std::string& pack) {
         return std::make_shared<CharacterAsset>(
