@@ -45,7 +45,7 @@ seed() {
     case $target in
         fuzz_json) find content -name '*.json' -exec cp --backup=numbered -t "$out" {} + ;;
         fuzz_project_file) find content/project -name '*.json' -exec cp --backup=numbered -t "$out" {} + ;;
-        fuzz_server_answer | fuzz_maintenance_time | fuzz_keyframe_description) ;;
+        fuzz_server_answer | fuzz_maintenance_time | fuzz_keyframe_description | fuzz_jigsaw_board) ;;
         fuzz_formatter) lines_with '%' "$out" ;;
         fuzz_template) lines_with '{' "$out" ;;
         fuzz_text_markup) lines_with '<' "$out" ;;

@@ -58,6 +58,90 @@ std::vector<uint8_t> drawPicture(int width, int height) {
     return surface.png();
 }
 
+void fillRect(cairo_t* cr, double x, double y, double w, double h, double r, double g, double b) {
+    cairo_set_source_rgb(cr, r, g, b);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_fill(cr);
+}
+
+// A harbour by day: sky and sun, the sea with its waves, a striped lighthouse on a rock
+// at the left, a sailing boat, and a pier on posts at the right.
+std::vector<uint8_t> drawHarbour(int width, int height) {
+    const double w = width, h = height, sea = h * 0.58;
+    CairoSurface surface(width, height);
+    cairo_t* cr = cairo_create(surface.get());
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, sea);
+    cairo_pattern_add_color_stop_rgb(sky, 0, 0.36, 0.62, 0.88);
+    cairo_pattern_add_color_stop_rgb(sky, 1, 0.85, 0.92, 0.97);
+    cairo_set_source(cr, sky);
+    cairo_rectangle(cr, 0, 0, w, sea);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sky);
+    cairo_set_source_rgb(cr, 1, 0.86, 0.35);
+    cairo_arc(cr, w * 0.62, h * 0.2, h * 0.08, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_t* water = cairo_pattern_create_linear(0, sea, 0, h);
+    cairo_pattern_add_color_stop_rgb(water, 0, 0.12, 0.45, 0.62);
+    cairo_pattern_add_color_stop_rgb(water, 1, 0.04, 0.22, 0.38);
+    cairo_set_source(cr, water);
+    cairo_rectangle(cr, 0, sea, w, h - sea);
+    cairo_fill(cr);
+    cairo_pattern_destroy(water);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+    cairo_set_line_width(cr, std::max(1.0, h / 120));
+    for (int row = 0; row < 4; ++row) {
+        const double y = sea + (h - sea) * (0.2 + 0.2 * row);
+        for (double x = row % 2 ? w * 0.05 : 0; x < w; x += w / 6) {
+            cairo_move_to(cr, x, y);
+            cairo_curve_to(cr, x + w / 40, y - h / 60, x + w / 20, y - h / 60, x + w / 13, y);
+        }
+        cairo_stroke(cr);
+    }
+    // The rock and the lighthouse.
+    cairo_set_source_rgb(cr, 0.35, 0.33, 0.30);
+    cairo_move_to(cr, 0, h * 0.72);
+    cairo_curve_to(cr, w * 0.05, h * 0.52, w * 0.2, h * 0.5, w * 0.28, h * 0.72);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    const double towerX = w * 0.1, towerW = w * 0.08, towerTop = h * 0.16, towerBottom = h * 0.56;
+    for (int band = 0; band < 5; ++band) {
+        const double y = towerTop + (towerBottom - towerTop) * band / 5;
+        const bool red = band % 2 == 0;
+        fillRect(cr, towerX, y, towerW, (towerBottom - towerTop) / 5 + 0.5, red ? 0.80 : 0.97,
+                 red ? 0.18 : 0.97, red ? 0.16 : 0.95);
+    }
+    fillRect(cr, towerX - towerW * 0.15, towerTop - h * 0.06, towerW * 1.3, h * 0.06, 1, 0.9, 0.4);
+    cairo_set_source_rgb(cr, 0.2, 0.2, 0.22);
+    cairo_move_to(cr, towerX - towerW * 0.25, towerTop - h * 0.06);
+    cairo_line_to(cr, towerX + towerW / 2, towerTop - h * 0.13);
+    cairo_line_to(cr, towerX + towerW * 1.25, towerTop - h * 0.06);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    // The boat.
+    const double boatX = w * 0.42, boatY = sea + (h - sea) * 0.35;
+    cairo_set_source_rgb(cr, 0.55, 0.28, 0.12);
+    cairo_move_to(cr, boatX, boatY);
+    cairo_line_to(cr, boatX + w * 0.2, boatY);
+    cairo_line_to(cr, boatX + w * 0.17, boatY + h * 0.07);
+    cairo_line_to(cr, boatX + w * 0.03, boatY + h * 0.07);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    fillRect(cr, boatX + w * 0.095, boatY - h * 0.3, std::max(1.0, w / 200), h * 0.3, 0.3, 0.2, 0.1);
+    cairo_set_source_rgb(cr, 0.98, 0.97, 0.92);
+    cairo_move_to(cr, boatX + w * 0.1, boatY - h * 0.29);
+    cairo_line_to(cr, boatX + w * 0.19, boatY - h * 0.02);
+    cairo_line_to(cr, boatX + w * 0.1, boatY - h * 0.02);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    // The pier.
+    const double pierX = w * 0.7, deck = sea + (h - sea) * 0.1;
+    for (int post = 0; post < 5; ++post)
+        fillRect(cr, pierX + (w - pierX) * post / 4.5, deck, w * 0.015, h - deck, 0.35, 0.22, 0.12);
+    fillRect(cr, pierX, deck - h * 0.03, w - pierX, h * 0.04, 0.62, 0.43, 0.24);
+    cairo_destroy(cr);
+    return surface.png();
+}
+
 std::vector<uint8_t> drawMask(int width, int height) {
     CairoSurface surface(width, height);
     cairo_t* cr = cairo_create(surface.get());
@@ -76,6 +160,12 @@ std::vector<uint8_t> PuzzlePackBuilder::build(const nlohmann::json& description,
     const int height = intField(description, "height", 1, MAX_SIDE, sourceName);
     const int columns = intField(description, "columns", 1, std::min(width, MAX_PIECES), sourceName);
     const int rows = intField(description, "rows", 1, std::min(height, MAX_PIECES), sourceName);
+    std::string scene = "night_sky";
+    if (const auto found = description.find("scene"); found != description.end()) {
+        if (!found->is_string() || (*found != "night_sky" && *found != "harbour"))
+            throw Error(sourceName + ": \"scene\" must be \"night_sky\" or \"harbour\"");
+        scene = found->get<std::string>();
+    }
     if (columns * rows > MAX_PIECES)
         throw Error(sourceName + ": " + std::to_string(columns * rows) + " pieces are more than " +
                     std::to_string(MAX_PIECES));
@@ -104,7 +194,7 @@ std::vector<uint8_t> PuzzlePackBuilder::build(const nlohmann::json& description,
     const nlohmann::json config = {
         {"data", {{"puzzle", {{"width", width}, {"height", height}}}, {"pieces", {{"piece", pieces}}}}}};
     zip.add("config.json", config.dump(1));
-    zip.add("puzzle.png", drawPicture(width, height));
+    zip.add("puzzle.png", scene == "harbour" ? drawHarbour(width, height) : drawPicture(width, height));
     return zip.bytes();
 }
 

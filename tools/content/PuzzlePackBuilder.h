@@ -9,8 +9,9 @@
 namespace content {
 
 // Builds a puzzle pack (the zip the game's puzzle loader reads) from a description:
-//   {"width": W, "height": H, "columns": C, "rows": R}
-// The picture, "puzzle.png", is a drawn night sky of W x H pixels; it is cut into a grid
+//   {"width": W, "height": H, "columns": C, "rows": R, "scene": "night_sky" | "harbour"}
+// The picture, "puzzle.png", is a drawn scene of W x H pixels (a night sky unless the
+// scene says otherwise); it is cut into a grid
 // of C x R pieces, numbered from 1 row by row, each with "mask_<id>.png" the size of its
 // rectangle and its left, right, upper and lower pieces as neighbours; "config.json"
 // holds the picture's size and the pieces under "data". The same description gives the

@@ -16,6 +16,7 @@
 #include "game/command/connection/AddClaims.h"
 #include "game/command/connection/ConnectionLost.h"
 #include "game/command/connection/SelectAccount.h"
+#include "game/command/minigame/OpenMinigame.h"
 #include "game/command/preload/CheckResources.h"
 #include "game/command/preload/InitCommonAssets.h"
 #include "game/command/preload/StartPreload.h"
@@ -126,6 +127,18 @@
 #include "game/view/screen/effects/FrozenLayerView.h"
 #include "game/view/settings/SettingsWindowMediator.h"
 #include "game/view/settings/SettingsWindowView.h"
+#include "game/view/smartphone/PhoneContactController.h"
+#include "game/view/smartphone/PhoneDialogLines.h"
+#include "game/view/smartphone/SmartphoneAnswerSlotMediator.h"
+#include "game/view/smartphone/SmartphoneAnswerSlotView.h"
+#include "game/view/smartphone/SmartphoneInfoBlockMediator.h"
+#include "game/view/smartphone/SmartphoneInfoBlockView.h"
+#include "game/view/smartphone/SmartphoneMessageSlotMediator.h"
+#include "game/view/smartphone/SmartphoneMessageSlotView.h"
+#include "game/view/smartphone/SmartphoneRadioSlotMediator.h"
+#include "game/view/smartphone/SmartphoneRadioSlotView.h"
+#include "game/view/smartphone/SmartphoneTypingBlockMediator.h"
+#include "game/view/smartphone/SmartphoneTypingBlockView.h"
 #include "game/view/utils/LoadCircleMediator.h"
 #include "game/view/utils/RadialMask.h"
 #include "game/view/video/VideoControlMediator.h"
@@ -191,6 +204,8 @@
 #include "game/view/windows/room/RoomDropItemView.h"
 #include "game/view/windows/room/RoomPowerupItemMediator.h"
 #include "game/view/windows/room/RoomPowerupItemView.h"
+#include "game/view/windows/smartphone/PhoneDialogWindowMediator.h"
+#include "game/view/windows/smartphone/PhoneDialogWindowView.h"
 #include "game/view/windows/standart/AcceptWindowItemMediator.h"
 #include "game/view/windows/standart/AcceptWindowItemView.h"
 #include "game/view/windows/standart/AcceptWindowMediator.h"
@@ -316,6 +331,10 @@ void ApplicationConfig::mapServices() {
     in.map<QuestWindowFactory>().toValue(std::make_shared<QuestWindowViews>());
     in.map<GameEventWindowFactory>().toValue(std::make_shared<WindowEventViews>());
     in.map<WaitingWindowFactory>().toValue(WaitingStoreWindowView::factory());
+    // The phone: the heroine's lines around a chat, and the contacts' controller, made
+    // when the map first asks for it.
+    in.map<PhoneDialogLines>().toValue(std::make_shared<PhoneDialogLinesPassedOver>());
+    in.map<PhoneContactController>().asSingleton();
     in.map<Buffs>().asSingleton();
     in.map<LocalNotifiController>().toSingleton<LocalNotifiControllerImp>();
     in.map<DropBuffPower>().toProvider(std::make_shared<BuffsDropPower>());
@@ -366,6 +385,8 @@ void ApplicationConfig::mapCommands() {
     // The way into a room, and the answer to a room's new skill level.
     _commandMap->map<NtfRoomOpenedPowerUps, openPowerUpsWindowComand>();
     _commandMap->map<NtfPlayRoomSkillLevelUp, ShowLocationLevelWindow>();
+    // The enter window of a mini-game's room opens it on the mini-game screen.
+    _commandMap->map<NtfMinigameOpen, OpenMinigame>();
 }
 
 void ApplicationConfig::mapMediators() {
@@ -426,6 +447,13 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<TaskImageView>().toMediator<TaskImageMediator>();
     _mediatorMap->map<HinterView>().toMediator<HinterMediator>();
     _mediatorMap->map<WindowVersionInfoView>().toMediator<WindowVersionInfoMediator>();
+    // The phone chat and its slots.
+    _mediatorMap->map<PhoneDialogWindowView>().toMediator<PhoneDialogWindowMediator>();
+    _mediatorMap->map<SmartphoneMessageSlotView>().toMediator<SmartphoneMessageSlotMediator>();
+    _mediatorMap->map<SmartphoneAnswerSlotView>().toMediator<SmartphoneAnswerSlotMediator>();
+    _mediatorMap->map<SmartphoneRadioSlotView>().toMediator<SmartphoneRadioSlotMediator>();
+    _mediatorMap->map<SmartphoneInfoBlockView>().toMediator<SmartphoneInfoBlockMediator>();
+    _mediatorMap->map<SmartphoneTypingBlockView>().toMediator<SmartphoneTypingBlockMediator>();
     _mediatorMap->map<CurrentVersionView>().toMediator<CurrentVersionMediator>();
     _mediatorMap->map<PreviousVersionView>().toMediator<PreviousVersionMediator>();
     _mediatorMap->map<SettingsWindowView>().toMediator<SettingsWindowMediator>();

@@ -25,6 +25,8 @@ namespace game {
 void CaseConfig::configure() {
     Notifications::mapSingletons(*_injector);
     Services::mapSingletons(*_injector);
+    // Made on first request: by the items, the item effects and the puzzle packs.
+    _injector->map<Puzzles>().asSingleton();
     _commandMap->map<NtfCaseLoaded, ShowCase>();
     _commandMap->map<NtfProfilePrepeared, UnlockCaseOnStart>();
     _commandMap->map<NtfCaseCompleted, InterviewHandleCaseSectionStatusReset>();

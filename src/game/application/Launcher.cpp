@@ -7,6 +7,7 @@
 
 #include "game/KestrovaMobile.h"
 #include "game/application/LocationScriptVerb.h"
+#include "game/application/PhoneScriptVerb.h"
 #include "game/application/RoomScriptVerb.h"
 #include "game/application/RunScope.h"
 #include "game/application/StageControlsInput.h"
@@ -116,6 +117,7 @@ int Launcher::run() {
         });
         addLocationScriptVerb(*script);
         addRoomScriptVerb(*script);
+        addPhoneScriptVerb(*script);
         script->load(*_options.script);
         script->setOnFinished([&loop] { loop.quit(); });
         script->start();

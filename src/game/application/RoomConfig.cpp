@@ -24,6 +24,12 @@
 #include "game/model/room/roomMode/TimeModeRoomController.h"
 #include "game/model/room/roomMode/TwisterRoomController.h"
 #include "game/model/room/roomMode/ViewPortRoomMode.h"
+#include "game/view/minigames/MinigameScreenMediator.h"
+#include "game/view/minigames/MinigameScreenView.h"
+#include "game/view/minigames/pair/MinigamePairItemMediator.h"
+#include "game/view/minigames/pair/MinigamePairItemView.h"
+#include "game/view/minigames/pair/MinigamePairMediator.h"
+#include "game/view/minigames/pair/MinigamePairView.h"
 #include "game/view/powerup/laser/IsRemovedByLaser.h"
 #include "game/view/powerup/laser/LaserMarkerLayer.h"
 #include "game/view/powerup/laser/LaserPowerUPMediator.h"
@@ -103,6 +109,9 @@ void RoomConfig::configure() {
     _mediatorMap->map<RoomView>().toMediator<RoomMediator>();
     _mediatorMap->map<RoomItemView>().toMediator<RoomItemMediator>();
     _mediatorMap->map<RoomScreenView>().toMediator<RoomScreenMediator>();
+    _mediatorMap->map<MinigameScreenView>().toMediator<MinigameScreenMediator>();
+    _mediatorMap->map<MinigamePairView>().toMediator<MinigamePairMediator>();
+    _mediatorMap->map<MinigamePairItemView>().toMediator<MinigamePairItemMediator>();
     _mediatorMap->map<RoomTopMenuView>().toMediator<RoomTopMenuMediator>();
     _mediatorMap->map<RoomBottomMenuView>().toMediator<RoomBottomMenuMediator>();
     _mediatorMap->map<RoomLeftMenuView>().toMediator<RoomLeftMenuMediator>();
@@ -171,6 +180,9 @@ void RoomConfig::registerViewPorts(RoomModeFactories& factories) {
     });
     factories.registerViewPort(ViewPortRoomMode::DOUBLE_HORIZONTAL, [](std::shared_ptr<PlayRoomInfo> info) {
         return std::static_pointer_cast<IRoomViewNew>(std::make_shared<RoomSplitView>(std::move(info)));
+    });
+    factories.registerViewPort(ViewPortRoomMode::MINIGAME_PAIR, [](std::shared_ptr<PlayRoomInfo> info) {
+        return std::static_pointer_cast<IRoomViewNew>(std::make_shared<MinigamePairView>(std::move(info)));
     });
 }
 

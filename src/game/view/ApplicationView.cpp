@@ -5,6 +5,7 @@
 #include "game/view/laboratory/interview/InterviewScreenView.h"
 #include "game/view/map/MapScreenView.h"
 #include "game/view/map/PinPlacementView.h"
+#include "game/view/minigames/MinigameScreenView.h"
 #include "game/view/playerRoom/PlayerRoomScreenView.h"
 #include "game/view/preloader/PreloaderScreenView.h"
 #include "game/view/room/screen/RoomScreenView.h"
@@ -26,6 +27,7 @@ ApplicationView::ApplicationView()
                         {&LocationType::MAP, &make<MapScreenView>},
                         {&LocationType::PLAYER_ROOM, &make<PlayerRoomScreenView>},
                         {&LocationType::PLAY_ROOM, &make<RoomScreenView>},
+                        {&LocationType::MINIGAME, &make<MinigameScreenView>},
                         {&LocationType::INTERVIEW, &make<InterviewScreenView>}},
       _activeScreenRoot(std::make_shared<platform::display::Sprite>()) {
     setName("application");

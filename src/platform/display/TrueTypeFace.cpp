@@ -16,9 +16,12 @@ int TrueTypeFace::lineSkip() const {
 
 int TrueTypeFace::measure(std::string_view text) const {
     if (text.empty()) return 0;
-    const std::string copy(text);
+    std::string copy(text);
+    if (const auto known = _widths.find(copy); known != _widths.end()) return known->second;
     int width = 0, height = 0;
-    if (TTF_SizeUTF8(_font, copy.c_str(), &width, &height) != 0) return 0;
+    if (TTF_SizeUTF8(_font, copy.c_str(), &width, &height) != 0) width = 0;
+    if (_widths.size() >= MEASURE_CACHE) _widths.clear();
+    _widths.emplace(std::move(copy), width);
     return width;
 }
 

@@ -59,7 +59,8 @@ void ServerAPIFixture::wire() {
     game::Statistics::connect(api.get(), reports.get(), &clock);
 }
 
-void ServerAPIFixture::addFault(const std::string& path, std::function<void(devserver::Fault&)> shape) {
+void ServerAPIFixture::addFault(const std::string& path,
+                                const std::function<void(devserver::Fault&)>& shape) {
     devserver::Fault fault;
     fault.path = path;
     shape(fault);

@@ -97,7 +97,7 @@ struct ServerAPIFixture : ProtocolFixture {
         get<game::SocialController>()->setSocialAdapter(adapter);
     }
 
-    void addFault(const std::string& path, std::function<void(devserver::Fault&)> shape);
+    void addFault(const std::string& path, const std::function<void(devserver::Fault&)>& shape);
 
     std::vector<devserver::ReceivedRequest> received(const std::string& path);
     std::vector<std::string> paths();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -10,7 +11,10 @@
 #include "game/GameRoot.h"
 #include "game/KestrovaMobile.h"
 #include "game/application/ApplicationConfig.h"
+#include "game/asset/common/AssetEnvironment.h"
 #include "game/asset/common/AssetEnvironmentRoot.h"
+#include "game/asset/common/phoneDialogs/AnswerAsset.h"
+#include "game/asset/common/phoneDialogs/PhoneContactAsset.h"
 #include "game/command/interviews/InterviewHandleCaseSectionStatusChanged.h"
 #include "game/model/ItemsFindWindows.h"
 #include "game/model/MarathonController.h"
@@ -25,6 +29,7 @@
 #include "game/model/buffs/Buffs.h"
 #include "game/model/cases/CaseCollectionQuests.h"
 #include "game/model/cases/CaseDoneWindowFactory.h"
+#include "game/model/cases/CasesList.h"
 #include "game/model/cases/resolver/IStatusChangedResolver.h"
 #include "game/model/collections/CollectionQuests.h"
 #include "game/model/collections/Collections.h"
@@ -34,8 +39,12 @@
 #include "game/model/interviews/InterviewScene.h"
 #include "game/model/inventory/DropBuffPower.h"
 #include "game/model/localNotification/LocalNotifiController.h"
+#include "game/model/phoneDialogs/PhoneContact.h"
+#include "game/model/puzzles/Puzzles.h"
 #include "game/model/research/Researches.h"
+#include "game/model/room/RoomGameModeType.h"
 #include "game/model/room/RoomWindows.h"
+#include "game/model/room/roomMode/RoomModeFactories.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/screens/ScreenClasses.h"
 #include "game/model/screens/queue/ScreenQueueItemImpl.h"
@@ -52,6 +61,8 @@
 #include "game/notify/NtfDecorIndicatorChanged.h"
 #include "game/notify/NtfMinigameOpen.h"
 #include "game/notify/NtfPreloaderCompleted.h"
+#include "game/notify/NtfQuestTaskBegun.h"
+#include "game/notify/NtfSendAnswer.h"
 #include "game/notify/NtfWriteProgressToStorage.h"
 #include "game/root/StartupFixture.h"
 #include "game/view/ApplicationView.h"
@@ -59,10 +70,22 @@
 #include "game/view/EffectsLayer.h"
 #include "game/view/FaderEffectorView.h"
 #include "game/view/laboratory/interview/InterviewScreenView.h"
+#include "game/view/minigames/pair/MinigamePairItemView.h"
+#include "game/view/minigames/pair/MinigamePairView.h"
 #include "game/view/playerRoom/PlayerRoomNavigator.h"
+#include "game/view/smartphone/PhoneContactController.h"
+#include "game/view/smartphone/PhoneDialogLines.h"
+#include "game/view/smartphone/SmartphoneAnswerSlotView.h"
+#include "game/view/smartphone/SmartphoneInfoBlockView.h"
+#include "game/view/smartphone/SmartphoneMessageSlotView.h"
+#include "game/view/smartphone/SmartphoneRadioSlotView.h"
+#include "game/view/smartphone/SmartphoneTypingBlockView.h"
 #include "game/view/windows/WindowsLayerView.h"
 #include "game/view/windows/bank/BankWindowView.h"
 #include "game/view/windows/quest/QuestWindows.h"
+#include "game/view/windows/smartphone/PhoneDialogWindowView.h"
+#include "platform/core/Error.h"
+#include "platform/core/Log.h"
 #include "platform/display/DisplayList.h"
 #include "platform/display/Stage.h"
 #include "platform/mvc/TypeName.h"
@@ -215,12 +238,40 @@ TEST(ApplicationConfig, WithoutAServerTheGameRunsOfflineWithoutARequestLoop) {
 // the instance that senders already hold.
 TEST(ApplicationConfig, ACommandMappedLaterToAWaitingNotificationRunsOnTheSharedInstance) {
     StartedGame game;
-    const auto held = game.injector().getInstance<NtfMinigameOpen>();
+    const auto held = game.injector().getInstance<NtfQuestTaskBegun>();
     OpenedRooms::opened = 0;
-    game.context().commandMap().map<NtfMinigameOpen, OpenedRooms>();
+    game.context().commandMap().map<NtfQuestTaskBegun, OpenedRooms>();
     held->dispatch(nullptr);
     EXPECT_EQ(OpenedRooms::opened, 1);
-    EXPECT_EQ(game.injector().getInstance<NtfMinigameOpen>(), held);
+    EXPECT_EQ(game.injector().getInstance<NtfQuestTaskBegun>(), held);
+}
+
+// The mini-games as the game wires them: the enter window's request reaches the opening
+// command (which refuses a room it cannot open before anything else), the location
+// "minigame" has its screen, the pair game's view is made for its mode and its boxes are
+// mediated on the stage.
+TEST(ApplicationConfig, TheMiniGamesAreWiredInTheGame) {
+    StartedGame game;
+    platform::mvc::Injector& in = game.injector();
+    in.getInstance<NtfPreloaderCompleted>()->dispatch();
+    std::vector<std::string> lines;
+    const platform::core::LogLevel level = platform::core::Log::level();
+    platform::core::Log::setLevel(platform::core::LogLevel::Debug);
+    platform::core::Log::setSink(
+        [&lines](platform::core::LogLevel, const std::string& line) { lines.push_back(line); });
+    in.getInstance<NtfMinigameOpen>()->dispatch(nullptr);
+    platform::core::Log::setSink({});
+    platform::core::Log::setLevel(level);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("Room is locked") != std::string::npos;
+    })) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(in.getInstance<ApplicationView>()->hasScreen(LocationType::MINIGAME));
+    const auto box = std::make_shared<MinigamePairItemView>(nullptr, nullptr);
+    GameRoot::displayList()->stage().addChild(box);
+    EXPECT_TRUE(game.context().mediatorMap().isMediated(*box));
+    GameRoot::displayList()->stage().removeChild(box);
+    EXPECT_TRUE(std::dynamic_pointer_cast<MinigamePairView>(
+        in.getInstance<RoomModeFactories>()->generateViewPort(RoomGameModeType::MINIGAME_PAIR, nullptr)));
 }
 
 // The first ended pack check of a start makes the common assets; a later one makes no
@@ -329,6 +380,27 @@ TEST(ApplicationConfig, ARestartRemovesItsServicesFirstInItsOrderThenTheContextE
     EXPECT_TRUE(game.injector().hasMapping<Starter>());
 }
 
+// The puzzles are the game's own: mapped with the cases, and removed again on restart
+// after the cases list and before the side quests.
+TEST(ApplicationConfig, ThePuzzlesAreMappedWithTheCasesAndRemovedInTheirPlaceOnRestart) {
+    StartedGame game;
+    platform::mvc::Injector& in = game.injector();
+    ASSERT_TRUE(in.hasMapping<Puzzles>());
+    std::vector<std::string> removed;
+    auto connection = in.mappingRemoved().add([&](const platform::mvc::MappingEvent& event) {
+        if (event.name.empty()) removed.push_back(platform::mvc::demangle(event.type));
+    });
+    GameRoot::applicationHardRestart();
+    const auto at = [&](const std::string& type) {
+        return std::find(removed.begin(), removed.end(), type) - removed.begin();
+    };
+    const auto puzzles = at(platform::mvc::typeName<Puzzles>());
+    ASSERT_LT(puzzles, static_cast<long>(removed.size()));
+    EXPECT_EQ(std::count(removed.begin(), removed.end(), platform::mvc::typeName<Puzzles>()), 1);
+    EXPECT_LT(at(platform::mvc::typeName<CasesList>()), puzzles);
+    EXPECT_LT(puzzles, at(platform::mvc::typeName<SideQuests>()));
+}
+
 // The interviews' wiring as the game has it: the named resolver, a new stage for each
 // interview, and for the location "interview" the interview screen, mediated (its content
 // view's mediation is shown by the interview screen's tests, on the game's configuration).
@@ -360,4 +432,37 @@ TEST(ApplicationConfig, TheResearchesAndTheLocalNotificationsAreMappedInTheGame)
     EXPECT_TRUE(game.run.journalHas("notifications", "schedule"));
     ASSERT_EQ(game.run.notifications.pending().size(), 1u);
     EXPECT_EQ(game.run.notifications.pending()[0].tag, "craft_done");
+}
+
+// The phone is the game's own: the controller and the heroine's lines are mapped, the
+// answers' notification is shared, and the chat window and each of its slots find their
+// mediator on the stage. The contact's configuration is that of the game's project file.
+TEST(ApplicationConfig, ThePhoneChatIsWiredInTheGame) {
+    StartedGame game;
+    platform::mvc::Injector& in = game.injector();
+    EXPECT_TRUE(in.hasMapping<PhoneContactController>());
+    EXPECT_TRUE(in.hasMapping<PhoneDialogLines>());
+    EXPECT_TRUE(in.hasMapping<NtfSendAnswer>());
+    const auto contact = std::make_shared<PhoneContact>(std::make_shared<PhoneContactAsset>(
+        std::make_shared<AssetEnvironment>("common", nullptr),
+        platform::core::Value::fromJson(R"({"name": "inspector_vera", "phoneMessage": [{"name": "m1"}]})")));
+    const auto answer = std::make_shared<AnswerAsset>(std::make_shared<AssetEnvironment>("common", nullptr),
+                                                      platform::core::Value::fromJson(R"({"name": "a1"})"));
+    const std::vector<std::pair<std::string, std::shared_ptr<platform::display::DisplayObject>>> views = {
+        {"PhoneDialogWindowView", std::make_shared<PhoneDialogWindowView>(contact)},
+        {"SmartphoneMessageSlotView", std::make_shared<SmartphoneMessageSlotView>(
+                                          SmartphoneMessageSlotView::MESSAGE, "inspector_vera", answer)},
+        {"SmartphoneAnswerSlotView",
+         std::make_shared<SmartphoneAnswerSlotView>("inspector_vera", answer, nullptr)},
+        {"SmartphoneRadioSlotView", std::make_shared<SmartphoneRadioSlotView>(nullptr)},
+        {"SmartphoneInfoBlockView", std::make_shared<SmartphoneInfoBlockView>("inspector_vera", nullptr)},
+        {"SmartphoneTypingBlockView", std::make_shared<SmartphoneTypingBlockView>("inspector_vera", nullptr)},
+    };
+    for (const auto& [name, view] : views) {
+        GameRoot::displayList()->stage().addChild(view);
+        EXPECT_TRUE(
+            game.context().mediatorMap().isMediated(*std::dynamic_pointer_cast<platform::mvc::IView>(view)))
+            << name;
+        GameRoot::displayList()->stage().removeChild(view.get());
+    }
 }

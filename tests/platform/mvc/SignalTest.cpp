@@ -24,6 +24,8 @@ TEST(Signal, DispatchesToListenersInOrderWithThePayload) {
     std::vector<std::string> calls;
     signal.dispatch("nobody listens", 0);
     signal.add([&](const std::string& text, int n) { calls.push_back("a:" + text + std::to_string(n)); });
+    // A listener may take the payload by value.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     signal.add([&](std::string text, int n) { calls.push_back("b:" + text + std::to_string(n)); });
     signal.dispatch("x", 1);
     EXPECT_EQ(calls, (std::vector<std::string>{"a:x1", "b:x1"}));
@@ -161,8 +163,8 @@ TEST(ScopedConnection, MovesCarryTheListenerAndAssignmentEndsTheOldOne) {
     {
         platform::mvc::ScopedConnection first = signal.add([&] { ++a; });
         held.push_back(std::move(first));
-        EXPECT_FALSE(first.connected());
-    }  // the moved-from one ends nothing
+        EXPECT_FALSE(first.connected());  // NOLINT(bugprone-use-after-move): what a move leaves
+    }                                     // the moved-from one ends nothing
     signal.dispatch();
     EXPECT_EQ(a, 1);
     EXPECT_TRUE(held[0].connected());

@@ -33,6 +33,17 @@ TEST(PuzzlePackBuilder, AGridOfPiecesWhoseLastColumnAndRowTakeTheRest) {
     EXPECT_EQ(pieces[4]["neighbor"], (json{{{"id", 4}}, {{"id", 6}}, {{"id", 2}}}));
 }
 
+TEST(PuzzlePackBuilder, TheSceneChoosesThePictureAndNothingElse) {
+    const json sky = {{"width", 60}, {"height", 40}, {"columns", 3}, {"rows", 2}};
+    json harbour = sky;
+    harbour["scene"] = "harbour";
+    const platform::runtime::ZipArchive skyZip(PuzzlePackBuilder::build(sky, "s.json"), "s.zip");
+    const platform::runtime::ZipArchive harbourZip(PuzzlePackBuilder::build(harbour, "h.json"), "h.zip");
+    EXPECT_NE(harbourZip.read("puzzle.png", 1 << 20), skyZip.read("puzzle.png", 1 << 20));
+    EXPECT_EQ(harbourZip.read("config.json", 1 << 20), skyZip.read("config.json", 1 << 20));
+    EXPECT_EQ(harbourZip.read("mask_6.png", 1 << 20), skyZip.read("mask_6.png", 1 << 20));
+}
+
 TEST(PuzzlePackBuilder, ADescriptionThatMakesNoPlayablePackIsRefused) {
     const struct {
         json description;
@@ -43,6 +54,7 @@ TEST(PuzzlePackBuilder, ADescriptionThatMakesNoPlayablePackIsRefused) {
         {{{"width", 4.5}, {"height", 4}, {"columns", 1}, {"rows", 1}}, "\"width\""},
         {{{"width", 4}, {"height", 4}, {"columns", 5}, {"rows", 1}}, "\"columns\""},
         {{{"width", 200}, {"height", 200}, {"columns", 12}, {"rows", 11}}, "more than 127"},
+        {{{"width", 4}, {"height", 4}, {"columns", 1}, {"rows", 1}, {"scene", "desert"}}, "\"scene\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.description.dump());

@@ -40,7 +40,6 @@ bool isEnergyType(const std::string& type) {
 
 void ApplyItemEffect::inject(platform::mvc::Injector& in) {
     in.fill(_items, _buffs, _audio, _buffRequest, _generateDrop, _random, _clock);
-    fillIfMapped(in, _puzzles);
     fillIfMapped(in, _powerUPs);
     _injector = &in;
     fillIfMapped(in, _localNotifications);
@@ -84,10 +83,9 @@ void ApplyItemEffect::applyBuff(const std::string& name) {
         _generateDrop->dispatch(ENERGY_PICKUP, energyPickups(buff->power()), 0);
     } else if (type == BuffTypes::GET_PUZZLE_PIECE) {
         _audio->startPlayEffect(USE_ITEM_SOUND);
-        if (_puzzles)
-            _puzzles->addRandomPiece(name, *_items, *_random);
-        else
-            platform::core::Log::info("item effect: no puzzles, the piece of " + name + " is not given");
+        // Asked for when a piece is due: the game maps the puzzles with the cases.
+        if (!_puzzles) _puzzles = _injector->getInstance<Puzzles>();
+        _puzzles->addRandomPiece(name);
     } else if (type == BuffTypes::REWARD_AFTER_COMPLETE) {
         if (_localNotifications)
             _localNotifications->addNotifi(

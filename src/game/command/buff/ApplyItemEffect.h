@@ -29,8 +29,9 @@ class Puzzles;
 // What a used item does, run inside the use's dispatch: its buffs are requested and act
 // by their type (food shows energy pickups, a puzzle buff gives a piece, a reward buff
 // schedules its reminder), a power-up fires, a chest is opened, a blueprint's research
-// starts. The services of the puzzles, the power-up list and the local notifications are
-// used when they are mapped; without them that part is skipped with a log line.
+// starts. The puzzles are asked for when a piece is due; the power-up list and the local
+// notifications are used when they are mapped, and without them that part is skipped
+// with a log line.
 class ApplyItemEffect {
 public:
     static constexpr const char* EAT_SOUND = "app:/common/sounds/sounds/Eat.mp3";

@@ -88,13 +88,15 @@ void OpenRoom::splashIn() {
     fields.set("enter_count", ++_openedRoom->enterCount);
     {
         Statistics::Case opening(StatisticsEvent(ROOM_OPEN, fields));
-        _spent =
+        const int32_t spent =
             RoomRewards::energyToSpend(*_profile, _friends.get(), _buffs.get(), _socialBuffs.get(), true);
-        if (_health)
-            _health->spendHealth(_spent);
-        else
+        if (_health) {
+            _health->spendHealth(spent);
+            _openedRoom->chargeOpening(spent);
+        } else {
             platform::core::Log::warning("room: no player energy; " + _profile->roomName() +
                                          " opens for free");
+        }
         // The listener holds the command until the room is built; the command lets go of
         // the notification, so that the two never hold each other.
         _onBuilt = std::exchange(_ntfReferCompleted, nullptr)
@@ -155,13 +157,7 @@ void OpenRoom::failed(const std::string& why, bool reported) {
     const std::string room = _profile->roomName();
     platform::core::Log::error("room: " + room + " does not open: " + why);
     if (!reported && _reports) _reports->sendReport("room " + room + " does not open: " + why);
-    if (_spent > 0 && _health) {
-        platform::core::Value fields = platform::core::Value::object();
-        fields.set("room", room);
-        Statistics::Case refund(StatisticsEvent(ROOM_OPEN_FAILED, fields));
-        _health->spendHealth(-_spent);
-    }
-    _spent = 0;
+    _openedRoom->refundOpening(_health.get(), room);
     if (const auto info = std::exchange(_info, nullptr)) info->remove();
     FaderEffector::release();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/model/room/OpenedRoom.h"
 #include "platform/mvc/Injector.h"
 #include "platform/mvc/Signal.h"
 
@@ -24,7 +25,6 @@ class IResourceRefer;
 class LocalizationController;
 class LocationType;
 class NtfResourceReferCompleted;
-class OpenedRoom;
 class PlayRoomInfo;
 class PlayRoomProfile;
 class RoomModeFactories;
@@ -48,7 +48,7 @@ public:
     virtual ~OpenRoom() = default;
 
     static constexpr const char* ROOM_OPEN = "room_open";
-    static constexpr const char* ROOM_OPEN_FAILED = "room_open_failed";
+    static constexpr const char* ROOM_OPEN_FAILED = OpenedRoom::ROOM_OPEN_FAILED;
     static constexpr const char* TIP_KEY = "room/hints/tip";
 
     // The loading tips, in order: "room/hints/tip" with 1, 2, ... up to the first missing one.
@@ -95,7 +95,6 @@ private:
     // The command holds the info while it is built (the loader only watches it); the
     // listener of the build holds the command. Once played, the opened room holds it.
     std::shared_ptr<PlayRoomInfo> _info;
-    int32_t _spent = 0;
     platform::mvc::ScopedConnection _onBuilt;
     platform::mvc::ScopedConnection _onFailed;
 };

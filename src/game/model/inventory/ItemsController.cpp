@@ -22,7 +22,6 @@
 #include "game/model/dataStorage/DataStorage.h"
 #include "game/model/dataStorage/table/DataTableType.h"
 #include "game/model/dataStorage/table/InventoryTableRecord.h"
-#include "game/model/dataStorage/table/PuzzleTableRecord.h"
 #include "game/model/inventory/DropBuffPower.h"
 #include "game/model/profile/UserHardCurrencyValue.h"
 #include "game/model/profile/UserLevel.h"
@@ -73,7 +72,6 @@ void ItemsController::inject(platform::mvc::Injector& in) {
     _injector = &in;
     in.fill(_dataStorage, _commonAssets, _playerProfile, _userLevel, _soft, _hard, _clock, _random, _added,
             _removed, _applyEffect, _generateDrop, _buyItem);
-    if (in.hasMapping<Puzzles>()) in.fill(_puzzles);
 }
 
 void ItemsController::register_() {
@@ -326,8 +324,10 @@ std::vector<std::string> ItemsController::itemsAll() const {
 }
 
 // Every puzzle with a piece held is unlocked, each in its own case, also when it is
-// unlocked already.
+// unlocked already (which changes nothing). The puzzles are asked for at the first add,
+// not at injection: they count with this controller.
 void ItemsController::checkPuzzleUnlock() {
+    if (!_puzzles && _injector->hasMapping<Puzzles>()) _puzzles = _injector->getInstance<Puzzles>();
     if (!_puzzles) return;
     for (const auto& puzzle : _puzzles->puzzles()) {
         const auto& asset = puzzle->asset();
@@ -338,10 +338,7 @@ void ItemsController::checkPuzzleUnlock() {
             continue;
         const Statistics::Case unlocked(
             StatisticsEvent(StatisticsEventType::PUZZLE_UNLOCKED, itemArgs("puzzle_id", *asset->id())));
-        const auto puzzleRecord = std::static_pointer_cast<PuzzleTableRecord>(_dataStorage->getRecord(
-            RowSource(DataTableType::PUZZLE, {Value(asset->startCase()), Value(*asset->id())})));
-        if (!puzzleRecord->isExists()) puzzleRecord->createRecord();
-        if (puzzleRecord->locked()) puzzleRecord->setLocked(false);
+        _puzzles->unlockPuzzle(*asset->id());
     }
 }
 

@@ -5,8 +5,12 @@
 #include <string_view>
 #include <utility>
 
+#include "game/model/puzzles/PuzzlePiece.h"
 #include "platform/core/Error.h"
+#include "platform/core/Log.h"
 #include "platform/core/UnicodeText.h"
+#include "platform/display/Image.h"
+#include "platform/display/PixelMaskContainer.h"
 #include "platform/runtime/ZipArchive.h"
 
 namespace game {
@@ -26,6 +30,30 @@ std::string maskName(int id) {
 double numberOf(const Value& value) {
     return value.isNullish() ? NAN : value.toNumber();
 }
+
+// A piece's picture: the whole picture shifted so that the piece's home rectangle lies on
+// the origin, seen through the piece's mask. Its bounds are those of the mask (the home
+// rectangle's size), not the picture's.
+class PieceImage final : public platform::display::PixelMaskContainer {
+public:
+    PieceImage(const std::shared_ptr<platform::display::Texture>& picture,
+               const std::shared_ptr<platform::display::Texture>& mask, const platform::display::Rect& rect)
+        : _width(rect.width), _height(rect.height) {
+        auto image = std::make_shared<platform::display::Image>(picture);
+        image->setPosition(-rect.x, -rect.y);
+        addChild(image);
+        setPixelMask(std::make_shared<platform::display::Image>(mask));
+    }
+
+    platform::display::Rect getBounds(const platform::display::DisplayObject* targetSpace) override {
+        return platform::display::geometry::transformRect(getTransformationMatrix(targetSpace),
+                                                          platform::display::Rect{0, 0, _width, _height});
+    }
+
+private:
+    float _width;
+    float _height;
+};
 
 }  // namespace
 
@@ -80,9 +108,18 @@ void PuzzleData::readPieces(const Value& config) {
     const Value list = config.get("pieces").get("piece");
     if (!list.isList())
         throw Error("The puzzle pack " + _sourceName + " has no piece list (\"pieces\" \"piece\")");
+    std::set<int> ids;
     for (const Value& piece : list.asList()) {
         PieceEntry entry;
         entry.id = piece.get("id").toInt32();
+        // The saved board keeps ids in one signed byte: others could never be restored.
+        const bool inRange = entry.id >= MIN_PIECE_ID && entry.id <= MAX_PIECE_ID;
+        if (!inRange || !ids.insert(entry.id).second) {
+            platform::core::Log::error(
+                "The puzzle pack " + _sourceName + " lists the piece id " + std::to_string(entry.id) +
+                (inRange ? " again" : ", which is not from 1 to 127") + "; that piece is left out");
+            continue;
+        }
         const Value rect = piece.get("rect");
         entry.rect =
             Rect{static_cast<float>(numberOf(rect.get("x"))), static_cast<float>(numberOf(rect.get("y"))),
@@ -118,14 +155,20 @@ void PuzzleData::decoded(const std::string& name, std::shared_ptr<platform::disp
 }
 
 void PuzzleData::build() {
-    std::vector<JigsawPuzzle::Piece> pieces;
+    std::vector<std::shared_ptr<PuzzlePiece>> pieces;
+    const auto& picture = _images.at(_pictureName);
     for (const PieceEntry& entry : _entries) {
         const auto mask = _images.find(maskName(entry.id));
         if (mask == _images.end()) continue;
-        pieces.push_back(JigsawPuzzle::Piece{entry.id, entry.rect, entry.neighbors, mask->second});
+        pieces.push_back(std::make_shared<PuzzlePiece>(
+            entry.id, std::make_shared<PieceImage>(picture, mask->second, entry.rect), entry.neighbors,
+            entry.rect));
     }
-    _jPuzzle = std::make_shared<JigsawPuzzle>(std::move(pieces), _view, _border, _images.at(_pictureName),
-                                              _config, _audio, _puzzle);
+    const int total = static_cast<int>(pieces.size());
+    _jPuzzle = std::make_shared<JigsawPuzzle>(std::move(pieces), total, _view, _border, _audio, _puzzle);
+    _jPuzzle->setAutoPlace(false);
+    _jPuzzle->setAutoGroup(true);
+    _jPuzzle->load();
     dispatchEventWith(platform::display::Event::COMPLETE);
 }
 

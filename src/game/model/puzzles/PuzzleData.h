@@ -18,7 +18,7 @@ namespace game {
 // configures the puzzle), the picture "puzzle.png" (else "puzzle.jpg") and a mask
 // "mask_<id>.png" per piece. The pictures are decoded on later turns; when the last is
 // in, the board is built and "complete" is dispatched. A piece whose mask the pack
-// lacks makes no piece.
+// lacks makes no piece. The built board is scattered, auto-place off.
 //
 // A pack that cannot make a board fails: what the constructor can tell (no zip, no
 // configuration, no picture, no picture size, no piece list) it throws as a core::Error;
@@ -31,6 +31,10 @@ public:
     static constexpr const char* ERROR = "error";
     // No member of a pack is unpacked beyond this size.
     static constexpr uint64_t MAX_MEMBER_BYTES = 64ull * 1024 * 1024;
+    // Piece ids the saved board can hold; a piece listed with another id, or listed
+    // again, is left out with an error line.
+    static constexpr int MIN_PIECE_ID = 1;
+    static constexpr int MAX_PIECE_ID = 127;
 
     PuzzleData(const std::vector<uint8_t>& data, Rect rect, std::shared_ptr<AudioPlayer> audio,
                std::shared_ptr<Puzzle> puzzle, std::shared_ptr<platform::runtime::EventLoop> loop,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/mvc/Injector.h"
 
@@ -10,6 +11,7 @@ namespace game {
 class NtfPlayRoomClosed;
 class NtfPlayRoomOpened;
 class PlayRoomInfo;
+class UserHealth;
 
 // The one holder through which the game reaches the room being played: the info of the
 // room opened last (kept after the room closes, until the next opening), the power-up
@@ -22,6 +24,14 @@ public:
     // Keeps the info and sends NtfPlayRoomOpened with it; always true.
     bool openRoom(std::shared_ptr<PlayRoomInfo> info);
     void clearPowerUpCounters();
+
+    static constexpr const char* ROOM_OPEN_FAILED = "room_open_failed";
+    // The energy the last opening charged, kept so that a room or a mini-game whose play
+    // cannot start after all (its pack, or the board built from it, is broken) gives it
+    // back. The refund goes to `health` in the statistics case "room_open_failed", once:
+    // the charge is spent by it; nothing when there is none.
+    void chargeOpening(int32_t energy) { _openingCharge = energy; }
+    void refundOpening(UserHealth* health, const std::string& room);
 
     const std::shared_ptr<PlayRoomInfo>& info() const { return _info; }
     bool isOpened() const { return false; }
@@ -41,6 +51,7 @@ public:
 
 private:
     std::shared_ptr<PlayRoomInfo> _info;
+    int32_t _openingCharge = 0;
     std::shared_ptr<NtfPlayRoomOpened> _ntfRoomOpened;
     std::shared_ptr<NtfPlayRoomClosed> _ntfRoomClosed;
     platform::mvc::Injector* _injector = nullptr;

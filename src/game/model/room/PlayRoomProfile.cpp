@@ -66,6 +66,13 @@ void PlayRoomProfile::register_() {
         if (!_record) throw platform::core::Error("PlayRoomProfile " + roomName() + ": no room record table");
         if (!_record->isExists()) _record->createRecord();
     }
+    // A record whose mode none of the level's modes is (a new record holds "words") plays
+    // the level's first mode: a room of the pair mini-game alone never plays words.
+    if (const ModeEntries modes = levelModes();
+        !modes.empty() && std::none_of(modes.begin(), modes.end(), [this](const auto& entry) {
+            return &entry->mode() == &_record->game_mode();
+        }))
+        _record->setGame_mode(modes.front()->mode());
     _onSetAnomaly = _ntfSetAnomaly->add(this, &PlayRoomProfile::onSetAnomaly);
     auto collected = std::make_shared<std::vector<std::shared_ptr<IGameModeRequire>>>();
     _ntfRequireRequest->dispatch(collected);

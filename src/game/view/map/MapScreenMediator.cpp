@@ -22,6 +22,7 @@
 #include "game/view/map/MapScreenView.h"
 #include "game/view/map/PinPlacementView.h"
 #include "game/view/playerRoom/PlayerRoomNavigator.h"
+#include "game/view/smartphone/PhoneContactController.h"
 #include "game/view/windows/version/WindowVersionInfoView.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/LocalStore.h"
@@ -36,6 +37,7 @@ void MapScreenMediator::inject(platform::mvc::Injector& in) {
     fillIfMapped(in, _marathon);
     fillIfMapped(in, _effectsLayer);
     fillIfMapped(in, _navigator);
+    fillIfMapped(in, _phoneContacts);
 }
 
 void MapScreenMediator::initialize() {

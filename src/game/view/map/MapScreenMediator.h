@@ -16,6 +16,7 @@ class MapScreenView;
 class NtfScrollToMapViewItemRequested;
 class NtfShowMeHowHide;
 class NtfWindowRemoved;
+class PhoneContactController;
 class PlayerRoomNavigator;
 class ScreenSize;
 class WindowsList;
@@ -55,6 +56,8 @@ private:
     std::shared_ptr<MarathonController> _marathon;
     std::shared_ptr<EffectsLayer> _effectsLayer;
     std::shared_ptr<PlayerRoomNavigator> _navigator;
+    // Asked for so that the contacts' chats come once the map has been shown.
+    std::shared_ptr<PhoneContactController> _phoneContacts;
     bool _profileReady = false;
 
     std::shared_ptr<CaseContentView> _content;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -187,7 +188,45 @@ TEST_F(DemoProject, SellsTheSixteenStoreProducts) {
     EXPECT_EQ(common->bankAssetList()->getBankAsset("soft1")->price(), 10);
     EXPECT_EQ(common->specialOfferAssetList()->getSpecialOfferAsset("offer_finale")->showAfterPurchase(),
               86400000);
-    EXPECT_EQ(common->buffAssetList()->size(), 17u);
+    EXPECT_EQ(common->buffAssetList()->size(), 18u);
+}
+
+// Puzzles are numbered from 1 without gaps and the pieces of puzzle n are pp_n_k in board
+// order, each aiming at its puzzle; every item whose buff gives a piece names a puzzle.
+TEST_F(DemoProject, PuzzlesAreNumberedAndTheirPiecesFollowTheNumbers) {
+    const auto& inventory = *common->inventoryAsset();
+    const auto puzzles = inventory.getItemAssetsByType("puzzle");
+    ASSERT_EQ(puzzles.size(), 2u);
+    for (size_t n = 1; n <= puzzles.size(); ++n) {
+        const auto puzzle = std::dynamic_pointer_cast<PuzzleItemAsset>(puzzles[n - 1]);
+        ASSERT_NE(puzzle, nullptr);
+        const std::string number = std::to_string(n);
+        EXPECT_EQ(puzzle->id(), "puzzle_" + number);
+        ASSERT_FALSE(puzzle->pieces().empty());
+        for (size_t k = 1; k <= puzzle->pieces().size(); ++k) {
+            const std::string id = "pp_" + number + "_" + std::to_string(k);
+            EXPECT_EQ(puzzle->pieces()[k - 1], id);
+            const auto piece = std::dynamic_pointer_cast<PuzzlePieceItemAsset>(inventory.getItemAsset(id));
+            ASSERT_NE(piece, nullptr) << id;
+            EXPECT_EQ(piece->target(), puzzle->id()) << id;
+        }
+        EXPECT_NE(std::find(puzzle->pieces().begin(), puzzle->pieces().end(), puzzle->locked_piece()),
+                  puzzle->pieces().end());
+    }
+    const auto harbour = std::dynamic_pointer_cast<PuzzleItemAsset>(puzzles[0]);
+    EXPECT_EQ(harbour->startCase(), "case_1");
+    EXPECT_EQ(harbour->locked_piece(), "pp_1_6");
+    EXPECT_EQ(harbour->assetUrl(), "puzzles/harbour_view.zip");
+    int pieceGivers = 0;
+    for (const auto& item : all<InventoryItemAsset>(*inventory.inventoryItemList()))
+        for (const std::string& name : item->buffs()) {
+            const auto buff = common->buffAssetList()->getBuffAsset(name);
+            if (!buff || buff->type() != "get_puzzle_piece") continue;
+            ++pieceGivers;
+            EXPECT_NE(inventory.getItemAsset(name), nullptr) << item->id().value_or("") << " names no puzzle";
+        }
+    EXPECT_EQ(pieceGivers, 1) << "the chart fragment";
+    EXPECT_EQ(&inventory.getItemAsset("chart_fragment")->useType(), &ItemUseType::AUTO);
 }
 
 TEST_F(DemoProject, RoomsAnomaliesDecorAndSettings) {

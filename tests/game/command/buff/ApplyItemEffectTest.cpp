@@ -19,6 +19,8 @@
 #include "game/notify/NtfPlayRoomClosed.h"
 #include "game/notify/NtfPlayRoomItemClicked.h"
 #include "game/notify/NtfPlayRoomOpened.h"
+#include "game/notify/NtfPuzzleChanged.h"
+#include "game/notify/NtfPuzzleCompleted.h"
 
 using namespace game;
 using namespace profiletest;
@@ -73,6 +75,7 @@ const char* const PROJECT = R"({"data": {
     {"name": "star_2", "type": "puzzle_piece", "image": "items/star_2.png", "target": "star"},
     {"name": "star_3", "type": "puzzle_piece", "image": "items/star_3.png", "target": "star"},
     {"name": "star_luck", "image": "items/luck.png", "limit": 10, "buff": ["star"]},
+    {"name": "star_scrap", "image": "items/scrap.png", "use": "auto", "buff": ["star"]},
     {"name": "gift_box", "image": "items/box.png", "limit": 10, "buff": ["later_gift"]},
     {"name": "bomb", "type": "powerUP", "image": "items/bomb.png", "limit": 10}
   ]
@@ -242,18 +245,29 @@ TEST_F(ApplyItemEffectTest, ABlueprintShortOfAnIngredientTakesNothingAndIsGivenB
 }
 
 TEST_F(ApplyItemEffectTest, APuzzleBuffGivesAPieceOfItsPuzzleNotHeldNorLocked) {
-    // Without the puzzles only the tone plays.
-    EXPECT_EQ(use("star_luck").at(2), std::string("sound ") + ApplyItemEffect::USE_ITEM_SOUND);
-    const auto star = std::dynamic_pointer_cast<PuzzleItemAsset>(items()->getItemAsset("star"));
-    ASSERT_NE(star, nullptr);
-    in.map<Puzzles>().toValue(std::make_shared<Puzzles>(std::vector{std::make_shared<Puzzle>(star)}));
+    in.map<NtfPuzzleChanged>().asSingleton();
+    in.map<NtfPuzzleCompleted>().asSingleton();
+    in.map<Puzzles>().asSingleton();
     items()->addItem("star_1", 1, true);
-    use("star_luck");
+    EXPECT_EQ(use("star_luck").at(2), std::string("sound ") + ApplyItemEffect::USE_ITEM_SOUND);
     EXPECT_EQ(items()->getItemCount("star_2"), 1) << "the one piece neither held nor locked";
+    EXPECT_TRUE(in.getInstance<Puzzles>()->haveNewPiece());
     // None is left: the locked piece is never given.
     use("star_luck");
     EXPECT_EQ(items()->getItemCount("star_2"), 1);
     EXPECT_EQ(items()->getItemCount("star_3"), 0);
+
+    // An item used as it comes gives its piece inside its use.
+    items()->removeItem("star_2", 1);
+    clearCases();
+    items()->addItem("star_scrap", 1);
+    EXPECT_EQ(items()->getItemCount("star_2"), 1);
+    EXPECT_EQ(items()->getItemCount("star_scrap"), 0);
+    const auto cases = pendingCases();
+    ASSERT_FALSE(cases.empty());
+    ASSERT_GE(cases.size(), 2u);
+    EXPECT_EQ(cases[cases.size() - 2].find("item_used: item star_scrap amount=0; item star_2 amount=1"), 0u)
+        << cases[cases.size() - 2];
 }
 
 TEST_F(ApplyItemEffectTest, AReminderBuffSchedulesItsNotificationAndAPowerUpFires) {

@@ -234,8 +234,8 @@ TEST_F(CommonAssetsTest, BuildsTheModelOnceWithItsLookupsValuesAndSkipsKnownSide
         "buff": {"name": "espresso", "type": "energy_regen"},
         "playRoomScore": {"missclick": {"time": [5, 10, 15]}}}})");
     project("common/_items.json", R"({"data": {"item": [
-        {"name": "lamp", "type": "tool"}, {"name": "star_map", "type": "puzzle", "pieces": ["star_1"]},
-        {"name": "star_1", "type": "puzzle_piece", "target": "star_map"}, {"name": "dust", "type": "research"},
+        {"name": "lamp", "type": "tool"}, {"name": "puzzle_1", "type": "puzzle", "pieces": ["pp_1_1"]},
+        {"name": "pp_1_1", "type": "puzzle_piece", "target": "puzzle_1"}, {"name": "dust", "type": "research"},
         {"name": "rope", "type": "tool"}]}})");
     // A kept vector animation that does not convert is reported once and holds nothing up.
     write(dir / "app/common/x1/window_level_up_animated_vanim.zip", "not a zip");
@@ -249,14 +249,14 @@ TEST_F(CommonAssetsTest, BuildsTheModelOnceWithItsLookupsValuesAndSkipsKnownSide
     EXPECT_EQ(common->getBankAsset("gold1")->sku(), "ru.orvanta.quennet.gold1");
     EXPECT_EQ(common->getBuffAsset("espresso")->type(), "energy_regen");
     EXPECT_EQ(common->getItemAsset("none"), nullptr);
-    EXPECT_NE(common->getPuzzleItemAsset("star_map"), nullptr);
-    EXPECT_NE(common->getPuzzlePieceItemAsset("star_1"), nullptr);
+    EXPECT_NE(common->getPuzzleItemAsset("puzzle_1"), nullptr);
+    EXPECT_NE(common->getPuzzlePieceItemAsset("pp_1_1"), nullptr);
     EXPECT_NE(common->getResearchItemAsset("dust"), nullptr);
-    for (const char* notOfTheKind : {"lamp", "star_1", "none"}) {
+    for (const char* notOfTheKind : {"lamp", "pp_1_1", "none"}) {
         EXPECT_EQ(common->getPuzzleItemAsset(notOfTheKind), nullptr) << notOfTheKind;
         EXPECT_EQ(common->getResearchItemAsset(notOfTheKind), nullptr) << notOfTheKind;
     }
-    EXPECT_EQ(common->getPuzzlePieceItemAsset("star_map"), nullptr);
+    EXPECT_EQ(common->getPuzzlePieceItemAsset("puzzle_1"), nullptr);
     EXPECT_EQ(in.getInstance<PlayRoomScoreAsset>()->timePunishment(4), 15);
     EXPECT_EQ(in.getInstance<ProjectSettingsAsset>(), common->records()->projectSettingsAsset());
     EXPECT_EQ(in.getInstance<UserLevelingAsset>(), common->records()->userLevelingAsset());

@@ -17,11 +17,13 @@
 #include "game/notify/NtfCollectionCompleted.h"
 #include "game/notify/NtfCollectionReady.h"
 #include "game/notify/NtfMiniGameComplited.h"
+#include "game/notify/NtfPuzzleChanged.h"
 #include "game/notify/NtfPuzzleCompleted.h"
 #include "game/notify/NtfPuzzleReady.h"
 #include "game/notify/NtfShowCollectionProgress.h"
 #include "game/notify/NtfSnetchenInWorkStatus.h"
 #include "game/notify/NtfSnetchenItemPurchased.h"
+#include "game/view/windows/quest/TaskTargetMediator.h"
 
 using namespace game;
 using namespace storytest;
@@ -30,8 +32,8 @@ using platform::core::Value;
 namespace {
 
 constexpr const char* QUEST = R"({"name": "1.1", "task": [
-  {"name": "pieces", "type": "puzzlePiece", "puzzleID": "star_map"},
-  {"name": "jigsaw", "type": "puzzle", "puzzleID": "star_map"},
+  {"name": "pieces", "type": "puzzlePiece", "puzzleID": "puzzle_1"},
+  {"name": "jigsaw", "type": "puzzle", "puzzleID": "puzzle_1"},
   {"name": "shells", "type": "collection", "collectionID": "shells"},
   {"name": "pairs", "type": "minigame", "roomID": "pier"},
   {"name": "trade", "type": "snetchen", "snetchenName": "marta"}]})";
@@ -46,12 +48,15 @@ struct FeatureTasksTest : StoryFixture {
         const std::string last = R"({"name": "map_piece", "image": "items/map_piece.png", "limit": 10})";
         project.replace(
             project.find(last), last.size(),
-            last + R"(, {"name": "star_map", "type": "puzzle", "piece": ["star_1", "star_2", "star_3"]},
-            {"name": "star_1", "type": "puzzle_piece", "target": "star_map", "limit": 10},
-            {"name": "star_2", "type": "puzzle_piece", "target": "star_map", "limit": 10},
-            {"name": "star_3", "type": "puzzle_piece", "target": "star_map", "limit": 10}],
+            last + R"(, {"name": "puzzle_1", "type": "puzzle", "piece": ["pp_1_1", "pp_1_2", "pp_1_3"]},
+            {"name": "pp_1_1", "type": "puzzle_piece", "target": "puzzle_1", "limit": 10},
+            {"name": "pp_1_2", "type": "puzzle_piece", "target": "puzzle_1", "limit": 10},
+            {"name": "pp_1_3", "type": "puzzle_piece", "target": "puzzle_1", "limit": 10}],
           "collection": [{"name": "shells", "itemID": ["coffee"]}], "unused": [)");
         startStory();
+        // The application maps these; the puzzles the cases map send them.
+        in.map<NtfPuzzleChanged>().asSingleton();
+        in.map<NtfPuzzleCompleted>().asSingleton();
         in.map<NtfShowCollectionProgress>().asSingleton();
         if (!in.hasMapping<Collections>()) in.map<Collections>().asSingleton();
         in.getInstance<Collections>();
@@ -84,17 +89,20 @@ struct FeatureTasksTest : StoryFixture {
 }  // namespace
 
 TEST_F(FeatureTasksTest, APuzzlePieceTaskCountsFirstUnitsOfPiecesAndCompletesOnTheLast) {
-    items()->addItem("star_1", 2);
+    items()->addItem("pp_1_1", 2);
     const auto pieces = std::dynamic_pointer_cast<QuestTaskPuzzlePiece>(task("pieces"));
     ASSERT_NE(pieces, nullptr);
     EXPECT_EQ(pieces->requestedCount(), 3);
     EXPECT_EQ(pieces->currentCount(), 1);
-    items()->addItem("star_1", 1);
+    items()->addItem("pp_1_1", 1);
     items()->addItem("coffee", 1);
     EXPECT_EQ(pieces->currentCount(), 1) << "a second unit of a held piece counts nothing";
-    items()->addItem("star_2", 1);
+    const auto asset = quest->tasks()->getTask("pieces");
+    EXPECT_EQ(TaskTargetMediator::countText(*asset, false, 0, pieces.get()), "1/3")
+        << "the quest window's row";
+    items()->addItem("pp_1_2", 1);
     EXPECT_FALSE(pieces->questTaskCompleteStatus());
-    items()->addItem("star_3", 1);
+    items()->addItem("pp_1_3", 1);
     EXPECT_TRUE(pieces->questTaskCompleteStatus());
 
     // Registered while every piece is held: done at once.
@@ -106,7 +114,6 @@ TEST_F(FeatureTasksTest, APuzzlePieceTaskCountsFirstUnitsOfPiecesAndCompletesOnT
 TEST_F(FeatureTasksTest, APuzzleTaskWorksFromItsPuzzleBeingReadyAndIsDoneByItsCompletion) {
     EXPECT_FALSE(task("jigsaw")->questTaskCompleteStatus()) << "without the puzzles it waits";
     taskRecordReset("jigsaw");
-    in.map<NtfPuzzleCompleted>().asSingleton();
     in.map<NtfPuzzleReady>().asSingleton();
     const auto jigsaw = task("jigsaw");
     const auto puzzleNamed = [&](const std::string& name) {
@@ -115,13 +122,13 @@ TEST_F(FeatureTasksTest, APuzzleTaskWorksFromItsPuzzleBeingReadyAndIsDoneByItsCo
     };
     in.getInstance<NtfPuzzleReady>()->dispatch(std::make_shared<Puzzle>(nullptr));
     EXPECT_FALSE(jigsaw->inWork()) << "a puzzle without its item is no one's";
-    in.getInstance<NtfPuzzleReady>()->dispatch(puzzleNamed("star_map"));
+    in.getInstance<NtfPuzzleReady>()->dispatch(puzzleNamed("puzzle_1"));
     EXPECT_TRUE(jigsaw->inWork());
     in.getInstance<NtfPuzzleCompleted>()->dispatch(
         std::make_shared<PuzzleCompleteParams>(nullptr, "moon_map"));
     EXPECT_FALSE(jigsaw->questTaskCompleteStatus());
     in.getInstance<NtfPuzzleCompleted>()->dispatch(
-        std::make_shared<PuzzleCompleteParams>(puzzleNamed("star_map"), "star_map"));
+        std::make_shared<PuzzleCompleteParams>(puzzleNamed("puzzle_1"), "puzzle_1"));
     EXPECT_TRUE(jigsaw->questTaskCompleteStatus());
     EXPECT_FALSE(jigsaw->inWork());
 }

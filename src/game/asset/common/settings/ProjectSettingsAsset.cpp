@@ -21,6 +21,8 @@ ProjectSettingsAsset::ProjectSettingsAsset(std::shared_ptr<AssetEnvironment> env
       _craftAdSpeedUp(getFirstInt("craftAdSpeedUp", 5)),
       _adRewardTimer(DurationUnits::wholeMilliseconds(getFirstNum("adRewardTimer", 6), AssetValues::HOUR_MS)),
       _adRewardEnergy(getFirstInt("adRewardEnergy", 30)),
-      _decorAdTimer(DurationUnits::wholeMilliseconds(getFirstNum("decorAdTimer", 4), AssetValues::HOUR_MS)) {}
+      _decorAdTimer(DurationUnits::wholeMilliseconds(getFirstNum("decorAdTimer", 4), AssetValues::HOUR_MS)),
+      _phoneHeroine(getFirst("phoneHeroine", "assistant_hopeful").value_or("assistant_hopeful")),
+      _phoneNoticeMessage(getFirst("phoneNoticeMessage", "notice").value_or("notice")) {}
 
 }  // namespace game

@@ -31,6 +31,10 @@ public:
     int32_t adRewardEnergy() const { return _adRewardEnergy; }
     // Cool-down of the decor upgrades' rewarded-video speed-up, in milliseconds.
     int64_t decorAdTimer() const { return _decorAdTimer; }
+    // The story character who speaks the phone's notice and closing lines.
+    const std::string& phoneHeroine() const { return _phoneHeroine; }
+    // The last part of the notice line's text key ("smartphone_dialogs/<contact>/<key>").
+    const std::string& phoneNoticeMessage() const { return _phoneNoticeMessage; }
 
 private:
     bool _enableIntroVideo;
@@ -43,6 +47,8 @@ private:
     int64_t _adRewardTimer;
     int32_t _adRewardEnergy;
     int64_t _decorAdTimer;
+    std::string _phoneHeroine;
+    std::string _phoneNoticeMessage;
 };
 
 }  // namespace game

@@ -162,8 +162,8 @@ void NavigationPanelMediator::onIconTouch(DisplayObject* icon, platform::display
     if (!touch || !touch->getTouch(icon, platform::display::TouchPhase::Ended)) return;
     stopPulse();
     if (icon->name() == NavigationIconType::PUZZLES.name()) {
-        // The first puzzle opens the puzzles; no puzzle is known to this build, which
-        // counts as locked.
+        // The puzzles open in their album, which this build has not yet: the icon does
+        // nothing, as it does while the first puzzle is locked.
         return;
     }
     _ntfShowMeQuestPanel->dispatch(false);

@@ -7,6 +7,7 @@
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/model/cases/CaseProfile.h"
+#include "game/model/cases/quest/tasks/QuestTaskPuzzlePiece.h"
 #include "game/model/cases/quest/tasks/QuestTaskRepeated.h"
 #include "game/model/cases/quest/tasks/QuestTaskType.h"
 #include "game/model/inventory/ItemsController.h"
@@ -38,8 +39,12 @@ std::string TaskTargetMediator::countText(const QuestTaskAsset& task, bool compl
         // Without its running task the row shows nothing done.
         return counting ? ofTotal(counting->currentAttempt(), repeated->count()) : "0/1";
     }
-    // A puzzle piece's progress is kept by the puzzles, which this build has not: it reads as
-    // any other task.
+    // A puzzle piece task counts the pieces held, while it runs.
+    if (const auto* pieces = dynamic_cast<const QuestTaskPuzzlePiece*>(running);
+        pieces && pieces->requestedCount() > 0) {
+        const int32_t total = pieces->requestedCount();
+        return ofTotal(completed ? total : pieces->currentCount(), total);
+    }
     return completed ? "1/1" : "0/1";
 }
 

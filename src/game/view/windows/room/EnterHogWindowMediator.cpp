@@ -507,11 +507,10 @@ void EnterHogWindowMediator::btn_start_onClick(UIButton*) {
 }
 
 bool EnterHogWindowMediator::canOpen(const PlayRoomProfile& room) const {
-    // The mini-games come with their own work: until something opens them the window
-    // stays, and the log says why.
-    if (!room.gameMode().isMinigame() || _ntfMinigameOpen->listenerCount() > 0) return true;
+    // The hexagon game is not built: its rooms keep the window, and the log says why.
+    if (&room.gameMode() != &RoomGameModeType::MINIGAME_HEXAGON) return true;
     platform::core::Log::info("window_enter_hog: " + room.roomName() +
-                              " is a mini-game, and this build has no mini-games to open");
+                              " is a hexagon mini-game, which this build cannot show");
     return false;
 }
 

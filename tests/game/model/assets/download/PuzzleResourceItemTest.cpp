@@ -86,19 +86,21 @@ TEST_F(PuzzleItemTest, ThePackBuildsItsBoardOnALaterTurnWithTheMappedServices) {
     const auto board = item->puzzle();
     ASSERT_NE(board, nullptr);
     ASSERT_EQ(board->piecesTotal(), 2) << "a piece without its mask makes no piece";
-    EXPECT_EQ(board->pieces()[0].id, 1);
-    EXPECT_EQ(board->pieces()[1].id, 2);
-    EXPECT_EQ(board->pieces()[1].neighbors, std::vector<int>{1});
-    EXPECT_FLOAT_EQ(board->pieces()[1].rect.x, 4);
-    ASSERT_NE(board->pieces()[1].mask, nullptr);
-    EXPECT_EQ(board->pieces()[1].mask->alphaAt(1, 1), 0x80);
-    ASSERT_NE(board->picture(), nullptr);
-    EXPECT_FLOAT_EQ(board->picture()->width(), 8);
+    EXPECT_EQ(board->pieces()[0]->id(), 1);
+    EXPECT_EQ(board->pieces()[1]->id(), 2);
+    EXPECT_EQ(board->pieces()[1]->neighbors(), std::vector<int>{1});
+    EXPECT_FLOAT_EQ(board->pieces()[1]->originalRect().x, 4);
+    const auto image = board->pieces()[1]->viewObject();
+    ASSERT_NE(image, nullptr);
+    EXPECT_FLOAT_EQ(image->getBounds(image.get()).width, 4) << "the mask's size, not the picture's";
     EXPECT_FLOAT_EQ(board->border().width, 8);
     EXPECT_FLOAT_EQ(board->border().height, 4);
     EXPECT_FLOAT_EQ(board->view().width, 1183);
     EXPECT_FLOAT_EQ(board->view().height, 530);
-    EXPECT_TRUE(board->config().has("pieces"));
+    // Built scattered, for the player to join.
+    EXPECT_FALSE(board->autoPlace());
+    EXPECT_TRUE(board->autoGroup());
+    EXPECT_EQ(board->freeItems().size(), 2u);
     EXPECT_EQ(board->audio(), audio);
     EXPECT_EQ(board->puzzle(), model) << "found by the address without the application prefix";
 
@@ -144,26 +146,54 @@ TEST_F(PuzzleItemTest, WithoutPuzzlesOrAudioMappedTheBoardHasNeither) {
     EXPECT_EQ(item->puzzle()->puzzle(), nullptr);
 }
 
-TEST_F(PuzzleItemTest, TheDemoPuzzlePackMakesABoardOfItsFourPieces) {
+// Piece ids the saved board cannot hold, and ids listed again, make no piece.
+TEST_F(PuzzleItemTest, PieceIdsOutsideOneTo127OrRepeatedAreLeftOut) {
+    const std::string config = R"({"data": {
+        "puzzle": {"width": 8, "height": 4},
+        "pieces": {"piece": [
+            {"id": 0, "rect": {"x": 0, "y": 0, "width": 4, "height": 4}},
+            {"id": 1, "rect": {"x": 0, "y": 0, "width": 4, "height": 4}},
+            {"id": 1, "rect": {"x": 4, "y": 0, "width": 4, "height": 4}},
+            {"id": 128, "rect": {"x": 4, "y": 0, "width": 4, "height": 4}},
+            {"id": 127, "rect": {"x": 4, "y": 0, "width": 4, "height": 4}}
+        ]}
+    }})";
+    const ZipMembers members = {{"config.json", config},          {"puzzle.png", pngBytes(8, 4)},
+                                {"mask_0.png", pngBytes(4, 4)},   {"mask_1.png", pngBytes(4, 4)},
+                                {"mask_128.png", pngBytes(4, 4)}, {"mask_127.png", pngBytes(4, 4)}};
+    const auto factory = manual();
+    const auto item = request(std::make_shared<TestRefer>(), "puzzles/ids.zip");
+    factory->tasks.at(0)->finish(bytesOf(members));
+    ASSERT_TRUE(completes(item));
+    const auto board = item->puzzle();
+    ASSERT_NE(board, nullptr) << item->error();
+    ASSERT_EQ(board->piecesTotal(), 2);
+    EXPECT_EQ(board->pieces()[0]->id(), 1);
+    EXPECT_FLOAT_EQ(board->pieces()[0]->originalRect().x, 0) << "the first listing of an id stands";
+    EXPECT_EQ(board->pieces()[1]->id(), 127);
+}
+
+TEST_F(PuzzleItemTest, TheDemoHarbourPackMakesABoardOfItsSixPieces) {
     const auto pack =
-        content::PuzzlePackBuilder::buildFile(testsupport::contentDir() + "/puzzles/star_map.json");
-    write(dir / "storage" / "puzzles" / "star_map.zip", std::string(pack.begin(), pack.end()));
+        content::PuzzlePackBuilder::buildFile(testsupport::contentDir() + "/puzzles/harbour_view.json");
+    write(dir / "storage" / "puzzles" / "harbour_view.zip", std::string(pack.begin(), pack.end()));
     const auto item = std::dynamic_pointer_cast<PuzzleResourceItem>(assets->getResourceItem(
-        std::make_shared<TestRefer>(), ResourceParam("puzzles/star_map.zip", ResourceType::PUZZLE,
+        std::make_shared<TestRefer>(), ResourceParam("puzzles/harbour_view.zip", ResourceType::PUZZLE,
                                                      std::nullopt, false, true, &TaskType::INTERNAL)));
     ASSERT_TRUE(completes(item));
     const auto board = item->puzzle();
     ASSERT_NE(board, nullptr) << item->error();
-    ASSERT_EQ(board->piecesTotal(), 4);
-    EXPECT_FLOAT_EQ(board->border().width, board->picture()->width());
-    EXPECT_FLOAT_EQ(board->border().height, board->picture()->height());
+    ASSERT_EQ(board->piecesTotal(), 6);
+    EXPECT_FLOAT_EQ(board->border().width, 360);
+    EXPECT_FLOAT_EQ(board->border().height, 240);
     for (const auto& piece : board->pieces()) {
-        SCOPED_TRACE(piece.id);
-        EXPECT_FLOAT_EQ(piece.mask->width(), piece.rect.width);
-        EXPECT_FLOAT_EQ(piece.mask->height(), piece.rect.height);
-        EXPECT_EQ(piece.neighbors.size(), 2u) << "each corner of a two by two grid touches two pieces";
+        SCOPED_TRACE(piece->id());
+        const auto bounds = piece->viewObject()->getBounds(piece->viewObject().get());
+        EXPECT_FLOAT_EQ(bounds.width, piece->originalRect().width);
+        EXPECT_FLOAT_EQ(bounds.height, piece->originalRect().height);
     }
-    EXPECT_EQ(board->pieces()[3].neighbors, (std::vector<int>{3, 2}));
+    // A three by two grid: the middle of the upper row touches three pieces.
+    EXPECT_EQ(board->pieces()[1]->neighbors(), (std::vector<int>{1, 3, 5}));
 }
 
 }  // namespace

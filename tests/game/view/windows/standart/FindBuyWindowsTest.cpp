@@ -156,9 +156,9 @@ TEST_F(FindBuyWindowsTest, TheItemBuyRequestOpensTheWindowAndWithoutTheStoreBuyB
 // price, which their records now carry; owning all but the locked one leaves a total of 0
 // and an empty purchase.
 TEST_F(FindBuyWindowsTest, ThePuzzleOffersEveryMissingPieceButTheLockedOne) {
-    const auto puzzle = common->getPuzzleItemAsset("puzzle_star_map");
+    const auto puzzle = common->getPuzzleItemAsset("puzzle_2");
     ASSERT_TRUE(puzzle);
-    items()->addItem("star_map_2", 1, true);
+    items()->addItem("pp_2_2", 1, true);
     windows->addWindow(std::make_shared<FindPuzzleWindowView>(puzzle));
     auto window = shown<FindPuzzleWindowView>();
     ASSERT_TRUE(window);
@@ -166,15 +166,15 @@ TEST_F(FindBuyWindowsTest, ThePuzzleOffersEveryMissingPieceButTheLockedOne) {
     EXPECT_TRUE(button(*window, "btn_buy")->getChildByName("_hard")->visible());
     EXPECT_TRUE(button(*window, "btn_find")->visible());
     EXPECT_FALSE(moneyPart(*window, "soft")->visible());
-    EXPECT_EQ(items()->getItemAsset("star_map_1")->price(), 4);
-    EXPECT_EQ(items()->getItemAsset("star_map_1")->currency(), "hard");
+    EXPECT_EQ(items()->getItemAsset("pp_2_1")->price(), 4);
+    EXPECT_EQ(items()->getItemAsset("pp_2_1")->currency(), "hard");
     takeHeard();
     click(button(*window, "btn_buy"));
-    EXPECT_EQ(takeHeard(), Lines{"buy star_map_1 4 star_map_3 4 asking"});
+    EXPECT_EQ(takeHeard(), Lines{"buy pp_2_1 4 pp_2_3 4 asking"});
     EXPECT_TRUE(gone(window));
 
-    items()->addItem("star_map_1", 1, true);
-    items()->addItem("star_map_3", 1, true);
+    items()->addItem("pp_2_1", 1, true);
+    items()->addItem("pp_2_3", 1, true);
     windows->addWindow(std::make_shared<FindPuzzleWindowView>(puzzle));
     window = shown<FindPuzzleWindowView>();
     ASSERT_TRUE(window);
