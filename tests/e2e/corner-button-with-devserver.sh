@@ -3,9 +3,11 @@
 # leads into the apartment.
 #   corner-button-with-devserver.sh DEVSERVER KESTROVA CURL ASSETS WORK SCRIPT
 # The four shells, a salt and a fan (the collection's activators) are claimed for the
-# account at its login. The run must end with status 0 and leave locked.png and
-# corner.png; afterwards the server holds quest 1.2 completed, no error report, and the
-# game's error output no missing file or text key.
+# account at its login. The run must end with status 0 and leave locked.png,
+# mode-hint.png (the heroine's room-mode hint), dialog.png (her package dialog) and
+# corner.png; afterwards the server holds quest 1.2 completed, the arrival interview
+# completed, the package taken once, no error report, and the game's error output no
+# missing file or text key.
 set -u
 devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 script=$6
 
@@ -21,8 +23,11 @@ if [ "$status" != 0 ]; then
     cat out err >&2
     exit 1
 fi
-require_pictures "$kestrova" locked.png corner.png
+require_pictures "$kestrova" locked.png mode-hint.png dialog.png corner.png
 fetch_progress "$curl"
 expect_row quest case_1:1.2 '"state":"completed"'
+expect_row dialog case_1:harbour_arrival '"completed":true'
+fetch_case_names "$curl"
+expect_cases item_taked:1
 expect_clean_run "$curl"
 exit 0

@@ -1,11 +1,11 @@
 #!/bin/sh
 # The story's first interview from a fresh start against a fresh loopback dev server
-# (SCRIPT): claiming quest 1.1 queues "harbour_arrival", made as a row not completed;
-# entering the map again passes it over with one line and leaves the row as it was. The
-# local store holds the row, not completed (a row made with its defaults is no change
-# the server is told of), and the server's progress the quest completed; the server got
-# no error report, and the game read every file and found every text it asked for. The
-# screenshots quest.png, claimed.png and back.png are not the black first frame.
+# (SCRIPT): claiming quest 1.1 queues "harbour_arrival"; the pier's next win brings it out
+# before the map, with the intro caption and video first for the new player. The caption's
+# sound plays, the server's progress holds the interview completed, one "intro_video_started"
+# and one "intro_video_watched" case, and the metrics row no longer on its first start; the
+# server got no error report, and the game read every file and found every text it asked
+# for. The screenshots video.png, interview.png, second.png and map.png are not of one colour.
 #   interview-with-devserver.sh DEVSERVER KESTROVA CURL SQLITE ASSETS WORK SCRIPT
 set -u
 devserver=$1 kestrova=$2 curl=$3 sqlite=$4 assets=$5 work=$6 script=$7
@@ -16,18 +16,16 @@ start_devserver "$devserver" "$work" --assets "$assets"
 
 cd "$work" || exit 1
 run_game_or_fail "$kestrova" "$work/storage" "$script"
-require_pictures "$kestrova" quest.png claimed.png back.png
+require_pictures "$kestrova" video.png interview.png second.png map.png
 
-skipped=$(grep -cF "interview: harbour_arrival has no screen in this build, skipped" err)
-[ "$skipped" = 1 ] || { echo "the arrival was passed over $skipped times, not once:" >&2; cat err >&2; exit 1; }
+grep -qF "audio: play app:/common/sounds/sounds/CaseStart.mp3" err ||
+    { echo "the caption's sound was not played:" >&2; cat err >&2; exit 1; }
 expect_clean_run "$curl"
 
 fetch_progress "$curl"
-expect_row quest case_1:1.1 '"state":"completed"'
-# The store keeps the row as the object {"completed": false} (false is 02).
-stored=$("$sqlite" "$work/storage/rur3.db" \
-    "select hex(value) from members where key = 'dialog' and member = 'case_1:harbour_arrival'") ||
-    { echo "the store rur3 cannot be read" >&2; exit 1; }
-[ "$stored" = 01090109636F6D706C6574656402 ] ||
-    { echo "the store holds the arrival's row as '$stored', not {\"completed\": false}" >&2; exit 1; }
+expect_row dialog case_1:harbour_arrival '"completed":true'
+rows metrics | grep -qF '"first_start":false' ||
+    { echo "the metrics row is still on its first start:" >&2; cat progress >&2; exit 1; }
+fetch_case_names "$curl"
+expect_cases intro_video_started:1 intro_video_watched:1
 exit 0

@@ -4,8 +4,10 @@
 #include "game/command/interviews/InterviewHandleCaseSectionStatusChanged.h"
 #include "game/model/cases/resolver/IStatusChangedResolver.h"
 #include "game/model/interviews/InterviewScene.h"
-#include "game/view/laboratory/InterviewPassOverMediator.h"
-#include "game/view/laboratory/InterviewPassOverScreen.h"
+#include "game/view/laboratory/interview/InterviewMediator.h"
+#include "game/view/laboratory/interview/InterviewScreenMediator.h"
+#include "game/view/laboratory/interview/InterviewScreenView.h"
+#include "game/view/laboratory/interview/InterviewView.h"
 
 namespace game {
 
@@ -14,7 +16,8 @@ void InterviewConfig::configure() {
     _injector->map<IStatusChangedResolver>(InterviewHandleCaseSectionStatusChanged::RESOLVER)
         .toProvider(std::make_shared<InterviewResolverProvider>());
     _injector->map<InterviewScene>().toType<InterviewScene>();
-    _mediatorMap->map<InterviewPassOverScreen>().toMediator<InterviewPassOverMediator>();
+    _mediatorMap->map<InterviewScreenView>().toMediator<InterviewScreenMediator>();
+    _mediatorMap->map<InterviewView>().toMediator<InterviewMediator>();
 }
 
 }  // namespace game

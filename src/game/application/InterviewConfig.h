@@ -5,7 +5,7 @@
 namespace game {
 
 // The interviews' wiring: the named interview resolver, a new stage for every interview,
-// and the stand-in of the interview screen.
+// the interview screen and its content view.
 class InterviewConfig : public FeatureConfig {
 public:
     void configure();

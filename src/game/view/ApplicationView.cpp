@@ -2,7 +2,7 @@
 
 #include "game/model/ScreenSize.h"
 #include "game/model/screens/ScreenData.h"
-#include "game/view/laboratory/InterviewPassOverScreen.h"
+#include "game/view/laboratory/interview/InterviewScreenView.h"
 #include "game/view/map/MapScreenView.h"
 #include "game/view/map/PinPlacementView.h"
 #include "game/view/minigames/MinigameScreenView.h"
@@ -28,7 +28,7 @@ ApplicationView::ApplicationView()
                         {&LocationType::PLAYER_ROOM, &make<PlayerRoomScreenView>},
                         {&LocationType::PLAY_ROOM, &make<RoomScreenView>},
                         {&LocationType::MINIGAME, &make<MinigameScreenView>},
-                        {&LocationType::INTERVIEW, &make<InterviewPassOverScreen>}},
+                        {&LocationType::INTERVIEW, &make<InterviewScreenView>}},
       _activeScreenRoot(std::make_shared<platform::display::Sprite>()) {
     setName("application");
     _activeScreenRoot->setName("screens");

@@ -69,7 +69,7 @@
 #include "game/view/EffectRemoveLayer.h"
 #include "game/view/EffectsLayer.h"
 #include "game/view/FaderEffectorView.h"
-#include "game/view/laboratory/InterviewPassOverScreen.h"
+#include "game/view/laboratory/interview/InterviewScreenView.h"
 #include "game/view/minigames/pair/MinigamePairItemView.h"
 #include "game/view/minigames/pair/MinigamePairView.h"
 #include "game/view/playerRoom/PlayerRoomNavigator.h"
@@ -402,7 +402,8 @@ TEST(ApplicationConfig, ThePuzzlesAreMappedWithTheCasesAndRemovedInTheirPlaceOnR
 }
 
 // The interviews' wiring as the game has it: the named resolver, a new stage for each
-// interview, and a screen for the location "interview" (the stand-in, mediated).
+// interview, and for the location "interview" the interview screen, mediated (its content
+// view's mediation is shown by the interview screen's tests, on the game's configuration).
 TEST(ApplicationConfig, TheInterviewsAreWiredInTheGame) {
     StartedGame game;
     platform::mvc::Injector& in = game.injector();
@@ -410,12 +411,14 @@ TEST(ApplicationConfig, TheInterviewsAreWiredInTheGame) {
     const auto scene = in.getInstance<InterviewScene>();
     ASSERT_TRUE(scene);
     EXPECT_NE(in.getInstance<InterviewScene>(), scene);
-    EXPECT_TRUE(in.getInstance<ApplicationView>()->hasScreen(LocationType::INTERVIEW));
-    const auto standIn = std::make_shared<InterviewPassOverScreen>(
-        std::make_shared<ScreenQueueItemImpl>(LocationType::INTERVIEW, ScreenData()));
-    GameRoot::displayList()->stage().addChild(standIn);
-    EXPECT_TRUE(game.context().mediatorMap().isMediated(*standIn));
-    GameRoot::displayList()->stage().removeChild(standIn);
+    const auto view = in.getInstance<ApplicationView>();
+    ASSERT_TRUE(view->hasScreen(LocationType::INTERVIEW));
+    const auto item = std::make_shared<ScreenQueueItemImpl>(LocationType::INTERVIEW, ScreenData());
+    // A screen with nothing to show is mediated all the same (and passes itself over).
+    const auto screen = std::make_shared<InterviewScreenView>(item);
+    GameRoot::displayList()->stage().addChild(screen);
+    EXPECT_TRUE(game.context().mediatorMap().isMediated(*screen));
+    GameRoot::displayList()->stage().removeChild(screen);
 }
 
 // The laboratory and the reminders are the game's own: the researches are mapped for the

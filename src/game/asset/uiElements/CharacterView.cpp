@@ -1,7 +1,5 @@
 #include "game/asset/uiElements/CharacterView.h"
 
-#include <algorithm>
-
 #include "game/asset/common/interviews/CharacterAsset.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/asset/xmlui/UILibrary.h"
@@ -10,6 +8,7 @@
 #include "game/model/assets/download/ResourceType.h"
 #include "game/model/assets/download/resources/UIResourceItem.h"
 #include "game/model/interviews/CharacterPosition.h"
+#include "game/notify/NtfCharacterReady.h"
 #include "platform/core/Log.h"
 #include "platform/display/Event.h"
 
@@ -18,10 +17,16 @@ namespace game {
 using platform::display::Event;
 
 CharacterView::CharacterView(std::shared_ptr<CharacterAsset> character,
-                             const CharacterPosition& startPosition, std::shared_ptr<Assets> assets)
+                             const CharacterPosition& startPosition, std::shared_ptr<Assets> assets,
+                             double viewPortAspect, std::shared_ptr<NtfCharacterReady> ready)
     : _character(std::move(character)),
       _mirrored(&startPosition == &CharacterPosition::RIGHT),
-      _assets(std::move(assets)) {
+      _assets(std::move(assets)),
+      _aspect(viewPortAspect > 0 ? viewPortAspect : BASE_RESOLUTION),
+      _ready(std::move(ready)),
+      _holder(std::make_shared<platform::display::Sprite>()) {
+    _holder->setVisible(false);
+    addChild(_holder);
     addEventListener(Event::ADDED_TO_STAGE, [this](Event&) { load(); });
     addEventListener(Event::REMOVED_FROM_STAGE, [this](Event&) {
         if (_requested && _assets)
@@ -31,12 +36,12 @@ CharacterView::CharacterView(std::shared_ptr<CharacterAsset> character,
 
 void CharacterView::setWidth(float value) {
     _frameWidth = value;
-    fit();
+    if (_clip) Sprite::setWidth(value);
 }
 
 void CharacterView::setHeight(float value) {
     _frameHeight = value;
-    fit();
+    if (_clip) Sprite::setHeight(value);
 }
 
 void CharacterView::load() {
@@ -45,38 +50,42 @@ void CharacterView::load() {
     _assets->registerRefer(refer);
     if (_requested) return;
     _requested = true;
-    const ResourceParam param(*_character->src(), ResourceType::UI_LIBRARY);
+    const ResourceParam param(*_character->src(), ResourceType::UI_LIBRARY, std::nullopt, true);
     auto item = _assets->getResourceItem(refer, param);
     item->addComplete(_liveness.guard([this](const std::shared_ptr<ResourceItem>& done) {
         const auto ui = std::dynamic_pointer_cast<UIResourceItem>(done);
         if (!ui || !ui->library() || ui->hasError()) {
-            platform::core::trace("CharacterView: the pack " + *_character->src() + " did not load");
+            platform::core::Log::warning("CharacterView: the pack " + *_character->src() + " did not load");
             return;
         }
-        _clip = ui->library()->createClip(CLIP);
-        addChild(_clip);
-        fit();
-        if (_onReady) _onReady(_clip);
+        setCharacterClip(ui->library()->createClip(CLIP));
     }));
 }
 
-void CharacterView::fit() {
-    if (!_clip) return;
-    _clip->setScale(1);
+void CharacterView::setCharacterClip(std::shared_ptr<UIClip> clip) {
+    if (!clip) return;
+    if (_clip) _clip->removeFromParent(true);
+    _clip = std::move(clip);
     const auto bounds = _clip->getBounds(_clip.get());
-    if (bounds.width <= 0 || bounds.height <= 0) return;
-    float scale = 1;
-    if (_frameWidth > 0 && _frameHeight > 0)
-        scale = std::min(_frameWidth / bounds.width, _frameHeight / bounds.height);
-    const float width = bounds.width * scale;
-    const float height = bounds.height * scale;
-    const float left = (_frameWidth - width) / 2;
-    const float top = _frameHeight > 0 ? _frameHeight - height : 0;
-    _clip->setScaleY(scale);
-    _clip->setScaleX(_mirrored ? -scale : scale);
-    // The clip's own left edge lands on `left` (its right edge when mirrored).
-    _clip->setX(_mirrored ? left + width + bounds.x * scale : left - bounds.x * scale);
-    _clip->setY(top - bounds.y * scale);
+    _baseWidth = bounds.width;
+    _baseHeight = bounds.height;
+    // The clip's box lies at (0, 0, w0, h0) of the holder, turned about its middle on
+    // the right side.
+    _clip->setScaleY(1);
+    _clip->setScaleX(_mirrored ? -1 : 1);
+    _clip->setX(_mirrored ? bounds.x + _baseWidth : -bounds.x);
+    _clip->setY(-bounds.y);
+    _holder->setVisible(true);
+    _holder->addChild(_clip);
+    if (_baseWidth > 0 && _baseHeight > 0) {
+        if (_frameHeight > 0) setScaleY(_frameHeight / _baseHeight);
+        if (_frameWidth > 0) {
+            _frameWidth = static_cast<float>(_frameWidth * BASE_RESOLUTION / _aspect);
+            setScaleX(_frameWidth / _baseWidth);
+        }
+    }
+    if (_onReady) _onReady(_clip);
+    if (_ready) _ready->dispatch(_clip);
 }
 
 void CharacterView::dispose() {

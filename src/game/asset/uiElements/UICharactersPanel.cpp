@@ -3,8 +3,10 @@
 #include "game/asset/uiElements/CharacterView.h"
 #include "game/asset/uiElements/UICharacterPanel.h"
 #include "game/asset/xmlui/UIShape.h"
+#include "game/model/ScreenSize.h"
 #include "game/model/assets/download/Assets.h"
 #include "game/model/interviews/CharacterPosition.h"
+#include "game/notify/NtfCharacterReady.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "platform/core/Error.h"
 #include "platform/display/Juggler.h"
@@ -51,6 +53,8 @@ void leave(const ViewPtr& figure, float toX, std::function<void()> done) {
 void UICharactersPanel::inject(platform::mvc::Injector& in) {
     UIPanel::inject(in);
     if (in.hasMapping<Assets>()) _assets = in.getInstance<Assets>();
+    if (in.hasMapping<ScreenSize>()) _screenSize = in.getInstance<ScreenSize>();
+    if (in.hasMapping<NtfCharacterReady>()) _ntfCharacterReady = in.getInstance<NtfCharacterReady>();
 }
 
 void UICharactersPanel::declareUIPostConstruct(UIPostConstructTable& table) const {
@@ -81,7 +85,11 @@ void UICharactersPanel::init(const std::shared_ptr<UILibraryElementAsset>& eleme
 
 void UICharactersPanel::addCharacter(const std::shared_ptr<CharacterAsset>& character, int order) {
     const CharacterPosition& position = CharacterPosition::byOrder(order);
-    auto view = std::make_shared<CharacterView>(character, position, _assets);
+    const double aspect =
+        _screenSize && _screenSize->currentScreenHeight() > 0
+            ? static_cast<double>(_screenSize->currentScreenWidth()) / _screenSize->currentScreenHeight()
+            : CharacterView::BASE_RESOLUTION;
+    auto view = std::make_shared<CharacterView>(character, position, _assets, aspect, _ntfCharacterReady);
     _views[character] = view;
     _positions[character] = &position;
     position.addCharacter(view, *_left, *_right, true);

@@ -11,6 +11,8 @@ class Assets;
 class CharacterAsset;
 class CharacterPosition;
 class CharacterView;
+class NtfCharacterReady;
+class ScreenSize;
 class UICharacterPanel;
 
 // The stage of an interview's figures ("ui_type" "characters_panel"): the character
@@ -41,6 +43,8 @@ public:
 
 private:
     std::shared_ptr<Assets> _assets;
+    std::shared_ptr<ScreenSize> _screenSize;
+    std::shared_ptr<NtfCharacterReady> _ntfCharacterReady;
     UICharacterPanel* _left = nullptr;
     UICharacterPanel* _right = nullptr;
     std::map<std::shared_ptr<CharacterAsset>, std::shared_ptr<CharacterView>> _views;

@@ -104,15 +104,13 @@ struct UICharactersPanelTest : controltest::ControlFixture {
         TweenAnimationUtils::useJuggler(nullptr);
         ControlFixture::TearDown();
     }
-    std::shared_ptr<UIClip> load(const std::string& url) {
+    std::shared_ptr<UIClip> load(const std::string& url, const std::string& item = "control") {
         auto refer = std::make_shared<loadertest::TestRefer>(
             std::vector<ResourceParam>{{url, ResourceType::UI_LIBRARY, std::nullopt, false, false}});
         assets->registerRefer(refer);
         if (!until([&] { return refer->calls == 1; })) throw std::runtime_error("no pack " + url);
         _refers.push_back(refer);
-        return std::static_pointer_cast<UIResourceItem>(refer->received.at(url))
-            ->library()
-            ->createClip("control");
+        return std::static_pointer_cast<UIResourceItem>(refer->received.at(url))->library()->createClip(item);
     }
     std::shared_ptr<CharacterAsset> character(const std::string& name, const std::string& pack) {
         return std::make_shared<CharacterAsset>(
@@ -160,14 +158,48 @@ TEST_F(UICharactersPanelTest, FiguresSlideInFromTheirSidesFittedToTheFrameAndMir
         EXPECT_FLOAT_EQ(view->alpha(), 1);
         EXPECT_FLOAT_EQ(view->frameWidth(), 100);
         EXPECT_FLOAT_EQ(view->frameHeight(), 200);
-        // 50 x 100 fitted into 100 x 200: twice the size, filling the frame.
-        const auto bounds = view->clip()->getBounds(view.get());
+        // 50 x 100 fitted into 100 x 200 on a view port of the design's aspect: twice the
+        // size, filling the frame.
+        const auto bounds = view->getBounds(view->parent());
         EXPECT_FLOAT_EQ(bounds.x, 0);
         EXPECT_FLOAT_EQ(bounds.width, 100);
         EXPECT_FLOAT_EQ(bounds.height, 200);
     }
     EXPECT_GT(viewA->clip()->scaleX(), 0);
     EXPECT_LT(viewB->clip()->scaleX(), 0) << "the right side's figure faces the other way";
+}
+
+// The fit of a figure: as high as its box, and as wide as the box times the design's
+// aspect over the view port's; the right side mirrored about the clip's middle. A size set
+// later scales the figure plainly.
+TEST_F(UICharactersPanelTest, AFigureFitsItsBoxForTheViewPortsAspect) {
+    struct Case {
+        double width, height;
+        float expectedWidth;
+    };
+    for (const Case& c : {Case{1334, 750, 347}, Case{2000, 1000, 308.6f}}) {
+        SCOPED_TRACE(c.width);
+        for (const CharacterPosition* side : {&CharacterPosition::LEFT, &CharacterPosition::RIGHT}) {
+            const auto loaded = load("app:/common/x1/char_a.zip", CharacterView::CLIP);
+            auto view =
+                std::make_shared<CharacterView>(character("a", "char_a"), *side, nullptr, c.width / c.height);
+            display.stage().addChild(view);
+            view->setWidth(347);
+            view->setHeight(616);
+            view->setCharacterClip(loaded);
+            EXPECT_FLOAT_EQ(view->baseWidth(), 50);
+            EXPECT_FLOAT_EQ(view->baseHeigth(), 100);
+            const auto bounds = view->getBounds(view->parent());
+            EXPECT_NEAR(bounds.width, c.expectedWidth, 0.1);
+            EXPECT_FLOAT_EQ(bounds.height, 616);
+            EXPECT_FLOAT_EQ(bounds.x, 0) << "the mirrored clip keeps its place";
+            EXPECT_EQ(loaded->scaleX() < 0, side == &CharacterPosition::RIGHT);
+            view->setHeight(308);
+            EXPECT_FLOAT_EQ(view->getBounds(view->parent()).height, 308);
+            EXPECT_NEAR(view->getBounds(view->parent()).width, c.expectedWidth, 0.1) << "no new fit";
+            view->removeFromParent(true);
+        }
+    }
 }
 
 TEST_F(UICharactersPanelTest, TheSpeakerShowsPlainAndTheOtherDarkenedAndAMoveOnlyChangesTheSide) {

@@ -67,6 +67,7 @@
 #include "game/utils/FillIfMapped.h"
 #include "game/view/FaderEffector.h"
 #include "game/view/controlMenu/tasksMenu/TaskImageViews.h"
+#include "game/view/laboratory/interview/InterviewWindowView.h"
 #include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/quest/QuestDropItemView.h"
 #include "game/view/windows/quest/QuestWindowView.h"
@@ -564,15 +565,21 @@ void QuestWindowMediator::onCompleteClick() {
         injector()->hasMapping<CommonAssets>() ? injector()->getInstance<CommonAssets>() : nullptr;
     const auto settings = common && common->records() ? common->records()->projectSettingsAsset() : nullptr;
     if (settings && id == settings->showBenPackageAfter()) {
-        // The package's dialog comes with the dialog windows: the package is given at once.
-        platform::core::Log::info(
-            "quest window: this build has no dialog window, the package is given at once");
-        if (_items) {
-            Value args = Value::object();
-            args.set("item_id", std::string("ben_package"));
-            const Statistics::Case taken(StatisticsEvent("item_taked", args));
-            _items->addItem("ben_package", 1);
-        }
+        // The heroine hands the package over in a dialog; it is given when the dialog ends.
+        const auto items = _items;
+        const std::weak_ptr<WindowsList> windows = windowsList();
+        const auto stepRequest = _ntfTutorialStepRequest;
+        windowsList()->addWindow(std::make_shared<InterviewWindowView>(
+            std::vector<DialogLine>{{"id1", "ben_package_dialog", InterviewWindowView::HEROINE, "replic_1"}},
+            [items, windows, stepRequest] {
+                if (const auto list = windows.lock(); list && list->windowsStack().empty())
+                    stepRequest->dispatch();
+                if (!items) return;
+                Value args = Value::object();
+                args.set("item_id", std::string("ben_package"));
+                const Statistics::Case taken(StatisticsEvent("item_taked", args));
+                items->addItem("ben_package", 1);
+            }));
     } else if (settings && id == settings->showRateUsAfter()) {
         windowsList()->addWindow(std::make_shared<RateUsWindowView>());
     }

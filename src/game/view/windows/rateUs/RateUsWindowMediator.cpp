@@ -97,7 +97,7 @@ void RateUsWindowMediator::addCharacter(UICharactersPanel* panel, const std::str
     }
     panel->addCharacter(character, LEFT_ORDER);
     shown = character;
-    if (const auto view = panel->viewOf(character))
+    if (const auto view = panel->viewOf(character); view && !view->announces())
         view->setOnReady(
             [ready = _ntfCharacterReady](const std::shared_ptr<UIClip>& clip) { ready->dispatch(clip); });
 }
@@ -111,14 +111,14 @@ void RateUsWindowMediator::removeCharacter(UICharactersPanel* panel, std::shared
 
 void RateUsWindowMediator::onCharacterReady(const std::shared_ptr<UIClip>& clip) {
     float leftScale = 1;
+    // Undistorted: each figure takes the smaller of its two scales.
     for (UICharactersPanel* panel : {_view->leftPanel(), _view->rightPanel()}) {
-        const auto* view =
+        auto* view =
             panel ? dynamic_cast<CharacterView*>(panel->leftCharacterPanel().currentChar().get()) : nullptr;
-        const std::shared_ptr<UIClip> figure = view ? view->clip() : nullptr;
-        if (!figure) continue;
-        const float scale = std::min(std::abs(figure->scaleX()), std::abs(figure->scaleY()));
-        figure->setScaleX(std::copysign(scale, figure->scaleX()));
-        figure->setScaleY(scale);
+        if (!view || !view->clip()) continue;
+        const float scale = std::min(std::abs(view->scaleX()), std::abs(view->scaleY()));
+        view->setScaleX(scale);
+        view->setScaleY(scale);
         if (panel == _view->leftPanel()) leftScale = scale;
     }
     DisplayObjectContainer* hero = _view->heroPanel();

@@ -3,6 +3,7 @@
 #include "game/model/metrics/OfferWallController.h"
 #include "game/model/room/OpenedRoom.h"
 #include "game/model/windows/WindowsList.h"
+#include "game/view/laboratory/interview/InterviewWindowView.h"
 #include "game/view/windows/bank/BankWindowView.h"
 #include "game/view/windows/room/RoomCompleteWindowView.h"
 #include "game/view/windows/room/TimeOverWindowView.h"
@@ -58,6 +59,13 @@ void RoomWindowViews::requestAdContent() {
 
 void RoomWindowViews::openBank(const std::string& page) {
     _injector.getInstance<WindowsList>()->addWindow(std::make_shared<BankWindowView>(page));
+}
+
+bool RoomWindowViews::openDialog(const std::string& section, const std::string& line,
+                                 std::function<void()> onEnd) {
+    _injector.getInstance<WindowsList>()->addWindow(std::make_shared<InterviewWindowView>(
+        std::vector<DialogLine>{{"", section, InterviewWindowView::HEROINE, line}}, std::move(onEnd)));
+    return true;
 }
 
 }  // namespace game

@@ -13,8 +13,8 @@ class TimeOverWindowView;
 
 // Room play's windows as the windows list shows them: the result window, one time-over
 // window per room play (made at the play's first need, reused at each time-out), the
-// bank. The game has no dialog windows yet: no tutorial dialog stands over the room and
-// none opens.
+// bank, and the heroine's one-line remarks in a dialog window. No tutorial dialog stands
+// over the room on the effects layer.
 class RoomWindowViews final : public RoomWindows {
 public:
     explicit RoomWindowViews(platform::mvc::Injector& in) : _injector(in) {}
@@ -30,7 +30,8 @@ public:
     void openBank(const std::string& page) override;
 
     bool tutorialDialogShown() const override { return false; }
-    bool openDialog(const std::string&, const std::string&, std::function<void()>) override { return false; }
+    bool openDialog(const std::string& section, const std::string& line,
+                    std::function<void()> onEnd) override;
 
     // The time-over window of the room played now.
     std::shared_ptr<TimeOverWindowView> timeOverWindow();

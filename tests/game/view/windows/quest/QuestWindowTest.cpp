@@ -33,6 +33,7 @@
 #include "game/view/FaderEffector.h"
 #include "game/view/controlMenu/tasksMenu/TaskImageMediators.h"
 #include "game/view/controlMenu/tasksMenu/TaskImageViews.h"
+#include "game/view/laboratory/interview/InterviewWindowView.h"
 #include "game/view/playerRoom/PlayerRoomNavigator.h"
 #include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/quest/QuestDropItemMediator.h"
@@ -411,9 +412,9 @@ TEST_F(QuestGoToTest, AClaimWaitsForAnInterviewQueuedForTheMap) {
     EXPECT_TRUE(story()->isQuestCompleted(*quest("c.1")));
 }
 
-// The quest after which the package comes: this build has no dialog window, so the package
-// is given at once, inside its own case, and the log says why.
-TEST_F(QuestGoToTest, TheQuestBeforeThePackageGivesItAtOnce) {
+// The quest after which the package comes: the heroine's dialog window hands it over,
+// and the package is given, inside its own case, only when that dialog ends.
+TEST_F(QuestGoToTest, TheQuestBeforeThePackageGivesItThroughTheHeroinesDialog) {
     startStory(ERRANDS);
     claim("c.1");
     claim("p.1");
@@ -421,7 +422,14 @@ TEST_F(QuestGoToTest, TheQuestBeforeThePackageGivesItAtOnce) {
     const auto items = in.getInstance<ItemsController>();
     const int32_t before = items->getItemCount("ben_package");
     claim("2");
-    EXPECT_TRUE(loggedLike("the package is given at once"));
+    const auto dialog = windows->getWindowByClass<InterviewWindowView>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->dialogAsset().field, "ben_package_dialog");
+    EXPECT_EQ(dialog->dialogAsset().message, "replic_1");
+    EXPECT_EQ(dialog->dialogAsset().character, InterviewWindowView::HEROINE);
+    EXPECT_EQ(items->getItemCount("ben_package"), before) << "not before the dialog ends";
+    ASSERT_TRUE(dialog->onDestroy());
+    dialog->onDestroy()();
     EXPECT_EQ(items->getItemCount("ben_package"), before + 1);
 }
 
