@@ -41,4 +41,37 @@ MediaFile openMediaFile(const std::string& path, const std::string& name) {
     return file;
 }
 
+bool StreamFeed::receive(const std::string& name, AVFormatContext& format, AVCodecContext& codec, int stream,
+                         AVPacket& packet, AVFrame& frame) {
+    const auto fail = [&name](const std::string& what) { throw core::Error("video " + name + ": " + what); };
+    while (true) {
+        const int got = avcodec_receive_frame(&codec, &frame);
+        if (got == 0) return true;
+        if (got == AVERROR_EOF) return false;
+        if (got != AVERROR(EAGAIN)) fail(_broken + ": " + averror(got));
+        if (_flushed) return false;
+        if (!_drained) {
+            const int read = av_read_frame(&format, &packet);
+            if (read == AVERROR_EOF) {
+                _drained = true;
+            } else if (read < 0) {
+                fail("cannot be read: " + averror(read));
+            } else {
+                if (packet.stream_index != stream) {
+                    av_packet_unref(&packet);
+                    continue;
+                }
+                const int sent = avcodec_send_packet(&codec, &packet);
+                av_packet_unref(&packet);
+                if (sent < 0 && sent != AVERROR(EAGAIN)) fail(_broken + ": " + averror(sent));
+                continue;
+            }
+        }
+        // The end of the file: the decoder gives the frames it holds back.
+        const int sent = avcodec_send_packet(&codec, nullptr);
+        if (sent < 0 && sent != AVERROR_EOF) fail(_broken + ": " + averror(sent));
+        _flushed = true;
+    }
+}
+
 }  // namespace platform::video

@@ -18,15 +18,6 @@ using core::Error;
 
 namespace {
 
-struct CodecFree {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-};
-struct FrameFree {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-struct PacketFree {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
 struct ResampleFree {
     void operator()(SwrContext* context) const { swr_free(&context); }
 };
@@ -38,9 +29,9 @@ struct SoundDecoder::Impl {
     int rate = 0;
     int channels = 0;
     MediaFile format;
-    std::unique_ptr<AVCodecContext, CodecFree> codec;
-    std::unique_ptr<AVFrame, FrameFree> frame{av_frame_alloc()};
-    std::unique_ptr<AVPacket, PacketFree> packet{av_packet_alloc()};
+    Codec codec;
+    Frame frame{av_frame_alloc()};
+    Packet packet{av_packet_alloc()};
     std::unique_ptr<SwrContext, ResampleFree> resample;
     int stream = -1;
     AVRational timeBase{1, 1};
@@ -53,8 +44,7 @@ struct SoundDecoder::Impl {
     int inRate = 0;
     int inFormat = -1;
     AVChannelLayout inLayout{};
-    bool drained = false;
-    bool flushed = false;
+    StreamFeed feed{"broken sound"};
     bool done = false;
 
     ~Impl() { av_channel_layout_uninit(&inLayout); }
@@ -86,36 +76,7 @@ struct SoundDecoder::Impl {
         timeBase = sound->time_base;
     }
 
-    // Feeds the decoder until it gives a frame; false once it has given the last.
-    bool receive() {
-        while (true) {
-            const int got = avcodec_receive_frame(codec.get(), frame.get());
-            if (got == 0) return true;
-            if (got == AVERROR_EOF) return false;
-            if (got != AVERROR(EAGAIN)) fail("broken sound: " + averror(got));
-            if (flushed) return false;
-            if (!drained) {
-                const int read = av_read_frame(format.get(), packet.get());
-                if (read == AVERROR_EOF) {
-                    drained = true;
-                } else if (read < 0) {
-                    fail("cannot be read: " + averror(read));
-                } else {
-                    if (packet->stream_index != stream) {
-                        av_packet_unref(packet.get());
-                        continue;
-                    }
-                    const int sent = avcodec_send_packet(codec.get(), packet.get());
-                    av_packet_unref(packet.get());
-                    if (sent < 0 && sent != AVERROR(EAGAIN)) fail("broken sound: " + averror(sent));
-                    continue;
-                }
-            }
-            const int sent = avcodec_send_packet(codec.get(), nullptr);
-            if (sent < 0 && sent != AVERROR_EOF) fail("broken sound: " + averror(sent));
-            flushed = true;
-        }
-    }
+    bool receive() { return feed.receive(name, *format, *codec, stream, *packet, *frame); }
 
     // Sets the resampler up for the first frame; a later frame of another kind is broken data.
     void resampleFor(const AVFrame& decoded) {

@@ -21,15 +21,6 @@ using core::Error;
 
 namespace {
 
-struct CodecFree {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-};
-struct FrameFree {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-struct PacketFree {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
 struct ScaleFree {
     void operator()(SwsContext* context) const { sws_freeContext(context); }
 };
@@ -43,9 +34,9 @@ bool sizeAllowed(int width, int height) {
 struct VideoDecoder::Impl {
     std::string name;
     MediaFile format;
-    std::unique_ptr<AVCodecContext, CodecFree> codec;
-    std::unique_ptr<AVFrame, FrameFree> frame{av_frame_alloc()};
-    std::unique_ptr<AVPacket, PacketFree> packet{av_packet_alloc()};
+    Codec codec;
+    Frame frame{av_frame_alloc()};
+    Packet packet{av_packet_alloc()};
     std::unique_ptr<SwsContext, ScaleFree> scale;
     int stream = -1;
     AVRational timeBase{1, 1};
@@ -56,8 +47,7 @@ struct VideoDecoder::Impl {
     std::string audioCodec;
     double pts = 0;
     bool haveFrame = false;
-    bool drained = false;
-    bool flushed = false;
+    StreamFeed feed{"broken data"};
 
     [[noreturn]] void fail(const std::string& what) const { throw Error("video " + name + ": " + what); }
 
@@ -100,37 +90,7 @@ struct VideoDecoder::Impl {
         if (!std::isfinite(duration) || duration < 0) duration = 0;
     }
 
-    // Feeds the decoder until it gives a frame; false once it has given the last.
-    bool receive() {
-        while (true) {
-            const int got = avcodec_receive_frame(codec.get(), frame.get());
-            if (got == 0) return true;
-            if (got == AVERROR_EOF) return false;
-            if (got != AVERROR(EAGAIN)) fail("broken data: " + averror(got));
-            if (flushed) return false;
-            if (!drained) {
-                const int read = av_read_frame(format.get(), packet.get());
-                if (read == AVERROR_EOF) {
-                    drained = true;
-                } else if (read < 0) {
-                    fail("cannot be read: " + averror(read));
-                } else {
-                    if (packet->stream_index != stream) {
-                        av_packet_unref(packet.get());
-                        continue;
-                    }
-                    const int sent = avcodec_send_packet(codec.get(), packet.get());
-                    av_packet_unref(packet.get());
-                    if (sent < 0 && sent != AVERROR(EAGAIN)) fail("broken data: " + averror(sent));
-                    continue;
-                }
-            }
-            // The end of the file: the decoder gives the frames it holds back.
-            const int sent = avcodec_send_packet(codec.get(), nullptr);
-            if (sent < 0 && sent != AVERROR_EOF) fail("broken data: " + averror(sent));
-            flushed = true;
-        }
-    }
+    bool receive() { return feed.receive(name, *format, *codec, stream, *packet, *frame); }
 };
 
 VideoDecoder::VideoDecoder(const std::string& path, const std::string& name)

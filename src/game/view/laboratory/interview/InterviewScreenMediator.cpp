@@ -122,7 +122,7 @@ void InterviewScreenMediator::contentReady() {
 
 void InterviewScreenMediator::playIntro() {
     FaderEffector::release();
-    { const Statistics::Case started(StatisticsEvent(StatisticsEventType::INTRO_VIDEO_STARTED)); }
+    { const Statistics::Case started{StatisticsEvent(StatisticsEventType::INTRO_VIDEO_STARTED)}; }
     if (!_actors) {
         Log::error("interview: no actor injector in this context, the intro video is not played");
         introOver(false);
