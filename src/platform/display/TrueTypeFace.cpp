@@ -53,6 +53,8 @@ bool TrueTypeFace::draw(std::string_view text, BitmapData& target, int x, int y,
             const uint32_t p = out[tx];
             const float keep = 1 - coverage;
             auto mix = [keep](float value, uint32_t below) {
+                // Never negative: adding a half and truncating rounds to the nearest.
+                // NOLINTNEXTLINE(bugprone-incorrect-roundings)
                 return static_cast<uint32_t>(value + static_cast<float>(below & 0xff) * keep + 0.5f);
             };
             out[tx] = (mix(255.f * coverage, p >> 24) << 24) | (mix(r * coverage, p >> 16) << 16) |

@@ -51,7 +51,9 @@ public:
     bool more() const { return _at < _bytes.size(); }
     bool int8(int& out) {
         if (_at >= _bytes.size()) return false;
-        out = static_cast<int8_t>(_bytes[_at++]);
+        // A signed byte: two's complement, spelt out.
+        const int byte = _bytes[_at++];
+        out = byte > 127 ? byte - 256 : byte;
         return true;
     }
     bool int16(int& out) {
@@ -193,7 +195,7 @@ void JigsawPuzzle::dragRange(PuzzlePiece& piece, float& minX, float& maxX, float
     if (maxY < minY) maxY = minY;
 }
 
-void JigsawPuzzle::align(const PiecePtr& piece, bool animate, std::function<void()> callback) {
+void JigsawPuzzle::align(const PiecePtr& piece, bool animate, const std::function<void()>& callback) {
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
     dragRange(*piece, minX, maxX, minY, maxY);
     const float targetX = roundHalfUp(std::clamp(piece->x(), minX, maxX));

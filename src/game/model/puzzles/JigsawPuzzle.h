@@ -107,7 +107,7 @@ public:
     void release(Point global);
 
     // Pulls the item into the view area (to whole units); the callback runs once there.
-    void align(const PiecePtr& piece, bool animate = false, std::function<void()> callback = {});
+    void align(const PiecePtr& piece, bool animate = false, const std::function<void()>& callback = {});
 
     void destroy();
 

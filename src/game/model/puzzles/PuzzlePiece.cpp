@@ -61,7 +61,7 @@ void PuzzlePiece::setRotationAngle(double value) {
     _container->setRotation(static_cast<float>(value * PI / 180));
 }
 
-void PuzzlePiece::rotate(int orientation, bool tieToCursor, bool animate, Callback callback,
+void PuzzlePiece::rotate(int orientation, bool tieToCursor, bool animate, const Callback& callback,
                          std::optional<Point> centerPosition) {
     orientation = ((orientation % 4) + 4) % 4;
     if (orientation == _orientation) {

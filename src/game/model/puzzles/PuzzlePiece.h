@@ -59,7 +59,7 @@ public:
     // the image's own coordinates) it turns about that point and moves the pivot back
     // after; otherwise about the normal pivot. The callback gets the piece once turned;
     // turning to the current orientation calls it at once and moves nothing.
-    void rotate(int orientation, bool tieToCursor, bool animate, Callback callback = {},
+    void rotate(int orientation, bool tieToCursor, bool animate, const Callback& callback = {},
                 std::optional<Point> centerPosition = std::nullopt);
     // Moves the pivot without moving the piece on screen.
     void updateRotationPoint(bool tieToCursor = false, std::optional<Point> centerPosition = std::nullopt);
