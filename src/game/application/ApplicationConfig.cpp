@@ -333,7 +333,7 @@ void ApplicationConfig::mapServices() {
     in.map<WaitingWindowFactory>().toValue(WaitingStoreWindowView::factory());
     // The phone: the heroine's lines around a chat, and the contacts' controller, made
     // when the map first asks for it.
-    in.map<PhoneDialogLines>().toValue(std::make_shared<PhoneDialogLinesPassedOver>());
+    in.map<PhoneDialogLines>().toValue(std::make_shared<PhoneDialogWindowLines>());
     in.map<PhoneContactController>().asSingleton();
     in.map<Buffs>().asSingleton();
     in.map<LocalNotifiController>().toSingleton<LocalNotifiControllerImp>();

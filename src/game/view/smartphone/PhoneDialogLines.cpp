@@ -1,16 +1,19 @@
 #include "game/view/smartphone/PhoneDialogLines.h"
 
-#include "platform/core/Log.h"
+#include <utility>
+#include <vector>
+
+#include "game/model/interviews/DialogLine.h"
+#include "game/view/laboratory/interview/InterviewWindowView.h"
 
 namespace game {
 
-std::shared_ptr<IWindow> PhoneDialogLinesPassedOver::lineWindow(const std::string& character,
-                                                                const std::string& contact,
-                                                                const std::string& message,
-                                                                std::function<void()>) {
-    platform::core::Log::warning(std::string("this build has no dialog window: the line ") + TEXT_SOURCE +
-                                 "/" + contact + "/" + message + " of " + character + " is passed over");
-    return nullptr;
+std::shared_ptr<IWindow> PhoneDialogWindowLines::lineWindow(const std::string& character,
+                                                            const std::string& contact,
+                                                            const std::string& message,
+                                                            std::function<void()> onDestroy) {
+    return std::make_shared<InterviewWindowView>(
+        std::vector<DialogLine>{{"id1", contact, character, message}}, std::move(onDestroy), "", TEXT_SOURCE);
 }
 
 }  // namespace game

@@ -17,15 +17,14 @@ public:
 
     virtual ~PhoneDialogLines() = default;
     // The window of the line, for the windows list; `onDestroy` (or none) runs when the
-    // window goes. None when this build has no dialog window: the caller goes on without it.
+    // window goes. None when there is nothing to show: the caller goes on without it.
     virtual std::shared_ptr<IWindow> lineWindow(const std::string& character, const std::string& contact,
                                                 const std::string& message,
                                                 std::function<void()> onDestroy) = 0;
 };
 
-// This build's lines while the game has no dialog window: each line is logged and passed
-// over (no window), so that the chat still opens after its notice.
-class PhoneDialogLinesPassedOver final : public PhoneDialogLines {
+// The game's lines: each in the dialog window (`InterviewWindowView`).
+class PhoneDialogWindowLines final : public PhoneDialogLines {
 public:
     std::shared_ptr<IWindow> lineWindow(const std::string& character, const std::string& contact,
                                         const std::string& message, std::function<void()> onDestroy) override;
