@@ -325,6 +325,7 @@ std::vector<Pictures::Recipe> Pictures::itemPictures() {
         {"fan.png", itemObject("fan")},
         {"gargoyle_statue.png", itemIcon("user-secret", "#8a8a90")},
         {"glass.png", itemIcon("glass", "#8ac8e8")},
+        {"harbour_lab_slot.png", itemIcon("flask", "#2f8a5a")},
         {"harbour_shells.png", itemObject("shell", "#f0a8a0")},
         {"hard.png", itemIcon("diamond", "#3498db")},
         {"heater.png", itemIcon("fire", "#e67e22")},

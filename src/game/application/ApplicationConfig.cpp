@@ -91,6 +91,8 @@
 #include "game/view/controlMenu/top/TopMenuView.h"
 #include "game/view/hint/HinterMediator.h"
 #include "game/view/hint/HinterView.h"
+#include "game/view/laboratory/LaboratoryScreenMediator.h"
+#include "game/view/laboratory/LaboratoryScreenView.h"
 #include "game/view/laboratory/interview/InterviewWindowMediator.h"
 #include "game/view/laboratory/interview/InterviewWindowView.h"
 #include "game/view/map/CaseContentMediator.h"
@@ -480,6 +482,8 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<QuestDropItemView>().toMediator<QuestDropItemMediator>();
     _mediatorMap->map<WindowEventView>().toMediator<WindowEventMediator>();
     _mediatorMap->map<EventItemView>().toMediator<EventItemMediator>();
+    // The laboratory's screen, in the application view's table for "laboratory".
+    _mediatorMap->map<LaboratoryScreenView>().toMediator<LaboratoryScreenMediator>();
 }
 
 // The root of the game's drawing, on the stage before the starter can ask for a screen;
