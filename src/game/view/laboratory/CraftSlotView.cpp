@@ -223,7 +223,6 @@ void CraftSlotView::dispose() {
     _researchChanged.reset();
     _imageTouch = {};
     _onImageTaken = nullptr;
-    if (_imageBg) _imageBg->setFilter(nullptr);
     _research.reset();
     _slotPanel = nullptr;
     _text = nullptr;

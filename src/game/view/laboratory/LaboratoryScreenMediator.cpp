@@ -118,27 +118,40 @@ void LaboratoryScreenMediator::screenReady() {
     }));
 }
 
-void LaboratoryScreenMediator::placeResearch(const std::shared_ptr<CraftItem>& research) {
-    const auto& first = _view->slot1;
-    const auto& second = _view->slot2;
-    if (!research || !first || !second) return;
-    if (first->isEmpty()) {
-        first->setCraft(research);
-        _view->recipeList->setDisable(!second->isEmpty());
-    } else if (second->isEmpty()) {
-        second->setCraft(research);
-        _view->recipeList->setDisable(!first->isEmpty());
+std::optional<bool> LaboratoryScreenMediator::placeInSlots(CraftSlotView& first, CraftSlotView& second,
+                                                           const std::shared_ptr<CraftItem>& research) {
+    if (!research) return std::nullopt;
+    if (first.isEmpty()) {
+        first.setCraft(research);
+        return !second.isEmpty();
     }
+    if (second.isEmpty()) {
+        second.setCraft(research);
+        return !first.isEmpty();
+    }
+    return std::nullopt;
+}
+
+bool LaboratoryScreenMediator::removeFromSlots(CraftSlotView& first, CraftSlotView& second,
+                                               const std::shared_ptr<CraftItem>& research) {
+    if (!research) return false;
+    for (CraftSlotView* slot : {&first, &second})
+        if (slot->craftItem() == research) {
+            slot->setCraft(nullptr);
+            return true;
+        }
+    return false;
+}
+
+void LaboratoryScreenMediator::placeResearch(const std::shared_ptr<CraftItem>& research) {
+    if (!_view->slot1 || !_view->slot2) return;
+    if (const auto disable = placeInSlots(*_view->slot1, *_view->slot2, research))
+        _view->recipeList->setDisable(*disable);
 }
 
 void LaboratoryScreenMediator::removeResearch(const std::shared_ptr<CraftItem>& research) {
-    const auto& first = _view->slot1;
-    const auto& second = _view->slot2;
-    if (!research || !first || !second) return;
-    if (first->craftItem() == research)
-        first->setCraft(nullptr);
-    else if (second->craftItem() == research)
-        second->setCraft(nullptr);
+    if (!research || !_view->slot1 || !_view->slot2) return;
+    removeFromSlots(*_view->slot1, *_view->slot2, research);
     _view->recipeList->setDisable(true);
     if (_close) _loop->cancel(_close);
     _close = _loop->setTimeout(_life.guard([this] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/view/screen/ScreenReadyReport.h"
@@ -18,6 +19,7 @@ class Injector;
 namespace game {
 
 class CraftItem;
+class CraftSlotView;
 class CurrentScreen;
 class ItemsController;
 class LaboratoryScreenView;
@@ -47,8 +49,14 @@ public:
     void initialize();
     void destroy();
 
-    // Puts a research into the first free open slot, if any, and disables the cards
-    // when no open slot is left.
+    // Puts a research into the first free open slot, if any. Answers whether the cards are
+    // to be disabled (no open slot left), or nothing when no slot took it.
+    static std::optional<bool> placeInSlots(CraftSlotView& first, CraftSlotView& second,
+                                            const std::shared_ptr<CraftItem>& research);
+    // Empties the slot that holds the research; false when none does.
+    static bool removeFromSlots(CraftSlotView& first, CraftSlotView& second,
+                                const std::shared_ptr<CraftItem>& research);
+
     void placeResearch(const std::shared_ptr<CraftItem>& research);
     void removeResearch(const std::shared_ptr<CraftItem>& research);
     bool listReady() const { return _listReady; }

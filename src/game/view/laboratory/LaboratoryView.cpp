@@ -18,7 +18,7 @@ void LaboratoryView::setBack(const std::shared_ptr<platform::display::DisplayObj
     if (back && panel) {
         const float width = panel->width();
         const float height = panel->height();
-        panel->addChildAt(back, 0);
+        panel->addChild(back);
         if (width > 0 && height > 0) {
             back->setWidth(width);
             back->setHeight(height);
