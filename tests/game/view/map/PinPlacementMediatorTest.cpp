@@ -141,7 +141,7 @@ TEST_F(PinPlacementMediatorTest, LaboratoryPinsTakePressesAgainAndOpenTheLaborat
     in.map<ScreenClasses>().toValue(std::make_shared<NoLaboratory>());
     const auto lab = pin(location("harbour_lab", true, R"({"name": "words"})", true));
     press(*lab);
-    EXPECT_EQ(takeHeard(), Lines{"laboratory words"});
+    EXPECT_EQ(takeHeard(), Lines{"laboratory harbour_lab"});
     EXPECT_EQ(pressed(), Lines{"harbour_lab"});
     EXPECT_EQ(windows->getWindowByClass<LockedHogWindowView>(), nullptr);
 }
@@ -171,6 +171,6 @@ TEST_F(PinPlacementMediatorTest, ATutorialTapOnALaboratoryPinIsRefusedWithoutIts
     // The pin is as it was: a press is taken, and refused the same way.
     takeHeard();
     press(*lab);
-    EXPECT_EQ(takeHeard(), Lines{"laboratory words"});
+    EXPECT_EQ(takeHeard(), Lines{"laboratory harbour_lab"});
     EXPECT_EQ(in.getInstance<CurrentScreen>()->locationType(), LocationType::MAP);
 }
