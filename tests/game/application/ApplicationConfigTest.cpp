@@ -194,8 +194,7 @@ TEST(ApplicationConfig, TheOptionalContractsOfTheViewsAreMappedInTheGame) {
     // The waiting window the social purchases open is the game's own.
     EXPECT_EQ(in.getInstance<WaitingWindowFactory>()->windowName(), "window_waiting_store");
     EXPECT_NE(std::dynamic_pointer_cast<CaseCollectionQuests>(in.getInstance<CollectionQuests>()), nullptr);
-    EXPECT_FALSE(in.getInstance<ScreenClasses>()->hasScreen(LocationType::LABORATORY))
-        << "this build has no laboratory screen";
+    EXPECT_TRUE(in.getInstance<ScreenClasses>()->hasScreen(LocationType::LABORATORY));
     EXPECT_TRUE(in.getInstance<ScreenClasses>()->hasScreen(LocationType::MAP));
 }
 
@@ -419,13 +418,6 @@ TEST(ApplicationConfig, TheInterviewsAreWiredInTheGame) {
     GameRoot::displayList()->stage().addChild(screen);
     EXPECT_TRUE(game.context().mediatorMap().isMediated(*screen));
     GameRoot::displayList()->stage().removeChild(screen);
-}
-
-// The laboratory's screen is in the application view's table (its parts need the
-// player's models, so their mediation shows on the e2e laboratory roads).
-TEST(ApplicationConfig, TheLaboratoryScreenIsInTheGamesTable) {
-    StartedGame game;
-    EXPECT_TRUE(game.injector().getInstance<ApplicationView>()->hasScreen(LocationType::LABORATORY));
 }
 
 // The laboratory and the reminders are the game's own: the researches are mapped for the

@@ -75,6 +75,8 @@ void CraftBlueprintView::buildCells(ItemsController& items) {
         if (next >= _cellClips.size()) break;
         _cells.emplace_back(_cellClips[next++], id, requirement->count(), items.getItemAsset(id));
     }
+    // Cell clips beyond the requirements stay out of sight.
+    for (size_t unused = next; unused < _cellClips.size(); ++unused) _cellClips[unused]->setVisible(false);
     const auto& result = _blueprint->resultItem();
     if (_resultSlot && result) {
         const std::string id = result->id().value_or("");

@@ -39,8 +39,8 @@ public:
     // The card's own height, once its clip is in.
     float height() override;
 
-    // Makes the cells over the clip's cell clips; the items controller gives each its
-    // record.
+    // Makes the cells over the clip's cell clips, hiding the cell clips left over; the
+    // items controller gives each its record.
     void buildCells(ItemsController& items);
 
     const std::shared_ptr<CraftBlueprintItemAsset>& blueprint() const { return _blueprint; }
