@@ -65,7 +65,9 @@ void InterviewWindowMediator::resourceList(std::vector<ResourceParam>& list) {
 }
 
 void InterviewWindowMediator::resourcesComplete(const Items& dictionary) {
-    const auto found = dictionary.find(CHARACTER_ALIAS);
+    // A pack the loader holds already comes under its address, not its alias.
+    auto found = dictionary.find(CHARACTER_ALIAS);
+    if (found == dictionary.end() && !_characterSrc.empty()) found = dictionary.find(_characterSrc);
     _characterPack =
         found == dictionary.end() ? nullptr : std::dynamic_pointer_cast<UIResourceItem>(found->second);
     BaseWindowMediator::resourcesComplete(dictionary);
