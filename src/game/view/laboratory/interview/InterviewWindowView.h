@@ -73,6 +73,8 @@ protected:
     bool keepsScaleOnWideScreen() const override { return true; }
 
 private:
+    // The panel's box in its own space: what it holds and its "bounds" marker.
+    static platform::display::Rect panelBox(platform::display::DisplayObjectContainer& panel);
     float viewPortHeight() const;
     void killTweens();
 

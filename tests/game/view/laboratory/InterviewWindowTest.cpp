@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/asset/uiElements/UITextField.h"
+#include "game/asset/xmlui/UIClip.h"
+#include "game/model/assets/CommonAssets.h"
+#include "game/model/assets/download/RequestJsonResourceItem.h"
+#include "game/model/cases/CaseProfile.h"
+#include "game/model/cases/CasesList.h"
+#include "game/model/data/Statistics.h"
+#include "game/model/dataStorage/WebDataStorage.h"
+#include "game/model/dataStorage/table/DataTableType.h"
+#include "game/model/text/LocalizationController.h"
+#include "game/notify/NtfCaseCompleted.h"
+#include "game/notify/NtfCaseLoaded.h"
+#include "game/notify/NtfDataStorageRecordAdded.h"
+#include "game/notify/NtfDataStorageRecordRemoved.h"
+#include "game/notify/NtfDataStorageRecordUpdate.h"
+#include "game/notify/NtfInitUserProfile.h"
+#include "game/notify/NtfLocationRequest.h"
+#include "game/notify/NtfPlayRoomProfileRequest.h"
+#include "game/notify/NtfQuestTaskRequest.h"
+#include "game/notify/NtfReadyChangeCase.h"
+#include "game/notify/NtfRequestDeferredAssets.h"
+#include "game/view/laboratory/interview/InterviewWindowMediator.h"
+#include "game/view/laboratory/interview/InterviewWindowView.h"
+#include "game/view/windows/WindowFixture.h"
+#include "platform/display/TouchEvent.h"
+#include "platform/render/HeadlessSurface.h"
+#include "platform/runtime/LocalStore.h"
+#include "platform/runtime/LocalStoreRegistry.h"
+#include "support/ContentDir.h"
+#include "support/DeliveredItems.h"
+
+using namespace game;
+using namespace windowtest;
+using platform::display::Touch;
+using platform::display::TouchEvent;
+using platform::display::TouchPhase;
+
+namespace {
+
+using Pixel = std::array<int, 3>;
+
+// The painted box of what differs from the backdrop in a rendered region.
+struct Painted {
+    int count = 0;
+    int left = 0, top = 0, right = -1, bottom = -1;
+};
+
+// The game's own dialog window and heroine packs; a loaded case whose characters are the
+// heroine and the dockmaster (the same drawn pack under two names).
+struct InterviewWindowTest : WindowFixture {
+    testsupport::DeliveredItems delivered;
+    std::unique_ptr<platform::runtime::LocalStoreRegistry> registry;
+
+    void SetUp() override {
+        WindowFixture::SetUp();
+        registry = std::make_unique<platform::runtime::LocalStoreRegistry>(dir / "storage", clock);
+        platform::runtime::LocalStoreRegistry::install(registry.get());
+        LocalizationController::resetClassState();
+        // The cases are written to the change log of this store.
+        Statistics::init();
+        // The view port the layout reads: the fixture stage's size.
+        in.map<platform::display::DisplayList>().toValue(
+            std::shared_ptr<platform::display::DisplayList>(&display, [](platform::display::DisplayList*) {}));
+        in.getInstance<ScreenSize>()->inject(in);
+        mediators->map<InterviewWindowView>().toMediator<InterviewWindowMediator>();
+        for (const char* pack : {"window_dialog", "character_inspector_vera"}) {
+            std::ifstream description(testsupport::contentDir() + "/ui/common/x1/" + pack + ".json");
+            installPack(std::string("common/x1/") + pack + ".zip", json::parse(description));
+        }
+        loadCase();
+    }
+    void TearDown() override {
+        WindowFixture::TearDown();
+        LocalizationController::resetClassState();
+        Statistics::disconnect();
+        registry.reset();
+    }
+    // The dialog ids of the "tutor_dialog_show" and "tutor_dialog_hide" cases written.
+    std::vector<std::string> dialogCases() {
+        std::vector<std::string> lines;
+        const auto actions = registry->open("rur3")->get("statistic").get("actions");
+        if (!actions.isList()) return lines;
+        for (const platform::core::Value& entry : actions.asList()) {
+            const platform::core::Value context = entry.get("context");
+            const std::string type = context.get("@type").toText();
+            if (type.rfind("tutor_dialog_", 0) == 0) lines.push_back(type + " " + context.get("dialog_id").toText());
+        }
+        return lines;
+    }
+    void loadCase() {
+        platform::core::Random random(3);
+        DataTableType::setUp(static_cast<double>(clock.nowMs()), random);
+        in.map<NtfDataStorageRecordAdded>().asSingleton();
+        in.map<NtfDataStorageRecordRemoved>().asSingleton();
+        in.map<NtfDataStorageRecordUpdate>().asSingleton();
+        in.map<DataStorage>().toSingleton<WebDataStorage>();
+        std::static_pointer_cast<WebDataStorage>(in.getInstance<DataStorage>())->register_();
+        in.map<NtfInitUserProfile>().asSingleton();
+        in.map<NtfReadyChangeCase>().asSingleton();
+        in.map<NtfCaseLoaded>().asSingleton();
+        in.map<NtfCaseCompleted>().asSingleton();
+        in.map<NtfRequestDeferredAssets>().asSingleton();
+        in.map<NtfQuestTaskRequest>().asSingleton();
+        in.map<NtfLocationRequest>().asSingleton();
+        in.map<NtfPlayRoomProfileRequest>().asSingleton();
+        in.map<CasesList>().asSingleton();
+        in.map<CommonAssets>().asSingleton();
+        write(dir / "storage/case_1/_project.json", R"({"data": {"character": [
+            {"name": "inspector_vera", "characterSource": "app:/common/x1/character_inspector_vera.zip"},
+            {"name": "dockmaster_oleg", "characterSource": "app:/common/x1/character_inspector_vera.zip"}]}})");
+        in.getInstance<CommonAssets>()->resourcesComplete(
+            {{CommonAssets::PROJECT_ALIAS,
+              delivered.make<RequestJsonResourceItem>(
+                  "app-storage:/common/_project.json", ResourceType::REQUEST_JSON,
+                  R"({"data": {"case": [{"name": "case_1", "src": "case_1"}]}})")}});
+        const auto cases = in.getInstance<CasesList>();
+        cases->register_();
+        ASSERT_EQ(cases->casesProfiles().size(), 1u);
+        ASSERT_TRUE(until([&] { return cases->casesProfiles()[0]->records() != nullptr; }));
+    }
+
+    // Opened through the window list and turned until it stands in place with its figure in.
+    std::shared_ptr<InterviewWindowView> open(std::vector<DialogLine> lines, std::function<void()> onEnd = {},
+                                              std::string source = {}) {
+        auto window =
+            std::make_shared<InterviewWindowView>(std::move(lines), std::move(onEnd), "", std::move(source));
+        windows->addWindow(window);
+        EXPECT_TRUE(loaded(*window));
+        EXPECT_TRUE(until([&] { advance(0.05);
+            return window->isWindowReady(); }));
+        for (int i = 0; i < 20; ++i) advance(0.1);
+        return window;
+    }
+    static void tap(platform::display::DisplayObject& target) {
+        for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+            auto finger = std::make_shared<Touch>(1);
+            finger->setPhase(phase);
+            finger->setTarget(target.sharedSelf());
+            TouchEvent event({finger}, false, false);
+            target.dispatchEvent(event);
+        }
+    }
+    int clicks() const {
+        int n = 0;
+        for (const std::string& sound : sounds()) n += sound == BaseWindowMediator::CLICK_SOUND;
+        return n;
+    }
+    // What is drawn over the window's plain background in the region (x, y, w, h).
+    Painted painted(int x, int y, int w, int h) {
+        platform::render::HeadlessSurface surface(1334, 750);
+        display.render(surface.painter());
+        const auto bytes = surface.painter().readPixels(x, y, w, h);
+        const Pixel backdrop{bytes[0], bytes[1], bytes[2]};
+        Painted out;
+        out.left = w;
+        out.top = h;
+        for (int row = 0; row < h; ++row)
+            for (int col = 0; col < w; ++col) {
+                const size_t i = (static_cast<size_t>(row) * w + col) * 4;
+                bool same = true;
+                for (int c = 0; c < 3; ++c) same = same && std::abs(bytes[i + c] - backdrop[c]) <= 6;
+                if (same) continue;
+                ++out.count;
+                out.left = std::min(out.left, col);
+                out.right = std::max(out.right, col);
+                out.top = std::min(out.top, row);
+                out.bottom = std::max(out.bottom, row);
+            }
+        return out;
+    }
+};
+
+}  // namespace
+
+// The heroine stands at the lower left as wide as her 347 × 616 box, whose bottom is the
+// screen's bottom edge: her head and shoulders stand well above the line panel (which
+// starts at y 420); the upper right shows nothing but the window's background.
+TEST_F(InterviewWindowTest, TheFirstSpeakerStandsAtTheLowerLeftAboveTheLinePanel) {
+    const auto window = open({{"", "topic", "inspector_vera", "replic_1"}});
+    ASSERT_TRUE(window->charactersPanel()->visible());
+    const Painted figure = painted(0, 0, 347, 420);
+    EXPECT_GT(figure.count, 347 * 200 / 3) << "the figure is drawn above the line panel";
+    EXPECT_LT(figure.top, 200) << "head and shoulders stand above the panel";
+    EXPECT_GT(figure.right - figure.left, 150) << "drawn at the box's width, not the picture's own 96";
+    EXPECT_EQ(painted(700, 0, 600, 400).count, 0);
+}
