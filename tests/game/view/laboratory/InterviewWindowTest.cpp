@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/model/assets/CommonAssets.h"
@@ -29,6 +30,8 @@
 #include "game/notify/NtfQuestTaskRequest.h"
 #include "game/notify/NtfReadyChangeCase.h"
 #include "game/notify/NtfRequestDeferredAssets.h"
+#include "game/notify/NtfTutorRoomTopPanelAnimate.h"
+#include "game/view/EffectsLayer.h"
 #include "game/view/laboratory/interview/InterviewWindowMediator.h"
 #include "game/view/laboratory/interview/InterviewWindowView.h"
 #include "game/view/windows/WindowFixture.h"
@@ -69,8 +72,8 @@ struct InterviewWindowTest : WindowFixture {
         // The cases are written to the change log of this store.
         Statistics::init();
         // The view port the layout reads: the fixture stage's size.
-        in.map<platform::display::DisplayList>().toValue(
-            std::shared_ptr<platform::display::DisplayList>(&display, [](platform::display::DisplayList*) {}));
+        in.map<platform::display::DisplayList>().toValue(std::shared_ptr<platform::display::DisplayList>(
+            &display, [](platform::display::DisplayList*) {}));
         in.getInstance<ScreenSize>()->inject(in);
         mediators->map<InterviewWindowView>().toMediator<InterviewWindowMediator>();
         for (const char* pack : {"window_dialog", "character_inspector_vera"}) {
@@ -93,7 +96,8 @@ struct InterviewWindowTest : WindowFixture {
         for (const platform::core::Value& entry : actions.asList()) {
             const platform::core::Value context = entry.get("context");
             const std::string type = context.get("@type").toText();
-            if (type.rfind("tutor_dialog_", 0) == 0) lines.push_back(type + " " + context.get("dialog_id").toText());
+            if (type.rfind("tutor_dialog_", 0) == 0)
+                lines.push_back(type + " " + context.get("dialog_id").toText());
         }
         return lines;
     }
@@ -136,8 +140,10 @@ struct InterviewWindowTest : WindowFixture {
             std::make_shared<InterviewWindowView>(std::move(lines), std::move(onEnd), "", std::move(source));
         windows->addWindow(window);
         EXPECT_TRUE(loaded(*window));
-        EXPECT_TRUE(until([&] { advance(0.05);
-            return window->isWindowReady(); }));
+        EXPECT_TRUE(until([&] {
+            advance(0.05);
+            return window->isWindowReady();
+        }));
         for (int i = 0; i < 20; ++i) advance(0.1);
         return window;
     }
@@ -193,4 +199,115 @@ TEST_F(InterviewWindowTest, TheFirstSpeakerStandsAtTheLowerLeftAboveTheLinePanel
     EXPECT_LT(figure.top, 200) << "head and shoulders stand above the panel";
     EXPECT_GT(figure.right - figure.left, 150) << "drawn at the box's width, not the picture's own 96";
     EXPECT_EQ(painted(700, 0, 600, 400).count, 0);
+}
+
+// One line: the window opens showing it; one tap on the line panel plays the click, slides
+// the figure out, then the window, and the opener's callback runs once, after the window
+// has left the list. The show and hide cases name the line.
+TEST_F(InterviewWindowTest, OneLineEndsAtOneTapWithTheClickAndTheCallbackOnce) {
+    int ended = 0;
+    const auto window = open({{"id1", "topic", "inspector_vera", "replic_1"}}, [&] { ++ended; });
+    EXPECT_EQ(window->messageText()->text(),
+              LocalizationController::NO_KEY_FOUND + "tutor_dialogs/topic/replic_1");
+    EXPECT_EQ(clicks(), 0);
+    tap(*window->mainPanel());
+    EXPECT_EQ(clicks(), 1);
+    EXPECT_EQ(ended, 0) << "the figure and the window slide out first";
+    advance(InterviewWindowView::CHARACTER_SECONDS + 0.01);
+    EXPECT_LT(window->charactersPanel()->x(), -window->charactersPanel()->width() + 1) << "the figure is out";
+    EXPECT_EQ(windows->windowsStack().size(), 1u);
+    tap(*window->mainPanel());
+    EXPECT_EQ(clicks(), 1) << "a tap while it leaves changes nothing";
+    advance(InterviewWindowView::HIDE_SECONDS + 0.01);
+    EXPECT_TRUE(windows->windowsStack().empty());
+    EXPECT_EQ(ended, 1);
+    for (int i = 0; i < 10; ++i) advance(0.1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(dialogCases(),
+              (std::vector<std::string>{"tutor_dialog_show topic_id1_inspector_vera_replic_1",
+                                        "tutor_dialog_hide topic_id1_inspector_vera_replic_1"}));
+}
+
+// Three lines by two speakers: the first speaker's figure alone stays for all three, each
+// tap shows the next line under the alternative source, and the third tap's successor ends.
+TEST_F(InterviewWindowTest, ThreeLinesOfTwoSpeakersKeepTheFirstFigureAndTakeThreeTaps) {
+    int ended = 0;
+    const auto window = open(
+        {{"", "oleg", "inspector_vera", "a"},
+         {"", "oleg", "dockmaster_oleg", "b"},
+         {"", "oleg", "inspector_vera", "c"}},
+        [&] { ++ended; }, "smartphone_dialogs");
+    auto* figures = window->charactersPanel();
+    const auto figure = figures->getChildAt(figures->numChildren() - 1);
+    for (const char* message : {"a", "b", "c"}) {
+        EXPECT_EQ(window->messageText()->text(),
+                  LocalizationController::NO_KEY_FOUND + "smartphone_dialogs/oleg/" + message);
+        EXPECT_EQ(figures->getChildAt(figures->numChildren() - 1), figure) << "one figure for every line";
+        EXPECT_EQ(clicks(), 0);
+        tap(*window->mainPanel());
+        advance(0.1);
+    }
+    EXPECT_EQ(clicks(), 1) << "the tap after the last line ends the dialog";
+    for (int i = 0; i < 10; ++i) advance(0.1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(windows->windowsStack().empty());
+}
+
+// A speaker without a record: the line shows without a figure, and the dialog ends as usual.
+TEST_F(InterviewWindowTest, ASpeakerWithoutARecordShowsTheLineWithoutAFigure) {
+    int ended = 0;
+    const auto window = open({{"", "topic", "nobody", "replic_1"}}, [&] { ++ended; });
+    EXPECT_EQ(window->charactersPanel()->numChildren(), 1) << "only the box marker";
+    EXPECT_EQ(window->messageText()->text(),
+              LocalizationController::NO_KEY_FOUND + "tutor_dialogs/topic/replic_1");
+    tap(*window->mainPanel());
+    for (int i = 0; i < 10; ++i) advance(0.1);
+    EXPECT_EQ(ended, 1);
+}
+
+// In the effects layer the window's own panels get no touches (the layer takes them as one
+// group): the first tap that begins on the layer removes the window after its first line,
+// and its end runs, the callback included.
+TEST_F(InterviewWindowTest, HostedInTheEffectsLayerOneTapOnTheLayerRemovesItAndRunsTheCallback) {
+    const auto effects = std::make_shared<EffectsLayer>();
+    display.stage().addChild(effects);
+    effects->setTouchable(true);
+    effects->setTouchGroup(true);
+    int ended = 0;
+    const auto window = std::make_shared<InterviewWindowView>(
+        std::vector<DialogLine>{{"", "topic", "inspector_vera", "replic_1"},
+                                {"", "topic", "inspector_vera", "replic_2"}},
+        [&] { ++ended; });
+    effects->addChild(window);
+    ASSERT_TRUE(loaded(*window));
+    for (int i = 0; i < 20; ++i) advance(0.1);
+    EXPECT_EQ(window->messageText()->text(),
+              LocalizationController::NO_KEY_FOUND + "tutor_dialogs/topic/replic_1");
+    tap(*effects);
+    EXPECT_EQ(window->parent(), nullptr);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(effects->numChildren(), 0);
+    display.stage().removeChild(effects.get());
+}
+
+// The items condition: the room's item panel is told to animate while the window stands,
+// and two pointers (drawn upside down, marked as tutorial pointers) are on the window.
+TEST_F(InterviewWindowTest, TheItemsConditionAnimatesTheItemPanelAndShowsTwoPointers) {
+    in.map<NtfTutorRoomTopPanelAnimate>().asSingleton();
+    std::vector<bool> told;
+    const auto animate =
+        in.getInstance<NtfTutorRoomTopPanelAnimate>()->add([&](bool on) { told.push_back(on); });
+    auto window = std::make_shared<InterviewWindowView>(
+        std::vector<DialogLine>{{"", "topic", "inspector_vera", "replic_1"}}, nullptr,
+        InterviewWindowMediator::ITEMS_CONDITION);
+    windows->addWindow(window);
+    ASSERT_TRUE(loaded(*window));
+    EXPECT_EQ(told, std::vector<bool>{true});
+    int pointers = 0;
+    for (int i = 0; i < window->numChildren(); ++i)
+        if (const auto* arrow = dynamic_cast<const AnimatedWindowView*>(window->getChildAt(i).get()))
+            pointers += arrow->tutorPointer() && arrow->position() == "bottom";
+    EXPECT_EQ(pointers, 2);
+    windows->removeWindow(window);
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
 }
