@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "game/asset/common/interviews/InterviewAsset.h"
 #include "game/asset/uiElements/AnimatedWindowView.h"
+#include "game/asset/uiElements/UIButton.h"
+#include "game/asset/uiElements/UIDialogPanel.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/model/assets/CommonAssets.h"
@@ -18,6 +21,8 @@
 #include "game/model/data/Statistics.h"
 #include "game/model/dataStorage/WebDataStorage.h"
 #include "game/model/dataStorage/table/DataTableType.h"
+#include "game/model/interviews/Interview.h"
+#include "game/model/interviews/InterviewScene.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/notify/NtfCaseCompleted.h"
 #include "game/notify/NtfCaseLoaded.h"
@@ -25,6 +30,7 @@
 #include "game/notify/NtfDataStorageRecordRemoved.h"
 #include "game/notify/NtfDataStorageRecordUpdate.h"
 #include "game/notify/NtfInitUserProfile.h"
+#include "game/notify/NtfInterviewEnd.h"
 #include "game/notify/NtfLocationRequest.h"
 #include "game/notify/NtfPlayRoomProfileRequest.h"
 #include "game/notify/NtfQuestTaskRequest.h"
@@ -32,6 +38,8 @@
 #include "game/notify/NtfRequestDeferredAssets.h"
 #include "game/notify/NtfTutorRoomTopPanelAnimate.h"
 #include "game/view/EffectsLayer.h"
+#include "game/view/laboratory/interview/InterviewMediator.h"
+#include "game/view/laboratory/interview/InterviewView.h"
 #include "game/view/laboratory/interview/InterviewWindowMediator.h"
 #include "game/view/laboratory/interview/InterviewWindowView.h"
 #include "game/view/windows/WindowFixture.h"
@@ -58,9 +66,9 @@ struct Painted {
     int left = 0, top = 0, right = -1, bottom = -1;
 };
 
-// The game's own dialog window and heroine packs; a loaded case whose characters are the
-// heroine and the dockmaster (the same drawn pack under two names).
-struct InterviewWindowTest : WindowFixture {
+// The game's own dialog window, interview and heroine packs; a loaded case whose characters
+// are the heroine and the dockmaster (the same drawn pack under two names).
+struct LaboratoryFixture : WindowFixture {
     testsupport::DeliveredItems delivered;
     std::unique_ptr<platform::runtime::LocalStoreRegistry> registry;
 
@@ -76,7 +84,7 @@ struct InterviewWindowTest : WindowFixture {
             &display, [](platform::display::DisplayList*) {}));
         in.getInstance<ScreenSize>()->inject(in);
         mediators->map<InterviewWindowView>().toMediator<InterviewWindowMediator>();
-        for (const char* pack : {"window_dialog", "character_inspector_vera"}) {
+        for (const char* pack : {"window_dialog", "control_dialog", "character_inspector_vera"}) {
             std::ifstream description(testsupport::contentDir() + "/ui/common/x1/" + pack + ".json");
             installPack(std::string("common/x1/") + pack + ".zip", json::parse(description));
         }
@@ -184,6 +192,53 @@ struct InterviewWindowTest : WindowFixture {
             }
         return out;
     }
+};
+
+using InterviewWindowTest = LaboratoryFixture;
+
+// A running interview's content view on the stage, with its own stage of speakers; the
+// ends it tells are counted.
+struct InterviewViewTest : LaboratoryFixture {
+    int ends = 0;
+    platform::mvc::ScopedConnection ended;
+
+    void SetUp() override {
+        LaboratoryFixture::SetUp();
+        in.map<InterviewScene>().toType<InterviewScene>();
+        in.map<NtfInterviewEnd>().asSingleton();
+        ended = in.getInstance<NtfInterviewEnd>()->add([this](const std::shared_ptr<Interview>&) { ++ends; });
+        mediators->map<InterviewView>().toMediator<InterviewMediator>();
+    }
+    // The interview "talk" of the lines (speaker, message), shown and started; turned until
+    // its first line is in.
+    std::shared_ptr<InterviewView> run(const std::vector<std::pair<std::string, std::string>>& lines) {
+        platform::core::Value replics = platform::core::Value::list();
+        for (const auto& [who, message] : lines) {
+            platform::core::Value line = platform::core::Value::object();
+            line.set("character", who);
+            line.set("message", message);
+            replics.push(line);
+        }
+        platform::core::Value record = platform::core::Value::object();
+        record.set("name", "talk");
+        record.set("replic", replics);
+        auto view = std::make_shared<InterviewView>(
+            std::make_shared<Interview>(std::make_shared<InterviewAsset>(root, record)), false);
+        bool ready = false;
+        const platform::mvc::ScopedConnection readied =
+            view->ready().add([&](InterviewView*) { ready = true; });
+        display.stage().addChild(view);
+        EXPECT_TRUE(until([&] { return ready; }));
+        view->start();
+        advance(InterviewView::PANEL_DELAY_SECONDS + InterviewView::PANEL_SECONDS + 0.05);
+        return view;
+    }
+    static void press(InterviewView& view, const char* name) {
+        auto* button = dynamic_cast<UIButton*>(view.rootClip()->getChildByName(name));
+        ASSERT_TRUE(button) << name;
+        button->onClick().dispatch(button);
+    }
+    static std::string shown(InterviewView& view) { return view.dialogPanel()->messageText()->text(); }
 };
 
 }  // namespace
@@ -310,4 +365,44 @@ TEST_F(InterviewWindowTest, TheItemsConditionAnimatesTheItemPanelAndShowsTwoPoin
     EXPECT_EQ(pointers, 2);
     windows->removeWindow(window);
     EXPECT_EQ(told, (std::vector<bool>{true, false}));
+}
+
+// Each "next" (or a tap on the line plate) shows the following line; the one after the last
+// takes everyone off and slides the panels out, and the end is told once, when they are out.
+TEST_F(InterviewViewTest, StepsThroughTheLinesAndEndsOnceAfterTheLast) {
+    const auto view = run({{"inspector_vera", "a1"}, {"dockmaster_oleg", "b1"}, {"inspector_vera", "a2"}});
+    EXPECT_NE(shown(*view).find("dialogs/talk/a1"), std::string::npos) << shown(*view);
+    press(*view, "btn_next");
+    EXPECT_NE(shown(*view).find("dialogs/talk/b1"), std::string::npos) << shown(*view);
+    press(*view, "main_panel");
+    EXPECT_NE(shown(*view).find("dialogs/talk/a2"), std::string::npos) << shown(*view);
+    press(*view, "btn_next");
+    advance(InterviewView::PANEL_SECONDS - 0.05);
+    EXPECT_EQ(ends, 0) << "told when the panels are out";
+    advance(0.1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(view->panelsShown());
+    press(*view, "btn_next");
+    press(*view, "btn_skip");
+    advance(1);
+    EXPECT_EQ(ends, 1);
+    display.stage().removeChild(view.get());
+}
+
+// "skip" during the second line ends at once: the rest is never shown, the panels slide out
+// in 0.3 s, and the end is told once however often it is pressed.
+TEST_F(InterviewViewTest, SkipDuringTheSecondLineEndsOnceWithoutTheRest) {
+    const auto view = run({{"inspector_vera", "a1"}, {"dockmaster_oleg", "b1"}, {"inspector_vera", "a2"}});
+    press(*view, "btn_next");
+    press(*view, "btn_skip");
+    press(*view, "btn_skip");
+    advance(InterviewView::PANEL_SECONDS - 0.05);
+    EXPECT_EQ(ends, 0);
+    advance(0.1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(shown(*view).find("dialogs/talk/a2"), std::string::npos);
+    press(*view, "btn_next");
+    advance(1);
+    EXPECT_EQ(ends, 1);
+    display.stage().removeChild(view.get());
 }
