@@ -19,10 +19,14 @@
 #include "game/model/cases/CaseProfile.h"
 #include "game/model/cases/CasesList.h"
 #include "game/model/data/Statistics.h"
+#include "game/model/dataStorage/DataSource.h"
 #include "game/model/dataStorage/WebDataStorage.h"
 #include "game/model/dataStorage/table/DataTableType.h"
+#include "game/model/dataStorage/table/UserMetricsTableRecord.h"
 #include "game/model/interviews/Interview.h"
 #include "game/model/interviews/InterviewScene.h"
+#include "game/model/screens/ScreenData.h"
+#include "game/model/screens/queue/ScreenQueueItemImpl.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/notify/NtfCaseCompleted.h"
 #include "game/notify/NtfCaseLoaded.h"
@@ -38,11 +42,16 @@
 #include "game/notify/NtfRequestDeferredAssets.h"
 #include "game/notify/NtfTutorRoomTopPanelAnimate.h"
 #include "game/view/EffectsLayer.h"
+#include "game/view/FaderEffector.h"
 #include "game/view/laboratory/interview/InterviewMediator.h"
+#include "game/view/laboratory/interview/InterviewScreenMediator.h"
+#include "game/view/laboratory/interview/InterviewScreenView.h"
 #include "game/view/laboratory/interview/InterviewView.h"
 #include "game/view/laboratory/interview/InterviewWindowMediator.h"
 #include "game/view/laboratory/interview/InterviewWindowView.h"
+#include "game/view/utils/ViewPortRoot.h"
 #include "game/view/windows/WindowFixture.h"
+#include "platform/display/TextField.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/render/HeadlessSurface.h"
 #include "platform/runtime/LocalStore.h"
@@ -95,6 +104,20 @@ struct LaboratoryFixture : WindowFixture {
         LocalizationController::resetClassState();
         Statistics::disconnect();
         registry.reset();
+    }
+    // The statistics cases written whose type starts with `prefix`, each with `field`'s value.
+    std::vector<std::string> statisticCases(const std::string& prefix, const std::string& field) {
+        std::vector<std::string> lines;
+        const auto actions = registry->open("rur3")->get("statistic").get("actions");
+        if (!actions.isList()) return lines;
+        for (const platform::core::Value& entry : actions.asList()) {
+            const platform::core::Value context = entry.get("context");
+            const std::string type = context.get("@type").toText();
+            const platform::core::Value value = context.get(field);
+            if (type.rfind(prefix, 0) == 0)
+                lines.push_back(value.isNullish() ? type : type + " " + value.toText());
+        }
+        return lines;
     }
     // The dialog ids of the "tutor_dialog_show" and "tutor_dialog_hide" cases written.
     std::vector<std::string> dialogCases() {
@@ -405,4 +428,126 @@ TEST_F(InterviewViewTest, SkipDuringTheSecondLineEndsOnceWithoutTheRest) {
     advance(1);
     EXPECT_EQ(ends, 1);
     display.stage().removeChild(view.get());
+}
+
+namespace {
+
+// The player's metrics row.
+class Metrics final : public DataSource {
+public:
+    const DataTableType& dataStorageTable() const override { return DataTableType::USER_METRICS; }
+    std::vector<platform::core::Value> dataStorageLocation() const override { return {"me"}; }
+};
+
+// The interview screen over a screen queue item holding the interview; the loop's clock
+// and the slides run together in 5 ms turns. No fader is set up (a fade completes at
+// once) and no actor injector (the intro video cannot be played).
+struct InterviewScreenTest : InterviewViewTest {
+    test::ViewPortRoot viewPort{1334, 750};
+    std::shared_ptr<UserMetricsTableRecord> metrics;
+    std::shared_ptr<InterviewScreenView> screen;
+    std::vector<std::string> captions;
+
+    void SetUp() override {
+        InterviewViewTest::SetUp();
+        FaderEffector::resetClassState();
+        Metrics source;
+        metrics = std::static_pointer_cast<UserMetricsTableRecord>(
+            in.getInstance<DataStorage>()->getRecord(source));
+        if (!metrics->isExists()) metrics->createRecord();
+        in.map<UserMetricsTableRecord>().toValue(metrics);
+        mediators->map<InterviewScreenView>().toMediator<InterviewScreenMediator>();
+    }
+    void TearDown() override {
+        if (screen) display.stage().removeChild(screen.get());
+        screen.reset();
+        FaderEffector::resetClassState();
+        InterviewViewTest::TearDown();
+    }
+    void open(const std::string& name, bool firstStart) {
+        metrics->setIsFirstStart(firstStart);
+        platform::core::Value line = platform::core::Value::object();
+        line.set("character", "inspector_vera");
+        line.set("message", "a1");
+        platform::core::Value record = platform::core::Value::object();
+        record.set("name", name);
+        record.set("replic", platform::core::Value::list({line}));
+        const auto interview = std::make_shared<Interview>(std::make_shared<InterviewAsset>(root, record));
+        screen = std::make_shared<InterviewScreenView>(
+            std::make_shared<ScreenQueueItemImpl>(LocationType::INTERVIEW, ScreenData(interview)));
+        display.stage().addChild(screen);
+    }
+    InterviewView* content() {
+        for (int i = 0; i < screen->content().numChildren(); ++i)
+            if (auto* view = dynamic_cast<InterviewView*>(screen->content().getChildAt(i).get())) return view;
+        return nullptr;
+    }
+    bool started() {
+        InterviewView* view = content();
+        return view && view->panelsShown();
+    }
+    // Runs `ms` of loop and slides; notes each caption once it is typed whole.
+    void run(double ms) {
+        for (double at = 0; at < ms; at += 5) {
+            clock.advance(5);
+            loop->turn();
+            advance(0.005);
+            auto& stage = display.stage();
+            for (int i = 0; i < stage.numChildren(); ++i)
+                if (const auto* text =
+                        dynamic_cast<const platform::display::TextField*>(stage.getChildAt(i).get()))
+                    if (text->text().rfind(LocalizationController::NO_KEY_FOUND, 0) == 0 &&
+                        text->text().ends_with("_start") &&
+                        (captions.empty() ||
+                         captions.back() != text->text().substr(LocalizationController::NO_KEY_FOUND.size())))
+                        captions.push_back(text->text().substr(LocalizationController::NO_KEY_FOUND.size()));
+        }
+    }
+};
+
+}  // namespace
+
+// A first start: the intro caption, the intro (which cannot play here, so its case says it
+// was not watched and the caption follows at once), the case's caption, then the
+// interview; "first_start" is false after.
+TEST_F(InterviewScreenTest, AFirstStartRunsTheIntroCaptionTheIntroAndTheCaseCaptionBeforeTheInterview) {
+    open("case_1_quest_1_started", true);
+    ASSERT_TRUE(until([&] { return content() != nullptr; }));
+    ASSERT_TRUE(until([&] { return content()->rootClip() != nullptr; }));
+    run(500);
+    EXPECT_FALSE(started()) << "the captions come first";
+    run(20000);
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"subtitles/caption/intro_start", "subtitles/caption/case_1_start"}));
+    EXPECT_EQ(statisticCases("intro_video_", "video_watched"),
+              (std::vector<std::string>{"intro_video_started", "intro_video_watched false"}));
+    EXPECT_FALSE(metrics->isFirstStart());
+    EXPECT_TRUE(started());
+    EXPECT_NE(std::find(sounds().begin(), sounds().end(), InterviewScreenMediator::PHONE_SOUND),
+              sounds().end())
+        << "the first interview rings the phone";
+}
+
+// Later starts: a case's first quest has its caption ("case_2"), any other interview starts
+// at once; neither has the intro or the phone.
+TEST_F(InterviewScreenTest, ACaseStartHasItsCaptionAndAnyOtherInterviewStartsAtOnce) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> captions;
+    };
+    for (const Case& c :
+         {Case{"case_2_quest_1_started", {"subtitles/caption/case_2_start"}}, Case{"harbour_arrival", {}}}) {
+        captions.clear();
+        open(c.name, false);
+        ASSERT_TRUE(until([&] { return content() != nullptr && content()->rootClip() != nullptr; }))
+            << c.name;
+        run(20000);
+        EXPECT_EQ(captions, c.captions) << c.name;
+        EXPECT_TRUE(started()) << c.name;
+        display.stage().removeChild(screen.get());
+        screen.reset();
+    }
+    EXPECT_TRUE(statisticCases("intro_video_", "video_watched").empty());
+    EXPECT_EQ(std::find(sounds().begin(), sounds().end(), InterviewScreenMediator::PHONE_SOUND),
+              sounds().end());
 }
