@@ -206,6 +206,10 @@
 #include "game/view/windows/room/RoomPowerupItemView.h"
 #include "game/view/windows/smartphone/PhoneDialogWindowMediator.h"
 #include "game/view/windows/smartphone/PhoneDialogWindowView.h"
+#include "game/view/windows/snetchen/SnetchenDropItemMediator.h"
+#include "game/view/windows/snetchen/SnetchenDropItemView.h"
+#include "game/view/windows/snetchen/SnetchenRewardWindowMediator.h"
+#include "game/view/windows/snetchen/SnetchenRewardWindowView.h"
 #include "game/view/windows/standart/AcceptWindowItemMediator.h"
 #include "game/view/windows/standart/AcceptWindowItemView.h"
 #include "game/view/windows/standart/AcceptWindowMediator.h"
@@ -478,6 +482,9 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<QuestWindowView>().toMediator<QuestWindowMediator>();
     _mediatorMap->map<TaskTargetView>().toMediator<TaskTargetMediator>();
     _mediatorMap->map<QuestDropItemView>().toMediator<QuestDropItemMediator>();
+    // The exchange window of the map's exchange points and its drop cells.
+    _mediatorMap->map<SnetchenRewardWindowView>().toMediator<SnetchenRewardWindowMediator>();
+    _mediatorMap->map<SnetchenDropItemView>().toMediator<SnetchenDropItemMediator>();
     _mediatorMap->map<WindowEventView>().toMediator<WindowEventMediator>();
     _mediatorMap->map<EventItemView>().toMediator<EventItemMediator>();
 }
