@@ -63,6 +63,8 @@
 #include "game/notify/NtfPreloaderCompleted.h"
 #include "game/notify/NtfQuestTaskBegun.h"
 #include "game/notify/NtfSendAnswer.h"
+#include "game/notify/NtfSnetchenItemPurchased.h"
+#include "game/notify/NtfUpdateChangeCount.h"
 #include "game/notify/NtfWriteProgressToStorage.h"
 #include "game/root/StartupFixture.h"
 #include "game/view/ApplicationView.h"
@@ -465,4 +467,17 @@ TEST(ApplicationConfig, ThePhoneChatIsWiredInTheGame) {
             << name;
         GameRoot::displayList()->stage().removeChild(view.get());
     }
+}
+
+// The exchange window's notifications are the game's shared ones: the multiplier's, which
+// every drop cell hears, and the purchase's, which the quest tasks and the tasks menu hear.
+// (The window and its cells need the player's profile, which this run does not start; the
+// exchange road of the e2e tests opens them in the game.)
+TEST(ApplicationConfig, TheExchangeWindowsNotificationsAreShared) {
+    StartedGame game;
+    platform::mvc::Injector& in = game.injector();
+    ASSERT_TRUE(in.hasMapping<NtfUpdateChangeCount>());
+    ASSERT_TRUE(in.hasMapping<NtfSnetchenItemPurchased>());
+    EXPECT_EQ(in.getInstance<NtfUpdateChangeCount>(), in.getInstance<NtfUpdateChangeCount>());
+    EXPECT_EQ(in.getInstance<NtfSnetchenItemPurchased>(), in.getInstance<NtfSnetchenItemPurchased>());
 }
