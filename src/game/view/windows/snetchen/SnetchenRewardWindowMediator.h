@@ -57,7 +57,6 @@ public:
 
     void initDropPanel();
     void initRewardPanel();
-    int32_t multiplier() const { return _multiplier; }
 
 protected:
     void completed() override;
