@@ -55,6 +55,7 @@
 #include "game/model/inventory/DropBuffPower.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/localNotification/LocalNotifiControllerImp.h"
+#include "game/command/localNotify/AddNotifyRequest.h"
 #include "game/model/room/buffs/RoomBuffsController.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/screens/ScreenClasses.h"
@@ -336,7 +337,9 @@ void ApplicationConfig::mapServices() {
     in.map<PhoneDialogLines>().toValue(std::make_shared<PhoneDialogWindowLines>());
     in.map<PhoneContactController>().asSingleton();
     in.map<Buffs>().asSingleton();
+    // The device's notifications are prepared at once, before the player is ready.
     in.map<LocalNotifiController>().toSingleton<LocalNotifiControllerImp>();
+    in.getInstance<LocalNotifiController>();
     in.map<DropBuffPower>().toProvider(std::make_shared<BuffsDropPower>());
     // The two layers exist from the start: the application view and the play room add them.
     in.map<EffectsLayer>().asEagerSingleton();
@@ -358,6 +361,7 @@ void ApplicationConfig::mapServices() {
 void ApplicationConfig::mapCommands() {
     AwaitingCommands::mapSingletons(injector());
     _commandMap->map<NtfAddClaims, AddClaims>();
+    _commandMap->map<NtfAddNotifyRequest, AddNotifyRequest>();
     _commandMap->map<NtfShowItemInfo, ShowItemInfo>();
     _commandMap->map<NtfSelectAccount, SelectAccount>();
     _commandMap->map<NtfResetStorage, ResetStorage>();

@@ -1,5 +1,7 @@
 #include "game/model/cases/CasesList.h"
 
+#include "game/model/playerRoom/DecorController.h"
+
 #include "game/asset/common/cases/CaseAsset.h"
 #include "game/asset/common/cases/CaseAssetList.h"
 #include "game/asset/common/cases/QuestAssetList.h"
@@ -95,7 +97,9 @@ void CasesList::caseLoadedEnd() {
     if (_loadedCount != _casesProfiles.size()) return;
     // Every case's data is in: the services that read the merged lists take them now.
     takeCaseCollections();
-    Log::info("CasesList: the decor service is not built yet; the apartment's decor is not made");
+    // The apartment's pieces exist before any screen shows; making them completes the
+    // upgrades that ended while the game was closed.
+    if (_injector->hasMapping<DecorController>()) _injector->getInstance<DecorController>();
     if (const auto active = firstActive()) {
         openExistingAsset(active);
         return;
