@@ -16,7 +16,8 @@ constexpr const char* SDK = "notifications";
 
 }  // namespace
 
-LocalNotificationsSdk::LocalNotificationsSdk(EventJournal& journal, const core::Clock& clock, std::string alarmFile)
+LocalNotificationsSdk::LocalNotificationsSdk(EventJournal& journal, const core::Clock& clock,
+                                             std::string alarmFile)
     : _journal(journal), _clock(clock), _alarmFile(std::move(alarmFile)) {}
 
 std::string LocalNotificationsSdk::localTimeText(const core::Clock& clock, int64_t epochMs) {
@@ -74,8 +75,12 @@ int32_t LocalNotificationsSdk::schedule(const Settings& settings) {
 void LocalNotificationsSdk::cancel(int32_t alarm) {
     const auto found = std::find_if(_pending.begin(), _pending.end(),
                                     [alarm](const Pending& pending) { return pending.alarm == alarm; });
-    _journal.record(SDK, "cancel", {{"id", std::to_string(alarm)}});
-    if (found == _pending.end()) return;
+    if (found == _pending.end()) {
+        // An alarm of an earlier run, or one already shown: the device has nothing to drop.
+        _journal.record(SDK, "cancel", {{"alarm", std::to_string(alarm)}});
+        return;
+    }
+    _journal.record(SDK, "cancel", {{"id", std::to_string(found->id)}, {"alarm", std::to_string(alarm)}});
     core::Log::info("notification: remove " + found->tag);
     _pending.erase(found);
 }

@@ -15,7 +15,8 @@ namespace platform::native {
 // is scheduled stays pending until it is cancelled, and every step goes to the event
 // journal under the sdk "notifications": "init", "channel" with the channel's id,
 // "schedule" with the notification's id, its alarm id and its time in ms, "cancel" with
-// the alarm id. The log tells the kind and the local time
+// the notification's id (when the alarm is pending) and the alarm id, "touch" with the
+// notification's id. The log tells the kind and the local time
 // ("notification: add craft_done 2027-01-01T09:00:00+00:00"), never the texts.
 //
 // Alarm ids count 1, 2, ... for the storage folder: the next one is kept in the alarm file

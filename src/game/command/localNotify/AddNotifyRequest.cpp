@@ -16,7 +16,8 @@
 namespace game {
 
 void AddNotifyRequest::inject(platform::mvc::Injector& in) {
-    in.fill(_commonAssets, _notifications);
+    in.fill(_notifications);
+    fillIfMapped(in, _commonAssets);
     fillIfMapped(in, _itemReceived);
     fillIfMapped(in, _itemUsed);
     fillIfMapped(in, _questCompleted);
@@ -26,11 +27,11 @@ void AddNotifyRequest::inject(platform::mvc::Injector& in) {
 void AddNotifyRequest::execute() {
     const auto service = std::dynamic_pointer_cast<LocalNotifiControllerImp>(_notifications);
     if (!service) return;
-    const auto& records = _commonAssets->records();
+    const auto records = _commonAssets ? _commonAssets->records() : nullptr;
     const auto settings = records ? records->projectSettingsAsset() : nullptr;
-    service->listenForPermission(settings ? settings->notifyEventParams()
-                                          : EventParams(EventType::QUEST, EventStatus::COMPLETED, "3"),
-                                 {_itemReceived, _itemUsed, _questCompleted, _questStarted});
+    service->listenForPermission(
+        settings ? settings->notifyEventParams() : EventParams(EventType::QUEST, EventStatus::COMPLETED, "3"),
+        {_itemReceived, _itemUsed, _questCompleted, _questStarted});
 }
 
 }  // namespace game

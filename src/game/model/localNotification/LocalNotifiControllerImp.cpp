@@ -4,8 +4,9 @@
 
 #include "game/APIDataBase/ServerAPI.h"
 #include "game/GlobalConst.h"
-#include "game/asset/common/inventory/InventoryItemAsset.h"
 #include "game/asset/common/cases/QuestAsset.h"
+#include "game/asset/common/inventory/InventoryItemAsset.h"
+#include "game/model/assets/text/TextItem.h"
 #include "game/model/cases/EventStatus.h"
 #include "game/model/cases/EventType.h"
 #include "game/model/cases/quest/Quest.h"
@@ -36,9 +37,12 @@ namespace {
 // The range of a date: 100,000,000 days either way of the epoch.
 constexpr double LATEST_MS = 8.64e15;
 
+// A key's text, or the localisation's missing-key answer: the variants are probed one past
+// the last, which is no fault to warn of.
 std::string text(const std::string& key) {
     const auto localization = LocalizationController::instance();
-    return localization ? localization->getString(key) : LocalizationController::NO_KEY_FOUND + key;
+    const auto item = localization ? localization->getTextItem(key) : nullptr;
+    return item ? item->render() : LocalizationController::NO_KEY_FOUND + key;
 }
 
 }  // namespace
@@ -167,7 +171,8 @@ void LocalNotifiControllerImp::onPlayerReady() {
 
 void LocalNotifiControllerImp::onTouched(int32_t id, bool active) {
     if (active) {
-        if (_available) _sdk->cancel(id);
+        // The device reports the notification's id; its alarm is the one stored for its kind.
+        if (const auto name = LocalNotificationsTypes::selectionNotification(id)) removeNotifi(*name);
         return;
     }
     _openedBy = LocalNotificationsTypes::selectionNotification(id);
@@ -177,7 +182,8 @@ void LocalNotifiControllerImp::onTouched(int32_t id, bool active) {
         _playerReady = ServerAPI::playerReadySignal().addOnce(_life.guard([this] { onPlayerReady(); }));
 }
 
-void LocalNotifiControllerImp::listenForPermission(const EventParams& trigger, const PermissionEvents& events) {
+void LocalNotifiControllerImp::listenForPermission(const EventParams& trigger,
+                                                   const PermissionEvents& events) {
     stopListeningForPermission();
     const std::vector<std::string> location = trigger.location();
     const std::string target = location.empty() ? std::string() : location.front();
@@ -194,8 +200,8 @@ void LocalNotifiControllerImp::listenForPermission(const EventParams& trigger, c
                 if (item && item->id() == target) matched();
             })));
     } else if (type == EventType::ITEM && status == EventStatus::USED && events.itemUsed) {
-        _permissionEvents.push_back(
-            events.itemUsed->add(_life.guard([target, matched](const std::shared_ptr<InventoryItemAsset>& item) {
+        _permissionEvents.push_back(events.itemUsed->add(
+            _life.guard([target, matched](const std::shared_ptr<InventoryItemAsset>& item) {
                 if (item && item->id() == target) matched();
             })));
     } else if (type == EventType::QUEST && status == EventStatus::COMPLETED && events.questCompleted) {

@@ -35,7 +35,8 @@ void DecorController::inject(platform::mvc::Injector& in) {
 void DecorController::register_() {
     // Heard before any piece is made: a piece completes an upgrade that ended while the
     // game was closed as it registers.
-    _onComplete = _ntfComplete->add([this](const std::shared_ptr<Decor>& decor) { onUpgradeComplete(decor); });
+    _onComplete =
+        _ntfComplete->add([this](const std::shared_ptr<Decor>& decor) { onUpgradeComplete(decor); });
     _onNewUpgrade = _ntfNewUpgrade->add([this](const std::shared_ptr<Decor>&) { onNewUpgradeAvailable(); });
     const auto assets = _commonAssets->decorAssetList();
     if (!assets) return;
@@ -128,12 +129,12 @@ void DecorController::onUpgradeComplete(const std::shared_ptr<Decor>& decor) {
         return;
     }
     if (decor->isMaxLevel() && currentComfort() == maxComfort()) {
-        if (_buffs)
-            _buffs->addNewBuff(MAX_COMFORT_BUFF);
+        if (_buffs) _buffs->addNewBuff(MAX_COMFORT_BUFF);
         if (_windows)
             _windows->openMaxComfort();
         else
-            platform::core::Log::info("DecorController: the comfort window is not built yet; \"max_comfort\" is skipped");
+            platform::core::Log::info(
+                "DecorController: the comfort window is not built yet; \"max_comfort\" is skipped");
     }
     const bool inRoom = _currentScreen && _currentScreen->locationType() == LocationType::PLAYER_ROOM;
     if (!inRoom) setIndicator();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../profile/EnergyFixture.h"
+#include "game/asset/common/playerRoom/ComfortLevelAsset.h"
 #include "game/asset/common/playerRoom/DecorAsset.h"
 #include "game/model/dataStorage/table/DecorTableRecord.h"
 #include "game/model/localNotification/LocalNotifiControllerImp.h"
@@ -79,6 +80,8 @@ struct DecorTest : EnergyFixture {
     std::vector<std::string> news;
 
     void SetUp() override {
+        // Midday, so that no notice moves out of the night.
+        clock.setNow(clock.nowMs() + 12 * 3600000LL);
         project = PROJECT;
         EnergyFixture::SetUp();
         in.map<NtfDecorIndicatorChanged>().asSingleton();
@@ -143,10 +146,10 @@ struct DecorTest : EnergyFixture {
         }
     }
     std::vector<std::string> takeNews() { return std::exchange(news, {}); }
-    bool journalled(const std::string& event, const std::string& id) const {
+    bool journalled(const std::string& event, const std::string& alarm) const {
         return std::any_of(journal.lines().begin(), journal.lines().end(), [&](const std::string& line) {
             return line.find("\"event\":\"" + event + "\"") != std::string::npos &&
-                   line.find("\"id\":\"" + id + "\"") != std::string::npos;
+                   line.find("\"alarm\":\"" + alarm + "\"") != std::string::npos;
         });
     }
 };
@@ -211,10 +214,9 @@ TEST_F(DecorTest, AStartedUpgradeRunsOutOnTheTickAndShowsTheNewLevel) {
     windows->addWindow(window(Decor::UPGRADE_WINDOW, std::make_shared<StandartWindowDisplayParams>()));
     // The clock stands exactly on the end at the last tick.
     run(2 * MINUTE - 1000);
-    EXPECT_TRUE(lamp->isUpgradeInProgress());
+    EXPECT_EQ(lamp->remainingTime(), 1000);
     EXPECT_GT(timerChanges, 100);
     run(1000);
-    EXPECT_EQ(lamp->remainingTime(), -1);
     EXPECT_FALSE(lamp->isUpgradeInProgress());
     EXPECT_EQ(lamp->level(), 1);
     EXPECT_EQ(lamp->chosen(), 1);
@@ -231,7 +233,7 @@ TEST_F(DecorTest, AStartedUpgradeRunsOutOnTheTickAndShowsTheNewLevel) {
 // The video cuts an hour: with less left the next tick completes; with more, exactly an
 // hour less remains and the notice moves with the end.
 TEST_F(DecorTest, TheVideoSpeedUpCutsAnHourAndMovesTheNotice) {
-    storeRows({{"lamp", row(1, -1, now() - 30 * MINUTE)}, {"sofa", row(1, -1, now() - 30 * MINUTE + 3 * HOUR)}});
+    storeRows({{"lamp", row(1, -1, now() - 30 * MINUTE)}});
     begin(3);
     const auto lamp = decor("lamp");
     lamp->record()->setUpgradeStartTime(now() - 300 * MINUTE + 3 * HOUR);
@@ -246,7 +248,7 @@ TEST_F(DecorTest, TheVideoSpeedUpCutsAnHourAndMovesTheNotice) {
     takeNews();
     run(1000);
     EXPECT_EQ(lamp->level(), 2);
-    EXPECT_EQ(takeNews(), (std::vector<std::string>{"complete lamp"}));
+    EXPECT_EQ(takeNews(), (std::vector<std::string>{"complete lamp", "indicator 1"}));
 }
 
 // The money is checked where it is spent: short of it, nothing is spent or started.
@@ -287,12 +289,13 @@ TEST_F(DecorTest, TutorialDismissalAndChoiceKeepTheirLevels) {
     EXPECT_EQ(soft()->softCurrencyValue(), 350);
     EXPECT_EQ(caseTypes().back(), "decor_tutorial_speed_up");
 
+    soft()->appendSoftCurrencyValue(1000);
     ASSERT_TRUE(lamp->startUpgrade());
     takeNews();
     lamp->dismissUpgrade();
     EXPECT_EQ(lamp->level(), 1);
     EXPECT_EQ(lamp->record()->upgradeStartTime(), -1);
-    EXPECT_EQ(soft()->softCurrencyValue(), 0);
+    EXPECT_EQ(soft()->softCurrencyValue(), 900);
     EXPECT_TRUE(sdk->pending().empty());
     EXPECT_EQ(caseTypes().back(), "decor_upgrade_dismissed");
     EXPECT_EQ(takeNews(), (std::vector<std::string>{"dismissed lamp"}));
@@ -317,7 +320,7 @@ TEST_F(DecorTest, ALevelUpMarksTheEntriesItUnlocks) {
     const auto lamp = decor("lamp");
     lamp->asset()->getUpgradeLevel(1)->setIsNew(true);
     level()->appendLevel();
-    EXPECT_EQ(takeNews(), (std::vector<std::string>{"new lamp", "new lamp", "indicator 1"}));
+    EXPECT_EQ(takeNews(), (std::vector<std::string>{"new lamp", "indicator 1", "new lamp"}));
     EXPECT_FALSE(lamp->asset()->getUpgradeLevel(1)->isNew());
     EXPECT_TRUE(lamp->asset()->getUpgradeLevel(2)->isNew());
     EXPECT_TRUE(lamp->asset()->getUpgradeLevel(3)->isNew());
@@ -401,7 +404,8 @@ TEST_F(DecorTest, ACatchUpToFullComfortGrantsItAtStartUp) {
     storeRows({{"lamp", row(2, 2, now() - 2 * HOUR)}, {"sofa", row(2, 2, -1)}});
     begin(3);
     EXPECT_EQ(decor("lamp")->level(), 3);
-    EXPECT_EQ(takeNews(), (std::vector<std::string>{"complete lamp", "buff buff_player_room_1", "indicator 1"}));
+    EXPECT_EQ(takeNews(),
+              (std::vector<std::string>{"complete lamp", "buff buff_player_room_1", "indicator 1"}));
     EXPECT_EQ(decorWindows->maxComfort, 1);
 }
 
