@@ -30,9 +30,8 @@ const char* USAGE =
     "  --help             this text\n";
 
 const std::vector<std::string> VALUE_OPTIONS = {
-    "frames",   "screenshot", "script",    "storage-dir", "app-dir",
-    "language", "env",        "data-root", "server",      "error-url",
-    "clock-start",
+    "frames", "screenshot", "script", "storage-dir", "app-dir",     "language",
+    "env",    "data-root",  "server", "error-url",   "clock-start",
 };
 const std::vector<std::string> FLAGS = {"headless", "help"};
 
@@ -70,7 +69,8 @@ int64_t parseClockStart(const std::string& text) {
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     if (!read || month < 1 || month > 12 || day < 1 || day > DAYS_IN_MONTH[month - 1] ||
         (month == 2 && day == 29 && !leap) || hour > 23 || minute > 59 || second > 59 || year < 1970)
-        throw std::invalid_argument("--clock-start needs a UTC time such as 2027-01-01T00:30:00Z, not " + text);
+        throw std::invalid_argument("--clock-start needs a UTC time such as 2027-01-01T00:30:00Z, not " +
+                                    text);
     return ((daysFromCivil(year, month, day) * 24 + hour) * 60 + minute) * 60000LL + second * 1000LL;
 }
 

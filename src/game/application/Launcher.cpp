@@ -94,7 +94,8 @@ int Launcher::run() {
     const char* offerWallKey = std::getenv(OFFER_WALL_KEY_VARIABLE);
     native::AttributionSdk attribution(journal);
     native::LocalNotificationsSdk notifications(journal, *clock, (folders.storage() / ALARM_FILE).string());
-    if (const auto launch = _options.parameters.find(LAUNCH_NOTIFICATION); launch != _options.parameters.end()) {
+    if (const auto launch = _options.parameters.find(LAUNCH_NOTIFICATION);
+        launch != _options.parameters.end()) {
         char* end = nullptr;
         const long id = std::strtol(launch->second.c_str(), &end, 10);
         if (launch->second.empty() || *end != '\0' || id < INT32_MIN || id > INT32_MAX)

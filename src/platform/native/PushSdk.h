@@ -22,7 +22,8 @@ public:
     using IdsHandler = std::function<void(const std::string& pushId)>;
     using ReceivedHandler = std::function<void(const std::string& title)>;
 
-    explicit PushSdk(EventJournal& journal, bool supported = true) : _journal(journal), _supported(supported) {}
+    explicit PushSdk(EventJournal& journal, bool supported = true)
+        : _journal(journal), _supported(supported) {}
 
     bool isSupported() const { return _supported; }
     void setSettings(const Settings& settings);

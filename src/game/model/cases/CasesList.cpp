@@ -1,7 +1,5 @@
 #include "game/model/cases/CasesList.h"
 
-#include "game/model/playerRoom/DecorController.h"
-
 #include "game/asset/common/cases/CaseAsset.h"
 #include "game/asset/common/cases/CaseAssetList.h"
 #include "game/asset/common/cases/QuestAssetList.h"
@@ -21,6 +19,7 @@
 #include "game/model/data/Statistics.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/location/GameLocation.h"
+#include "game/model/playerRoom/DecorController.h"
 #include "game/model/room/PlayRoomProfile.h"
 #include "game/notify/NtfReadyChangeCase.h"
 #include "game/utils/extensions/actor/ActorInjector.h"

@@ -6,10 +6,20 @@
 namespace game {
 
 const std::vector<const LocalNotificationType*>& LocalNotificationsTypes::all() {
-    static const std::vector<const LocalNotificationType*> types = {
-        &OFFLINE_HALF_DAY, &OFFLINE_DAY,  &OFFLINE_ONE_AND_HALF, &OFFLINE_SMALL, &OFFLINE_WEEK,
-        &OFFLINE_TWO_WEEK, &OFFLINE_MOUTH, &FULL_ENERGY,         &CRAFT_DONE,    &HAVE_GIFT,
-        &FRIEND_HELP,      &ROOM_BUFF,     &REWARD_AFTER_COMPLETE, &DECOR_UPGRADE_COMPLETE};
+    static const std::vector<const LocalNotificationType*> types = {&OFFLINE_HALF_DAY,
+                                                                    &OFFLINE_DAY,
+                                                                    &OFFLINE_ONE_AND_HALF,
+                                                                    &OFFLINE_SMALL,
+                                                                    &OFFLINE_WEEK,
+                                                                    &OFFLINE_TWO_WEEK,
+                                                                    &OFFLINE_MOUTH,
+                                                                    &FULL_ENERGY,
+                                                                    &CRAFT_DONE,
+                                                                    &HAVE_GIFT,
+                                                                    &FRIEND_HELP,
+                                                                    &ROOM_BUFF,
+                                                                    &REWARD_AFTER_COMPLETE,
+                                                                    &DECOR_UPGRADE_COMPLETE};
     return types;
 }
 
@@ -33,8 +43,8 @@ std::string LocalNotification::messageKey() const {
     return "notification/" + type + "/text";
 }
 
-std::pair<std::string, std::string> LocalNotification::randomPushMessage(const Texts& texts,
-                                                                         platform::core::Random& random) const {
+std::pair<std::string, std::string> LocalNotification::randomPushMessage(
+    const Texts& texts, platform::core::Random& random) const {
     const auto missing = [](const std::string& text) {
         return text.find(LocalizationController::NO_KEY_FOUND) != std::string::npos;
     };

@@ -57,7 +57,8 @@ struct LocalNotification {
     std::string messageKey() const;
     // One title and text drawn with equal chances from the base pair and the numbered
     // variants 1, 2, ... that follow it up to the first with a text missing.
-    std::pair<std::string, std::string> randomPushMessage(const Texts& texts, platform::core::Random& random) const;
+    std::pair<std::string, std::string> randomPushMessage(const Texts& texts,
+                                                          platform::core::Random& random) const;
 };
 
 // Schedules the device's local notifications: at most one pending of each kind.

@@ -21,9 +21,11 @@ void PushNotifyController::init(platform::native::PushSdk& sdk, bool android) {
     }
     sdk.setConsent(true);
     sdk.requestIds([](const std::string& pushId) {
-        platform::core::Log::info(pushId.empty() ? "push: the device has no push id" : "push: the device has a push id");
+        platform::core::Log::info(pushId.empty() ? "push: the device has no push id"
+                                                 : "push: the device has a push id");
     });
-    sdk.setReceivedHandler([](const std::string&) { platform::core::Log::info("push: a notification arrived"); });
+    sdk.setReceivedHandler(
+        [](const std::string&) { platform::core::Log::info("push: a notification arrived"); });
 }
 
 }  // namespace game
