@@ -49,9 +49,9 @@ std::string text(const std::string& key) {
 
 LocalNotifiControllerImp::LocalNotifiControllerImp() = default;
 
-LocalNotifiControllerImp::~LocalNotifiControllerImp() {
-    if (_sdk) _sdk->setTouchHandler(nullptr);
-}
+// The touch handler it left with the device's notifications is guarded by its liveness; a
+// restart's new service sets its own.
+LocalNotifiControllerImp::~LocalNotifiControllerImp() = default;
 
 void LocalNotifiControllerImp::inject(platform::mvc::Injector& in) {
     in.fill(_clock);
