@@ -15,6 +15,7 @@
 #include "game/model/cases/quest/Quest.h"
 #include "game/model/interviews/EventParams.h"
 #include "game/model/localNotification/LocalNotifiControllerImp.h"
+#include "game/model/localNotification/PushNotifyController.h"
 #include "game/notify/NtfAddNotifyRequest.h"
 #include "game/notify/NtfApplyItemEffect.h"
 #include "game/notify/NtfInventoryItemAssetAdded.h"
@@ -323,6 +324,16 @@ TEST(LocalNotification, TheTextsAreDrawnFromTheBaseAndItsVariants) {
         for (const auto& [title, count] : drawn)
             EXPECT_NEAR(count, 4000.0 / static_cast<double>(c.candidates), 200) << title;
     }
+}
+
+// Where the push SDK has no support, nothing is called after the check.
+TEST(PushNotifyController, WithoutSupportNothingIsCalled) {
+    platform::core::VirtualClock clock;
+    platform::native::EventJournal journal{clock, ""};
+    platform::native::PushSdk unsupported(journal, false);
+    PushNotifyController::init(unsupported, true);
+    EXPECT_TRUE(journal.lines().empty());
+    EXPECT_FALSE(unsupported.initialised());
 }
 
 TEST(LocalNotificationsTypes, IdsNameTheirKinds) {
