@@ -122,11 +122,15 @@ void BM_DecorTick(benchmark::State& state) {
     coffee->startUpgrade();
     int redrawn = 0;
     platform::mvc::ScopedConnection redraw = coffee->timerChangedSignal().add([&redrawn] { ++redrawn; });
+    // The loop's timers follow the monotonic time; the wall time is put back after each
+    // second, so that the upgrade never runs out.
+    const int64_t started = world.clock.nowMs();
     for (auto _ : state) {
         world.clock.advance(1000);
+        world.clock.setNow(started);
         world.loop->turn();
     }
-    state.counters["redrawn"] = redrawn;
+    state.counters["redrawn"] = benchmark::Counter(redrawn, benchmark::Counter::kAvgIterations);
     redraw.reset();
     world.controller().remove();
     world.TearDown();
