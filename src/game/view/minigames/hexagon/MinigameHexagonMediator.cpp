@@ -20,6 +20,7 @@
 #include "game/model/cases/quest/tasks/QuestTaskMiniGame.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/location/GameLocation.h"
+#include "game/model/minigame/MinigameHexagonPicture.h"
 #include "game/model/profile/UserHealth.h"
 #include "game/model/room/OpenedRoom.h"
 #include "game/model/room/PlayRoomInfo.h"
@@ -108,38 +109,26 @@ std::shared_ptr<MinigameHexagonRoomAsset> MinigameHexagonMediator::getRandomOpen
     const auto games = _common ? _common->minigameHexagonAssetList() : nullptr;
     const auto game = games ? games->getMinigameHexagonAsset(GAME_NAME) : nullptr;
     if (!game) return nullptr;
-    std::optional<std::string> required;
+    std::vector<MinigameHexagonPicture::Task> tasks;
     if (_caseProfile)
         for (const auto& task : _caseProfile->allActiveTasks()) {
             const auto minigame = std::dynamic_pointer_cast<QuestTaskMiniGame>(task);
-            if (!minigame) continue;
-            const auto asset = std::dynamic_pointer_cast<QuestTaskMiniGameAsset>(task->taskAsset());
-            if (!asset || !asset->locationID() || asset->locationID()->empty()) continue;
-            const std::string& location = *asset->locationID();
-            const auto entry = game->getRoomAsset(location);
-            if (!entry)
-                throw platform::core::Error("a mini-game task asks for " + location +
-                                            ", which has no picture");
-            if (minigame->attemptsCount() >= asset->maxAttempts()) {
-                _requiredReady = true;
-                return entry;
-            }
-            required = location;
+            const auto asset =
+                minigame ? std::dynamic_pointer_cast<QuestTaskMiniGameAsset>(task->taskAsset()) : nullptr;
+            if (asset && asset->locationID() && !asset->locationID()->empty())
+                tasks.push_back({*asset->locationID(), minigame->attemptsCount(), asset->maxAttempts()});
         }
     std::set<std::string> active;
     if (_caseProfile)
         for (const auto& location : _caseProfile->locations())
             if (location && location->active()) active.insert(location->locationName());
-    std::vector<std::shared_ptr<MinigameHexagonRoomAsset>> candidates;
-    for (const auto& entry : game->rooms())
-        if (entry->roomName() && entry->src() && active.count(*entry->roomName()) &&
-            entry->roomName() != required)
-            candidates.push_back(entry);
-    if (!candidates.empty())
-        return candidates[static_cast<size_t>(
-            _random->range(0, static_cast<int64_t>(candidates.size()) - 1))];
-    // Nothing else to show while the task is not due: its own picture, which does not count.
-    return required ? game->getRoomAsset(*required) : nullptr;
+    std::vector<std::string> pictures;
+    for (const auto& entry : game->rooms()) pictures.push_back(entry->roomName().value_or(""));
+    const auto choice = MinigameHexagonPicture::choose(
+        tasks, pictures, [&active](const std::string& location) { return active.count(location) > 0; },
+        *_random);
+    _requiredReady = choice.requiredReady;
+    return choice.picture ? game->rooms().at(*choice.picture) : nullptr;
 }
 
 void MinigameHexagonMediator::resourceList(std::vector<ResourceParam>& list) {
