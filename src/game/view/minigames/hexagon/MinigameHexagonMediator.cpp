@@ -287,11 +287,12 @@ void MinigameHexagonMediator::onMoveEnded(size_t tile, bool byGame) {
         _ntfPosition->dispatch(_tiles->hexagons().at(tile));
         return;
     }
-    for (size_t i = 0; i < _tiles->board().size() && _tiles; ++i) homeCheck(i);
+    // The clock starts before the checks can find the board complete.
     if (tile == 0 && !_readySent) {
         _readySent = true;
         _ntfReady->dispatch();
     }
+    for (size_t i = 0; _tiles && i < _tiles->board().size(); ++i) homeCheck(i);
 }
 
 void MinigameHexagonMediator::homeCheck(size_t tile) {
