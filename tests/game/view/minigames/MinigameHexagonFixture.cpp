@@ -11,7 +11,15 @@
 #include "game/model/cases/PlayerReadyLatch.h"
 #include "game/model/location/GameLocation.h"
 #include "game/model/room/PlayRoomScore.h"
+#include "game/notify/NtfCaseCompleted.h"
+#include "game/notify/NtfCaseLoaded.h"
+#include "game/notify/NtfLocationReadyToOpen.h"
+#include "game/notify/NtfLocationRequest.h"
 #include "game/notify/NtfMinigameOpen.h"
+#include "game/notify/NtfPlaRoomProfileUnlock.h"
+#include "game/notify/NtfPlayRoomProfileRequest.h"
+#include "game/notify/NtfQuestTaskRequest.h"
+#include "game/notify/NtfRequestDeferredAssets.h"
 #include "game/view/minigames/MinigameScreenMediator.h"
 #include "game/view/minigames/MinigameScreenView.h"
 #include "game/view/minigames/hexagon/MinigameHexMediator.h"
@@ -39,6 +47,11 @@ void MinigameHexagonFixture::SetUp() {
         content::RoomBuilder::buildFile(fs::path(testsupport::contentDir()) / "rooms/pier.json");
     write(dir / "storage/rooms/pier.zip", std::string(room.room.begin(), room.room.end()));
     installAnimation("special_offer_panel_animated_vanim");
+    for (auto mapped : {&mapOnce<game::NtfCaseLoaded>, &mapOnce<game::NtfCaseCompleted>,
+                        &mapOnce<game::NtfRequestDeferredAssets>, &mapOnce<game::NtfQuestTaskRequest>,
+                        &mapOnce<game::NtfLocationRequest>, &mapOnce<game::NtfPlayRoomProfileRequest>,
+                        &mapOnce<game::NtfLocationReadyToOpen>, &mapOnce<game::NtfPlaRoomProfileUnlock>})
+        mapped(in);
     harbour = std::make_shared<game::CaseProfile>(
         std::make_shared<game::CaseItem>(common->caseAssetList()->getCase("case_1")),
         std::make_shared<game::PlayerReadyLatch>(), [] {});
@@ -75,7 +88,7 @@ void MinigameHexagonFixture::openSquare() {
     in.getInstance<game::NtfMinigameOpen>()->dispatch(squareRoom);
     ASSERT_TRUE(until([&] {
         play(0.1);
-        return tiles() != nullptr && started;
+        return tiles() != nullptr;
     })) << "the hexagon game's board is not shown";
 }
 

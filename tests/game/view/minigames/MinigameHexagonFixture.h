@@ -30,7 +30,8 @@ struct MinigameHexagonFixture : roomscreentest::ApplicationScreenFixture {
 
     // A location of the harbour case, registered, active or not.
     void location(const std::string& name, bool active);
-    // The game opened from the map, played until its board shows.
+    // The game opened from the map, played until its board shows (the clock waits for the
+    // start).
     void openSquare();
     std::shared_ptr<game::MinigameHexagonTiles> tiles() const;
     std::shared_ptr<game::PlayRoomScore> score() const;

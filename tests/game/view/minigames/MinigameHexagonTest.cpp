@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/asset/uiElements/UIButton.h"
+#include "game/model/location/GameLocation.h"
 #include "game/model/minigame/DefaultMinigameController.h"
 #include "game/model/profile/UserHealth.h"
 #include "game/model/room/PlayRoomScore.h"
@@ -157,7 +158,8 @@ TEST_F(MinigameHexagonTest, ADraggedTileTradesPlacesAndGoesToTheHeldPlaceOnRelea
     for (const size_t tile : {held, other})
         EXPECT_EQ(board->board().homes()[tile].checked,
                   board->position(tile) == board->board().tile(tile).home);
-    EXPECT_EQ(score()->minigameItemsFound, standingHome());
+    EXPECT_EQ(board->board().found(), standingHome())
+        << "the home marks follow; the counter waits for a tile home";
 }
 
 // Paused, the game is blurred, takes no touches, its tiles stand and it is muted; resume
