@@ -28,7 +28,8 @@ std::optional<size_t> MinigameHexagonTiles::indexOf(const pd::Image* hex) const 
 }
 
 MinigameHexagonBoard::Point MinigameHexagonTiles::position(size_t tile) const {
-    const auto& hex = _hexes.at(tile);
+    if (tile >= _hexes.size()) return _board.placeOf(tile);
+    const auto& hex = _hexes[tile];
     return {hex->x(), hex->y()};
 }
 
@@ -38,6 +39,7 @@ bool MinigameHexagonTiles::moving(size_t tile) const {
 }
 
 void MinigameHexagonTiles::moveTo(size_t tile, MinigameHexagonBoard::Point target, bool byGame) {
+    if (tile >= _hexes.size()) return;
     if (auto& running = _moves.at(tile)) TweenAnimationUtils::killTween(std::exchange(running, nullptr));
     if (!TweenAnimationUtils::hasJuggler()) return;
     const auto& hex = _hexes.at(tile);
@@ -89,6 +91,11 @@ void MinigameHexagonTiles::dispose() {
         if (move) TweenAnimationUtils::killTween(std::exchange(move, nullptr));
     _moveEnded = nullptr;
     _exchanged = nullptr;
+    // The views (in the level clip) hold this object: let go of them and of the clip so
+    // that neither keeps the other.
+    _views.clear();
+    _hexes.clear();
+    _level.reset();
 }
 
 }  // namespace game

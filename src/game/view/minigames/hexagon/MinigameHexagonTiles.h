@@ -24,7 +24,8 @@ class MinigameHexView;
 // tile pictures in tile order with their views, the level clip they lie in, and the moves
 // of the tiles. Each tile has at most one move at a time; a new one replaces it. A move
 // ends exactly on its target and then tells `moveEnded` which tile it was and whether
-// the game (rather than the player's drag) started it. `dispose` stops every move.
+// the game (rather than the player's drag) started it. `dispose` stops every move and lets
+// go of the tiles, their views (which hold this object) and the level clip.
 class MinigameHexagonTiles {
 public:
     static constexpr double MOVE_SECONDS = 0.3;
