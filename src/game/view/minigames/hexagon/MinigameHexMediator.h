@@ -13,15 +13,14 @@ namespace game {
 
 class AudioPlayer;
 class MinigameHexView;
-class NtfHexagonPositionChanged;
 class NtfMiniGameComplited;
 class NtfMiniGameReady;
 
 // Lets the player drag one tile. The tile goes inside its view and takes no touches until
 // the game is ready (after the shuffle) and none after the completion is reported. A
 // touch that begins on the tile picks it up; moving drags it (the tiles trade places as
-// it passes), and the end of the touch sends it to the place it holds. Each move the
-// player makes ends with NtfHexagonPositionChanged for the tile.
+// it passes), and the end of the touch sends it to the place it holds. The game sends
+// NtfHexagonPositionChanged for a tile when each of these moves ends.
 class MinigameHexMediator {
 public:
     static constexpr const char* SELECT_SOUND = "app:/common/sounds/sounds/FishesSelect.mp3";

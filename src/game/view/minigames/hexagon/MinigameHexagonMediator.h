@@ -95,15 +95,10 @@ public:
     void resourcesComplete(const Items& dictionary) override;
 
     // The picture to play: see the class comment. None when the configuration has no
-    // picture to offer; sets `requiredReady`. Fails with a core::Error when a mini-game
-    // task names a location without a picture.
+    // picture to offer; keeps whether the picture counts for the task (the value the
+    // completion reports). Fails with a core::Error when a mini-game task names a location
+    // without a picture.
     std::shared_ptr<MinigameHexagonRoomAsset> getRandomOpenedRoom();
-    bool requiredReady() const { return _requiredReady; }
-    const std::shared_ptr<MinigameHexagonRoomAsset>& picture() const { return _picture; }
-    // None before the board is built.
-    const std::shared_ptr<MinigameHexagonTiles>& tiles() const { return _tiles; }
-    const std::shared_ptr<MinigameAnimateItem>& reward() const { return _reward; }
-    bool flashDone() const { return _flashDone; }
 
 private:
     void poll();
