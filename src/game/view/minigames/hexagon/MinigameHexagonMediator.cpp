@@ -156,34 +156,12 @@ void MinigameHexagonMediator::resourcesComplete(const Items& dictionary) {
         fail(_choiceError);
         return;
     }
-    const auto take = [&dictionary](const char* alias) -> std::shared_ptr<VectorAnimZipResourceItem> {
-        const auto found = dictionary.find(alias);
-        return found == dictionary.end()
-                   ? nullptr
-                   : std::dynamic_pointer_cast<VectorAnimZipResourceItem>(found->second);
-    };
-    _pictureItem = take(SCREEN_ALIAS);
-    _backItem = take(BACK_ALIAS);
-    for (const auto& [item, name] :
-         {std::pair{_pictureItem, _picturePack}, {_backItem, std::string(BACK_PACK)}})
-        if (!item || item->hasError()) {
-            fail("the pack " + name + " could not be loaded" + (item ? ": " + item->error() : std::string()));
-            return;
-        }
-    poll();
-    if (!_tiles && !_failed) _pollTimer = _loop->setInterval(_life.guard([this] { poll(); }), POLL_MS);
+    _packs.watch(*_loop, dictionary, {{{SCREEN_ALIAS, _picturePack}, {BACK_ALIAS, BACK_PACK}}},
+                 _life.guard([this] { buildOrFail(); }),
+                 _life.guard([this](const std::string& reason) { fail(reason); }));
 }
 
-// A pack's animation can be ready only some time after the loader reported the pack.
-void MinigameHexagonMediator::poll() {
-    for (const auto& [item, name] :
-         {std::pair{_pictureItem, _picturePack}, {_backItem, std::string(BACK_PACK)}})
-        if (item->conversionFailed()) {
-            fail("the pack " + name + " holds no playable animation");
-            return;
-        }
-    if (!_pictureItem->library() || !_backItem->library()) return;
-    if (_pollTimer) _loop->cancel(std::exchange(_pollTimer, 0));
+void MinigameHexagonMediator::buildOrFail() {
     try {
         build();
     } catch (const platform::core::Error& e) {
@@ -192,8 +170,8 @@ void MinigameHexagonMediator::poll() {
 }
 
 void MinigameHexagonMediator::build() {
-    _pictureRoot = _pictureItem->library()->copy();
-    _backRoot = _backItem->library()->copy();
+    _pictureRoot = _packs.item(0)->library()->copy();
+    _backRoot = _packs.item(1)->library()->copy();
     _pictureRoot->stop();
     _backRoot->stop();
     pd::DisplayObjectContainer* screen = containerChild(*_pictureRoot, SCREEN_ALIAS);
@@ -413,7 +391,7 @@ void MinigameHexagonMediator::fail(const std::string& reason) {
 }
 
 void MinigameHexagonMediator::stop() {
-    if (_pollTimer) _loop->cancel(std::exchange(_pollTimer, 0));
+    _packs.cancel();
     if (_rewardTimer) _loop->cancel(std::exchange(_rewardTimer, 0));
     if (_flashTween) TweenAnimationUtils::killTween(std::exchange(_flashTween, nullptr));
     if (_tiles) _tiles->dispose();
@@ -448,8 +426,7 @@ void MinigameHexagonMediator::destroy() {
     _tiles.reset();
     if (_registered) _assets->removeRefer(shared_from_this());
     _registered = false;
-    _pictureItem.reset();
-    _backItem.reset();
+    _packs.release();
     _pictureRoot.reset();
     _backRoot.reset();
     _levelClip.reset();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/model/assets/download/IResourceRefer.h"
+#include "game/view/minigames/MinigamePacks.h"
 #include "platform/core/Liveness.h"
 #include "platform/mvc/Signal.h"
 #include "platform/runtime/EventLoop.h"
@@ -52,7 +53,6 @@ class OpenedRoom;
 class PlayRoomScore;
 class ScreenSize;
 class UserHealth;
-class VectorAnimZipResourceItem;
 
 // Plays the hexagon game in its view. It chooses the picture (the location a mini-game
 // task asks for once that task's attempts are used up, else another active location
@@ -77,7 +77,6 @@ public:
     static constexpr const char* SCREEN_ALIAS = "screen";
     static constexpr const char* BACK_ALIAS = "bg";
     static constexpr const char* GAME_NAME = "hexagon";
-    static constexpr double POLL_MS = 100;
     static constexpr double REWARD_LIMIT_MS = 10000;
     static constexpr double FLASH_SECONDS = 0.3;
     static constexpr const char* MATCH_SOUNDS[] = {"app:/common/sounds/sounds/FishesMatched1.mp3",
@@ -101,7 +100,7 @@ public:
     std::shared_ptr<MinigameHexagonRoomAsset> getRandomOpenedRoom();
 
 private:
-    void poll();
+    void buildOrFail();
     void build();
     void layout(platform::display::DisplayObjectContainer& back,
                 platform::display::DisplayObjectContainer& level);
@@ -157,8 +156,7 @@ private:
     bool _started = false;
     bool _readySent = false;
     bool _flashDone = false;
-    std::shared_ptr<VectorAnimZipResourceItem> _pictureItem;
-    std::shared_ptr<VectorAnimZipResourceItem> _backItem;
+    MinigamePacks _packs;
     std::shared_ptr<platform::anim::VectorAnimClip> _pictureRoot;
     std::shared_ptr<platform::anim::VectorAnimClip> _backRoot;
     std::shared_ptr<platform::display::DisplayObjectContainer> _levelClip;
@@ -168,7 +166,6 @@ private:
     std::shared_ptr<platform::display::BlurFilter> _blur;
     std::optional<double> _savedVolume;
     std::shared_ptr<MinigameAnimateItem> _reward;
-    platform::runtime::EventLoop::Handle _pollTimer = 0;
     platform::runtime::EventLoop::Handle _rewardTimer = 0;
 
     platform::mvc::ScopedConnection _position;

@@ -117,34 +117,12 @@ void MinigamePairMediator::resourcesComplete(const Items& dictionary) {
         fail("the configuration names no picture pack for skill level " + std::to_string(_level));
         return;
     }
-    const auto take = [&dictionary](const char* alias) -> std::shared_ptr<VectorAnimZipResourceItem> {
-        const auto found = dictionary.find(alias);
-        return found == dictionary.end()
-                   ? nullptr
-                   : std::dynamic_pointer_cast<VectorAnimZipResourceItem>(found->second);
-    };
-    _boardItem = take(SCREEN_ALIAS);
-    _picturesItem = take(ITEMS_ALIAS);
-    for (const auto& [item, name] :
-         {std::pair{_boardItem, std::string(BOARD_PACK)}, {_picturesItem, _picturePack}})
-        if (!item || item->hasError()) {
-            fail("the pack " + name + " could not be loaded" + (item ? ": " + item->error() : std::string()));
-            return;
-        }
-    poll();
-    if (!_board && !_failed) _pollTimer = _loop->setInterval(_life.guard([this] { poll(); }), POLL_MS);
+    _packs.watch(*_loop, dictionary, {{{SCREEN_ALIAS, BOARD_PACK}, {ITEMS_ALIAS, _picturePack}}},
+                 _life.guard([this] { buildOrFail(); }),
+                 _life.guard([this](const std::string& reason) { fail(reason); }));
 }
 
-// A pack's animation can be ready only some time after the loader reported the pack.
-void MinigamePairMediator::poll() {
-    for (const auto& [item, name] :
-         {std::pair{_boardItem, std::string(BOARD_PACK)}, {_picturesItem, _picturePack}})
-        if (item->conversionFailed()) {
-            fail("the pack " + name + " holds no playable animation");
-            return;
-        }
-    if (!_boardItem->library() || !_picturesItem->library()) return;
-    if (_pollTimer) _loop->cancel(std::exchange(_pollTimer, 0));
+void MinigamePairMediator::buildOrFail() {
     try {
         build();
     } catch (const platform::core::Error& e) {
@@ -153,8 +131,8 @@ void MinigamePairMediator::poll() {
 }
 
 void MinigamePairMediator::build() {
-    _boardRoot = _boardItem->library()->copy();
-    _picturesRoot = _picturesItem->library()->copy();
+    _boardRoot = _packs.item(0)->library()->copy();
+    _picturesRoot = _packs.item(1)->library()->copy();
     _boardRoot->stop();
     _picturesRoot->stop();
     MinigamePairLayout layout =
@@ -272,7 +250,7 @@ void MinigamePairMediator::fail(const std::string& reason) {
 }
 
 void MinigamePairMediator::stop() {
-    if (_pollTimer) _loop->cancel(std::exchange(_pollTimer, 0));
+    _packs.cancel();
     if (_rewardTimer) _loop->cancel(std::exchange(_rewardTimer, 0));
 }
 
@@ -320,8 +298,7 @@ void MinigamePairMediator::destroy() {
     _boxes.clear();
     if (_registered) _assets->removeRefer(shared_from_this());
     _registered = false;
-    _boardItem.reset();
-    _picturesItem.reset();
+    _packs.release();
     _boardRoot.reset();
     _picturesRoot.reset();
 }

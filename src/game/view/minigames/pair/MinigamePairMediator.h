@@ -8,6 +8,7 @@
 
 #include "game/model/assets/download/IResourceRefer.h"
 #include "game/model/minigame/MinigamePairBoard.h"
+#include "game/view/minigames/MinigamePacks.h"
 #include "platform/core/Liveness.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/mvc/Signal.h"
@@ -53,7 +54,6 @@ class OpenedRoom;
 class PlayRoomScore;
 class RoomTopMenuView;
 class UserHealth;
-class VectorAnimZipResourceItem;
 
 // Plays the pair game in its view. It loads the board pack and one picture pack of the
 // room's skill level, waits (polling every 100 ms) until both animations are converted,
@@ -78,7 +78,6 @@ public:
     static constexpr const char* SCREEN_ALIAS = "screen";
     static constexpr const char* ITEMS_ALIAS = "items";
     static constexpr const char* GAME_NAME = "pair";
-    static constexpr double POLL_MS = 100;
     static constexpr double REWARD_LIMIT_MS = 10000;
     static constexpr float PAUSE_BLUR = 5;
     static constexpr float PAUSE_RESOLUTION = 0.9f;
@@ -103,7 +102,7 @@ public:
     const std::string& picturePack() const { return _picturePack; }
 
 private:
-    void poll();
+    void buildOrFail();
     void build();
     void stretch(platform::display::DisplayObject& board);
     void fail(const std::string& reason);
@@ -146,8 +145,7 @@ private:
     bool _registered = false;
     bool _failed = false;
     bool _reported = false;
-    std::shared_ptr<VectorAnimZipResourceItem> _boardItem;
-    std::shared_ptr<VectorAnimZipResourceItem> _picturesItem;
+    MinigamePacks _packs;
     // The copies of the two packs' root clips: the board is taken out of the first, the
     // pictures are read from the second.
     std::shared_ptr<platform::anim::VectorAnimClip> _boardRoot;
@@ -159,7 +157,6 @@ private:
     std::shared_ptr<platform::display::BlurFilter> _blur;
     std::optional<double> _savedVolume;
     std::shared_ptr<MinigameAnimateItem> _reward;
-    platform::runtime::EventLoop::Handle _pollTimer = 0;
     platform::runtime::EventLoop::Handle _rewardTimer = 0;
 
     platform::mvc::ScopedConnection _clicked;
