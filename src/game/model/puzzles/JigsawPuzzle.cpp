@@ -584,13 +584,17 @@ void JigsawPuzzle::load(const std::optional<std::vector<uint8_t>>& bytes, bool i
 }
 
 void JigsawPuzzle::destroy() {
+    dispose();
+    removeFromParent();
+}
+
+void JigsawPuzzle::dispose() {
     if (_destroyed) return;
     _destroyed = true;
     _touchListener = {};
     TweenAnimationUtils::killTween(_bounce);
     _bounce.reset();
     _container->removeChildren();
-    removeFromParent();
     for (const PiecePtr& item : _free) item->destroy();
     for (const PiecePtr& item : _placed) item->destroy();
     _free.clear();

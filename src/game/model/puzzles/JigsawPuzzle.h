@@ -109,6 +109,10 @@ public:
     // Pulls the item into the view area (to whole units); the callback runs once there.
     void align(const PiecePtr& piece, bool animate = false, const std::function<void()>& callback = {});
 
+    // Lets go of the pieces and every touch, leaving the board (now empty) where it stands:
+    // what a finished puzzle shows goes into its container instead.
+    void dispose();
+    // Disposes the board and takes it off its parent.
     void destroy();
 
 private:
