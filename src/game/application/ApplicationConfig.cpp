@@ -93,6 +93,14 @@
 #include "game/view/hint/HinterView.h"
 #include "game/view/laboratory/interview/InterviewWindowMediator.h"
 #include "game/view/laboratory/interview/InterviewWindowView.h"
+#include "game/view/laboratory/puzzles/PuzzleContentMediator.h"
+#include "game/view/laboratory/puzzles/PuzzleContentView.h"
+#include "game/view/laboratory/puzzles/PuzzleHelpMediator.h"
+#include "game/view/laboratory/puzzles/PuzzleHelpView.h"
+#include "game/view/laboratory/puzzles/PuzzleSlotMediator.h"
+#include "game/view/laboratory/puzzles/PuzzleSlotView.h"
+#include "game/view/laboratory/puzzles/PuzzleWindowMediator.h"
+#include "game/view/laboratory/puzzles/PuzzleWindowView.h"
 #include "game/view/map/CaseContentMediator.h"
 #include "game/view/map/CaseContentView.h"
 #include "game/view/map/FriendMapContentMediator.h"
@@ -480,6 +488,11 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<QuestDropItemView>().toMediator<QuestDropItemMediator>();
     _mediatorMap->map<WindowEventView>().toMediator<WindowEventMediator>();
     _mediatorMap->map<EventItemView>().toMediator<EventItemMediator>();
+    // The puzzles: the album, its slots, its help page and the puzzle window.
+    _mediatorMap->map<PuzzleWindowView>().toMediator<PuzzleWindowMediator>();
+    _mediatorMap->map<PuzzleContentView>().toMediator<PuzzleContentMediator>();
+    _mediatorMap->map<PuzzleSlotView>().toMediator<PuzzleSlotMediator>();
+    _mediatorMap->map<PuzzleHelpView>().toMediator<PuzzleHelpMediator>();
 }
 
 // The root of the game's drawing, on the stage before the starter can ask for a screen;
