@@ -197,6 +197,7 @@ void PuzzleData::build() {
         auto image = std::make_shared<platform::display::Image>(cut.texture);
         image->setPixelHitArea(cut.hitArea);
         auto made = std::make_shared<PuzzlePiece>(entry.id, image, entry.neighbors, r);
+        made->setName("piece_" + std::to_string(entry.id));
         made->setVolumeFilters(_filters);
         pieces.push_back(std::move(made));
     }
