@@ -174,7 +174,8 @@ std::vector<uint8_t> drawMask(int width, int height, int cellX, int cellY, int c
     for (int i = 0; i < 4; ++i) {
         if (sides[static_cast<size_t>(i)] == Side::Flat || radius < 1) continue;
         const double direction = sides[static_cast<size_t>(i)] == Side::Out ? 0.5 : -0.5;
-        cairo_set_operator(cr, sides[static_cast<size_t>(i)] == Side::Out ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_CLEAR);
+        cairo_set_operator(
+            cr, sides[static_cast<size_t>(i)] == Side::Out ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_CLEAR);
         cairo_arc(cr, centres[i][0] + outward[i][0] * radius * direction,
                   centres[i][1] + outward[i][1] * radius * direction, radius, 0, 2 * M_PI);
         cairo_fill(cr);
@@ -244,16 +245,16 @@ std::vector<uint8_t> PuzzlePackBuilder::build(const nlohmann::json& description,
                              pieceHeight, sides));
         }
     // Each piece's edge glows faintly.
-    const nlohmann::json filters = {{"filter",
-                                     nlohmann::json::array({{{"filterName", "glowFilter"},
-                                                             {"blurX", "4"},
-                                                             {"blurY", "4"},
-                                                             {"color", "#FFFFFFCC"},
-                                                             {"quality", "medium"},
-                                                             {"strength", "150"}}})}};
-    const nlohmann::json config = {
-        {"data",
-         {{"puzzle", {{"width", width}, {"height", height}}}, {"pieces", {{"piece", pieces}}}, {"filters", filters}}}};
+    const nlohmann::json filters = {{"filter", nlohmann::json::array({{{"filterName", "glowFilter"},
+                                                                       {"blurX", "4"},
+                                                                       {"blurY", "4"},
+                                                                       {"color", "#FFFFFFCC"},
+                                                                       {"quality", "medium"},
+                                                                       {"strength", "150"}}})}};
+    const nlohmann::json config = {{"data",
+                                    {{"puzzle", {{"width", width}, {"height", height}}},
+                                     {"pieces", {{"piece", pieces}}},
+                                     {"filters", filters}}}};
     zip.add("config.json", config.dump(1));
     zip.add("puzzle.png", scene == "harbour" ? drawHarbour(width, height) : drawPicture(width, height));
     return zip.bytes();

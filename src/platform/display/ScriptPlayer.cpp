@@ -291,7 +291,8 @@ void ScriptPlayer::addStandardVerbs() {
             if (dragging) return dragging();
             DisplayObject* object = find(path);
             if (!object) {
-                if (nowMs() - start >= DEFAULT_WAITFOR_TIMEOUT_MS) fail(command, "no object " + path + " on the stage");
+                if (nowMs() - start >= DEFAULT_WAITFOR_TIMEOUT_MS)
+                    fail(command, "no object " + path + " on the stage");
                 return false;
             }
             const Point from = centreOf(*object);

@@ -91,7 +91,7 @@ public:
     int piecesGrouped() const { return _piecesGrouped; }
     int numActions() const { return _numActions; }
     const std::vector<PiecePtr>& pieces() const { return _pieces; }
-    // The free pieces and groups, in the order they came.
+    // The free pieces and groups, bottom first (an item picked up goes to the top).
     const std::vector<PiecePtr>& freeItems() const { return _free; }
     const std::vector<PiecePtr>& placedPieces() const { return _placed; }
     const PiecePtr& currentPiece() const { return _current; }

@@ -163,6 +163,9 @@ void PuzzleWindowMediator::completed() {
     }
     _store->flush();
     refreshView();
+    // Opening with all but the locked piece is the first puzzle's moment for its line, as a
+    // drop that leaves one piece is.
+    onAlmost();
     _view->_onAnimFinishCallback = _life.guard([this] {
         if (_ntfTutorialStepRequest) _ntfTutorialStepRequest->dispatch();
     });

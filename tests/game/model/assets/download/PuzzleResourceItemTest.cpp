@@ -174,8 +174,8 @@ TEST_F(PuzzleItemTest, PieceIdsOutsideOneTo127OrRepeatedAreLeftOut) {
 }
 
 TEST_F(PuzzleItemTest, TheDemoHarbourPackMakesABoardOfItsSixPieces) {
-    const auto pack =
-        content::PuzzlePackBuilder::buildFile(testsupport::contentDir() + "/puzzles/harbour_view.json");
+    const auto pack = content::PuzzlePackBuilder::buildFile(testsupport::contentDir() +
+                                                            "/puzzles/storage/puzzles/harbour_view.json");
     write(dir / "storage" / "puzzles" / "harbour_view.zip", std::string(pack.begin(), pack.end()));
     const auto item = std::dynamic_pointer_cast<PuzzleResourceItem>(assets->getResourceItem(
         std::make_shared<TestRefer>(), ResourceParam("puzzles/harbour_view.zip", ResourceType::PUZZLE,
