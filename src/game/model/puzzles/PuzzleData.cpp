@@ -96,16 +96,16 @@ PuzzleData::PuzzleData(const std::vector<uint8_t>& data, Rect rect, std::shared_
     for (const PieceEntry& entry : _entries)
         if (const std::string name = maskName(entry.id); zip.contains(name) && masks.insert(name).second)
             pictures.emplace_back(name, readEntry(name));
+    // What is no PNG or JPEG goes on to the decoder, which fails the pack.
     for (auto picture = pictures.begin(); picture != pictures.end();) {
         int sideX = 0, sideY = 0;
-        const bool known = imageSize(picture->second, sideX, sideY);
-        if (known && sideX <= MAX_IMAGE_SIDE && sideY <= MAX_IMAGE_SIDE) {
+        if (!imageSize(picture->second, sideX, sideY) ||
+            (sideX <= MAX_IMAGE_SIDE && sideY <= MAX_IMAGE_SIDE)) {
             ++picture;
             continue;
         }
-        const std::string reason = known ? " is " + std::to_string(sideX) + " x " + std::to_string(sideY) +
-                                               ", more than " + std::to_string(MAX_IMAGE_SIDE) + " a side"
-                                         : " is no PNG or JPEG picture";
+        const std::string reason = " is " + std::to_string(sideX) + " x " + std::to_string(sideY) +
+                                   ", more than " + std::to_string(MAX_IMAGE_SIDE) + " a side";
         if (picture == pictures.begin()) throw Error("The picture of the puzzle pack " + sourceName + reason);
         refuse("The mask " + picture->first + " of the puzzle pack " + sourceName + reason +
                "; its piece is left out");

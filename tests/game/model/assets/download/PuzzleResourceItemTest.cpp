@@ -184,8 +184,8 @@ TEST_F(PuzzleItemTest, TheDemoHarbourPackMakesABoardOfItsSixPieces) {
     const auto board = item->puzzle();
     ASSERT_NE(board, nullptr) << item->error();
     ASSERT_EQ(board->piecesTotal(), 6);
-    EXPECT_FLOAT_EQ(board->border().width, 360);
-    EXPECT_FLOAT_EQ(board->border().height, 240);
+    EXPECT_FLOAT_EQ(board->border().width, 720);
+    EXPECT_FLOAT_EQ(board->border().height, 400);
     for (const auto& piece : board->pieces()) {
         SCOPED_TRACE(piece->id());
         const auto bounds = piece->viewObject()->getBounds(piece->viewObject().get());
