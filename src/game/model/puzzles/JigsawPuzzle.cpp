@@ -588,11 +588,11 @@ void JigsawPuzzle::load(const std::optional<std::vector<uint8_t>>& bytes, bool i
 }
 
 void JigsawPuzzle::destroy() {
-    dispose();
+    disposeBoard();
     removeFromParent();
 }
 
-void JigsawPuzzle::dispose() {
+void JigsawPuzzle::disposeBoard() {
     if (_destroyed) return;
     _destroyed = true;
     _touchListener = {};

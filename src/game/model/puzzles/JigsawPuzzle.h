@@ -111,7 +111,7 @@ public:
 
     // Lets go of the pieces and every touch, leaving the board (now empty) where it stands:
     // what a finished puzzle shows goes into its container instead.
-    void dispose();
+    void disposeBoard();
     // Disposes the board and takes it off its parent.
     void destroy();
 

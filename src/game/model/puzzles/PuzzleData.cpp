@@ -218,7 +218,7 @@ void PuzzleData::showFinished() {
     image->setSmoothing(false);
     image->setPosition(_view.width / 2 - found->second->width() / 2,
                        _view.height / 2 - found->second->height() / 2);
-    _jPuzzle->dispose();
+    _jPuzzle->disposeBoard();
     _jPuzzle->container()->addChild(image);
 }
 
