@@ -91,6 +91,8 @@
 #include "game/view/controlMenu/top/TopMenuView.h"
 #include "game/view/hint/HinterMediator.h"
 #include "game/view/hint/HinterView.h"
+#include "game/view/laboratory/interview/DialogBottomPanelMediator.h"
+#include "game/view/laboratory/interview/DialogBottomPanelView.h"
 #include "game/view/laboratory/interview/InterviewWindowMediator.h"
 #include "game/view/laboratory/interview/InterviewWindowView.h"
 #include "game/view/laboratory/puzzles/PuzzleContentMediator.h"
@@ -468,6 +470,7 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<AccountsWindowView>().toMediator<AccountsWindowMediator>();
     _mediatorMap->map<RateUsWindowView>().toMediator<RateUsWindowMediator>();
     _mediatorMap->map<InterviewWindowView>().toMediator<InterviewWindowMediator>();
+    _mediatorMap->map<DialogBottomPanelView>().toMediator<DialogBottomPanelMediator>();
     _mediatorMap->map<LocationUnlockedView>().toMediator<LocationUnlockedMediator>();
     _mediatorMap->map<LocationUnlockRewardView>().toMediator<LocationUnlockRewardMediator>();
     // The enter window's lists and the locked-room window.

@@ -69,6 +69,7 @@
 #include "game/view/EffectRemoveLayer.h"
 #include "game/view/EffectsLayer.h"
 #include "game/view/FaderEffectorView.h"
+#include "game/view/laboratory/interview/DialogBottomPanelView.h"
 #include "game/view/laboratory/interview/InterviewScreenView.h"
 #include "game/view/laboratory/puzzles/PuzzleHelpView.h"
 #include "game/view/minigames/pair/MinigamePairItemView.h"
@@ -430,6 +431,10 @@ TEST(ApplicationConfig, TheInterviewsAreWiredInTheGame) {
     GameRoot::displayList()->stage().addChild(screen);
     EXPECT_TRUE(game.context().mediatorMap().isMediated(*screen));
     GameRoot::displayList()->stage().removeChild(screen);
+    const auto panel = std::make_shared<DialogBottomPanelView>(DialogBottomPanelView::BOT_PANEL);
+    GameRoot::displayList()->stage().addChild(panel);
+    EXPECT_TRUE(game.context().mediatorMap().isMediated(*panel));
+    GameRoot::displayList()->stage().removeChild(panel);
 }
 
 // The laboratory and the reminders are the game's own: the researches are mapped for the
