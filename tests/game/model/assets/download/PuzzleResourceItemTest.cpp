@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -213,11 +214,16 @@ TEST_F(PuzzleItemTest, PiecesThatDoNotFitThePictureAreLeftOutAndReported) {
     ASSERT_EQ(board->piecesTotal(), 2);
     EXPECT_EQ(board->pieces()[0]->id(), 1);
     EXPECT_EQ(board->pieces()[1]->id(), 5);
+    // The reports travel on their own requests, in either order.
     const auto sent = reports(2);
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_NE(sent[0].find("piece 2"), std::string::npos) << sent[0];
-    EXPECT_NE(sent[0].find("outside the picture"), std::string::npos) << sent[0];
-    EXPECT_NE(sent[1].find("piece 3"), std::string::npos) << sent[1];
+    const auto sentWith = [&sent](const std::string& a, const std::string& b) {
+        return std::any_of(sent.begin(), sent.end(), [&](const std::string& report) {
+            return report.find(a) != std::string::npos && report.find(b) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(sentWith("piece 2", "outside the picture")) << sent[0] << "\n" << sent[1];
+    EXPECT_TRUE(sentWith("piece 3", "another size")) << sent[0] << "\n" << sent[1];
 }
 
 // Every piece, and a group made of it, carries the pack's filters; a finished board gives
