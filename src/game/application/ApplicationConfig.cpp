@@ -16,6 +16,7 @@
 #include "game/command/connection/AddClaims.h"
 #include "game/command/connection/ConnectionLost.h"
 #include "game/command/connection/SelectAccount.h"
+#include "game/command/localNotify/AddNotifyRequest.h"
 #include "game/command/minigame/OpenMinigame.h"
 #include "game/command/preload/CheckResources.h"
 #include "game/command/preload/InitCommonAssets.h"
@@ -216,6 +217,10 @@
 #include "game/view/windows/room/RoomPowerupItemView.h"
 #include "game/view/windows/smartphone/PhoneDialogWindowMediator.h"
 #include "game/view/windows/smartphone/PhoneDialogWindowView.h"
+#include "game/view/windows/snetchen/SnetchenDropItemMediator.h"
+#include "game/view/windows/snetchen/SnetchenDropItemView.h"
+#include "game/view/windows/snetchen/SnetchenRewardWindowMediator.h"
+#include "game/view/windows/snetchen/SnetchenRewardWindowView.h"
 #include "game/view/windows/standart/AcceptWindowItemMediator.h"
 #include "game/view/windows/standart/AcceptWindowItemView.h"
 #include "game/view/windows/standart/AcceptWindowMediator.h"
@@ -346,7 +351,9 @@ void ApplicationConfig::mapServices() {
     in.map<PhoneDialogLines>().toValue(std::make_shared<PhoneDialogWindowLines>());
     in.map<PhoneContactController>().asSingleton();
     in.map<Buffs>().asSingleton();
+    // The device's notifications are prepared at once, before the player is ready.
     in.map<LocalNotifiController>().toSingleton<LocalNotifiControllerImp>();
+    in.getInstance<LocalNotifiController>();
     in.map<DropBuffPower>().toProvider(std::make_shared<BuffsDropPower>());
     // The two layers exist from the start: the application view and the play room add them.
     in.map<EffectsLayer>().asEagerSingleton();
@@ -368,6 +375,7 @@ void ApplicationConfig::mapServices() {
 void ApplicationConfig::mapCommands() {
     AwaitingCommands::mapSingletons(injector());
     _commandMap->map<NtfAddClaims, AddClaims>();
+    _commandMap->map<NtfAddNotifyRequest, AddNotifyRequest>();
     _commandMap->map<NtfShowItemInfo, ShowItemInfo>();
     _commandMap->map<NtfSelectAccount, SelectAccount>();
     _commandMap->map<NtfResetStorage, ResetStorage>();
@@ -489,6 +497,9 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<QuestWindowView>().toMediator<QuestWindowMediator>();
     _mediatorMap->map<TaskTargetView>().toMediator<TaskTargetMediator>();
     _mediatorMap->map<QuestDropItemView>().toMediator<QuestDropItemMediator>();
+    // The exchange window of the map's exchange points and its drop cells.
+    _mediatorMap->map<SnetchenRewardWindowView>().toMediator<SnetchenRewardWindowMediator>();
+    _mediatorMap->map<SnetchenDropItemView>().toMediator<SnetchenDropItemMediator>();
     _mediatorMap->map<WindowEventView>().toMediator<WindowEventMediator>();
     _mediatorMap->map<EventItemView>().toMediator<EventItemMediator>();
     // The puzzles: the album, its slots, its help page and the puzzle window.
