@@ -92,6 +92,8 @@
 #include "game/view/controlMenu/top/TopMenuView.h"
 #include "game/view/hint/HinterMediator.h"
 #include "game/view/hint/HinterView.h"
+#include "game/view/laboratory/LaboratoryScreenMediator.h"
+#include "game/view/laboratory/LaboratoryScreenView.h"
 #include "game/view/laboratory/interview/DialogBottomPanelMediator.h"
 #include "game/view/laboratory/interview/DialogBottomPanelView.h"
 #include "game/view/laboratory/interview/InterviewWindowMediator.h"
@@ -502,6 +504,8 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<SnetchenDropItemView>().toMediator<SnetchenDropItemMediator>();
     _mediatorMap->map<WindowEventView>().toMediator<WindowEventMediator>();
     _mediatorMap->map<EventItemView>().toMediator<EventItemMediator>();
+    // The laboratory's screen, in the application view's table for "laboratory".
+    _mediatorMap->map<LaboratoryScreenView>().toMediator<LaboratoryScreenMediator>();
     // The puzzles: the album, its slots, its help page and the puzzle window.
     _mediatorMap->map<PuzzleWindowView>().toMediator<PuzzleWindowMediator>();
     _mediatorMap->map<PuzzleContentView>().toMediator<PuzzleContentMediator>();

@@ -204,8 +204,7 @@ TEST(ApplicationConfig, TheOptionalContractsOfTheViewsAreMappedInTheGame) {
     // The waiting window the social purchases open is the game's own.
     EXPECT_EQ(in.getInstance<WaitingWindowFactory>()->windowName(), "window_waiting_store");
     EXPECT_NE(std::dynamic_pointer_cast<CaseCollectionQuests>(in.getInstance<CollectionQuests>()), nullptr);
-    EXPECT_FALSE(in.getInstance<ScreenClasses>()->hasScreen(LocationType::LABORATORY))
-        << "this build has no laboratory screen";
+    EXPECT_TRUE(in.getInstance<ScreenClasses>()->hasScreen(LocationType::LABORATORY));
     EXPECT_TRUE(in.getInstance<ScreenClasses>()->hasScreen(LocationType::MAP));
 }
 
