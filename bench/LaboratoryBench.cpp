@@ -39,10 +39,24 @@
 #include "platform/mvc/Injector.h"
 #include "platform/render/HeadlessSurface.h"
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/WebClient.h"
+#include "support/IdleAssets.h"
 
 namespace {
 
 constexpr int CARDS = 10;
+
+// The loader as the screen's pictures see it while the screen runs: every pack is already
+// held, so nothing is asked for and nothing comes.
+class HeldAssets final : public testsupport::IdleAssets {
+public:
+    void registerRefer(const std::shared_ptr<game::IResourceRefer>&) override {}
+    void removeRefer(const std::shared_ptr<game::IResourceRefer>&) override {}
+    std::shared_ptr<game::ResourceItem> getResourceItem(const std::shared_ptr<game::IResourceRefer>&,
+                                                        const game::ResourceParam&) override {
+        return nullptr;
+    }
+};
 
 // The game's scope for UI packs over a virtual clock and its loop, with the pack loaded.
 struct Game {
@@ -60,6 +74,8 @@ struct Game {
         in.map<platform::core::Clock>().toValue(clock);
         in.map<game::Platform>().toValue(const_cast<game::Platform&>(game::Platform::ANDROID));
         in.map<game::Environment>().toSingleton<game::EnvironmentAndroid>();
+        in.map<game::Assets>().toValue(std::make_shared<HeldAssets>());
+        in.map<platform::runtime::WebClient>().toValue(std::make_shared<platform::runtime::WebClient>(*loop));
         root->inject(in);
         const auto bytes = content::UIPackBuilder::buildFile(
             std::string(KESTROVA_CONTENT_DIR) + "/ui/common/x1/control_craft.json",
@@ -165,10 +181,14 @@ BENCHMARK(BM_LaboratoryFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LaboratoryBuild(benchmark::State& state) {
     Game game;
+    // The slots start their glow as they are built: the tweens run on the display's juggler.
+    platform::display::DisplayList display(1334, 750);
+    game::TweenAnimationUtils::useJuggler(&display.juggler());
     for (auto _ : state) {
         auto screen = build(game);
         benchmark::DoNotOptimize(screen.get());
     }
+    game::TweenAnimationUtils::useJuggler(nullptr);
 }
 BENCHMARK(BM_LaboratoryBuild)->Unit(benchmark::kMillisecond);
 
