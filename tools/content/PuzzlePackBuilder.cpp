@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "CairoSurface.h"
@@ -142,11 +143,43 @@ std::vector<uint8_t> drawHarbour(int width, int height) {
     return surface.png();
 }
 
-std::vector<uint8_t> drawMask(int width, int height) {
+// How a side of a piece meets its neighbour: a knob out, a socket in, or flat at the edge.
+enum class Side { Flat, Out, In };
+
+// The jigsaw knobs of a cell: a circle of KNOB × the cell's shorter side about each side's
+// middle, half a radius out of the cell (a knob) or into it (the neighbour's knob's socket).
+constexpr double KNOB = 0.16;
+
+int knobReach(int cellWidth, int cellHeight) {
+    const double radius = KNOB * std::min(cellWidth, cellHeight);
+    return static_cast<int>(std::ceil(radius * 1.5));
+}
+
+// A piece's mask over its rectangle: the cell (at cellX, cellY in the rectangle) with its
+// knobs, its sockets cut away. Top, right, bottom, left.
+std::vector<uint8_t> drawMask(int width, int height, int cellX, int cellY, int cellWidth, int cellHeight,
+                              const std::array<Side, 4>& sides) {
     CairoSurface surface(width, height);
     cairo_t* cr = cairo_create(surface.get());
+    const double radius = KNOB * std::min(cellWidth, cellHeight);
+    const double cx = cellX + cellWidth / 2.0, cy = cellY + cellHeight / 2.0;
+    const double centres[4][2] = {{cx, static_cast<double>(cellY)},
+                                  {static_cast<double>(cellX + cellWidth), cy},
+                                  {cx, static_cast<double>(cellY + cellHeight)},
+                                  {static_cast<double>(cellX), cy}};
+    const double outward[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
     cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
+    cairo_rectangle(cr, cellX, cellY, cellWidth, cellHeight);
+    cairo_fill(cr);
+    for (int i = 0; i < 4; ++i) {
+        if (sides[static_cast<size_t>(i)] == Side::Flat || radius < 1) continue;
+        const double direction = sides[static_cast<size_t>(i)] == Side::Out ? 0.5 : -0.5;
+        cairo_set_operator(
+            cr, sides[static_cast<size_t>(i)] == Side::Out ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_CLEAR);
+        cairo_arc(cr, centres[i][0] + outward[i][0] * radius * direction,
+                  centres[i][1] + outward[i][1] * radius * direction, radius, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
     cairo_destroy(cr);
     return surface.png();
 }
@@ -173,26 +206,55 @@ std::vector<uint8_t> PuzzlePackBuilder::build(const nlohmann::json& description,
     ZipWriter zip;
     nlohmann::json pieces = nlohmann::json::array();
     const auto idAt = [columns](int column, int row) { return row * columns + column + 1; };
+    // A knob goes right on a cell whose column and row add up to an even number, else left;
+    // down likewise; the neighbour takes the socket.
+    const auto rightKnob = [](int column, int row) { return (column + row) % 2 == 0; };
+    const auto downKnob = [](int column, int row) { return (column + row) % 2 == 1; };
+    const int cellW = width / columns, cellH = height / rows;
+    const int reach = knobReach(cellW, cellH);
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {
             // The last column and row take what the division leaves.
-            const int x = column * (width / columns);
-            const int y = row * (height / rows);
-            const int pieceWidth = column == columns - 1 ? width - x : width / columns;
-            const int pieceHeight = row == rows - 1 ? height - y : height / rows;
+            const int x = column * cellW;
+            const int y = row * cellH;
+            const int pieceWidth = column == columns - 1 ? width - x : cellW;
+            const int pieceHeight = row == rows - 1 ? height - y : cellH;
             nlohmann::json neighbors = nlohmann::json::array();
             if (column > 0) neighbors.push_back({{"id", idAt(column - 1, row)}});
             if (column < columns - 1) neighbors.push_back({{"id", idAt(column + 1, row)}});
             if (row > 0) neighbors.push_back({{"id", idAt(column, row - 1)}});
             if (row < rows - 1) neighbors.push_back({{"id", idAt(column, row + 1)}});
+            const std::array<Side, 4> sides{
+                row == 0 ? Side::Flat : (downKnob(column, row - 1) ? Side::In : Side::Out),
+                column == columns - 1 ? Side::Flat : (rightKnob(column, row) ? Side::Out : Side::In),
+                row == rows - 1 ? Side::Flat : (downKnob(column, row) ? Side::Out : Side::In),
+                column == 0 ? Side::Flat : (rightKnob(column - 1, row) ? Side::In : Side::Out)};
+            // The rectangle holds the knobs: the cell widened by their reach inside the picture.
+            const int left = column == 0 ? 0 : reach, top = row == 0 ? 0 : reach;
+            const int right = column == columns - 1 ? 0 : reach, bottom = row == rows - 1 ? 0 : reach;
             const int id = idAt(column, row);
             pieces.push_back({{"id", id},
-                              {"rect", {{"x", x}, {"y", y}, {"width", pieceWidth}, {"height", pieceHeight}}},
+                              {"rect",
+                               {{"x", x - left},
+                                {"y", y - top},
+                                {"width", pieceWidth + left + right},
+                                {"height", pieceHeight + top + bottom}}},
                               {"neighbor", neighbors}});
-            zip.add("mask_" + std::to_string(id) + ".png", drawMask(pieceWidth, pieceHeight));
+            zip.add("mask_" + std::to_string(id) + ".png",
+                    drawMask(pieceWidth + left + right, pieceHeight + top + bottom, left, top, pieceWidth,
+                             pieceHeight, sides));
         }
-    const nlohmann::json config = {
-        {"data", {{"puzzle", {{"width", width}, {"height", height}}}, {"pieces", {{"piece", pieces}}}}}};
+    // Each piece's edge glows faintly.
+    const nlohmann::json filters = {{"filter", nlohmann::json::array({{{"filterName", "glowFilter"},
+                                                                       {"blurX", "4"},
+                                                                       {"blurY", "4"},
+                                                                       {"color", "#FFFFFFCC"},
+                                                                       {"quality", "medium"},
+                                                                       {"strength", "150"}}})}};
+    const nlohmann::json config = {{"data",
+                                    {{"puzzle", {{"width", width}, {"height", height}}},
+                                     {"pieces", {{"piece", pieces}}},
+                                     {"filters", filters}}}};
     zip.add("config.json", config.dump(1));
     zip.add("puzzle.png", scene == "harbour" ? drawHarbour(width, height) : drawPicture(width, height));
     return zip.bytes();

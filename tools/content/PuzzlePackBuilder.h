@@ -13,9 +13,10 @@ namespace content {
 // The picture, "puzzle.png", is a drawn scene of W x H pixels (a night sky unless the
 // scene says otherwise); it is cut into a grid
 // of C x R pieces, numbered from 1 row by row, each with "mask_<id>.png" the size of its
-// rectangle and its left, right, upper and lower pieces as neighbours; "config.json"
-// holds the picture's size and the pieces under "data". The same description gives the
-// same bytes.
+// rectangle and its left, right, upper and lower pieces as neighbours. A piece's mask is its
+// grid cell with a round knob or socket on each inner side, and its rectangle the cell
+// widened to hold the knobs. "config.json" holds the picture's size, the pieces and a glow
+// filter for their edges under "data". The same description gives the same bytes.
 class PuzzlePackBuilder {
 public:
     static constexpr int MAX_SIDE = 4096;

@@ -98,6 +98,14 @@
 #include "game/view/laboratory/interview/DialogBottomPanelView.h"
 #include "game/view/laboratory/interview/InterviewWindowMediator.h"
 #include "game/view/laboratory/interview/InterviewWindowView.h"
+#include "game/view/laboratory/puzzles/PuzzleContentMediator.h"
+#include "game/view/laboratory/puzzles/PuzzleContentView.h"
+#include "game/view/laboratory/puzzles/PuzzleHelpMediator.h"
+#include "game/view/laboratory/puzzles/PuzzleHelpView.h"
+#include "game/view/laboratory/puzzles/PuzzleSlotMediator.h"
+#include "game/view/laboratory/puzzles/PuzzleSlotView.h"
+#include "game/view/laboratory/puzzles/PuzzleWindowMediator.h"
+#include "game/view/laboratory/puzzles/PuzzleWindowView.h"
 #include "game/view/map/CaseContentMediator.h"
 #include "game/view/map/CaseContentView.h"
 #include "game/view/map/FriendMapContentMediator.h"
@@ -498,6 +506,11 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<EventItemView>().toMediator<EventItemMediator>();
     // The laboratory's screen, in the application view's table for "laboratory".
     _mediatorMap->map<LaboratoryScreenView>().toMediator<LaboratoryScreenMediator>();
+    // The puzzles: the album, its slots, its help page and the puzzle window.
+    _mediatorMap->map<PuzzleWindowView>().toMediator<PuzzleWindowMediator>();
+    _mediatorMap->map<PuzzleContentView>().toMediator<PuzzleContentMediator>();
+    _mediatorMap->map<PuzzleSlotView>().toMediator<PuzzleSlotMediator>();
+    _mediatorMap->map<PuzzleHelpView>().toMediator<PuzzleHelpMediator>();
 }
 
 // The root of the game's drawing, on the stage before the starter can ask for a screen;

@@ -261,22 +261,44 @@ void ScriptPlayer::addStandardVerbs() {
         };
     });
 
+    // A finger down, moved in a straight line over MS and up: between two points, or from an
+    // object's centre (waited for as a tap waits) by an offset.
     addVerb(verb("drag"), [this](const ScriptCommand& command) -> Step {
-        const Point from{static_cast<float>(runtime::scriptNumber(command, 0)),
-                         static_cast<float>(runtime::scriptNumber(command, 1))};
-        const Point to{static_cast<float>(runtime::scriptNumber(command, 2)),
-                       static_cast<float>(runtime::scriptNumber(command, 3))};
-        const double duration = nonNegative(command, 4);
+        const auto drag = [this](Point from, Point to, double duration) {
+            const double start = nowMs();
+            input(PointerEvent{Phase::Down, 0, from.x, from.y});
+            return endingAfterTheFrame([this, from, to, duration, start] {
+                const double t = progress(start, nowMs(), duration);
+                const Point at = lerp(from, to, t);
+                input(PointerEvent{Phase::Move, 0, at.x, at.y});
+                if (t < 1) return false;
+                input(PointerEvent{Phase::Up, 0, to.x, to.y});
+                return true;
+            });
+        };
+        if (command.args.size() == 5)
+            return drag(Point{static_cast<float>(runtime::scriptNumber(command, 0)),
+                              static_cast<float>(runtime::scriptNumber(command, 1))},
+                        Point{static_cast<float>(runtime::scriptNumber(command, 2)),
+                              static_cast<float>(runtime::scriptNumber(command, 3))},
+                        nonNegative(command, 4));
+        const std::string path = command.args[0];
+        const Point offset{static_cast<float>(runtime::scriptNumber(command, 1)),
+                           static_cast<float>(runtime::scriptNumber(command, 2))};
+        const double duration = nonNegative(command, 3);
         const double start = nowMs();
-        input(PointerEvent{Phase::Down, 0, from.x, from.y});
-        return endingAfterTheFrame([this, from, to, duration, start] {
-            const double t = progress(start, nowMs(), duration);
-            const Point at = lerp(from, to, t);
-            input(PointerEvent{Phase::Move, 0, at.x, at.y});
-            if (t < 1) return false;
-            input(PointerEvent{Phase::Up, 0, to.x, to.y});
-            return true;
-        });
+        return [this, command, path, offset, duration, start, drag, dragging = Step()]() mutable {
+            if (dragging) return dragging();
+            DisplayObject* object = find(path);
+            if (!object) {
+                if (nowMs() - start >= DEFAULT_WAITFOR_TIMEOUT_MS)
+                    fail(command, "no object " + path + " on the stage");
+                return false;
+            }
+            const Point from = centreOf(*object);
+            dragging = drag(from, Point{from.x + offset.x, from.y + offset.y}, duration);
+            return dragging();
+        };
     });
 
     // Two fingers on a horizontal line through the centre, moving apart or together.

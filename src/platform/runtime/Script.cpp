@@ -11,7 +11,7 @@ namespace platform::runtime {
 std::vector<Script::Verb> Script::standardVerbs() {
     return {
         {"tap", 1, 2},          // tap X Y | tap NAME/PATH
-        {"drag", 5, 5},         // drag X1 Y1 X2 Y2 MS
+        {"drag", 4, 5},         // drag X1 Y1 X2 Y2 MS | drag NAME/PATH DX DY MS
         {"pinch", 5, 5},        // pinch CX CY FROM_DISTANCE TO_DISTANCE MS
         {"key", 1, 1},          // key NAME (ctrl+, shift+, alt+ prefixes)
         {"type", 1, 1, true},   // type TEXT

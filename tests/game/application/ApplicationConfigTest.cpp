@@ -79,6 +79,7 @@
 #include "game/view/FaderEffectorView.h"
 #include "game/view/laboratory/interview/DialogBottomPanelView.h"
 #include "game/view/laboratory/interview/InterviewScreenView.h"
+#include "game/view/laboratory/puzzles/PuzzleHelpView.h"
 #include "game/view/minigames/hexagon/MinigameHexView.h"
 #include "game/view/minigames/hexagon/MinigameHexagonView.h"
 #include "game/view/minigames/pair/MinigamePairItemView.h"
@@ -415,6 +416,16 @@ TEST(ApplicationConfig, ThePuzzlesAreMappedWithTheCasesAndRemovedInTheirPlaceOnR
     EXPECT_EQ(std::count(removed.begin(), removed.end(), platform::mvc::typeName<Puzzles>()), 1);
     EXPECT_LT(at(platform::mvc::typeName<CasesList>()), puzzles);
     EXPECT_LT(puzzles, at(platform::mvc::typeName<SideQuests>()));
+}
+
+// The puzzles' help page gets its mediator in the game (the album, its slots and the
+// puzzle window are shown by the puzzle window's e2e road, which needs the whole start).
+TEST(ApplicationConfig, ThePuzzleHelpPageIsMediatedInTheGame) {
+    StartedGame game;
+    const auto help = std::make_shared<PuzzleHelpView>();
+    GameRoot::displayList()->stage().addChild(help);
+    EXPECT_TRUE(game.context().mediatorMap().isMediated(*help));
+    help->removeFromParent();
 }
 
 // The interviews' wiring as the game has it: the named resolver, a new stage for each

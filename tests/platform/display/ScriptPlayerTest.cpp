@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,20 @@ TEST_F(ScriptRun, TapsAtPointsAndOnObjectsByPathWaitsAndTakesScreenshots) {
               (std::vector<std::string>{"began  5,5", "ended  5,5", "began play 60,25", "ended play 60,25"}));
     EXPECT_GE(clock.monotonicMs() - start, 250);
     EXPECT_EQ(screenshots, std::vector<std::string>{"shot.png"});
+}
+
+// A drag from an object's centre by an offset ends where the offset says, as one by points.
+TEST_F(ScriptRun, ADragFromAnObjectGoesFromItsCentreByTheOffset) {
+    play_("drag menu/play 30 -10 100\ndrag 10 10 40 20 50\n");
+    EXPECT_TRUE(player.finished());
+    EXPECT_FALSE(player.failure());
+    ASSERT_GE(touches.size(), 4u);
+    EXPECT_EQ(touches.front(), "began play 60,25");
+    const auto ended = std::find_if(touches.begin(), touches.end(),
+                                    [](const std::string& t) { return t.rfind("ended", 0) == 0; });
+    ASSERT_NE(ended, touches.end());
+    EXPECT_TRUE(ended->ends_with(" 90,15")) << *ended;
+    EXPECT_TRUE(touches.back().ends_with(" 40,20")) << touches.back();
 }
 
 TEST_F(ScriptRun, WaitforWaitsForAnObjectToArrive) {

@@ -14,6 +14,7 @@ using ::testing::HasSubstr;
 
 namespace {
 
+// The rectangles are the cells widened by the knobs' reach on their inner sides.
 TEST(PuzzlePackBuilder, AGridOfPiecesWhoseLastColumnAndRowTakeTheRest) {
     const auto bytes =
         PuzzlePackBuilder::build({{"width", 10}, {"height", 7}, {"columns", 3}, {"rows", 2}}, "p.json");
@@ -28,8 +29,9 @@ TEST(PuzzlePackBuilder, AGridOfPiecesWhoseLastColumnAndRowTakeTheRest) {
     EXPECT_EQ(data["puzzle"], (json{{"width", 10}, {"height", 7}}));
     const auto& pieces = data["pieces"]["piece"];
     ASSERT_EQ(pieces.size(), 6u);
-    EXPECT_EQ(pieces[2]["rect"], (json{{"x", 6}, {"y", 0}, {"width", 4}, {"height", 3}}));
-    EXPECT_EQ(pieces[5]["rect"], (json{{"x", 6}, {"y", 3}, {"width", 4}, {"height", 4}}));
+    EXPECT_EQ(pieces[2]["rect"], (json{{"x", 5}, {"y", 0}, {"width", 5}, {"height", 4}}));
+    EXPECT_EQ(pieces[5]["rect"], (json{{"x", 5}, {"y", 2}, {"width", 5}, {"height", 5}}));
+    EXPECT_EQ(data["filters"]["filter"][0]["filterName"], "glowFilter");
     EXPECT_EQ(pieces[4]["neighbor"], (json{{{"id", 4}}, {{"id", 6}}, {{"id", 2}}}));
 }
 

@@ -269,6 +269,10 @@ void JigsawPuzzle::press(Point global, pd::DisplayObject* touched) {
         return;
     }
     _container->setChildIndex(_current.get(), _container->numChildren() - 1);
+    // The free items stay in the order they lie on each other, so that a saved board comes
+    // back stacked as it was left.
+    if (const auto at = std::find(_free.begin(), _free.end(), _current); at != _free.end())
+        std::rotate(at, at + 1, _free.end());
     _dragging = false;
     _grabOffset = Point{_dragScale * global.x - _current->x(), _dragScale * global.y - _current->y()};
     _startPoint = Point{_current->x(), _current->y()};
@@ -584,13 +588,17 @@ void JigsawPuzzle::load(const std::optional<std::vector<uint8_t>>& bytes, bool i
 }
 
 void JigsawPuzzle::destroy() {
+    disposeBoard();
+    removeFromParent();
+}
+
+void JigsawPuzzle::disposeBoard() {
     if (_destroyed) return;
     _destroyed = true;
     _touchListener = {};
     TweenAnimationUtils::killTween(_bounce);
     _bounce.reset();
     _container->removeChildren();
-    removeFromParent();
     for (const PiecePtr& item : _free) item->destroy();
     for (const PiecePtr& item : _placed) item->destroy();
     _free.clear();

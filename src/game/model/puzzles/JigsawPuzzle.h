@@ -91,7 +91,7 @@ public:
     int piecesGrouped() const { return _piecesGrouped; }
     int numActions() const { return _numActions; }
     const std::vector<PiecePtr>& pieces() const { return _pieces; }
-    // The free pieces and groups, in the order they came.
+    // The free pieces and groups, bottom first (an item picked up goes to the top).
     const std::vector<PiecePtr>& freeItems() const { return _free; }
     const std::vector<PiecePtr>& placedPieces() const { return _placed; }
     const PiecePtr& currentPiece() const { return _current; }
@@ -109,6 +109,10 @@ public:
     // Pulls the item into the view area (to whole units); the callback runs once there.
     void align(const PiecePtr& piece, bool animate = false, const std::function<void()>& callback = {});
 
+    // Lets go of the pieces and every touch, leaving the board (now empty) where it stands:
+    // what a finished puzzle shows goes into its container instead.
+    void disposeBoard();
+    // Disposes the board and takes it off its parent.
     void destroy();
 
 private:

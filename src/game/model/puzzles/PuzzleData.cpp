@@ -1,16 +1,18 @@
 #include "game/model/puzzles/PuzzleData.h"
 
+#include <stb/stb_image.h>
+
 #include <cmath>
 #include <set>
 #include <string_view>
 #include <utility>
 
+#include "game/model/puzzles/PieceCut.h"
 #include "game/model/puzzles/PuzzlePiece.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/core/UnicodeText.h"
 #include "platform/display/Image.h"
-#include "platform/display/PixelMaskContainer.h"
 #include "platform/runtime/ZipArchive.h"
 
 namespace game {
@@ -31,29 +33,12 @@ double numberOf(const Value& value) {
     return value.isNullish() ? NAN : value.toNumber();
 }
 
-// A piece's picture: the whole picture shifted so that the piece's home rectangle lies on
-// the origin, seen through the piece's mask. Its bounds are those of the mask (the home
-// rectangle's size), not the picture's.
-class PieceImage final : public platform::display::PixelMaskContainer {
-public:
-    PieceImage(const std::shared_ptr<platform::display::Texture>& picture,
-               const std::shared_ptr<platform::display::Texture>& mask, const platform::display::Rect& rect)
-        : _width(rect.width), _height(rect.height) {
-        auto image = std::make_shared<platform::display::Image>(picture);
-        image->setPosition(-rect.x, -rect.y);
-        addChild(image);
-        setPixelMask(std::make_shared<platform::display::Image>(mask));
-    }
-
-    platform::display::Rect getBounds(const platform::display::DisplayObject* targetSpace) override {
-        return platform::display::geometry::transformRect(getTransformationMatrix(targetSpace),
-                                                          platform::display::Rect{0, 0, _width, _height});
-    }
-
-private:
-    float _width;
-    float _height;
-};
+// The width and height a PNG or JPEG header gives; none for what is neither.
+bool imageSize(const std::vector<uint8_t>& bytes, int& width, int& height) {
+    int channels = 0;
+    return stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels) !=
+           0;
+}
 
 }  // namespace
 
@@ -66,8 +51,19 @@ PuzzleData::PuzzleData(const std::vector<uint8_t>& data, Rect rect, std::shared_
       _puzzle(std::move(puzzle)),
       _loop(std::move(loop)) {
     const platform::runtime::ZipArchive zip(data, sourceName);
+    if (zip.names().size() > MAX_ENTRIES)
+        throw Error("The puzzle pack " + sourceName + " has more than " + std::to_string(MAX_ENTRIES) +
+                    " entries");
+    uint64_t unpacked = 0;
+    const auto readEntry = [&](const std::string& name) {
+        unpacked += zip.sizeOf(name);
+        if (unpacked > MAX_UNPACKED_BYTES)
+            throw Error("The puzzle pack " + sourceName + " unpacks to more than " +
+                        std::to_string(MAX_UNPACKED_BYTES / (1024 * 1024)) + " MB");
+        return zip.read(name, MAX_MEMBER_BYTES);
+    };
     if (!zip.contains(CONFIG)) throw Error("The puzzle pack " + sourceName + " has no " + CONFIG);
-    const std::vector<uint8_t> configBytes = zip.read(CONFIG, MAX_MEMBER_BYTES);
+    const std::vector<uint8_t> configBytes = readEntry(CONFIG);
     Value config;
     try {
         config = Value::fromJson(platform::core::UnicodeText::decode(
@@ -89,16 +85,32 @@ PuzzleData::PuzzleData(const std::vector<uint8_t>& data, Rect rect, std::shared_
                     " gives no picture size (\"puzzle\" \"width\" and \"height\")");
     _border = Rect{0, 0, static_cast<float>(width), static_cast<float>(height)};
     readPieces(_config);
+    _filters = PuzzleFilter::parseList(_config);
 
     _pictureName = zip.contains("puzzle.png") ? "puzzle.png" : "puzzle.jpg";
     if (!zip.contains(_pictureName))
         throw Error("The puzzle pack " + sourceName + " has no picture (puzzle.png or puzzle.jpg)");
     std::vector<std::pair<std::string, std::vector<uint8_t>>> pictures;
-    pictures.emplace_back(_pictureName, zip.read(_pictureName, MAX_MEMBER_BYTES));
+    pictures.emplace_back(_pictureName, readEntry(_pictureName));
     std::set<std::string> masks;
     for (const PieceEntry& entry : _entries)
         if (const std::string name = maskName(entry.id); zip.contains(name) && masks.insert(name).second)
-            pictures.emplace_back(name, zip.read(name, MAX_MEMBER_BYTES));
+            pictures.emplace_back(name, readEntry(name));
+    // What is no PNG or JPEG goes on to the decoder, which fails the pack.
+    for (auto picture = pictures.begin(); picture != pictures.end();) {
+        int sideX = 0, sideY = 0;
+        if (!imageSize(picture->second, sideX, sideY) ||
+            (sideX <= MAX_IMAGE_SIDE && sideY <= MAX_IMAGE_SIDE)) {
+            ++picture;
+            continue;
+        }
+        const std::string reason = " is " + std::to_string(sideX) + " x " + std::to_string(sideY) +
+                                   ", more than " + std::to_string(MAX_IMAGE_SIDE) + " a side";
+        if (picture == pictures.begin()) throw Error("The picture of the puzzle pack " + sourceName + reason);
+        refuse("The mask " + picture->first + " of the puzzle pack " + sourceName + reason +
+               "; its piece is left out");
+        picture = pictures.erase(picture);
+    }
     for (auto& [name, bytes] : pictures) decode(name, std::move(bytes));
 }
 
@@ -154,28 +166,67 @@ void PuzzleData::decoded(const std::string& name, std::shared_ptr<platform::disp
     if (--_decoding == 0) build();
 }
 
+void PuzzleData::refuse(const std::string& reason) {
+    platform::core::Log::error(reason);
+    _refusals.push_back(reason);
+}
+
 void PuzzleData::build() {
     std::vector<std::shared_ptr<PuzzlePiece>> pieces;
     const auto& picture = _images.at(_pictureName);
+    const platform::display::BitmapData whole(picture->nativeWidth(), picture->nativeHeight(),
+                                              picture->rootPixels());
+    const Rect inside{0, 0, static_cast<float>(whole.width()), static_cast<float>(whole.height())};
     for (const PieceEntry& entry : _entries) {
         const auto mask = _images.find(maskName(entry.id));
         if (mask == _images.end()) continue;
-        pieces.push_back(std::make_shared<PuzzlePiece>(
-            entry.id, std::make_shared<PieceImage>(picture, mask->second, entry.rect), entry.neighbors,
-            entry.rect));
+        const Rect& r = entry.rect;
+        const std::string piece =
+            "The piece " + std::to_string(entry.id) + " of the puzzle pack " + _sourceName;
+        if (!(r.x >= inside.x && r.y >= inside.y && r.width > 0 && r.height > 0 &&
+              r.x + r.width <= inside.width && r.y + r.height <= inside.height)) {
+            refuse(piece + " lies outside the picture; it is left out");
+            continue;
+        }
+        if (mask->second->nativeWidth() != static_cast<int>(std::lround(r.width)) ||
+            mask->second->nativeHeight() != static_cast<int>(std::lround(r.height))) {
+            refuse(piece + " has a mask of another size than its rectangle; it is left out");
+            continue;
+        }
+        PieceCut::Piece cut = PieceCut::cut(whole, *mask->second, r);
+        auto image = std::make_shared<platform::display::Image>(cut.texture);
+        image->setPixelHitArea(cut.hitArea);
+        auto made = std::make_shared<PuzzlePiece>(entry.id, image, entry.neighbors, r);
+        made->setName("piece_" + std::to_string(entry.id));
+        made->setVolumeFilters(_filters);
+        pieces.push_back(std::move(made));
     }
     const int total = static_cast<int>(pieces.size());
     _jPuzzle = std::make_shared<JigsawPuzzle>(std::move(pieces), total, _view, _border, _audio, _puzzle);
     _jPuzzle->setAutoPlace(false);
     _jPuzzle->setAutoGroup(true);
     _jPuzzle->load();
+    _boardComplete = _jPuzzle->addScopedEventListener(JigsawPuzzle::COMPLETE,
+                                                      [this](platform::display::Event&) { showFinished(); });
     dispatchEventWith(platform::display::Event::COMPLETE);
+}
+
+void PuzzleData::showFinished() {
+    const auto found = _images.find(_pictureName);
+    if (!_jPuzzle || found == _images.end()) return;
+    auto image = std::make_shared<platform::display::Image>(found->second);
+    image->setSmoothing(false);
+    image->setPosition(_view.width / 2 - found->second->width() / 2,
+                       _view.height / 2 - found->second->height() / 2);
+    _jPuzzle->disposeBoard();
+    _jPuzzle->container()->addChild(image);
 }
 
 void PuzzleData::destroy() {
     for (const auto& decoder : _decoders) decoder->cancel();
     _decoding = 0;
     removeEventListeners();
+    _boardComplete.reset();
     _config = Value();
     _images.clear();
     _entries.clear();

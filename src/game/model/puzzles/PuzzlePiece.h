@@ -4,8 +4,10 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "game/model/puzzles/PuzzleFilter.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Tween.h"
@@ -51,6 +53,9 @@ public:
     bool onPlace() const { return _onPlace; }
     void setOnPlace(bool value) { _onPlace = value; }
     bool destroyed() const { return _destroyed; }
+    // The pack's filter descriptions, carried for the piece (a group takes its first piece's).
+    const std::vector<PuzzleFilter>& volumeFilters() const { return _volumeFilters; }
+    void setVolumeFilters(std::vector<PuzzleFilter> filters) { _volumeFilters = std::move(filters); }
     virtual bool isGroup() const { return false; }
     // The pieces it stands for: one, or a group's members.
     virtual int size() const { return 1; }
@@ -99,6 +104,7 @@ private:
     std::shared_ptr<platform::display::Sprite> _container;
     bool _onPlace = false;
     bool _destroyed = false;
+    std::vector<PuzzleFilter> _volumeFilters;
     std::shared_ptr<platform::display::Tween> _turn;
     std::shared_ptr<platform::display::Tween> _move;
 };

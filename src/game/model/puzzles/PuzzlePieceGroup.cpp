@@ -13,6 +13,7 @@ namespace pd = platform::display;
 PuzzlePieceGroup::PuzzlePieceGroup(const std::shared_ptr<PuzzlePiece>& mainPiece)
     : PuzzlePiece(mainPiece->id() + GROUP_ID_OFFSET, std::make_shared<pd::Sprite>(), {},
                   mainPiece->originalRect()) {
+    setVolumeFilters(mainPiece->volumeFilters());
     rotate(mainPiece->orientation(), false, false);
     dockPiece(mainPiece, false);
     setPosition(mainPiece->x(), mainPiece->y());

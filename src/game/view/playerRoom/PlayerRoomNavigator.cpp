@@ -1,13 +1,17 @@
 #include "game/view/playerRoom/PlayerRoomNavigator.h"
 
 #include "game/asset/common/cases/QuestTaskCollectionAsset.h"
+#include "game/asset/common/cases/QuestTaskPuzzleAsset.h"
 #include "game/model/cases/CaseProfile.h"
 #include "game/model/cases/quest/tasks/IQuestTask.h"
 #include "game/model/cases/quest/tasks/QuestTaskType.h"
 #include "game/model/events/GameEventsController.h"
+#include "game/model/puzzles/Puzzles.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfCollectionReady.h"
 #include "game/notify/NtfNavigateTo.h"
+#include "game/notify/NtfPuzzleReady.h"
+#include "game/view/laboratory/puzzles/PuzzleContentView.h"
 #include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/events/WindowEventView.h"
 #include "platform/core/Log.h"
@@ -17,8 +21,7 @@ namespace game {
 namespace {
 
 // The destinations whose windows come with later features.
-constexpr const char* LATER[] = {"inventory", "store",    "puzzles",   "gifts",
-                                 "friends",   "marathon", "ad_reward", "decors"};
+constexpr const char* LATER[] = {"inventory", "store", "gifts", "friends", "marathon", "ad_reward", "decors"};
 
 }  // namespace
 
@@ -47,7 +50,26 @@ void PlayerRoomNavigator::announceCollectionTasks() {
     }
 }
 
+// Each running puzzle task, story first, hears that its puzzle is about to be shown.
+void PlayerRoomNavigator::announcePuzzleTasks() {
+    if (!_injector->hasMapping<CaseProfile>() || !_injector->hasMapping<NtfPuzzleReady>() ||
+        !_injector->hasMapping<Puzzles>())
+        return;
+    const auto ready = _injector->getInstance<NtfPuzzleReady>();
+    const auto puzzles = _injector->getInstance<Puzzles>();
+    for (const auto& task : _injector->getInstance<CaseProfile>()->allActiveTasks()) {
+        if (&task->questTaskType() != &QuestTaskType::PUZZLE) continue;
+        if (const auto asset = std::dynamic_pointer_cast<QuestTaskPuzzleAsset>(task->taskAsset()))
+            ready->dispatch(puzzles->getPuzzle(asset->puzzleID()));
+    }
+}
+
 void PlayerRoomNavigator::navigateTo(const std::string& name) {
+    if (name == "puzzles") {
+        announcePuzzleTasks();
+        _windowsList->addWindow(std::make_shared<PuzzleContentView>());
+        return;
+    }
     if (name == "collections") {
         announceCollectionTasks();
         _windowsList->addWindow(std::make_shared<CollectionWindowView>());

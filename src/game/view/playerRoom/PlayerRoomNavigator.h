@@ -30,6 +30,7 @@ public:
 private:
     void navigateTo(const std::string& name);
     void announceCollectionTasks();
+    void announcePuzzleTasks();
 
     std::shared_ptr<NtfNavigateTo> _ntfNavigateTo;
     std::shared_ptr<WindowsList> _windowsList;

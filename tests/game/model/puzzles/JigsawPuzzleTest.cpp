@@ -475,6 +475,20 @@ TEST_F(Jigsaw, PlacedPiecesAreSavedOnlyWhenAsked) {
     EXPECT_EQ(jigsaw->save(), pieceRecord(2, 500, 300, 0) + placed);
 }
 
+// The piece picked up last lies on top, and the saved board keeps that stacking.
+TEST_F(Jigsaw, APickedUpPieceIsSavedLastSoItComesBackOnTop) {
+    auto jigsaw = board(row(3));
+    jigsaw->setAutoGroup(false);
+    jigsaw->setAutoPlace(false);
+    jigsaw->load(pieceRecord(1, 300, 300, 0) + pieceRecord(2, 500, 300, 0) + pieceRecord(3, 700, 300, 0));
+    drag(*jigsaw, jigsaw->pieces()[0], pd::Point{20, 0});
+    run();
+    const Bytes saved = jigsaw->save(false);
+    EXPECT_EQ(saved, pieceRecord(2, 500, 300, 0) + pieceRecord(3, 700, 300, 0) + pieceRecord(1, 320, 300, 0));
+    jigsaw->load(saved);
+    EXPECT_EQ(jigsaw->container()->getChildAt(jigsaw->container()->numChildren() - 1), jigsaw->pieces()[0]);
+}
+
 TEST_F(Jigsaw, BrokenSavedBytesRestoreWhatTheyCanAndScatterTheRest) {
     const Bytes good =
         pieceRecord(2, 300, 200, 1) + Bytes{0x67, 0x00, 0x64, 0x00, 0x64, 0x00, 0x02, 0x03, 0x04, 0x2E};

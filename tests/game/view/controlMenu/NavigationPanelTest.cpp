@@ -12,12 +12,16 @@
 #include "game/model/events/GameEventsController.h"
 #include "game/model/gifts/GiftsController.h"
 #include "game/model/inventory/ItemsController.h"
+#include "game/model/puzzles/Puzzles.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfDecorUpgradeComplete.h"
 #include "game/notify/NtfInventoryItemAssetAdded.h"
 #include "game/notify/NtfNavigateTo.h"
 #include "game/notify/NtfNeedCollectionIndicator.h"
 #include "game/notify/NtfNewEventStarted.h"
+#include "game/notify/NtfPuzzleChanged.h"
+#include "game/notify/NtfPuzzleCompleted.h"
+#include "game/notify/NtfPuzzlePieceAdded.h"
 #include "game/notify/NtfShowMeHowElementUI.h"
 #include "game/notify/NtfShowMeQuestPanel.h"
 #include "game/notify/NtfTutorPointerRequest.h"
@@ -70,6 +74,10 @@ struct NavigationPanelTest : hudtest::HudFixture {
         return view.iconsPanel()->getChildByName(icon + "_exclamation")->visible();
     }
     std::vector<std::string> takeHeard() { return std::exchange(heard, {}); }
+    template <class N>
+    static void mapOnce(platform::mvc::Injector& injector) {
+        if (!injector.hasMapping<N>()) injector.map<N>().asSingleton();
+    }
     // One event, running from a day ago for a week, open to every level.
     hudtest::json runningEvent() const {
         return hudtest::json::parse(
@@ -173,6 +181,38 @@ TEST_F(NavigationPanelTest, ATapAnnouncesTheDestinationAndALockedPuzzleTapDoesNo
     EXPECT_EQ(takeHeard(), (std::vector<std::string>{"no arrows", "navigate collections"}));
     tap(*view, "puzzles");
     EXPECT_TRUE(takeHeard().empty());
+}
+
+// Once its first piece has come the first puzzle is unlocked: the icon opens the album, and
+// its mark shows a new piece until then.
+TEST_F(NavigationPanelTest, AnUnlockedFirstPuzzleOpensTheAlbumAndANewPieceMarksTheIcon) {
+    hudtest::json items = hudtest::json::parse(profiletest::PROJECT)["data"]["item"];
+    items.push_back({{"name", "puzzle_1"},
+                     {"type", "puzzle"},
+                     {"image", "items/p1.png"},
+                     {"assetUrl", "puzzles/one.zip"},
+                     {"piece", {"pp_1_1", "pp_1_2"}}});
+    for (const char* piece : {"pp_1_1", "pp_1_2"})
+        items.push_back(
+            {{"name", piece}, {"type", "puzzle_piece"}, {"image", "items/p.png"}, {"target", "puzzle_1"}});
+    for (auto mapped :
+         {&mapOnce<NtfPuzzleChanged>, &mapOnce<NtfPuzzleCompleted>, &mapOnce<NtfPuzzlePieceAdded>})
+        mapped(in);
+    start("level", "1", 1, {{"item", items}});
+    in.map<Puzzles>().asSingleton();
+    enter(LocationType::MAP);
+    const auto view = open();
+    takeHeard();
+    tap(*view, "puzzles");
+    EXPECT_TRUE(takeHeard().empty()) << "locked";
+    EXPECT_FALSE(badgeShown(*view, "puzzles"));
+
+    in.getInstance<Puzzles>()->addRandomPiece("puzzle_1");
+    EXPECT_TRUE(badgeShown(*view, "puzzles"));
+    takeHeard();
+    tap(*view, "puzzles");
+    EXPECT_EQ(takeHeard(), (std::vector<std::string>{"no arrows", "navigate puzzles"}));
+    EXPECT_FALSE(badgeShown(*view, "puzzles"));
 }
 
 TEST_F(NavigationPanelTest, ASecondShowMeHowPutsTheFirstIconBackBeforeTheNextPulses) {

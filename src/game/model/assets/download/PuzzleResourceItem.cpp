@@ -3,6 +3,7 @@
 #include <any>
 #include <utility>
 
+#include "game/APIDataBase/ErrorReportSender.h"
 #include "game/model/puzzles/JigsawPuzzle.h"
 #include "game/model/puzzles/PuzzleData.h"
 #include "game/model/puzzles/Puzzles.h"
@@ -23,6 +24,7 @@ void PuzzleResourceItem::inject(platform::mvc::Injector& in) {
     in.fill(_loop);
     if (in.hasMapping<AudioPlayer>()) in.fill(_audioPlayer);
     if (in.hasMapping<Puzzles>()) in.fill(_puzzles);
+    if (in.hasMapping<ErrorReportSender>()) in.fill(_reports);
 }
 
 std::shared_ptr<JigsawPuzzle> PuzzleResourceItem::puzzle() const {
@@ -40,12 +42,14 @@ void PuzzleResourceItem::taskCompleted(const AssetData& data) {
     } catch (const platform::core::Error& e) {
         return complete(e.message());
     }
-    _completeListener = _puzzleData->addScopedEventListenerOnce(platform::display::Event::COMPLETE,
-                                                                [this](platform::display::Event&) {
-                                                                    _errorListener.reset();
-                                                                    _dynamicData = Value::null();
-                                                                    complete();
-                                                                });
+    _completeListener = _puzzleData->addScopedEventListenerOnce(
+        platform::display::Event::COMPLETE, [this](platform::display::Event&) {
+            _errorListener.reset();
+            _dynamicData = Value::null();
+            if (_reports)
+                for (const std::string& refusal : _puzzleData->refusals()) _reports->sendReport(refusal);
+            complete();
+        });
     _errorListener =
         _puzzleData->addScopedEventListenerOnce(PuzzleData::ERROR, [this](platform::display::Event& event) {
             _completeListener.reset();

@@ -9,6 +9,7 @@
 namespace game {
 
 class AudioPlayer;
+class ErrorReportSender;
 class JigsawPuzzle;
 class PuzzleData;
 class Puzzles;
@@ -16,7 +17,8 @@ class Puzzles;
 // A puzzle pack. Its bytes build the puzzle data over the play area (0, 0, 1183, 530),
 // with the audio player and the puzzle model of the pack's address where the game maps
 // them; the item completes when the board is built, on a later turn. A pack that cannot
-// make a board completes the item with the reason as its error.
+// make a board completes the item with the reason as its error; each piece the pack had
+// to leave out is reported.
 class PuzzleResourceItem : public ResourceItem {
 public:
     static constexpr float PLAY_AREA_WIDTH = 1183;
@@ -41,6 +43,7 @@ private:
     std::string _address;
     std::shared_ptr<AudioPlayer> _audioPlayer;
     std::shared_ptr<Puzzles> _puzzles;
+    std::shared_ptr<ErrorReportSender> _reports;
     std::shared_ptr<platform::runtime::EventLoop> _loop;
     std::unique_ptr<PuzzleData> _puzzleData;
     platform::display::ScopedEventListener _completeListener;

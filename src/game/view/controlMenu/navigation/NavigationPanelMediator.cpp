@@ -13,6 +13,7 @@
 #include "game/model/events/GameEventsController.h"
 #include "game/model/gifts/GiftsController.h"
 #include "game/model/inventory/ItemsController.h"
+#include "game/model/puzzles/Puzzles.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/screens/LocationType.h"
 #include "game/model/showmehow/ShowMeHowType.h"
@@ -126,13 +127,37 @@ void NavigationPanelMediator::applyIconRules(bool inRoom) {
 }
 
 void NavigationPanelMediator::checkBadges() {
-    if (AnimatedWindowView* puzzles = badge("puzzles_exclamation")) puzzles->setVisible(false);
+    if (AnimatedWindowView* puzzles = badge("puzzles_exclamation")) puzzles->setVisible(newPuzzlePiece());
     if (AnimatedWindowView* marathon = badge("marathon_exclamation"))
         marathon->setVisible(_marathon->checkRewardTime());
     const bool complete = someCollectionComplete();
     if (AnimatedWindowView* collections = badge("collections_exclamation")) collections->setVisible(complete);
     _ntfNeedCollectionIndicator->dispatch(complete);
     if (AnimatedWindowView* gifts = badge("gifts_exclamation")) gifts->setVisible(!_gifts->gifts().empty());
+}
+
+// Each puzzle checks whether all its pieces are in; the mark shows while a new piece waits.
+bool NavigationPanelMediator::newPuzzlePiece() const {
+    if (!_injector->hasMapping<Puzzles>()) return false;
+    const auto puzzles = _injector->getInstance<Puzzles>();
+    for (const auto& puzzle : puzzles->puzzlesList())
+        if (puzzle->id()) puzzles->puzzlecomplate(*puzzle->id());
+    return puzzles->haveNewPiece();
+}
+
+// The album opens once the first puzzle is unlocked; opening it skips the puzzle tutorial's
+// first step when the tutorial has not begun, and clears the new-piece mark.
+bool NavigationPanelMediator::openPuzzles() {
+    if (!_injector->hasMapping<Puzzles>()) return false;
+    const auto puzzles = _injector->getInstance<Puzzles>();
+    if (puzzles->isLocked(FIRST_PUZZLE)) return false;
+    const auto controller = tutorials();
+    if (const auto tutor = controller ? controller->getTutor(PUZZLE_TUTOR) : nullptr;
+        tutor && tutor->steps() == 0 && tutor->currentStepIndex() == 0)
+        tutor->skipCurrentStep();
+    puzzles->resetPieces();
+    if (AnimatedWindowView* mark = badge("puzzles_exclamation")) mark->setVisible(false);
+    return true;
 }
 
 // Asking for the events makes them on the first showing of the panel.
@@ -161,11 +186,7 @@ void NavigationPanelMediator::onIconTouch(DisplayObject* icon, platform::display
     auto* touch = dynamic_cast<platform::display::TouchEvent*>(&event);
     if (!touch || !touch->getTouch(icon, platform::display::TouchPhase::Ended)) return;
     stopPulse();
-    if (icon->name() == NavigationIconType::PUZZLES.name()) {
-        // The puzzles open in their album, which this build has not yet: the icon does
-        // nothing, as it does while the first puzzle is locked.
-        return;
-    }
+    if (icon->name() == NavigationIconType::PUZZLES.name() && !openPuzzles()) return;
     _ntfShowMeQuestPanel->dispatch(false);
     _ntfNavigateTo->dispatch(icon->name());
 }

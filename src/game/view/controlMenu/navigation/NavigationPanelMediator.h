@@ -41,6 +41,8 @@ class TutorialController;
 class NavigationPanelMediator : public UIControlMediator {
 public:
     static constexpr const char* TUTOR = "player_room_tutor";
+    static constexpr const char* PUZZLE_TUTOR = "puzzle_tutor";
+    static constexpr const char* FIRST_PUZZLE = "puzzle_1";
     static constexpr float BADGE_OFFSET = 30;
     static constexpr float PULSE_FORCE = 1.6f;
     static constexpr double PULSE_HALF_S = 0.6;
@@ -71,6 +73,8 @@ private:
     };
 
     void checkBadges();
+    bool newPuzzlePiece() const;
+    bool openPuzzles();
     bool someEventListed() const;
     bool someCollectionComplete() const;
     void onIconTouch(platform::display::DisplayObject* icon, platform::display::Event& event);

@@ -10,6 +10,7 @@
 #include "game/asset/common/cases/QuestTaskAsset.h"
 #include "game/asset/common/cases/QuestTaskAssetList.h"
 #include "game/asset/common/cases/QuestTaskCollectionAsset.h"
+#include "game/asset/common/cases/QuestTaskPuzzlePieceAsset.h"
 #include "game/asset/common/cases/QuestTaskRoomAsset.h"
 #include "game/asset/common/cases/QuestTaskSnetchenAsset.h"
 #include "game/asset/common/gameLocations/GameLocationAsset.h"
@@ -37,6 +38,7 @@
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/location/GameLocation.h"
 #include "game/model/profile/UserHealth.h"
+#include "game/model/puzzles/Puzzles.h"
 #include "game/model/room/PlayRoomProfile.h"
 #include "game/model/room/RoomGameModeType.h"
 #include "game/model/room/RoomRewards.h"
@@ -68,6 +70,8 @@
 #include "game/view/FaderEffector.h"
 #include "game/view/controlMenu/tasksMenu/TaskImageViews.h"
 #include "game/view/laboratory/interview/InterviewWindowView.h"
+#include "game/view/laboratory/puzzles/PuzzleContentView.h"
+#include "game/view/laboratory/puzzles/PuzzleWindowView.h"
 #include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/quest/QuestDropItemView.h"
 #include "game/view/windows/quest/QuestWindowView.h"
@@ -522,10 +526,9 @@ void QuestWindowMediator::checkRoom() {
             _ntfShowMeHowRequested->dispatch(task, location);
             _ntfShowMeHowHide->dispatch();
         } else if (&task->type() == &QuestTaskType::PUZZLE || &task->type() == &QuestTaskType::PUZZLE_PIECE) {
-            // The puzzle windows come with their own work; their tutorial may take over.
-            if (!puzzleTutorTakesOver())
-                platform::core::Log::info("quest window: this build has no window for the task " +
-                                          task->id().value_or("") + " of kind " + task->type().name());
+            // The puzzle tutorial may take over; else the album, or the task's puzzle, opens
+            // once this window has gone.
+            if (!puzzleTutorTakesOver()) openPuzzleWindow(*task);
         } else if (&task->type() == &QuestTaskType::COLLECTION) {
             // Opens once this window has gone.
             const auto* collection = dynamic_cast<const QuestTaskCollectionAsset*>(task.get());
@@ -538,6 +541,17 @@ void QuestWindowMediator::checkRoom() {
         return;
     }
     closeWindow();
+}
+
+void QuestWindowMediator::openPuzzleWindow(const QuestTaskAsset& task) {
+    if (&task.type() == &QuestTaskType::PUZZLE) {
+        windowsList()->addWindow(std::make_shared<PuzzleContentView>());
+        return;
+    }
+    const auto* piece = dynamic_cast<const QuestTaskPuzzlePieceAsset*>(&task);
+    const auto puzzles = injector()->hasMapping<Puzzles>() ? injector()->getInstance<Puzzles>() : nullptr;
+    const auto puzzle = piece && puzzles ? puzzles->getPuzzleItemAsset(piece->puzzleID()) : nullptr;
+    if (puzzle) windowsList()->addWindow(std::make_shared<PuzzleWindowView>(puzzle));
 }
 
 bool QuestWindowMediator::puzzleTutorTakesOver() {

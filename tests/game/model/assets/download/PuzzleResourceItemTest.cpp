@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -6,6 +7,7 @@
 #include "game/model/assets/download/LoaderFixture.h"
 #include "game/model/assets/download/PuzzleResourceItem.h"
 #include "game/model/puzzles/JigsawPuzzle.h"
+#include "game/model/puzzles/PuzzlePieceGroup.h"
 #include "game/model/puzzles/Puzzles.h"
 #include "game/model/sound/AudioPlayer.h"
 #include "support/ContentDir.h"
@@ -49,6 +51,14 @@ ZipMembers without(ZipMembers members, const std::string& name) {
 ZipMembers with(ZipMembers members, const std::string& name, const std::string& content) {
     members = without(std::move(members), name);
     members.emplace_back(name, content);
+    return members;
+}
+
+// The pack with empty entries added up to `count` entries in all.
+ZipMembers manyEntries(size_t count) {
+    ZipMembers members = pack();
+    while (members.size() < count)
+        members.emplace_back("extra_" + std::to_string(members.size()) + ".txt", "");
     return members;
 }
 
@@ -123,6 +133,11 @@ TEST_F(PuzzleItemTest, APackThatCannotMakeABoardCompletesWithTheError) {
          "gives no picture size"},
         {"no picture", bytesOf(without(pack(), "puzzle.png")), "has no picture"},
         {"a mask that does not decode", bytesOf(with(pack(), "mask_2.png", "garbage")), "Cannot decode"},
+        {"the configuration in capitals",
+         bytesOf(with(without(pack(), "config.json"), "Config.json", CONFIG)), "has no config.json"},
+        {"a picture over 4096 a side", bytesOf(with(pack(), "puzzle.png", pngBytes(4097, 1))),
+         "more than 4096"},
+        {"more than 300 entries", bytesOf(manyEntries(301)), "more than 300 entries"},
     };
     const auto factory = manual();
     for (const auto& c : cases) {
@@ -173,9 +188,76 @@ TEST_F(PuzzleItemTest, PieceIdsOutsideOneTo127OrRepeatedAreLeftOut) {
     EXPECT_EQ(board->pieces()[1]->id(), 127);
 }
 
+// Entries are found by their exact names; a piece whose rectangle leaves the picture or
+// whose mask has another size is left out and reported; the rest make the board.
+TEST_F(PuzzleItemTest, PiecesThatDoNotFitThePictureAreLeftOutAndReported) {
+    const std::string config = R"({"data": {
+        "puzzle": {"width": 8, "height": 4},
+        "pieces": {"piece": [
+            {"id": 1, "rect": {"x": 0, "y": 0, "width": 4, "height": 4}},
+            {"id": 2, "rect": {"x": 6, "y": 0, "width": 4, "height": 4}},
+            {"id": 3, "rect": {"x": 4, "y": 0, "width": 4, "height": 4}},
+            {"id": 4, "rect": {"x": 4, "y": 0, "width": 4, "height": 4}},
+            {"id": 5, "rect": {"x": 4, "y": 0, "width": 4, "height": 4}}
+        ]}
+    }})";
+    const ZipMembers members = {{"config.json", config},        {"puzzle.png", pngBytes(8, 4)},
+                                {"mask_1.png", pngBytes(4, 4)}, {"mask_2.png", pngBytes(4, 4)},
+                                {"mask_3.png", pngBytes(3, 4)}, {"MASK_4.png", pngBytes(4, 4)},
+                                {"mask_5.png", pngBytes(4, 4)}};
+    const auto factory = manual();
+    const auto item = request(std::make_shared<TestRefer>(), "puzzles/fit.zip");
+    factory->tasks.at(0)->finish(bytesOf(members));
+    ASSERT_TRUE(completes(item));
+    const auto board = item->puzzle();
+    ASSERT_NE(board, nullptr) << item->error();
+    ASSERT_EQ(board->piecesTotal(), 2);
+    EXPECT_EQ(board->pieces()[0]->id(), 1);
+    EXPECT_EQ(board->pieces()[1]->id(), 5);
+    // The reports travel on their own requests, in either order.
+    const auto sent = reports(2);
+    ASSERT_EQ(sent.size(), 2u);
+    const auto sentWith = [&sent](const std::string& a, const std::string& b) {
+        return std::any_of(sent.begin(), sent.end(), [&](const std::string& report) {
+            return report.find(a) != std::string::npos && report.find(b) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(sentWith("piece 2", "outside the picture")) << sent[0] << "\n" << sent[1];
+    EXPECT_TRUE(sentWith("piece 3", "another size")) << sent[0] << "\n" << sent[1];
+}
+
+// Every piece, and a group made of it, carries the pack's filters; a finished board gives
+// way to the whole picture, centred in the view area, and takes no more touches.
+TEST_F(PuzzleItemTest, PiecesCarryThePacksFiltersAndAFinishedBoardShowsTheWholePicture) {
+    std::string config = CONFIG;
+    // Into "data", which closes at the last but one brace.
+    config.replace(config.rfind("}}"), 1,
+                   R"(, "filters": {"filter": [{"filterName": "glowFilter", "color": "#FFFFFFCC"}]}})");
+    const auto factory = manual();
+    const auto item = request(std::make_shared<TestRefer>(), "puzzles/filters.zip");
+    factory->tasks.at(0)->finish(bytesOf(with(pack(), "config.json", config)));
+    ASSERT_TRUE(completes(item));
+    const auto board = item->puzzle();
+    ASSERT_NE(board, nullptr) << item->error();
+    for (const auto& piece : board->pieces()) {
+        ASSERT_EQ(piece->volumeFilters().size(), 1u);
+        EXPECT_DOUBLE_EQ(piece->volumeFilters()[0].alpha, 0.8);
+        EXPECT_EQ(piece->name(), "piece_" + std::to_string(piece->id()));
+    }
+    EXPECT_EQ(PuzzlePieceGroup(board->pieces()[0]).volumeFilters().size(), 1u);
+
+    board->load(std::nullopt, true);
+    EXPECT_TRUE(board->freeItems().empty());
+    ASSERT_EQ(board->container()->numChildren(), 1);
+    const auto picture = board->container()->getChildAt(0);
+    EXPECT_FLOAT_EQ(picture->x(), 1183.0f / 2 - 4);
+    EXPECT_FLOAT_EQ(picture->y(), 530.0f / 2 - 2);
+    EXPECT_FLOAT_EQ(picture->width(), 8);
+}
+
 TEST_F(PuzzleItemTest, TheDemoHarbourPackMakesABoardOfItsSixPieces) {
-    const auto pack =
-        content::PuzzlePackBuilder::buildFile(testsupport::contentDir() + "/puzzles/harbour_view.json");
+    const auto pack = content::PuzzlePackBuilder::buildFile(testsupport::contentDir() +
+                                                            "/puzzles/storage/puzzles/harbour_view.json");
     write(dir / "storage" / "puzzles" / "harbour_view.zip", std::string(pack.begin(), pack.end()));
     const auto item = std::dynamic_pointer_cast<PuzzleResourceItem>(assets->getResourceItem(
         std::make_shared<TestRefer>(), ResourceParam("puzzles/harbour_view.zip", ResourceType::PUZZLE,
@@ -184,8 +266,8 @@ TEST_F(PuzzleItemTest, TheDemoHarbourPackMakesABoardOfItsSixPieces) {
     const auto board = item->puzzle();
     ASSERT_NE(board, nullptr) << item->error();
     ASSERT_EQ(board->piecesTotal(), 6);
-    EXPECT_FLOAT_EQ(board->border().width, 360);
-    EXPECT_FLOAT_EQ(board->border().height, 240);
+    EXPECT_FLOAT_EQ(board->border().width, 720);
+    EXPECT_FLOAT_EQ(board->border().height, 400);
     for (const auto& piece : board->pieces()) {
         SCOPED_TRACE(piece->id());
         const auto bounds = piece->viewObject()->getBounds(piece->viewObject().get());

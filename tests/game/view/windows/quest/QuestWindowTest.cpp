@@ -34,6 +34,7 @@
 #include "game/view/controlMenu/tasksMenu/TaskImageMediators.h"
 #include "game/view/controlMenu/tasksMenu/TaskImageViews.h"
 #include "game/view/laboratory/interview/InterviewWindowView.h"
+#include "game/view/laboratory/puzzles/PuzzleContentView.h"
 #include "game/view/playerRoom/PlayerRoomNavigator.h"
 #include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/quest/QuestDropItemMediator.h"
@@ -394,11 +395,16 @@ TEST_F(QuestGoToTest, APuzzleTaskLetsAFreshPuzzleTutorialTakeOver) {
     EXPECT_EQ(windows->getWindowByClass<QuestWindowView>(), nullptr);
     EXPECT_FALSE(loggedLike("has no window")) << "the tutorial took over";
 
-    // Once the tutorial is done, the puzzle has no window yet: the log says so.
+    // Once the tutorial is done, the task opens the album.
     tutors->running["puzzle_tutor"]->done = true;
     const auto again = openQuest("p.1");
     press(*again, "btn_quest");
-    EXPECT_TRUE(loggedLike("has no window for the task t1 of kind puzzle"));
+    advance(1);
+    const auto& queued = windows->windowQueue();
+    EXPECT_TRUE(windows->getWindowByClass<PuzzleContentView>() ||
+                std::any_of(queued.begin(), queued.end(), [](const std::shared_ptr<IWindow>& w) {
+                    return std::dynamic_pointer_cast<PuzzleContentView>(w) != nullptr;
+                }));
 }
 
 // With an interview waiting for the map, the claim goes to the map and the quest completes
