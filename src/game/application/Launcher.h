@@ -40,6 +40,9 @@ class Launcher {
 public:
     // The offer wall's SDK key comes from this variable of the process environment.
     static constexpr const char* OFFER_WALL_KEY_VARIABLE = "KESTROVA_OFFER_WALL_KEY";
+    // The attribution SDK's developer key and the App Store application id it is given.
+    static constexpr const char* ATTRIBUTION_KEY_VARIABLE = "KESTROVA_ATTRIBUTION_KEY";
+    static constexpr const char* APP_STORE_ID_VARIABLE = "KESTROVA_APP_STORE_ID";
 
     explicit Launcher(LaunchOptions options) : _options(std::move(options)) {}
 

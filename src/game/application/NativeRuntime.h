@@ -3,6 +3,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Clock.h"
 #include "platform/display/NativeStage.h"
+#include "platform/native/BillingSdk.h"
 #include "platform/native/LocalNotificationsSdk.h"
 #include "platform/native/ProcessRestarter.h"
 #include "platform/render/Painter.h"
@@ -33,6 +34,8 @@ struct NativeRuntime {
     // What draws the stage, for views that draw into textures of their own; none where
     // nothing is drawn.
     platform::render::Painter* painter = nullptr;
+    // The stores' billing; the payments adapter is made over it.
+    platform::native::BillingSdk* billing = nullptr;
 };
 
 }  // namespace game
