@@ -2,6 +2,7 @@
 
 #include "game/APIDataBase/ServerAPIFixture.h"
 #include "game/APIDataBase/ServerLink.h"
+#include "game/model/HardRestart.h"
 #include "game/command/store/ApplyPurchase.h"
 #include "game/model/social/struct/payments/PendingPurchases.h"
 #include "platform/runtime/LocalStoreDatabase.h"
@@ -373,4 +374,23 @@ TEST_F(ServerAPIFixture, AGiftAnswerReachesTheCallerAsAOneElementList) {
     settle();
     EXPECT_EQ(answers.size(), 1u) << "a failure only reports";
     EXPECT_FALSE(ServerAPI::offline());
+}
+
+TEST_F(ServerAPIFixture, ALogoutSendsTheChangeLogAndRestartsOnceItsAnswerIsIn) {
+    guestSession();
+    settle();
+    int hardRestarts = 0;
+    injector->map<game::HardRestart>(game::HARD_RESTART)
+        .toValue(std::make_shared<game::HardRestart>([&] { ++hardRestarts; }));
+    const auto social = std::make_shared<game::SocialController>();
+    social->inject(*injector);
+    game::SocialController::storeSocialNetwork("fb_mobile");
+    const size_t uploadsBefore = received("/api/storage.applyChanges").size();
+    closeCase("level_up");
+    social->logout();
+    EXPECT_EQ(hardRestarts, 0) << "the progress not sent yet goes first";
+    EXPECT_EQ(game::SocialController::getSocialNetwork(), "");
+    turnUntil([&] { return hardRestarts == 1; });
+    EXPECT_TRUE(pendingIds().empty()) << "the server processed the case before the restart";
+    EXPECT_EQ(received("/api/storage.applyChanges").size(), uploadsBefore + 1);
 }
