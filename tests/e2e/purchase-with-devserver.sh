@@ -3,7 +3,8 @@
 # plays a new guest to the map; the store "rur3" then names no social network. A purchase
 # record ("pay-1", 30 hard currency) is queued for the account, as a purchase on another
 # device leaves it. Run 2 credits it at the start (doubled: the first purchase), then
-# connects Facebook from the accounts window and disconnects it, which restarts the game.
+# connects Facebook from the accounts window (the game restarts with it) and disconnects
+# it, which restarts the game as a guest.
 #   purchase-with-devserver.sh DEVSERVER KESTROVA CURL SQLITE3 ASSETS WORK RUN1 RUN2
 # Afterwards the server holds one "purchase_charge" case of "pay-1", the progress is paid
 # with 20 + 60 hard currency, the journal holds the store's connection with 15 products,
@@ -39,7 +40,7 @@ cp out out1
 cp err err1
 
 run_game_or_fail "$kestrova" "$work/storage" "$run2"
-require_pictures "$kestrova" credited.png connected.png
+require_pictures "$kestrova" credited.png connected.png disconnect.png
 
 fetch_progress "$curl"
 fetch_case_names "$curl"

@@ -327,6 +327,7 @@ TEST_F(ServerAPIFixture, PendingPurchasesAreReportedNewestFirstAndKeptUntilAnswe
         p.set("purchaseToken", token);
         EXPECT_TRUE(pending->add(p));
     }
+    injector->map<game::ServerAPI>().toValue(api);
     const auto report = [&] { injector->instantiate<game::ApplyPurchase>()->execute(pending); };
 
     addFault("/api/payments.applyPurchase", [](devserver::Fault& f) {

@@ -56,24 +56,32 @@ void SocialController::inject(platform::mvc::Injector& in) {
 }
 
 void SocialController::init(const std::string& network, std::function<void()> callback) {
+    startLogin(network, std::move(callback), nullptr);
+}
+
+void SocialController::startLogin(const std::string& network, std::function<void()> callback,
+                                  std::function<void()> onFailure) {
     if (_started) return;
     if (!_login) {
         platform::core::Log::warning("social: no login in this run; \"" + network + "\" is not started");
+        if (onFailure) onFailure();
         return;
     }
     _started = true;
     storeSocialNetwork(network);
     createPayments();
-    _login->login(network, _liveness.guard([this, network, callback = std::move(callback)](
-                                               const std::shared_ptr<SocialAdapter>& adapter) {
-        if (!adapter) {
-            storeSocialNetwork("");
-            _started = false;
-            return;
-        }
-        setSocialAdapter(adapter);
-        if (callback) callback();
-    }));
+    _login->login(network,
+                  _liveness.guard([this, callback = std::move(callback), onFailure = std::move(onFailure)](
+                                      const std::shared_ptr<SocialAdapter>& adapter) {
+                      if (!adapter) {
+                          storeSocialNetwork("");
+                          _started = false;
+                          if (onFailure) onFailure();
+                          return;
+                      }
+                      setSocialAdapter(adapter);
+                      if (callback) callback();
+                  }));
 }
 
 void SocialController::logout() {
@@ -123,8 +131,16 @@ std::string SocialController::userPhoto() const {
 }
 
 void SocialController::reConnect(const std::function<void()>& callback) {
-    initOnlyPayment();
-    if (callback) callback();
+    const std::string network = getSocialNetwork();
+    const auto asGuest = [this, callback] {
+        initOnlyPayment();
+        if (callback) callback();
+    };
+    if (network.empty() || _started) {
+        asGuest();
+        return;
+    }
+    startLogin(network, callback, asGuest);
 }
 
 void SocialController::createPayments() {

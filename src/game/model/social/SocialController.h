@@ -49,9 +49,9 @@ public:
     static constexpr double LOGOUT_UPLOAD_WAIT_MS = 5000;
 
     // Logs the network out and clears the stored name; then sends the change log and,
-    // once its answer is in (or after 5 s), empties it and restarts the game hard. With a network stored but
-    // not logged in during this run (a start does not log in by itself) the stored name is cleared and the
-    // game restarts all the same; with none stored nothing happens.
+    // once its answer is in (or after 5 s), empties it and restarts the game hard. With a
+    // network stored but not logged in during this run the stored name is cleared and
+    // the game restarts all the same; with none stored nothing happens.
     void logout();
 
     // A network is stored.
@@ -76,8 +76,9 @@ public:
 
     // Creates the payments adapter without a social network (guest play).
     void initOnlyPayment() { createPayments(); }
-    // Starts the payment service, then calls back. The network's login has no SDK in
-    // this build, so nothing is waited for.
+    // A start with a stored network logs in to it, then calls back. Without one, or when
+    // that login fails (the stored choice is cleared then), the player goes on as a guest:
+    // the payments start and the callback runs all the same.
     void reConnect(const std::function<void()>& callback);
 
     // One credit notification per purchase entry, in list order.
@@ -105,6 +106,9 @@ public:
 private:
     std::shared_ptr<IWindow> shownWaitingWindow() const;
     void createPayments();
+    // The login's answer; `onFailure` runs after a failed one.
+    void startLogin(const std::string& network, std::function<void()> callback,
+                    std::function<void()> onFailure);
     // Whether the loaded profile may be shown.
     bool profileLoaded() const;
 

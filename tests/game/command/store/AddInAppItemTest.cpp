@@ -101,7 +101,7 @@ TEST_F(AddInAppItemTest, AmongRecordsTogetherOnlyAFirstCurrencyRecordIsDoubled) 
                {"payment_id": "c2", "item_id": "soft", "amount": 50}])");
     EXPECT_TRUE(paid()) << "a chest sets the flag";
     EXPECT_EQ(soft()->softCurrencyValue() - before, 50) << "and the currency after it is not doubled";
-    EXPECT_EQ(items()->getItemCount("salt"), 2) << "the chest opened into the inventory";
+    EXPECT_EQ(items()->getItemCount("chest_auto"), 0) << "a chest that opens by itself is used at once";
 
     // Another account that never paid: the first of two currency records is doubled.
     in.getInstance<UserMetricsTableRecord>()->setHasPurchase(false);

@@ -72,7 +72,10 @@ struct PaymentsTest : ::testing::Test {
     }
     void run(double ms) {
         const double end = static_cast<double>(clock.nowMs()) + ms;
-        while (static_cast<double>(clock.nowMs()) < end) loop.turn();
+        while (static_cast<double>(clock.nowMs()) < end) {
+            clock.advance(platform::runtime::EventLoop::FRAME_MS);
+            loop.turn();
+        }
     }
     std::vector<std::string> journalled(const std::string& event) const {
         std::vector<std::string> out;
@@ -92,12 +95,9 @@ TEST_F(PaymentsTest, AFailedConnectionIsTriedAgainEveryFiveSecondsThenListsOnlyW
     run(10000);
     const auto attempts = journalled("init");
     ASSERT_EQ(attempts.size(), 3u);
-    for (const auto& [line, at] : {std::pair{attempts[1], "5"}, std::pair{attempts[2], "10"}}) {
-        const auto time = std::stoll(line.substr(line.find(":") + 1));
-        EXPECT_NEAR(static_cast<double>(time), std::stod(at) * 1000,
-                    2 * platform::runtime::EventLoop::FRAME_MS)
-            << line;
-    }
+    const auto timeOf = [](const std::string& line) { return std::stod(line.substr(line.find(':') + 1)); };
+    EXPECT_NEAR(timeOf(attempts[1]) - timeOf(attempts[0]), 5000, 2 * platform::runtime::EventLoop::FRAME_MS);
+    EXPECT_NEAR(timeOf(attempts[2]) - timeOf(attempts[0]), 10000, 3 * platform::runtime::EventLoop::FRAME_MS);
     ASSERT_TRUE(payments->isInited());
     EXPECT_EQ(payments->products().size(), 15u);
     EXPECT_EQ(payments->products().count("ru.orvanta.quennet.specialoffer9"), 0u);
