@@ -2,8 +2,8 @@
 
 #include "game/APIDataBase/ServerAPIFixture.h"
 #include "game/APIDataBase/ServerLink.h"
-#include "game/model/HardRestart.h"
 #include "game/command/store/ApplyPurchase.h"
+#include "game/model/HardRestart.h"
 #include "game/model/social/struct/payments/PendingPurchases.h"
 #include "platform/runtime/LocalStoreDatabase.h"
 #include "support/FakePayments.h"
@@ -381,8 +381,9 @@ TEST_F(ServerAPIFixture, ALogoutSendsTheChangeLogAndRestartsOnceItsAnswerIsIn) {
     guestSession();
     settle();
     int hardRestarts = 0;
-    injector->map<game::HardRestart>(game::HARD_RESTART)
-        .toValue(std::make_shared<game::HardRestart>([&] { ++hardRestarts; }));
+    injector->map<game::HardRestart>(game::HARD_RESTART).toValue(std::make_shared<game::HardRestart>([&] {
+        ++hardRestarts;
+    }));
     const auto social = std::make_shared<game::SocialController>();
     social->inject(*injector);
     game::SocialController::storeSocialNetwork("fb_mobile");
