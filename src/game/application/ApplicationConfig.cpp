@@ -93,6 +93,8 @@
 #include "game/view/controlMenu/top/TopMenuView.h"
 #include "game/view/hint/HinterMediator.h"
 #include "game/view/hint/HinterView.h"
+#include "game/view/laboratory/interview/DialogBottomPanelMediator.h"
+#include "game/view/laboratory/interview/DialogBottomPanelView.h"
 #include "game/view/laboratory/interview/InterviewWindowMediator.h"
 #include "game/view/laboratory/interview/InterviewWindowView.h"
 #include "game/view/map/CaseContentMediator.h"
@@ -208,6 +210,10 @@
 #include "game/view/windows/room/RoomPowerupItemView.h"
 #include "game/view/windows/smartphone/PhoneDialogWindowMediator.h"
 #include "game/view/windows/smartphone/PhoneDialogWindowView.h"
+#include "game/view/windows/snetchen/SnetchenDropItemMediator.h"
+#include "game/view/windows/snetchen/SnetchenDropItemView.h"
+#include "game/view/windows/snetchen/SnetchenRewardWindowMediator.h"
+#include "game/view/windows/snetchen/SnetchenRewardWindowView.h"
 #include "game/view/windows/standart/AcceptWindowItemMediator.h"
 #include "game/view/windows/standart/AcceptWindowItemView.h"
 #include "game/view/windows/standart/AcceptWindowMediator.h"
@@ -465,6 +471,7 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<AccountsWindowView>().toMediator<AccountsWindowMediator>();
     _mediatorMap->map<RateUsWindowView>().toMediator<RateUsWindowMediator>();
     _mediatorMap->map<InterviewWindowView>().toMediator<InterviewWindowMediator>();
+    _mediatorMap->map<DialogBottomPanelView>().toMediator<DialogBottomPanelMediator>();
     _mediatorMap->map<LocationUnlockedView>().toMediator<LocationUnlockedMediator>();
     _mediatorMap->map<LocationUnlockRewardView>().toMediator<LocationUnlockRewardMediator>();
     // The enter window's lists and the locked-room window.
@@ -483,6 +490,9 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<QuestWindowView>().toMediator<QuestWindowMediator>();
     _mediatorMap->map<TaskTargetView>().toMediator<TaskTargetMediator>();
     _mediatorMap->map<QuestDropItemView>().toMediator<QuestDropItemMediator>();
+    // The exchange window of the map's exchange points and its drop cells.
+    _mediatorMap->map<SnetchenRewardWindowView>().toMediator<SnetchenRewardWindowMediator>();
+    _mediatorMap->map<SnetchenDropItemView>().toMediator<SnetchenDropItemMediator>();
     _mediatorMap->map<WindowEventView>().toMediator<WindowEventMediator>();
     _mediatorMap->map<EventItemView>().toMediator<EventItemMediator>();
 }

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "game/KestrovaMobile.h"
+#include "game/application/ExchangeScriptVerb.h"
 #include "game/application/LocationScriptVerb.h"
 #include "game/application/PhoneScriptVerb.h"
 #include "game/application/RoomScriptVerb.h"
@@ -124,6 +125,7 @@ int Launcher::run() {
         addLocationScriptVerb(*script);
         addRoomScriptVerb(*script);
         addPhoneScriptVerb(*script);
+        addExchangeScriptVerb(*script);
         script->load(*_options.script);
         script->setOnFinished([&loop] { loop.quit(); });
         script->start();

@@ -66,12 +66,15 @@
 #include "game/notify/NtfPreloaderCompleted.h"
 #include "game/notify/NtfQuestTaskBegun.h"
 #include "game/notify/NtfSendAnswer.h"
+#include "game/notify/NtfSnetchenItemPurchased.h"
+#include "game/notify/NtfUpdateChangeCount.h"
 #include "game/notify/NtfWriteProgressToStorage.h"
 #include "game/root/StartupFixture.h"
 #include "game/view/ApplicationView.h"
 #include "game/view/EffectRemoveLayer.h"
 #include "game/view/EffectsLayer.h"
 #include "game/view/FaderEffectorView.h"
+#include "game/view/laboratory/interview/DialogBottomPanelView.h"
 #include "game/view/laboratory/interview/InterviewScreenView.h"
 #include "game/view/minigames/pair/MinigamePairItemView.h"
 #include "game/view/minigames/pair/MinigamePairView.h"
@@ -422,6 +425,10 @@ TEST(ApplicationConfig, TheInterviewsAreWiredInTheGame) {
     GameRoot::displayList()->stage().addChild(screen);
     EXPECT_TRUE(game.context().mediatorMap().isMediated(*screen));
     GameRoot::displayList()->stage().removeChild(screen);
+    const auto panel = std::make_shared<DialogBottomPanelView>(DialogBottomPanelView::BOT_PANEL);
+    GameRoot::displayList()->stage().addChild(panel);
+    EXPECT_TRUE(game.context().mediatorMap().isMediated(*panel));
+    GameRoot::displayList()->stage().removeChild(panel);
 }
 
 // The laboratory and the reminders are the game's own: the researches are mapped for the
@@ -468,6 +475,19 @@ TEST(ApplicationConfig, ThePhoneChatIsWiredInTheGame) {
             << name;
         GameRoot::displayList()->stage().removeChild(view.get());
     }
+}
+
+// The exchange window's notifications are the game's shared ones: the multiplier's, which
+// every drop cell hears, and the purchase's, which the quest tasks and the tasks menu hear.
+// (The window and its cells need the player's profile, which this run does not start; the
+// exchange road of the e2e tests opens them in the game.)
+TEST(ApplicationConfig, TheExchangeWindowsNotificationsAreShared) {
+    StartedGame game;
+    platform::mvc::Injector& in = game.injector();
+    ASSERT_TRUE(in.hasMapping<NtfUpdateChangeCount>());
+    ASSERT_TRUE(in.hasMapping<NtfSnetchenItemPurchased>());
+    EXPECT_EQ(in.getInstance<NtfUpdateChangeCount>(), in.getInstance<NtfUpdateChangeCount>());
+    EXPECT_EQ(in.getInstance<NtfSnetchenItemPurchased>(), in.getInstance<NtfSnetchenItemPurchased>());
 }
 
 // The purchase road's commands run in the game: the pending purchases go to the server,

@@ -15,8 +15,10 @@
 #include "game/model/assets/keyframeData/KeyframeLibrary.h"
 #include "game/model/cases/CaseProfile.h"
 #include "game/model/cases/quest/tasks/IQuestTask.h"
+#include "game/model/screens/CurrentScreen.h"
 #include "game/model/showmehow/ShowMeHowType.h"
 #include "game/model/snetchen/Snetchen.h"
+#include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfAllSnetchensLoaded.h"
 #include "game/notify/NtfScrollToMapViewItemRequested.h"
 #include "game/notify/NtfShowMeHowElementUI.h"
@@ -25,7 +27,9 @@
 #include "game/notify/NtfWindowAdded.h"
 #include "game/notify/NtfWindowRemoved.h"
 #include "game/utils/extensions/actor/ActorInjector.h"
+#include "game/view/FaderEffector.h"
 #include "game/view/map/SnetchenView.h"
+#include "game/view/windows/snetchen/SnetchenRewardWindowView.h"
 #include "platform/anim/TimelineMovie.h"
 #include "platform/core/Log.h"
 #include "platform/display/TouchEvent.h"
@@ -42,7 +46,7 @@ bool SnetchenMediator::isTap(Point from, Point to) {
 }
 
 void SnetchenMediator::inject(platform::mvc::Injector& in) {
-    in.fill(_view, _assets, _commonAssets, _actors);
+    in.fill(_view, _assets, _commonAssets, _actors, _currentScreen, _windowsList);
     in.fill(_ntfAllSnetchensLoaded, _ntfInWork, _ntfShowMeHowHide, _ntfShowMeHowElementUI, _ntfScrollTo,
             _ntfWindowAdded, _ntfWindowRemoved);
     _injector = &in;
@@ -146,9 +150,22 @@ void SnetchenMediator::checkInWork(const SnetchenAsset& record) {
 }
 
 void SnetchenMediator::openWindow(const std::shared_ptr<SnetchenAsset>& record) {
-    // The exchange window comes with the exchange points' own work.
-    platform::core::Log::info("exchange point " + record->id().value_or("") +
-                              ": this build has no exchange window");
+    const auto window = std::make_shared<SnetchenRewardWindowView>(record);
+    if (_currentScreen->getIntermediateScreens().empty()) {
+        _windowsList->addWindow(window);
+        return;
+    }
+    // Waiting screens run first: the map is entered again behind the curtain, and the
+    // window waits in the list until the map is back.
+    const std::weak_ptr<CurrentScreen> screen = _currentScreen;
+    const std::weak_ptr<WindowsList> windows = _windowsList;
+    FaderEffector::showSplash([screen, windows, window] {
+        const auto current = screen.lock();
+        const auto list = windows.lock();
+        if (!current || !list) return;
+        current->changeLocation(LocationType::MAP);
+        list->addWindow(window);
+    });
 }
 
 void SnetchenMediator::onShowMeHow(const std::shared_ptr<AssetItem>& record) {

@@ -20,6 +20,7 @@ class ActorInjector;
 class AssetItem;
 class Assets;
 class CommonAssets;
+class CurrentScreen;
 class IWindow;
 class NtfAllSnetchensLoaded;
 class NtfScrollToMapViewItemRequested;
@@ -31,13 +32,14 @@ class NtfWindowRemoved;
 class Snetchen;
 class SnetchenAsset;
 class SnetchenView;
+class WindowsList;
 
 // The exchange points' layer of the map: loads each configured point's clip, shows the
 // open ones (a point that opens meanwhile shows at once; one that closes stays until the
 // map is built again), rests them while windows are open, and takes a tap (a touch that
 // ends within SCROLL_OFFSET of where it began) on the topmost shown clip as the player
-// turning to that point, putting the point's tasks in work. It leads the show-me-how
-// guidance to a point.
+// turning to that point, putting the point's tasks in work and opening its exchange
+// window. It leads the show-me-how guidance to a point, and opens the point's window.
 class SnetchenMediator : public IResourceRefer, public std::enable_shared_from_this<SnetchenMediator> {
 public:
     static constexpr float SCROLL_OFFSET = 80;
@@ -67,6 +69,8 @@ private:
     std::shared_ptr<Assets> _assets;
     std::shared_ptr<CommonAssets> _commonAssets;
     std::shared_ptr<ActorInjector> _actors;
+    std::shared_ptr<CurrentScreen> _currentScreen;
+    std::shared_ptr<WindowsList> _windowsList;
     std::shared_ptr<NtfAllSnetchensLoaded> _ntfAllSnetchensLoaded;
     std::shared_ptr<NtfSnetchenInWorkStatus> _ntfInWork;
     std::shared_ptr<NtfShowMeHowHide> _ntfShowMeHowHide;

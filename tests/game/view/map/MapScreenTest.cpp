@@ -16,6 +16,7 @@
 #include "game/notify/NtfSnetchenInWorkStatus.h"
 #include "game/view/map/SnetchenMediator.h"
 #include "game/view/windows/location/LocationUnlockedView.h"
+#include "game/view/windows/snetchen/SnetchenRewardWindowView.h"
 #include "game/view/windows/version/WindowVersionInfoView.h"
 #include "platform/anim/TimelineMovie.h"
 #include "platform/display/Touch.h"
@@ -211,7 +212,8 @@ TEST_F(MapScreenTest, TheShownMapGreetsOpenedLocationsHidesArrowsAndRestsUnderWi
 }
 
 // The open exchange point shows and the closed one does not; a tap moved 80 pixels puts
-// the point's task in work, 81 pixels do nothing, and the hidden clip above is never hit.
+// the point's task in work and opens its exchange window, 81 pixels do nothing, and the
+// hidden clip above is never hit.
 TEST_F(MapScreenTest, ExchangePointsShowWhenOpenAndTakeTaps) {
     json tasks = TWO_ROOMS;
     tasks.push_back({{"name", "t3"}, {"type", "snetchen"}, {"snetchenName", "oleg"}});
@@ -245,6 +247,12 @@ TEST_F(MapScreenTest, ExchangePointsShowWhenOpenAndTakeTaps) {
     EXPECT_EQ(inWork, 0);
     tap(display.stage(), at, {at.x + 80, at.y});
     EXPECT_EQ(inWork, 1);
+    // The tap opens the point's exchange window over the map.
+    const auto exchange = windows->getWindowByClass<SnetchenRewardWindowView>();
+    ASSERT_NE(exchange, nullptr);
+    EXPECT_EQ(exchange->snetchen()->id(), "stall");
+    windows->removeWindow(exchange);
+    advance(1);
 
     // A window over the map rests the clips; the last one closed starts them again.
     in.getInstance<NtfLocationReadyToOpen>()->dispatch(locationNamed("warehouse"));

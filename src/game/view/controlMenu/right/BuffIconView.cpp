@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/EmbededFonts.h"
 #include "game/model/buffs/Buff.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/utils/TweenAnimationUtils.h"
@@ -67,7 +68,7 @@ void BuffIconView::postConstruct() {
     frame->setAlpha(0);
     addChild(frame);
     platform::display::TextFormat format;
-    format.font = FONT;
+    format.font = EmbededFonts::normalize(FONT);
     format.size = 22;
     format.color = 0xffffff;
     format.bold = true;

@@ -3,6 +3,7 @@
 #include <any>
 #include <cmath>
 
+#include "game/EmbededFonts.h"
 #include "game/asset/common/specialOffer/SpecialOfferAsset.h"
 #include "game/model/specialOffer/SpecialOffer.h"
 #include "game/view/controlMenu/right/BuffIconView.h"
@@ -47,7 +48,7 @@ void OfferIconView::postConstruct() {
     frame->setAlpha(0);
     addChild(frame);
     platform::display::TextFormat format;
-    format.font = FONT;
+    format.font = EmbededFonts::normalize(FONT);
     format.size = 22;
     format.color = 0xffffff;
     format.bold = true;

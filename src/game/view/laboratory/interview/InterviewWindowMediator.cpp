@@ -1,6 +1,7 @@
 #include "game/view/laboratory/interview/InterviewWindowMediator.h"
 
 #include "game/asset/common/interviews/CharacterAsset.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/asset/xmlui/UILibrary.h"
@@ -18,6 +19,7 @@
 #include "game/notify/NtfShowMeQuestPanel.h"
 #include "game/notify/NtfTutorRoomTopPanelAnimate.h"
 #include "game/utils/FillIfMapped.h"
+#include "game/utils/Links.h"
 #include "game/view/laboratory/interview/InterviewWindowView.h"
 #include "platform/core/Log.h"
 #include "platform/display/TouchEvent.h"
@@ -65,7 +67,9 @@ void InterviewWindowMediator::resourceList(std::vector<ResourceParam>& list) {
 }
 
 void InterviewWindowMediator::resourcesComplete(const Items& dictionary) {
-    const auto found = dictionary.find(CHARACTER_ALIAS);
+    // A pack the loader holds already comes under its address, not its alias.
+    auto found = dictionary.find(CHARACTER_ALIAS);
+    if (found == dictionary.end() && !_characterSrc.empty()) found = dictionary.find(_characterSrc);
     _characterPack =
         found == dictionary.end() ? nullptr : std::dynamic_pointer_cast<UIResourceItem>(found->second);
     BaseWindowMediator::resourcesComplete(dictionary);
@@ -83,6 +87,7 @@ void InterviewWindowMediator::completed() {
             platform::display::TouchEvent::TOUCH,
             _life.guard([this](platform::display::Event& event) { onTouch(event); }));
     nextReplic();
+    addPointers();
     if (_characterPack && _characterPack->library() && !_characterPack->hasError()) {
         try {
             _view->setCharacterClip(_characterPack->library()->createClip("character"));
@@ -93,6 +98,27 @@ void InterviewWindowMediator::completed() {
     _characterPack.reset();
     updateView();
     showWindow();
+}
+
+void InterviewWindowMediator::addPointers() {
+    const float w = _screenSize ? static_cast<float>(_screenSize->currentScreenWidth()) : 0;
+    const float h = _screenSize ? static_cast<float>(_screenSize->currentScreenHeight()) : 0;
+    std::vector<platform::display::Point> places;
+    if (_view->conditionId() == ITEMS_CONDITION)
+        places = {{w / 3, h / 12}, {2 * (w / 3), h / 12}};
+    else if (_view->conditionId() == STORE_CONDITION)
+        places = {{w / 3.13f, h / 13}};
+    for (const platform::display::Point& place : places) {
+        // Placed once its animation is in; the pointer owns the callback, which holds it weakly.
+        const auto self = std::make_shared<std::weak_ptr<AnimatedWindowView>>();
+        auto pointer = std::make_shared<AnimatedWindowView>(Links::ARROW, true, _life.guard([self, place] {
+            if (const auto arrow = self->lock()) arrow->setPosition(place.x, place.y);
+        }),
+                                                            "bottom", true);
+        *self = pointer;
+        pointer->setTouchable(false);
+        _view->addChild(pointer);
+    }
 }
 
 void InterviewWindowMediator::updateView() {

@@ -25,6 +25,7 @@ class InterviewWindowMediator : public BaseWindowMediator {
 public:
     static constexpr const char* CHARACTER_ALIAS = "character";
     static constexpr const char* ITEMS_CONDITION = "play_room#items";
+    static constexpr const char* STORE_CONDITION = "control_map_ui_control_navigation_panel#store";
     static constexpr const char* NEXT_SOUND = "app:/common/sounds/sounds/DialogNext.mp3";
 
     InterviewWindowMediator();
@@ -47,6 +48,8 @@ protected:
 
 private:
     void onTouch(platform::display::Event& event);
+    // The pointers the condition asks for, as fractions of the view port.
+    void addPointers();
 
     std::shared_ptr<InterviewWindowView> _view;
     std::shared_ptr<CasesList> _cases;

@@ -1,5 +1,7 @@
 #include "game/view/laboratory/interview/InterviewWindowView.h"
 
+#include <algorithm>
+
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/asset/xmlui/UIShape.h"
@@ -74,6 +76,25 @@ void InterviewWindowView::setCharacterClip(std::shared_ptr<UIClip> clip) {
     panel->addChild(_character);
 }
 
+pd::Rect InterviewWindowView::panelBox(pd::DisplayObjectContainer& panel) {
+    // The pack marks the box with its shape "bounds", which never widens the panel itself.
+    pd::Rect box = panel.getBounds(&panel);
+    if (const auto* marker = dynamic_cast<const UIShape*>(panel.getChildByName("bounds"))) {
+        const pd::Rect& mark = marker->rectangle();
+        if (box.width <= 0 || box.height <= 0) {
+            box = mark;
+        } else {
+            const float right = std::max(box.x + box.width, mark.x + mark.width);
+            const float bottom = std::max(box.y + box.height, mark.y + mark.height);
+            box.x = std::min(box.x, mark.x);
+            box.y = std::min(box.y, mark.y);
+            box.width = right - box.x;
+            box.height = bottom - box.y;
+        }
+    }
+    return box;
+}
+
 float InterviewWindowView::viewPortHeight() const {
     auto* self = const_cast<InterviewWindowView*>(this);
     const pd::Stage* stage = self->stage();
@@ -91,14 +112,16 @@ void InterviewWindowView::fitLayout(float viewPortWidth, float viewPortHeight) {
     }
     if (auto* panel = charactersPanel()) {
         panel->setScale(s);
-        // The clip fills the panel's width as it now measures, keeping its proportions.
-        const float panelWidth = panel->getBounds(this).width;
+        // The clip fills the width of the panel's box, keeping its proportions; the panel's
+        // bottom edge sits on the view port's bottom.
+        const float boxWidth = panelBox(*panel).width;
         if (_character->width() > 0) {
-            _character->setScaleX(_character->scaleX() * panelWidth / _character->width());
+            _character->setScaleX(_character->scaleX() * boxWidth / _character->width());
             _character->setScaleY(_character->scaleX());
         }
         _character->setX(0);
-        panel->setPivotY(panel->getBounds(panel).height);
+        const auto box = panelBox(*panel);
+        panel->setPivotY(box.y + box.height);
         panel->setY(viewPortHeight);
         _characterX = panel->x();
     }

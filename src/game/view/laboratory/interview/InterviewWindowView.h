@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/model/interviews/DialogLine.h"
+#include "game/view/EffectsLayer.h"
 #include "game/view/windows/BaseWindowView.h"
 
 namespace platform::display {
@@ -21,7 +22,9 @@ class UITextField;
 // for every line) and a line panel along the bottom edge; each tap on the panel shows
 // the next line, and after the last the character slides out, the window closes and the
 // opener's callback runs. Its lines are taken off the front of the list it was given.
-class InterviewWindowView : public BaseWindowView {
+// Tutorials host it in the effects layer instead of the window list: that layer takes
+// the touches as one group and removes the window at the first tap on it.
+class InterviewWindowView : public BaseWindowView, public EffectsLayer::DialogWindow {
 public:
     static constexpr const char* SOURCE = "app:/common/x1/window_dialog.zip";
     static constexpr const char* DEFAULT_SOURCE = "tutor_dialogs";
@@ -73,6 +76,8 @@ protected:
     bool keepsScaleOnWideScreen() const override { return true; }
 
 private:
+    // The panel's box in its own space: what it holds and its "bounds" marker.
+    static platform::display::Rect panelBox(platform::display::DisplayObjectContainer& panel);
     float viewPortHeight() const;
     void killTweens();
 

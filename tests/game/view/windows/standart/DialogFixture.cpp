@@ -10,9 +10,9 @@ void DialogFixture::SetUp() {
     mediators->map<game::AcceptWindowView>().toMediator<game::AcceptWindowMediator>();
     mediators->map<game::AcceptWindowItemView>().toMediator<game::AcceptWindowItemMediator>();
     mediators->map<game::InfoWindowView>().toMediator<game::InfoWindowMediator>();
-    for (const char* name : {"window_accept", "window_info"}) {
+    for (const std::string& name : packs) {
         std::ifstream file(testsupport::contentDir() + "/ui/common/x1/" + name + ".json");
-        installPack(std::string("common/x1/") + name + ".zip", windowtest::json::parse(file));
+        installPack("common/x1/" + name + ".zip", windowtest::json::parse(file));
     }
     registry = std::make_unique<platform::runtime::LocalStoreRegistry>(dir / "storage", clock);
     platform::runtime::LocalStoreRegistry::install(registry.get());

@@ -74,6 +74,8 @@ struct DialogFixture : windowtest::WindowFixture {
     std::vector<std::string> answers;
     platform::mvc::ScopedConnection heard;
     size_t soundsSeen = 0;
+    // The game's packs of common/x1 that the run finds, in place before the common assets load.
+    std::vector<std::string> packs = {"window_accept", "window_info"};
 
     void SetUp() override;
     void TearDown() override;
