@@ -1,4 +1,5 @@
 // kestrova: the game's executable. A desktop window, or --headless with a virtual clock.
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
@@ -24,11 +25,13 @@ const char* USAGE =
     "  --data-root URL    the asset server's base address\n"
     "  --server NAME=URL  the game server of a deployment (fb_production, ru_production; repeatable)\n"
     "  --error-url URL    the error-collection endpoint\n"
+    "  --clock-start TIME headless only: the virtual clock starts at this UTC time\n"
+    "                     (ISO 8601, default 2027-01-01T00:00:00Z)\n"
     "  --help             this text\n";
 
 const std::vector<std::string> VALUE_OPTIONS = {
-    "frames",   "screenshot", "script",    "storage-dir", "app-dir",
-    "language", "env",        "data-root", "server",      "error-url",
+    "frames", "screenshot", "script", "storage-dir", "app-dir",     "language",
+    "env",    "data-root",  "server", "error-url",   "clock-start",
 };
 const std::vector<std::string> FLAGS = {"headless", "help"};
 
@@ -42,6 +45,33 @@ uint64_t parseFrames(const std::string& text) {
     if (used != text.size() || n < 0)
         throw std::invalid_argument("--frames needs a whole number >= 0, not " + text);
     return static_cast<uint64_t>(n);
+}
+
+// Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
+int64_t daysFromCivil(int64_t year, int64_t month, int64_t day) {
+    year -= month <= 2 ? 1 : 0;
+    const int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const int64_t yearOfEra = year - era * 400;
+    const int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+// "YYYY-MM-DDTHH:MM:SSZ" as ms since the epoch.
+int64_t parseClockStart(const std::string& text) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    char zone = 0;
+    int used = 0;
+    const bool read = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c%n", &year, &month, &day, &hour,
+                                  &minute, &second, &zone, &used) == 7 &&
+                      static_cast<size_t>(used) == text.size() && text.size() == 20 && zone == 'Z';
+    static const int DAYS_IN_MONTH[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (!read || month < 1 || month > 12 || day < 1 || day > DAYS_IN_MONTH[month - 1] ||
+        (month == 2 && day == 29 && !leap) || hour > 23 || minute > 59 || second > 59 || year < 1970)
+        throw std::invalid_argument("--clock-start needs a UTC time such as 2027-01-01T00:30:00Z, not " +
+                                    text);
+    return ((daysFromCivil(year, month, day) * 24 + hour) * 60 + minute) * 60000LL + second * 1000LL;
 }
 
 // The launcher's parameters: each --env pair, and --data-root under the empty key.
@@ -73,6 +103,10 @@ game::LaunchOptions launchOptions(const platform::runtime::CommandLine& cli, int
     options.parameters = launchParameters(cli);
     options.servers =
         game::ServerSettings::fromOptions(cli.values("server"), cli.value("error-url").value_or(""));
+    if (const auto start = cli.value("clock-start")) {
+        if (!options.headless) throw std::invalid_argument("--clock-start needs --headless");
+        options.clockStartMs = parseClockStart(*start);
+    }
     options.arguments.assign(argv, argv + argc);
     return options;
 }

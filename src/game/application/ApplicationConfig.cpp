@@ -16,6 +16,7 @@
 #include "game/command/connection/AddClaims.h"
 #include "game/command/connection/ConnectionLost.h"
 #include "game/command/connection/SelectAccount.h"
+#include "game/command/localNotify/AddNotifyRequest.h"
 #include "game/command/minigame/OpenMinigame.h"
 #include "game/command/preload/CheckResources.h"
 #include "game/command/preload/InitCommonAssets.h"
@@ -344,7 +345,9 @@ void ApplicationConfig::mapServices() {
     in.map<PhoneDialogLines>().toValue(std::make_shared<PhoneDialogWindowLines>());
     in.map<PhoneContactController>().asSingleton();
     in.map<Buffs>().asSingleton();
+    // The device's notifications are prepared at once, before the player is ready.
     in.map<LocalNotifiController>().toSingleton<LocalNotifiControllerImp>();
+    in.getInstance<LocalNotifiController>();
     in.map<DropBuffPower>().toProvider(std::make_shared<BuffsDropPower>());
     // The two layers exist from the start: the application view and the play room add them.
     in.map<EffectsLayer>().asEagerSingleton();
@@ -366,6 +369,7 @@ void ApplicationConfig::mapServices() {
 void ApplicationConfig::mapCommands() {
     AwaitingCommands::mapSingletons(injector());
     _commandMap->map<NtfAddClaims, AddClaims>();
+    _commandMap->map<NtfAddNotifyRequest, AddNotifyRequest>();
     _commandMap->map<NtfShowItemInfo, ShowItemInfo>();
     _commandMap->map<NtfSelectAccount, SelectAccount>();
     _commandMap->map<NtfResetStorage, ResetStorage>();

@@ -1,5 +1,6 @@
 #include "game/application/Launcher.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -29,6 +30,7 @@
 #include "platform/native/LocalNotificationsSdk.h"
 #include "platform/native/OfferWallSdk.h"
 #include "platform/native/ProcessRestarter.h"
+#include "platform/native/PushSdk.h"
 #include "platform/render/HeadlessSurface.h"
 #include "platform/render/SdlWindow.h"
 #include "platform/runtime/ApplicationFolders.h"
@@ -52,7 +54,9 @@ std::unique_ptr<platform::render::RenderHost> createHost(bool headless) {
 int Launcher::run() {
     using namespace platform;
     std::unique_ptr<core::Clock> clock;
-    if (_options.headless)
+    if (_options.headless && _options.clockStartMs)
+        clock = std::make_unique<core::VirtualClock>(*_options.clockStartMs);
+    else if (_options.headless)
         clock = std::make_unique<core::VirtualClock>();
     else
         clock = std::make_unique<core::SystemClock>();
@@ -91,7 +95,17 @@ int Launcher::run() {
     restarter.addBeforeRestart([&stores] { stores.flushAll(); });
     const char* offerWallKey = std::getenv(OFFER_WALL_KEY_VARIABLE);
     native::AttributionSdk attribution(journal);
-    native::LocalNotificationsSdk notifications(journal, *clock);
+    native::LocalNotificationsSdk notifications(journal, *clock, (folders.storage() / ALARM_FILE).string());
+    if (const auto launch = _options.parameters.find(LAUNCH_NOTIFICATION);
+        launch != _options.parameters.end()) {
+        char* end = nullptr;
+        const long id = std::strtol(launch->second.c_str(), &end, 10);
+        if (launch->second.empty() || *end != '\0' || id < INT32_MIN || id > INT32_MAX)
+            core::Log::error(std::string(LAUNCH_NOTIFICATION) + " is no notification id and is left out");
+        else
+            notifications.setLaunchNotification(static_cast<int32_t>(id));
+    }
+    native::PushSdk push(journal);
     const char* attributionKey = std::getenv(ATTRIBUTION_KEY_VARIABLE);
     const char* appStoreId = std::getenv(APP_STORE_ID_VARIABLE);
     TrelvoController trelvo(gamesServices, attribution, stage,
@@ -144,7 +158,7 @@ int Launcher::run() {
     {
         KestrovaMobile application(game::NativeRuntime{stage, loop, restarter, trelvo, fbStat,
                                                        offerWallController, *sound, urlOpener, notifications,
-                                                       &host->painter(), &billing});
+                                                       &host->painter(), &push, &billing});
         loop.run(_options.frames);
     }
     core::Log::info("kestrova: stopped after " + std::to_string(loop.frameCount()) + " frames");

@@ -15,6 +15,8 @@ namespace game {
 struct LaunchOptions {
     bool headless = false;
     uint64_t frames = 0;  // 0: until the game quits
+    // Headless: where the virtual clock starts, ms since the epoch (none: its default).
+    std::optional<int64_t> clockStartMs;
     std::optional<std::string> screenshot;
     std::optional<std::string> script;
     std::optional<std::string> language;
@@ -40,6 +42,10 @@ class Launcher {
 public:
     // The offer wall's SDK key comes from this variable of the process environment.
     static constexpr const char* OFFER_WALL_KEY_VARIABLE = "KESTROVA_OFFER_WALL_KEY";
+    // The `--env` parameter naming the notification whose tap started the game.
+    static constexpr const char* LAUNCH_NOTIFICATION = "launch_notification";
+    // The stand-in's count of alarm ids, in the storage folder.
+    static constexpr const char* ALARM_FILE = "notification-alarms";
     // The attribution SDK's developer key and the App Store application id it is given.
     static constexpr const char* ATTRIBUTION_KEY_VARIABLE = "KESTROVA_ATTRIBUTION_KEY";
     static constexpr const char* APP_STORE_ID_VARIABLE = "KESTROVA_APP_STORE_ID";

@@ -6,6 +6,7 @@
 #include "platform/native/BillingSdk.h"
 #include "platform/native/LocalNotificationsSdk.h"
 #include "platform/native/ProcessRestarter.h"
+#include "platform/native/PushSdk.h"
 #include "platform/render/Painter.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/UrlOpener.h"
@@ -18,8 +19,8 @@ class TrelvoController;
 
 // What the runtime gives the application when it creates it: the native stage, the
 // loop and its clock, the process restart, the native SDKs that start-up starts, the
-// sound output, the system's opener of web addresses, the local notifications and the
-// display's painter.
+// sound output, the system's opener of web addresses, the local notifications, the
+// display's painter and the push service.
 // All of it outlives the application.
 struct NativeRuntime {
     platform::display::NativeStage& stage;
@@ -34,6 +35,8 @@ struct NativeRuntime {
     // What draws the stage, for views that draw into textures of their own; none where
     // nothing is drawn.
     platform::render::Painter* painter = nullptr;
+    // The push service's SDK; none where there is none.
+    platform::native::PushSdk* push = nullptr;
     // The stores' billing; the payments adapter is made over it.
     platform::native::BillingSdk* billing = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "game/application/PlayerRoomConfig.h"
 
+#include "game/model/playerRoom/DecorController.h"
 #include "game/view/playerRoom/PlayerRoomNavigator.h"
 
 namespace game {

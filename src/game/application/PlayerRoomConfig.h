@@ -13,10 +13,11 @@
 
 namespace game {
 
+class DecorController;
 class PlayerRoomNavigator;
 
-// The player room's wiring: its notifications and the navigator, which the restart
-// request removes again.
+// The player room's wiring: its notifications, the navigator and the decor pieces'
+// controller, which the restart request removes again.
 class PlayerRoomConfig : public FeatureConfig {
 public:
     // Mapped as singletons, first.
@@ -25,7 +26,7 @@ public:
                  NtfDecorUpgradeComplete, NtfDecorUpgradeDismissed, NtfDecorSkinReady, NtfDecorSelected>;
 
     // The services, made on first request; removed on restart in this order.
-    using Services = TypeList<PlayerRoomNavigator>;
+    using Services = TypeList<PlayerRoomNavigator, DecorController>;
 
     void configure();
 

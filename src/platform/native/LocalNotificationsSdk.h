@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,26 +13,53 @@ namespace platform::native {
 
 // The desktop stand-in of the device's local notifications. A desktop shows none: what
 // is scheduled stays pending until it is cancelled, and every step goes to the event
-// journal (sdk "notifications": "schedule" with the id and the time in ms, "cancel" with
-// the id) and to the log ("notification: add craft_done 2027-01-01T09:00:00+00:00",
-// "notification: remove craft_done"). A notification is filed by its tag and id, as a
-// device files it.
+// journal under the sdk "notifications": "init", "channel" with the channel's id,
+// "schedule" with the notification's id, its alarm id and its time in ms, "cancel" with
+// the notification's id (when the alarm is pending) and the alarm id, "touch" with the
+// notification's id. The log tells the kind and the local time
+// ("notification: add craft_done 2027-01-01T09:00:00+00:00"), never the texts.
+//
+// Alarm ids count 1, 2, ... for the storage folder: the next one is kept in the alarm file
+// (none: in memory only). A start opened by a tap on a notification is given as the
+// launch notification and reported to the first touch handler, as not active.
 class LocalNotificationsSdk {
 public:
+    struct Settings {
+        int32_t id = 0;
+        std::string title;
+        std::string message;
+        int64_t atMs = 0;
+        // Empty off Android.
+        std::string channel;
+        // The kind, for the log.
+        std::string tag;
+    };
     struct Pending {
         std::string tag;
         int32_t id;
+        int32_t alarm;
         int64_t atMs;
     };
+    // A touched notification: its id, and whether the game was active then.
+    using TouchHandler = std::function<void(int32_t id, bool active)>;
 
-    LocalNotificationsSdk(EventJournal& journal, const core::Clock& clock)
-        : _journal(journal), _clock(clock) {}
+    LocalNotificationsSdk(EventJournal& journal, const core::Clock& clock, std::string alarmFile = {});
 
-    // Schedules the notification at `atMs`; one pending under the same id is replaced.
-    void schedule(const std::string& tag, int32_t id, int64_t atMs);
-    // Cancels the pending notification of the id, if there is one.
-    void cancel(const std::string& tag, int32_t id);
+    void init();
+    void registerChannel(const std::string& id, const std::string& name, const std::string& description);
+    // Schedules the notification; its alarm id, or 0 when the time is no time.
+    int32_t schedule(const Settings& settings);
+    // Cancels the pending alarm, if there is one.
+    void cancel(int32_t alarm);
 
+    void setTouchHandler(TouchHandler handler);
+    // The tap that started the game; reported once a handler is set.
+    void setLaunchNotification(int32_t id);
+    // The player taps a notification.
+    void touch(int32_t id, bool active);
+
+    bool initialised() const { return _initialised; }
+    const std::optional<std::string>& channel() const { return _channel; }
     bool isPending(int32_t id) const;
     // In the order they were scheduled.
     const std::vector<Pending>& pending() const { return _pending; }
@@ -39,9 +68,17 @@ public:
     static std::string localTimeText(const core::Clock& clock, int64_t epochMs);
 
 private:
+    int32_t nextAlarm();
+
     EventJournal& _journal;
     const core::Clock& _clock;
+    std::string _alarmFile;
+    int32_t _lastAlarm = -1;
+    bool _initialised = false;
+    std::optional<std::string> _channel;
     std::vector<Pending> _pending;
+    TouchHandler _touched;
+    std::optional<int32_t> _launch;
 };
 
 }  // namespace platform::native

@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "../asset/common/RecordFixtures.h"
 #include "game/APIDataBase/ServerAPI.h"
 #include "game/DisplayCore.h"
 #include "game/GameRoot.h"
@@ -13,6 +14,7 @@
 #include "game/application/ApplicationConfig.h"
 #include "game/asset/common/AssetEnvironment.h"
 #include "game/asset/common/AssetEnvironmentRoot.h"
+#include "game/asset/common/cases/QuestAsset.h"
 #include "game/asset/common/phoneDialogs/AnswerAsset.h"
 #include "game/asset/common/phoneDialogs/PhoneContactAsset.h"
 #include "game/command/interviews/InterviewHandleCaseSectionStatusChanged.h"
@@ -30,6 +32,7 @@
 #include "game/model/cases/CaseCollectionQuests.h"
 #include "game/model/cases/CaseDoneWindowFactory.h"
 #include "game/model/cases/CasesList.h"
+#include "game/model/cases/quest/Quest.h"
 #include "game/model/cases/resolver/IStatusChangedResolver.h"
 #include "game/model/collections/CollectionQuests.h"
 #include "game/model/collections/Collections.h"
@@ -40,6 +43,7 @@
 #include "game/model/inventory/DropBuffPower.h"
 #include "game/model/localNotification/LocalNotifiController.h"
 #include "game/model/phoneDialogs/PhoneContact.h"
+#include "game/model/playerRoom/DecorController.h"
 #include "game/model/puzzles/Puzzles.h"
 #include "game/model/research/Researches.h"
 #include "game/model/room/RoomGameModeType.h"
@@ -59,11 +63,13 @@
 #include "game/model/windows/BankWindowFactory.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfAddInAppItem.h"
+#include "game/notify/NtfAddNotifyRequest.h"
 #include "game/notify/NtfApplyPurchase.h"
 #include "game/notify/NtfConnectionLost.h"
 #include "game/notify/NtfDecorIndicatorChanged.h"
 #include "game/notify/NtfMinigameOpen.h"
 #include "game/notify/NtfPreloaderCompleted.h"
+#include "game/notify/NtfQuestCompleted.h"
 #include "game/notify/NtfQuestTaskBegun.h"
 #include "game/notify/NtfSendAnswer.h"
 #include "game/notify/NtfSnetchenItemPurchased.h"
@@ -442,6 +448,23 @@ TEST(ApplicationConfig, TheResearchesAndTheLocalNotificationsAreMappedInTheGame)
     EXPECT_TRUE(game.run.journalHas("notifications", "schedule"));
     ASSERT_EQ(game.run.notifications.pending().size(), 1u);
     EXPECT_EQ(game.run.notifications.pending()[0].tag, "craft_done");
+}
+
+// The device's notifications are prepared as the game starts (the runtime is Android's),
+// and the enabling request runs its command: the enabling event (without a project file
+// the default, quest "3" completed) then sets the reminders.
+// The apartment's pieces have their controller.
+TEST(ApplicationConfig, TheNotificationsAreEnabledByTheirEventAndTheDecorHasItsController) {
+    StartedGame game;
+    platform::mvc::Injector& in = game.injector();
+    EXPECT_TRUE(game.run.journalHas("notifications", "init"));
+    EXPECT_TRUE(game.run.journalHas("notifications", "channel"));
+    EXPECT_TRUE(in.hasMapping<DecorController>());
+    in.getInstance<NtfAddNotifyRequest>()->dispatch();
+    in.getInstance<NtfQuestCompleted>()->dispatch(std::make_shared<Quest>(
+        std::make_shared<QuestAsset>(recordtest::scope("case_1"), recordtest::json(R"({"name": "3"})"),
+                                     QuestAsset::Location{platform::core::Value("case_1")})));
+    EXPECT_EQ(game.run.notifications.pending().size(), 7u);
 }
 
 // The phone is the game's own: the controller and the heroine's lines are mapped, the

@@ -71,7 +71,7 @@ struct StartupFixture {
 
     NativeRuntime runtime() {
         return NativeRuntime{stage, loop,      restarter,     trelvo,  fbStat,  offerWall,
-                             audio, urlOpener, notifications, nullptr, &billing};
+                             audio, urlOpener, notifications, nullptr, nullptr, &billing};
     }
 
     // Whether the journal has a line of this SDK and event.

@@ -19,6 +19,7 @@
 #include "game/model/data/Statistics.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/location/GameLocation.h"
+#include "game/model/playerRoom/DecorController.h"
 #include "game/model/room/PlayRoomProfile.h"
 #include "game/notify/NtfReadyChangeCase.h"
 #include "game/utils/extensions/actor/ActorInjector.h"
@@ -95,7 +96,9 @@ void CasesList::caseLoadedEnd() {
     if (_loadedCount != _casesProfiles.size()) return;
     // Every case's data is in: the services that read the merged lists take them now.
     takeCaseCollections();
-    Log::info("CasesList: the decor service is not built yet; the apartment's decor is not made");
+    // The apartment's pieces exist before any screen shows; making them completes the
+    // upgrades that ended while the game was closed.
+    if (_injector->hasMapping<DecorController>()) _injector->getInstance<DecorController>();
     if (const auto active = firstActive()) {
         openExistingAsset(active);
         return;

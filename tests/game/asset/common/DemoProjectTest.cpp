@@ -188,7 +188,7 @@ TEST_F(DemoProject, SellsTheSixteenStoreProducts) {
     EXPECT_EQ(common->bankAssetList()->getBankAsset("soft1")->price(), 10);
     EXPECT_EQ(common->specialOfferAssetList()->getSpecialOfferAsset("offer_finale")->showAfterPurchase(),
               86400000);
-    EXPECT_EQ(common->buffAssetList()->size(), 18u);
+    EXPECT_EQ(common->buffAssetList()->size(), 19u);
 }
 
 // Puzzles are numbered from 1 without gaps and the pieces of puzzle n are pp_n_k in board
@@ -240,7 +240,12 @@ TEST_F(DemoProject, RoomsAnomaliesDecorAndSettings) {
     EXPECT_EQ(anomalyKinds, (std::set<std::string>{"garguly", "clouds", "flip", "frost", "race_time"}));
     EXPECT_EQ(common->decorAssetList()->getDecor("sofa")->getMaxUpgradeLevel(), 2);
     EXPECT_EQ(common->decorAssetList()->getDecor("lamp")->getMaxUpgradeLevel(), 3);
-    EXPECT_EQ(common->comfortLevelsList()->getMaxLevel()->comfortCount(), 56);
+    // Full comfort is what the pieces give at their last levels, so it can be reached.
+    int32_t fullComfort = 0;
+    for (const auto& decor : all<DecorAsset>(*common->decorAssetList()))
+        fullComfort += decor->getLastUpgrade()->comfortCount();
+    EXPECT_EQ(common->comfortLevelsList()->getMaxLevel()->comfortCount(), 49);
+    EXPECT_EQ(fullComfort, 49);
     EXPECT_NE(common->minigamePairAssetList()->getMinigamePairAsset("pair"), nullptr);
     EXPECT_NE(common->minigameHexagonAssetList()->getMinigameHexagonAsset("hexagon"), nullptr);
     EXPECT_EQ(common->playRoomScoreAsset()->timePunishment(4), 15);

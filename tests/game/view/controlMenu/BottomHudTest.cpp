@@ -11,12 +11,16 @@
 #include "game/asset/xmlui/UIClip.h"
 #include "game/model/ScreenSize.h"
 #include "game/model/collections/CollectionQuests.h"
+#include "game/model/playerRoom/DecorController.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/notify/NtfConditionTargetCLicked.h"
 #include "game/notify/NtfDecorIndicatorChanged.h"
+#include "game/notify/NtfDecorNewUpgradeAvailable.h"
+#include "game/notify/NtfDecorUpgradeComplete.h"
 #include "game/notify/NtfManualConditionTargetCLicked.h"
 #include "game/notify/NtfSendGlobalTutorPoint.h"
 #include "game/notify/NtfTutorPointerRequest.h"
+#include "game/utils/extensions/actor/ActorInjector.h"
 #include "game/view/controlMenu/HudFixture.h"
 #include "game/view/controlMenu/bottom/BottomMenuMediator.h"
 #include "game/view/controlMenu/bottom/BottomMenuView.h"
@@ -209,6 +213,23 @@ TEST_F(BottomHudTest, TheDecorMarkFollowsTheIndicatorOnTheMapOnly) {
     const auto inRoom = open();
     decorIndicator(true);
     EXPECT_EQ(decorMarks(*inRoom), 0);
+}
+
+// An indicator set before the map shows (an upgrade that ended while the game was
+// closed, found at start-up) shows its mark as the button opens.
+TEST_F(BottomHudTest, AnIndicatorSetBeforeTheMapShowsItsMarkAtOnce) {
+    start("level", "1");
+    if (!in.hasMapping<ActorInjector>()) in.map<ActorInjector>().asSingleton();
+    in.map<NtfDecorUpgradeComplete>().asSingleton();
+    in.map<NtfDecorNewUpgradeAvailable>().asSingleton();
+    in.map<DecorController>().asSingleton();
+    in.getInstance<DecorController>()->setIndicator();
+    enter(LocationType::MAP);
+    const auto view = open();
+    EXPECT_EQ(decorMarks(*view), 1);
+    in.getInstance<DecorController>()->clearIndicator();
+    EXPECT_EQ(decorMarks(*view), 0);
+    in.getInstance<DecorController>()->remove();
 }
 
 TEST_F(BottomHudTest, TheRoomButtonLeadsIntoTheApartment) {

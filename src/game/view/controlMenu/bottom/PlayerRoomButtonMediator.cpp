@@ -11,6 +11,7 @@
 #include "game/model/ScreenSize.h"
 #include "game/model/binding/BindingDeclarations.h"
 #include "game/model/collections/CollectionQuests.h"
+#include "game/model/playerRoom/DecorController.h"
 #include "game/model/profile/UserLevel.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/screens/LocationType.h"
@@ -84,9 +85,13 @@ void PlayerRoomButtonMediator::completed() {
         if (_currentScreen->locationType() == LocationType::PLAYER_ROOM) {
             if (UIButton* map = _view->mapButton()) map->setVisible(true);
         } else if (_injector->hasMapping<NtfDecorIndicatorChanged>()) {
-            // The apartment's decor reports nothing waiting until it says otherwise.
             _decorIndicator = _injector->getInstance<NtfDecorIndicatorChanged>()->add(
                 _life.guard([this](bool on) { showDecorMark(on); }));
+            // What the apartment reported before the map showed (an upgrade that ended
+            // while the game was closed) is shown at once.
+            if (_injector->hasMapping<DecorController>() &&
+                _injector->getInstance<DecorController>()->indicator())
+                showDecorMark(true);
         }
         const std::string& type = _playerProfile->playerRoomOpenType();
         if (type == OPEN_BY_LEVEL || type == OPEN_BY_QUEST) {
