@@ -20,7 +20,7 @@ class TrelvoController;
 // What the runtime gives the application when it creates it: the native stage, the
 // loop and its clock, the process restart, the native SDKs that start-up starts, the
 // sound output, the system's opener of web addresses, the local notifications, the
-// display's painter and the push service.
+// display's painter, the push service and the stores' billing.
 // All of it outlives the application.
 struct NativeRuntime {
     platform::display::NativeStage& stage;
