@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <set>
 
 #include "game/APIDataBase/ServerAPIFixture.h"
 #include "game/APIDataBase/ServerLink.h"
@@ -328,6 +329,14 @@ TEST_F(ServerAPIFixture, PendingPurchasesAreReportedNewestFirstAndKeptUntilAnswe
         EXPECT_TRUE(pending->add(p));
     }
     injector->map<game::ServerAPI>().toValue(api);
+    {
+        game::PendingPurchases order;
+        for (const Value& entry : pending->entries()) order.add(entry);
+        std::vector<std::string> tokens;
+        for (const Value& entry : order.takeForReport())
+            tokens.push_back(game::PendingPurchases::tokenOf(entry));
+        EXPECT_EQ(tokens, (std::vector<std::string>{"tok-c", "tok-b", "tok-a"})) << "reported newest first";
+    }
     const auto report = [&] { injector->instantiate<game::ApplyPurchase>()->execute(pending); };
 
     addFault("/api/payments.applyPurchase", [](devserver::Fault& f) {
@@ -345,14 +354,13 @@ TEST_F(ServerAPIFixture, PendingPurchasesAreReportedNewestFirstAndKeptUntilAnswe
     game::ServerLink::state().offline = false;
     report();
     turnUntil([&] { return pending->empty(); });
-    std::vector<std::string> bodies;
-    for (const auto& request : received("/api/payments.applyPurchase")) bodies.push_back(request.body);
-    ASSERT_GE(bodies.size(), 3u);
-    const size_t first = bodies.size() - 3;
-    for (size_t i = 0; i < 3; ++i) {
-        const std::string token = std::string("tok-") + "cba"[i];
-        EXPECT_NE(bodies[first + i].find(token), std::string::npos) << "newest first: " << bodies[first + i];
-    }
+    // Each goes in a request of its own, without waiting: they may arrive in any order.
+    std::multiset<std::string> last;
+    const auto requests = received("/api/payments.applyPurchase");
+    ASSERT_GE(requests.size(), 3u);
+    for (size_t i = requests.size() - 3; i < requests.size(); ++i)
+        last.insert(requests[i].body.substr(requests[i].body.find("tok-"), 5));
+    EXPECT_EQ(last, (std::multiset<std::string>{"tok-a", "tok-b", "tok-c"}));
     EXPECT_TRUE(game::PendingPurchases().empty());
     Value again = Value::object();
     again.set("purchaseToken", "tok-b");
