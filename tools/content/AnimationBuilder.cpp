@@ -1,6 +1,7 @@
 #include "AnimationBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -175,10 +176,75 @@ json expandSymbols(const JsonFields& root) {
     return symbols;
 }
 
+// The description's "hexBoards" cut its "scene" into hexagonal tiles: each board is a
+// movie symbol holding one image a tile, named "hex" and its number in reading order, at
+// the tile's place in the scene. A board of n rings has 1 + 3n(n + 1) flat-topped tiles
+// of the given radius around the scene's centre.
+json expandHexBoards(const json& description, const std::string& sourceName) {
+    const JsonFields root(description, sourceName);
+    if (!root.has("hexBoards")) return description;
+    json out = description;
+    out.erase("hexBoards");
+    out.erase("scene");
+    const JsonFields scene(root.object("scene"), root.at("scene"));
+    const double width = scene.integer("width", 1, 4096), height = scene.integer("height", 1, 4096);
+    const json& draw = scene.array("draw");
+    if (!out.contains("textures")) out["textures"] = json::object();
+    if (!out.contains("symbols")) out["symbols"] = json::array();
+    const json& boards = root.array("hexBoards");
+    for (size_t b = 0; b < boards.size(); ++b) {
+        const JsonFields board(boards[b], root.at("hexBoards") + "[" + std::to_string(b) + "]");
+        const std::string symbol = board.string("symbol");
+        const int rings = board.integer("rings", 0, 6);
+        const double radius = board.number("radius");
+        if (radius < 4) board.fail("radius", "must be at least 4");
+        const double tall = std::sqrt(3.0) * radius;
+        struct Cut {
+            double left, top, cx, cy;
+        };
+        std::vector<Cut> cuts;
+        for (int q = -rings; q <= rings; ++q)
+            for (int r = -rings; r <= rings; ++r) {
+                if (std::abs(q + r) > rings) continue;
+                const double cx = width / 2 + 1.5 * radius * q;
+                const double cy = height / 2 + tall * (r + q / 2.0);
+                cuts.push_back({std::round(cx - radius), std::round(cy - tall / 2), cx, cy});
+            }
+        std::stable_sort(cuts.begin(), cuts.end(), [](const Cut& one, const Cut& two) {
+            return one.top != two.top ? one.top < two.top : one.left < two.left;
+        });
+        json parts = json::array();
+        for (size_t i = 0; i < cuts.size(); ++i) {
+            const Cut& c = cuts[i];
+            const std::string tile = std::string("hex") + (i < 10 ? "0" : "") + std::to_string(i);
+            json clip = json::array();
+            for (int k = 0; k < 6; ++k) {
+                const double angle = k * M_PI / 3;
+                clip.push_back(
+                    {c.cx - c.left + radius * std::cos(angle), c.cy - c.top + radius * std::sin(angle)});
+            }
+            out["textures"][symbol + "_" + tile] = {{"width", static_cast<int>(std::ceil(2 * radius)) + 1},
+                                                    {"height", static_cast<int>(std::ceil(tall)) + 1},
+                                                    {"clip", clip},
+                                                    {"translate", {{"x", -c.left}, {"y", -c.top}}},
+                                                    {"draw", draw}};
+            parts.push_back({{"texture", symbol + "_" + tile}, {"name", tile}, {"x", c.left}, {"y", c.top}});
+        }
+        out["symbols"].push_back(
+            {{"name", symbol},
+             {"type", "movie"},
+             {"frames", 1},
+             {"layers", json::array({{{"name", "tiles"},
+                                      {"keyframes", json::array({{{"frame", 1}, {"parts", parts}}})}}})}});
+    }
+    return out;
+}
+
 }  // namespace
 
-std::vector<uint8_t> AnimationBuilder::build(const json& description, const std::string& sourceName) {
+std::vector<uint8_t> AnimationBuilder::build(const json& source, const std::string& sourceName) {
     try {
+        const json description = expandHexBoards(source, sourceName);
         const JsonFields root(description, sourceName);
         json library = {{"format", "kestrova-animation"},
                         {"version", platform::anim::AnimationDefinition::FORMAT_VERSION},

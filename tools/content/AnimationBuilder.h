@@ -18,6 +18,11 @@ namespace content {
 // placement they have in the layer's next keyframe, one keyframe a frame. The textures
 // are drawn, packed into one atlas picture, and the finished pack is read back through
 // the runtime's own reader, so a pack the tool writes is always one the game reads.
+// A description may also hold a "scene" (a texture drawing) and "hexBoards":
+// [{"symbol", "rings", "radius"}]: each board becomes a movie symbol of that name whose
+// images ("hex00", "hex01", ... in reading order) are the scene cut into flat-topped
+// hexagons of that radius, n rings around its centre (7 tiles for one ring), each at its
+// own place.
 class AnimationBuilder {
 public:
     // Fails with a core::Error naming `sourceName` and the place of the fault.

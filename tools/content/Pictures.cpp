@@ -177,6 +177,18 @@ json preview(const std::string& place) {
         }
         draw.push_back(shadowed(object("chart", 90, 124, 80, 60)));
         draw.push_back(shadowed(object("candle", 200, 120, 24, 52)));
+    } else if (place == "harbour_lab" || place == "craft_harbour") {
+        // the keeper's workroom: shelves of flasks over her bench
+        draw.push_back(rect(0, 0, W, H, vertical(0, H, "#35504f", "#152122")));
+        for (const double y : {60.0, 120.0}) draw.push_back(rect(8, y, 150, 8, "#6a4a2a", 2));
+        draw.push_back(shadowed(object("bottle", 16, 18, 26, 42)));
+        draw.push_back(shadowed(object("jar", 50, 24, 30, 36)));
+        draw.push_back(shadowed(object("books", 88, 18, 60, 42)));
+        draw.push_back(shadowed(object("lens", 20, 80, 36, 36)));
+        draw.push_back(shadowed(object("scale", 70, 74, 70, 44)));
+        draw.push_back(shadowed(object("table", 170, 100, 120, 80)));
+        draw.push_back(shadowed(object(place == "craft_harbour" ? "toolbox" : "lamp", 190, 60, 50, 50)));
+        draw.push_back(shadowed(object("chart", 236, 70, 50, 36)));
     } else {
         // the hexagon puzzles' squares: a field of coloured tiles
         const bool garden = place == "star_garden_hexagon";
@@ -272,6 +284,8 @@ std::vector<Pictures::Recipe> Pictures::taskPictures() {
         {"loca_previews/warehouse_pair.png", preview("warehouse_pair")},
         {"loca_previews/harbour_square_hexagon.png", preview("harbour_square_hexagon")},
         {"loca_previews/star_garden_hexagon.png", preview("star_garden_hexagon")},
+        {"loca_previews/harbour_lab.png", preview("harbour_lab")},
+        {"loca_previews/craft_harbour.png", preview("craft_harbour")},
         {"chars_previews/astronomer_ilya.png", characterPreview("astronomer_ilya", "#3a4a7a")},
         {"chars_previews/inspector_vera.png", characterPreview("inspector_vera", "#8a5a3a")},
     };
@@ -325,6 +339,7 @@ std::vector<Pictures::Recipe> Pictures::itemPictures() {
         {"fan.png", itemObject("fan")},
         {"gargoyle_statue.png", itemIcon("user-secret", "#8a8a90")},
         {"glass.png", itemIcon("glass", "#8ac8e8")},
+        {"harbour_lab_slot.png", itemIcon("flask", "#2f8a5a")},
         {"harbour_shells.png", itemObject("shell", "#f0a8a0")},
         {"hard.png", itemIcon("diamond", "#3498db")},
         {"heater.png", itemIcon("fire", "#e67e22")},

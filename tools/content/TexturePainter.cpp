@@ -286,6 +286,24 @@ std::unique_ptr<CairoSurface> paintTexture(const nlohmann::json& texture, const 
     auto surface = std::make_unique<CairoSurface>(painting.width, painting.height);
     cairo_t* cr = cairo_create(surface->get());
     try {
+        if (f.has("clip")) {
+            const auto& points = f.array("clip");
+            if (points.size() < 3) f.fail("clip", "needs at least three points");
+            for (size_t i = 0; i < points.size(); ++i) {
+                const std::string at = f.at("clip") + "[" + std::to_string(i) + "]";
+                if (!points[i].is_array() || points[i].size() != 2 || !points[i][0].is_number() ||
+                    !points[i][1].is_number())
+                    throw Error(at + ": must be a point [x, y]");
+                const double x = points[i][0].get<double>(), y = points[i][1].get<double>();
+                i == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
+            }
+            cairo_close_path(cr);
+            cairo_clip(cr);
+        }
+        if (f.has("translate")) {
+            const JsonFields t(f.object("translate"), f.at("translate"));
+            cairo_translate(cr, t.number("x", 0), t.number("y", 0));
+        }
         const auto& items = f.array("draw");
         for (size_t i = 0; i < items.size(); ++i)
             paintItem(cr, items[i], f.at("draw") + "[" + std::to_string(i) + "]", painting);

@@ -27,7 +27,9 @@ namespace content {
 // alone). Any shape may carry "rotation" (degrees, clockwise, about the centre of its box
 // or of the texture), "shadow": {"dx"?, "dy"?, "blur"?, "color"?} (a soft shadow under
 // it), "blur" (pixels) and "erase": true (the shape cuts its outline out of what lies
-// under it). Faults name the place in the file.
+// under it). A texture may also carry "clip": [[x, y], ...] (only the inside of that
+// polygon is painted) and "translate": {"x", "y"} (moves every shape by that much, so a
+// texture can show one part of a bigger drawing). Faults name the place in the file.
 std::unique_ptr<CairoSurface> paintTexture(const nlohmann::json& texture, const std::string& path);
 
 }  // namespace content

@@ -94,6 +94,8 @@
 #include "game/view/controlMenu/top/TopMenuView.h"
 #include "game/view/hint/HinterMediator.h"
 #include "game/view/hint/HinterView.h"
+#include "game/view/laboratory/LaboratoryScreenMediator.h"
+#include "game/view/laboratory/LaboratoryScreenView.h"
 #include "game/view/laboratory/interview/DialogBottomPanelMediator.h"
 #include "game/view/laboratory/interview/DialogBottomPanelView.h"
 #include "game/view/laboratory/interview/InterviewWindowMediator.h"
@@ -499,6 +501,8 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<SnetchenDropItemView>().toMediator<SnetchenDropItemMediator>();
     _mediatorMap->map<WindowEventView>().toMediator<WindowEventMediator>();
     _mediatorMap->map<EventItemView>().toMediator<EventItemMediator>();
+    // The laboratory's screen, in the application view's table for "laboratory".
+    _mediatorMap->map<LaboratoryScreenView>().toMediator<LaboratoryScreenMediator>();
 }
 
 // The root of the game's drawing, on the stage before the starter can ask for a screen;

@@ -15,6 +15,16 @@
 #include "game/notify/NtfProfilePrepeared.h"
 #include "game/view/controlMenu/navigation/NavigationPanelMediator.h"
 #include "game/view/controlMenu/navigation/NavigationPanelView.h"
+#include "game/view/laboratory/CraftBlueprintListMediator.h"
+#include "game/view/laboratory/CraftBlueprintListView.h"
+#include "game/view/laboratory/CraftBlueprintMediator.h"
+#include "game/view/laboratory/CraftBlueprintView.h"
+#include "game/view/laboratory/CraftSlotMediator.h"
+#include "game/view/laboratory/CraftSlotView.h"
+#include "game/view/laboratory/CraftTopMenuMediator.h"
+#include "game/view/laboratory/CraftTopMenuView.h"
+#include "game/view/laboratory/LaboratoryMediator.h"
+#include "game/view/laboratory/LaboratoryView.h"
 #include "game/view/map/SnetchenMediator.h"
 #include "game/view/map/SnetchenView.h"
 #include "game/view/windows/cases/CaseDoneMediator.h"
@@ -38,6 +48,13 @@ void CaseConfig::configure() {
     _mediatorMap->map<NavigationPanelView>().toMediator<NavigationPanelMediator>();
     _mediatorMap->map<SnetchenView>().toMediator<SnetchenMediator>();
     _mediatorMap->map<CaseDoneView>().toMediator<CaseDoneMediator>();
+    // The laboratory's parts.
+    _mediatorMap->map<CraftSlotView>().toMediator<CraftSlotMediator>();
+    _mediatorMap->map<CraftTopMenuView>().toMediator<CraftTopMenuMediator>();
+    _mediatorMap->map<CraftCharacterPanelView>().toMediator<CraftCharacterPanelMediator>();
+    _mediatorMap->map<CraftBlueprintListView>().toMediator<CraftBlueprintListMediator>();
+    _mediatorMap->map<CraftBlueprintView>().toMediator<CraftBlueprintMediator>();
+    _mediatorMap->map<LaboratoryView>().toMediator<LaboratoryMediator>();
     _injector->map<CaseDoneWindowFactory>().toValue(std::make_shared<CaseDoneViews>());
     // What the HUD and the collections ask of the quests.
     _injector->map<CollectionQuests>().toSingleton<CaseCollectionQuests>();

@@ -26,6 +26,10 @@
 #include "game/model/room/roomMode/ViewPortRoomMode.h"
 #include "game/view/minigames/MinigameScreenMediator.h"
 #include "game/view/minigames/MinigameScreenView.h"
+#include "game/view/minigames/hexagon/MinigameHexMediator.h"
+#include "game/view/minigames/hexagon/MinigameHexView.h"
+#include "game/view/minigames/hexagon/MinigameHexagonMediator.h"
+#include "game/view/minigames/hexagon/MinigameHexagonView.h"
 #include "game/view/minigames/pair/MinigamePairItemMediator.h"
 #include "game/view/minigames/pair/MinigamePairItemView.h"
 #include "game/view/minigames/pair/MinigamePairMediator.h"
@@ -112,6 +116,8 @@ void RoomConfig::configure() {
     _mediatorMap->map<MinigameScreenView>().toMediator<MinigameScreenMediator>();
     _mediatorMap->map<MinigamePairView>().toMediator<MinigamePairMediator>();
     _mediatorMap->map<MinigamePairItemView>().toMediator<MinigamePairItemMediator>();
+    _mediatorMap->map<MinigameHexagonView>().toMediator<MinigameHexagonMediator>();
+    _mediatorMap->map<MinigameHexView>().toMediator<MinigameHexMediator>();
     _mediatorMap->map<RoomTopMenuView>().toMediator<RoomTopMenuMediator>();
     _mediatorMap->map<RoomBottomMenuView>().toMediator<RoomBottomMenuMediator>();
     _mediatorMap->map<RoomLeftMenuView>().toMediator<RoomLeftMenuMediator>();
@@ -183,6 +189,9 @@ void RoomConfig::registerViewPorts(RoomModeFactories& factories) {
     });
     factories.registerViewPort(ViewPortRoomMode::MINIGAME_PAIR, [](std::shared_ptr<PlayRoomInfo> info) {
         return std::static_pointer_cast<IRoomViewNew>(std::make_shared<MinigamePairView>(std::move(info)));
+    });
+    factories.registerViewPort(ViewPortRoomMode::MINIGAME_HEXAGON, [](std::shared_ptr<PlayRoomInfo> info) {
+        return std::static_pointer_cast<IRoomViewNew>(std::make_shared<MinigameHexagonView>(std::move(info)));
     });
 }
 

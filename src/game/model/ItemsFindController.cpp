@@ -26,6 +26,7 @@
 #include "game/model/dataStorage/table/SnetchenTableRecord.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/location/GameLocation.h"
+#include "game/model/research/Researches.h"
 #include "game/model/room/AnomalyStack.h"
 #include "game/model/room/PlayRoomProfile.h"
 #include "game/model/screens/CurrentScreen.h"
@@ -93,6 +94,26 @@ std::vector<std::shared_ptr<GameLocation>> ItemsFindController::roomLocations(co
     return found;
 }
 
+std::vector<std::shared_ptr<GameLocation>> ItemsFindController::laboratories(const std::string& id) const {
+    std::vector<std::shared_ptr<GameLocation>> found;
+    const auto cases = _commonAssets->casesList();
+    if (!cases || !_injector->hasMapping<Researches>()) return found;
+    const auto researches = _injector->getInstance<Researches>();
+    std::set<const GameLocation*> seen;
+    for (const auto& profile : cases->casesProfiles())
+        for (const auto& location : profile->locations()) {
+            if (!seen.insert(location.get()).second || !location->active()) continue;
+            const std::string name = location->locationName();
+            if (name.find("craft_") == std::string::npos) continue;
+            for (const auto& blueprint : researches->getResearchesForLab(name))
+                if (matches(blueprint, id)) {
+                    found.push_back(location);
+                    break;
+                }
+        }
+    return found;
+}
+
 // The room's displayed drops (chests not shown, so locked, hidden and too high items do
 // not count), then every item of the drop list of the anomaly it carries, whatever its
 // visibility.
@@ -147,7 +168,8 @@ bool ItemsFindController::fromCollections(const std::string& id) const {
 bool ItemsFindController::itemAvailableToFind(const std::shared_ptr<InventoryItemAsset>& item) {
     if (!item || !item->id()) return false;
     const std::string& id = *item->id();
-    return !roomLocations(id).empty() || !exchangePoints(id).empty() || fromCollections(id);
+    return !roomLocations(id).empty() || !exchangePoints(id).empty() || !laboratories(id).empty() ||
+           fromCollections(id);
 }
 
 void ItemsFindController::findItem(const std::shared_ptr<InventoryItemAsset>& item) {
@@ -185,6 +207,10 @@ void ItemsFindController::findItem(const std::shared_ptr<InventoryItemAsset>& it
         });
         return;
     }
+    if (const auto labs = laboratories(id); !labs.empty()) {
+        goToPin(labs[static_cast<size_t>(_random->range(0, static_cast<int64_t>(labs.size()) - 1))]);
+        return;
+    }
     if (fromCollections(id)) {
         closeAllWindows();
         windows->openCollections();
@@ -217,6 +243,10 @@ void ItemsFindController::findPuzzlePieces(const std::string& puzzleName) {
 void ItemsFindController::goToRoom(const std::shared_ptr<GameLocation>& location, const std::string& id) {
     _guarantedItem = id;
     _guarantedItemPlace = location->roomProfile()->roomName();
+    goToPin(location);
+}
+
+void ItemsFindController::goToPin(const std::shared_ptr<GameLocation>& location) {
     if (_currentScreen->locationType() == LocationType::MAP) {
         closeAllWindows();
         _disposeShowMeHow->dispatch();

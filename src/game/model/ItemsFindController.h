@@ -31,11 +31,10 @@ class WindowsList;
 
 // Where a missing item can be had, and the way there. The sources are tried in a fixed
 // order: a room on the map that drops it, an active exchange point whose loot shows it, a
-// laboratory that researches it, a collection that gives it. The rooms are the
-// locations of every case; the laboratories would be read from the research service,
-// which does not list them by laboratory yet, so they have nothing to offer. A room found
-// this way is also promised: the next result of that room gives the item if its own
-// drops did not.
+// trade place that researches it, a collection that gives it. The rooms and the trade
+// places are the locations of every case, the blueprints a trade place researches come
+// from the research service. A room found this way is also promised: the next result of
+// that room gives the item if its own drops did not.
 class ItemsFindController : public IService {
 public:
     void inject(platform::mvc::Injector& in);
@@ -68,6 +67,11 @@ private:
     std::vector<std::shared_ptr<GameLocation>> roomLocations(const std::string& id) const;
     bool roomDrops(const PlayRoomProfile& room, const std::string& id) const;
     void goToRoom(const std::shared_ptr<GameLocation>& location, const std::string& id);
+    // Open trade places ("craft_" in the name) one of whose blueprints stands for the item.
+    std::vector<std::shared_ptr<GameLocation>> laboratories(const std::string& id) const;
+    // On the map the windows close and the map scrolls to the pin; elsewhere the map opens
+    // behind the splash with a pointer over the pin and then scrolls to it.
+    void goToPin(const std::shared_ptr<GameLocation>& location);
     // Active exchange points, each once per loot entry that shows the item.
     std::vector<std::shared_ptr<SnetchenAsset>> exchangePoints(const std::string& id);
     bool fromCollections(const std::string& id) const;

@@ -2,6 +2,7 @@
 
 #include "game/model/ScreenSize.h"
 #include "game/model/screens/ScreenData.h"
+#include "game/view/laboratory/LaboratoryScreenView.h"
 #include "game/view/laboratory/interview/InterviewScreenView.h"
 #include "game/view/map/MapScreenView.h"
 #include "game/view/map/PinPlacementView.h"
@@ -28,7 +29,8 @@ ApplicationView::ApplicationView()
                         {&LocationType::PLAYER_ROOM, &make<PlayerRoomScreenView>},
                         {&LocationType::PLAY_ROOM, &make<RoomScreenView>},
                         {&LocationType::MINIGAME, &make<MinigameScreenView>},
-                        {&LocationType::INTERVIEW, &make<InterviewScreenView>}},
+                        {&LocationType::INTERVIEW, &make<InterviewScreenView>},
+                        {&LocationType::LABORATORY, &make<LaboratoryScreenView>}},
       _activeScreenRoot(std::make_shared<platform::display::Sprite>()) {
     setName("application");
     _activeScreenRoot->setName("screens");

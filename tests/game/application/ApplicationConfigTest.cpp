@@ -82,6 +82,8 @@
 #include "game/view/FaderEffectorView.h"
 #include "game/view/laboratory/interview/DialogBottomPanelView.h"
 #include "game/view/laboratory/interview/InterviewScreenView.h"
+#include "game/view/minigames/hexagon/MinigameHexView.h"
+#include "game/view/minigames/hexagon/MinigameHexagonView.h"
 #include "game/view/minigames/pair/MinigamePairItemView.h"
 #include "game/view/minigames/pair/MinigamePairView.h"
 #include "game/view/playerRoom/PlayerRoomNavigator.h"
@@ -206,8 +208,7 @@ TEST(ApplicationConfig, TheOptionalContractsOfTheViewsAreMappedInTheGame) {
     // The waiting window the social purchases open is the game's own.
     EXPECT_EQ(in.getInstance<WaitingWindowFactory>()->windowName(), "window_waiting_store");
     EXPECT_NE(std::dynamic_pointer_cast<CaseCollectionQuests>(in.getInstance<CollectionQuests>()), nullptr);
-    EXPECT_FALSE(in.getInstance<ScreenClasses>()->hasScreen(LocationType::LABORATORY))
-        << "this build has no laboratory screen";
+    EXPECT_TRUE(in.getInstance<ScreenClasses>()->hasScreen(LocationType::LABORATORY));
     EXPECT_TRUE(in.getInstance<ScreenClasses>()->hasScreen(LocationType::MAP));
 }
 
@@ -260,8 +261,8 @@ TEST(ApplicationConfig, ACommandMappedLaterToAWaitingNotificationRunsOnTheShared
 
 // The mini-games as the game wires them: the enter window's request reaches the opening
 // command (which refuses a room it cannot open before anything else), the location
-// "minigame" has its screen, the pair game's view is made for its mode and its boxes are
-// mediated on the stage.
+// "minigame" has its screen, the pair and hexagon games' views are made for their modes
+// and their boxes and tiles are mediated on the stage.
 TEST(ApplicationConfig, TheMiniGamesAreWiredInTheGame) {
     StartedGame game;
     platform::mvc::Injector& in = game.injector();
@@ -284,6 +285,12 @@ TEST(ApplicationConfig, TheMiniGamesAreWiredInTheGame) {
     GameRoot::displayList()->stage().removeChild(box);
     EXPECT_TRUE(std::dynamic_pointer_cast<MinigamePairView>(
         in.getInstance<RoomModeFactories>()->generateViewPort(RoomGameModeType::MINIGAME_PAIR, nullptr)));
+    const auto tile = std::make_shared<MinigameHexView>(nullptr, nullptr);
+    GameRoot::displayList()->stage().addChild(tile);
+    EXPECT_TRUE(game.context().mediatorMap().isMediated(*tile));
+    GameRoot::displayList()->stage().removeChild(tile);
+    EXPECT_TRUE(std::dynamic_pointer_cast<MinigameHexagonView>(
+        in.getInstance<RoomModeFactories>()->generateViewPort(RoomGameModeType::MINIGAME_HEXAGON, nullptr)));
 }
 
 // The first ended pack check of a start makes the common assets; a later one makes no

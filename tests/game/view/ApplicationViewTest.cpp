@@ -258,8 +258,7 @@ TEST_F(ApplicationViewTest, AScreenReadyOffTheStageReleasesItsItemWhenItGetsTher
 }
 
 TEST_F(ApplicationViewTest, ALocationWithoutAScreenClassIsRefusedWithItsMessage) {
-    for (const LocationType* type :
-         {&LocationType::FRIEND_MAP, &LocationType::LABORATORY, &LocationType::NOT_EXISTS}) {
+    for (const LocationType* type : {&LocationType::FRIEND_MAP, &LocationType::NOT_EXISTS}) {
         SCOPED_TRACE(type->name());
         try {
             view->addScreen(waitingItem(*type), ScreenData(), {});

@@ -43,7 +43,6 @@
 #include "game/notify/NtfWindowRemoved.h"
 #include "game/utils/FillIfMapped.h"
 #include "game/utils/TweenAnimationUtils.h"
-#include "game/view/ApplicationView.h"
 #include "game/view/FaderEffector.h"
 #include "game/view/map/LocationPinView.h"
 #include "game/view/map/PinPlacementView.h"
@@ -109,7 +108,6 @@ void PinPlacementMediator::inject(platform::mvc::Injector& in) {
     fillIfMapped(in, _friends);
     fillIfMapped(in, _buffs);
     fillIfMapped(in, _socialBuffs);
-    fillIfMapped(in, _application);
     fillIfMapped(in, _researches);
     fillIfMapped(in, _ntfResearchCompleted);
     _injector = &in;
@@ -260,12 +258,6 @@ void PinPlacementMediator::press() {
         return;
     }
     if (laboratory()) {
-        if (!_application || !_application->hasScreen(LocationType::LABORATORY)) {
-            // The laboratory's screen comes with the laboratory; until then the pin stays.
-            platform::core::Log::info("location pin: " + location->locationName() +
-                                      " is a laboratory, and this build has no laboratory screen");
-            return;
-        }
         listenTouches(false);
         _ntfShowMeQuestPanel->dispatch(false);
         openLaboratory(true);

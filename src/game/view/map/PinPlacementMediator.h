@@ -19,7 +19,6 @@ class TouchEvent;
 namespace game {
 
 class AnimatedWindowView;
-class ApplicationView;
 class Buffs;
 class CurrentScreen;
 class FriendsController;
@@ -127,7 +126,6 @@ private:
     std::shared_ptr<FriendsController> _friends;
     std::shared_ptr<Buffs> _buffs;
     std::shared_ptr<SocialBuffs> _socialBuffs;
-    std::shared_ptr<ApplicationView> _application;
     std::shared_ptr<Researches> _researches;
     std::shared_ptr<NtfResearchCompleted> _ntfResearchCompleted;
     // The tutorials are asked for each time: they come later than the map.

@@ -35,7 +35,7 @@ constexpr const char* QUEST = R"({"name": "1.1", "task": [
   {"name": "pieces", "type": "puzzlePiece", "puzzleID": "puzzle_1"},
   {"name": "jigsaw", "type": "puzzle", "puzzleID": "puzzle_1"},
   {"name": "shells", "type": "collection", "collectionID": "shells"},
-  {"name": "pairs", "type": "minigame", "roomID": "pier"},
+  {"name": "pairs", "type": "minigame", "roomID": "pier", "maxAttempts": 2},
   {"name": "trade", "type": "snetchen", "snetchenName": "marta"}]})";
 
 // The tasks that advance through the features beside the rooms, over the story's common
@@ -151,15 +151,19 @@ TEST_F(FeatureTasksTest, ACollectionTaskIsDoneByItsCollectionAlsoWhenCollectedBe
     EXPECT_TRUE(task("shells")->questTaskCompleteStatus()) << "collected before the quest";
 }
 
+// A game that does not count uses up one attempt in the task's room only, never past the
+// maximum, so the task's own picture comes when they are used up.
 TEST_F(FeatureTasksTest, AMiniGameTaskIsDoneOnlyByAWinInItsRoom) {
     const auto pairs = task("pairs");
     in.getInstance<NtfMiniGameComplited>()->dispatch(true);
     EXPECT_FALSE(pairs->questTaskCompleteStatus()) << "no room is open";
-    for (const char* name : {"warehouse", "pier"}) {
+    EXPECT_EQ(pairs->attemptsCount(), 1);
+    for (const char* name : {"warehouse", "pier", "pier"}) {
         in.getInstance<OpenedRoom>()->openRoom(std::make_shared<PlayRoomInfo>(room(name)));
         in.getInstance<NtfMiniGameComplited>()->dispatch(false);
         EXPECT_FALSE(pairs->questTaskCompleteStatus()) << name;
     }
+    EXPECT_EQ(pairs->attemptsCount(), 2) << "one for the pier's first game, none past the maximum";
     in.getInstance<NtfMiniGameComplited>()->dispatch(true);
     EXPECT_TRUE(pairs->questTaskCompleteStatus());
 }

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "../cases/StoryFixture.h"
+#include "game/asset/common/AssetEnvironment.h"
 #include "game/asset/common/AssetItem.h"
+#include "game/asset/common/inventory/ItemKinds.h"
 #include "game/model/ItemsFindController.h"
 #include "game/model/ItemsFindWindows.h"
 #include "game/model/dataStorage/table/SnetchenTableRecord.h"
+#include "game/model/research/Researches.h"
 #include "game/model/room/AnomalyStack.h"
 #include "game/notify/NtfRequestToDisposeShowMeHow.h"
 #include "game/notify/NtfScrollToMapViewItemRequested.h"
@@ -34,7 +37,7 @@ const char* const FINDER_COMMON = R"({"data": {
     {"name": "soft", "image": "items/soft.png", "limit": 2000000000, "hideInDrop": true},
     {"name": "hard", "image": "items/hard.png", "limit": 2000000000, "hideInDrop": true},
     {"name": "rope", "image": "items/rope.png"}, {"name": "gear", "image": "items/gear.png"},
-    {"name": "salt", "image": "items/salt.png"},
+    {"name": "salt", "image": "items/salt.png"}, {"name": "lens", "image": "items/lens.png"},
     {"name": "pier_key", "image": "items/pier_key.png", "locked": true}
   ],
   "anomaly": [{"name": "flip", "type": "flip", "dropItem": [{"name": "pier_key", "weight": 1}, {"name": "ghost"}]}],
@@ -87,6 +90,23 @@ struct FakeFindWindows final : ItemsFindWindows {
     }
     ScreenData pinPlacement(const GameLocation& location) override {
         return ScreenData(platform::core::Value("pin over " + location.locationName()));
+    }
+};
+
+// The blueprints of each place, as the test gives them.
+struct PlaceResearches final : Researches {
+    std::map<std::string, std::vector<std::shared_ptr<CraftBlueprintItemAsset>>> places;
+    void startCraft(const std::shared_ptr<CraftBlueprintItemAsset>&) override {}
+    bool removeCraft(const std::shared_ptr<CraftItem>&) override { return false; }
+    std::vector<double> remainingTimes(const std::string&) const override { return {}; }
+    std::vector<std::shared_ptr<CraftBlueprintItemAsset>> getResearchesForLab(
+        const std::string& location) const override {
+        const auto found = places.find(location);
+        return found == places.end() ? std::vector<std::shared_ptr<CraftBlueprintItemAsset>>{}
+                                     : found->second;
+    }
+    std::vector<std::shared_ptr<CraftItem>> getActiveResearchesForLab(const std::string&) const override {
+        return {};
     }
 };
 
@@ -262,5 +282,28 @@ TEST_F(ItemsFindRoomsTest, APuzzlesPiecesArePromisedInAnOpenKeylessRoom) {
     finder()->findPuzzlePieces("jigsaw");
     EXPECT_EQ(promise(), "- in -");
     EXPECT_TRUE(map.empty());
+    EXPECT_TRUE(findWindows->opened.empty());
+}
+
+// An item no room or exchange point gives is found at an open trade place one of whose
+// blueprints yields it; a laboratory proper, or a closed trade place, does not count. On
+// the map the finder scrolls to the trade place's pin and promises nothing.
+TEST_F(ItemsFindRoomsTest, AnOpenTradePlaceWhoseBlueprintYieldsTheItemIsFound) {
+    const auto researches = std::make_shared<PlaceResearches>();
+    const auto blueprint = std::make_shared<CraftBlueprintItemAsset>(
+        std::make_shared<AssetEnvironment>("common", nullptr),
+        platform::core::Value::fromJson(
+            R"({"name": "bp_lens", "type": "blueprint", "resultItem": {"name": "lens", "count": 1}})"));
+    researches->places["craft_bench"] = {blueprint};
+    researches->places["lab_annex"] = {blueprint};
+    if (in.hasMapping<Researches>()) in.unmap<Researches>();
+    in.map<Researches>().toValue(std::static_pointer_cast<Researches>(researches));
+    open({"lab_annex"});
+    EXPECT_FALSE(finder()->itemAvailableToFind(item("lens")));
+    open({"craft_bench"});
+    EXPECT_TRUE(finder()->itemAvailableToFind(item("lens")));
+    finder()->findItem(item("lens"));
+    EXPECT_EQ(map, (Strings{"hide pointer", "scroll craft_bench"}));
+    EXPECT_EQ(promise(), "- in -");
     EXPECT_TRUE(findWindows->opened.empty());
 }

@@ -126,8 +126,9 @@ TEST_F(PinPlacementMediatorTest, TwoArrowRequestsLeaveOneArrow) {
 }
 
 // A laboratory's pin takes a second press once the last window has closed, as other pins
-// do; without a laboratory screen its press is logged and changes nothing.
-TEST_F(PinPlacementMediatorTest, LaboratoryPinsTakePressesAgainAndWaitForTheirScreen) {
+// do; an open laboratory's press counts the press and asks for the laboratory with its
+// room.
+TEST_F(PinPlacementMediatorTest, LaboratoryPinsTakePressesAgainAndOpenTheLaboratory) {
     const auto locked = pin(location("craft_shed", false, R"({"name": "words"})", true));
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
@@ -137,17 +138,11 @@ TEST_F(PinPlacementMediatorTest, LaboratoryPinsTakePressesAgainAndWaitForTheirSc
         EXPECT_EQ(window<LockedHogWindowView>(), nullptr);
     }
 
+    in.map<ScreenClasses>().toValue(std::make_shared<NoLaboratory>());
     const auto lab = pin(location("harbour_lab", true, R"({"name": "words"})", true));
-    Lines lines;
-    platform::core::Log::setSink([&](platform::core::LogLevel, const std::string& line) {
-        if (line.find("harbour_lab") != std::string::npos) lines.push_back(line);
-    });
     press(*lab);
-    platform::core::Log::setSink({});
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("no laboratory screen"), std::string::npos) << lines[0];
-    EXPECT_TRUE(takeHeard().empty());
-    EXPECT_TRUE(pressed().empty());
+    EXPECT_EQ(takeHeard(), Lines{"laboratory harbour_lab"});
+    EXPECT_EQ(pressed(), Lines{"harbour_lab"});
     EXPECT_EQ(windows->getWindowByClass<LockedHogWindowView>(), nullptr);
 }
 
@@ -173,9 +168,9 @@ TEST_F(PinPlacementMediatorTest, ATutorialTapOnALaboratoryPinIsRefusedWithoutIts
     ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
     EXPECT_NE(lines[0].find("no screen for laboratory"), std::string::npos) << lines[0];
     EXPECT_EQ(in.getInstance<CurrentScreen>()->locationType(), LocationType::MAP);
-    // The pin is as it was: a press is taken (and logged as a laboratory without its screen)
-    // and opens nothing.
+    // The pin is as it was: a press is taken, and refused the same way.
     takeHeard();
     press(*lab);
-    EXPECT_TRUE(takeHeard().empty());
+    EXPECT_EQ(takeHeard(), Lines{"laboratory harbour_lab"});
+    EXPECT_EQ(in.getInstance<CurrentScreen>()->locationType(), LocationType::MAP);
 }

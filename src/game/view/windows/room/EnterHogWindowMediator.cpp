@@ -485,7 +485,6 @@ void EnterHogWindowMediator::btn_start_onClick(UIButton*) {
                                   std::to_string(_health->health()) + "; there is no food shop to open");
         return;
     }
-    if (!canOpen(*room)) return;
     const auto level = room->skillLevelAsset();
     const auto& key = room->roomAsset()->unlockKey();
     if (key && level && level->keysCount() > 0) {
@@ -504,14 +503,6 @@ void EnterHogWindowMediator::btn_start_onClick(UIButton*) {
         _items->useItem(*key, level->keysCount());
     }
     openRoom();
-}
-
-bool EnterHogWindowMediator::canOpen(const PlayRoomProfile& room) const {
-    // The hexagon game is not built: its rooms keep the window, and the log says why.
-    if (&room.gameMode() != &RoomGameModeType::MINIGAME_HEXAGON) return true;
-    platform::core::Log::info("window_enter_hog: " + room.roomName() +
-                              " is a hexagon mini-game, which this build cannot show");
-    return false;
 }
 
 void EnterHogWindowMediator::openRoom() {

@@ -104,8 +104,6 @@ private:
     int32_t talentReward(const std::string& talent) const;
     double socialPower(const std::string& talent) const;
     double buffPower(const char* type) const;
-    // False, with a log line, for a room nothing in this build can open.
-    bool canOpen(const PlayRoomProfile& room) const;
     void openRoom();
 
     void btn_start_onClick(UIButton*);

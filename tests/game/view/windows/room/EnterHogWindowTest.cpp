@@ -241,15 +241,13 @@ TEST_F(EnterHogWindowTest, AKeyRoomAtNoKeysAndAMiniGameRoom) {
     advance(1);
     turns();
 
-    // The hexagon game is not built: its room is not asked for, and the window stays.
     const auto hexagon =
         room(R"({"name": "square_hexagon", "roomSkillLevel": [{"name": "1", "enterCost": 3}]})");
     hexagon->setGameMode(RoomGameModeType::MINIGAME_HEXAGON);
     window = enter(hexagon);
     ASSERT_TRUE(window);
     click(window->startButton());
-    EXPECT_TRUE(takeHeard().empty());
-    EXPECT_EQ(shown<EnterHogWindowView>(), window);
+    EXPECT_EQ(takeHeard(), Lines{"minigame square_hexagon"});
 }
 
 // A summon or exile (the anomaly window's pin refresh) changes the anomaly panel and its

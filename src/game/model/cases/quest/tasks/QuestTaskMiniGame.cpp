@@ -1,6 +1,7 @@
 #include "game/model/cases/quest/tasks/QuestTaskMiniGame.h"
 
 #include "game/asset/common/cases/QuestTaskAsset.h"
+#include "game/asset/common/cases/QuestTaskMiniGameAsset.h"
 #include "game/model/room/OpenedRoom.h"
 #include "game/model/room/PlayRoomInfo.h"
 #include "game/model/room/PlayRoomProfile.h"
@@ -18,7 +19,15 @@ void QuestTaskMiniGame::register_() {
     _onComplited = _ntfComplited->add([this](bool won) {
         const auto& info = _openedRoom->info();
         const auto profile = info ? info->roomProfile() : nullptr;
-        if (won && profile && profile->roomName() == taskAsset()->roomID()) completeTask();
+        if (!profile || profile->roomName() != taskAsset()->roomID()) return;
+        if (won) {
+            completeTask();
+            return;
+        }
+        // A game played to its end on another picture is one attempt used up.
+        const auto asset = std::dynamic_pointer_cast<QuestTaskMiniGameAsset>(taskAsset());
+        if (asset && !questTaskCompleteStatus() && attemptsCount() < asset->maxAttempts())
+            setAttemptsCount(attemptsCount() + 1);
     });
 }
 

@@ -10,7 +10,8 @@ class NtfMiniGameComplited;
 class OpenedRoom;
 
 // "minigame": done by a won mini-game while the opened room is the task's room. The
-// mini-game opening puts it in work; its counter stays at 1.
+// mini-game opening puts it in work. A game of that room completed without counting (on
+// another picture than the task's location) uses up one attempt, up to `maxAttempts`.
 class QuestTaskMiniGame final : public QuestTaskBase {
 public:
     using QuestTaskBase::QuestTaskBase;
