@@ -128,13 +128,17 @@ void ServerAPI::applyChanges() {
     _changes->applyChanges();
 }
 
+void ServerAPI::applyChangesThen(std::function<void()> done, double timeoutMs) {
+    _changes->applyChangesThen(std::move(done), timeoutMs);
+}
+
 void ServerAPI::sendPresentToFriend(const std::string& friendId, const std::string& presentId,
                                     const std::string& giftType, GiftCallback callback) {
     _purchases->sendPresentToFriend(friendId, presentId, giftType, std::move(callback));
 }
 
-void ServerAPI::applyPurchase(const Value& purchaseData) {
-    _purchases->applyPurchase(purchaseData);
+void ServerAPI::applyPurchase(const Value& purchaseData, std::function<void(bool answered)> settled) {
+    _purchases->applyPurchase(purchaseData, std::move(settled));
 }
 
 }  // namespace game

@@ -94,11 +94,16 @@ public:
     // Sends the stored change log when the player is ready, no upload is in flight and
     // the log is not empty; the answer's `processed` ids leave the log.
     void applyChanges() override;
+    // As `applyChanges`, then `done` once that upload has its answer or failure, or after
+    // `timeoutMs`; at once when nothing is sent.
+    void applyChangesThen(std::function<void()> done, double timeoutMs);
     void sendPresentToFriend(const std::string& friendId, const std::string& presentId,
                              const std::string& giftType, GiftCallback callback = nullptr);
     // One pending store purchase: on iOS {"receipt", "purchase"}, elsewhere the purchase
     // record itself ({"productId", "purchaseToken", "signature", ...}).
-    void applyPurchase(const platform::core::Value& purchaseData);
+    // `settled` hears true once the server has answered, false when the report did not arrive.
+    void applyPurchase(const platform::core::Value& purchaseData,
+                       std::function<void(bool answered)> settled = nullptr);
 
 private:
     // The work, by concern; they share the link and its one request runner.

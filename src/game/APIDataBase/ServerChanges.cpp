@@ -37,9 +37,12 @@ void ServerChanges::stop() {
     if (_link.loop) {
         _link.loop->cancel(_pollTimer);
         _link.loop->cancel(_uploadTimer);
+        _link.loop->cancel(_afterUploadTimer);
     }
     _pollTimer = 0;
     _uploadTimer = 0;
+    _afterUploadTimer = 0;
+    _afterUpload = nullptr;
     if (_upload && _upload->state() == WebRequest::State::Running) ServerLink::state().requestLock = false;
 }
 
@@ -109,6 +112,29 @@ void ServerChanges::applyChanges() {
         [this] { uploadFailed(); });
 }
 
+void ServerChanges::applyChangesThen(std::function<void()> done, double timeoutMs) {
+    applyChanges();
+    if (!_upload || _upload->state() != WebRequest::State::Running) {
+        if (done) done();
+        return;
+    }
+    _afterUpload = std::move(done);
+    _link.loop->cancel(_afterUploadTimer);
+    _afterUploadTimer = _link.loop->setTimeout(
+        [this] {
+            _afterUploadTimer = 0;
+            if (const auto after = std::exchange(_afterUpload, nullptr)) after();
+        },
+        timeoutMs);
+}
+
+void ServerChanges::uploadSettled() {
+    if (!_afterUpload) return;
+    _link.loop->cancel(_afterUploadTimer);
+    _afterUploadTimer = 0;
+    std::exchange(_afterUpload, nullptr)();
+}
+
 void ServerChanges::uploadAnswer(const std::string& answerText) {
     ServerLink::state().requestLock = false;
     _upload.reset();
@@ -125,7 +151,10 @@ void ServerChanges::uploadAnswer(const std::string& answerText) {
     }
     const Value processed = answer->data().get("processed");
     const Value pending = _link.pendingCases();
-    if (!processed.isList() || !pending.isList()) return;
+    if (!processed.isList() || !pending.isList()) {
+        uploadSettled();
+        return;
+    }
     const Value::List& cases = pending.asList();
     const Value::List& ids = processed.asList();
     // Each processed case leaves the list, and its row leaves the store with the flush.
@@ -135,6 +164,7 @@ void ServerChanges::uploadAnswer(const std::string& answerText) {
             _link.store()->eraseElement(Statistics::STORE_KEY, Statistics::ACTIONS, i);
     }
     _link.store()->flush();
+    uploadSettled();
 }
 
 // The cases stay and go again; while online after a pause, so that a server that is
@@ -142,6 +172,7 @@ void ServerChanges::uploadAnswer(const std::string& answerText) {
 void ServerChanges::uploadFailed() {
     ServerLink::state().requestLock = false;
     _upload.reset();
+    uploadSettled();
     if (ServerAPI::offline()) return;
     _link.loop->cancel(_uploadTimer);
     _uploadTimer = _link.loop->setTimeout(

@@ -17,7 +17,7 @@ using platform::core::Value;
 using platform::runtime::FormPairs;
 using Const = ServerResponseConst;
 
-void ServerPurchases::applyPurchase(const Value& purchaseData) {
+void ServerPurchases::applyPurchase(const Value& purchaseData, PurchaseSettled settled) {
     const std::string platformKey = RequestBuilder::platformKey();
     FormPairs pairs{{"platform", platformKey}};
     const auto trelvo = _link.collaborator<TrelvoController>("games-services controller");
@@ -35,8 +35,14 @@ void ServerPurchases::applyPurchase(const Value& purchaseData) {
     }
     _link.send(
         RequestBuilder::getRequest(RequestBuilder::PAYMENTS_APPLY_PURCHASE, pairs),
-        [this](const std::string& answerText) { purchaseAnswer(answerText); },
-        [this] { _link.errorHandler(); });
+        [this, settled](const std::string& answerText) {
+            purchaseAnswer(answerText);
+            if (settled) settled(true);
+        },
+        [this, settled] {
+            _link.errorHandler();
+            if (settled) settled(false);
+        });
 }
 
 void ServerPurchases::purchaseAnswer(const std::string& answerText) {
@@ -51,15 +57,19 @@ void ServerPurchases::purchaseAnswer(const std::string& answerText) {
         if (status == Const::PURCHASE_COMLETED || status == Const::PURCHASE_WRONG_ACCOUNT) {
             _link.social->consumePurchse(entry.get("transaction_id").toText());
             const std::string productId = entry.get("product_id").toText();
-            if (stat) {
-                const auto& products = _link.social->paymentAdapter().products;
-                const auto product = products.find(productId);
-                stat->logPurchase(productId, product == products.end() ? Value() : product->second);
-            }
+            if (stat) stat->logPurchase(productId, productOf(productId));
         } else {
             _link.ntfPurchaseFail->dispatch();
         }
     }
+}
+
+InAppProduct ServerPurchases::productOf(const std::string& sku) const {
+    if (const auto& payments = _link.social->paymentAdapter()) {
+        const auto product = payments->products().find(sku);
+        if (product != payments->products().end()) return product->second;
+    }
+    return InAppProduct{sku, "", "", ""};
 }
 
 void ServerPurchases::sendPresentToFriend(const std::string& friendId, const std::string& presentId,

@@ -28,6 +28,8 @@
 #include "game/command/storage/ResetStorage.h"
 #include "game/command/storage/RestartUserSession.h"
 #include "game/command/storage/WriteProgressToStorage.h"
+#include "game/command/store/AddInAppItem.h"
+#include "game/command/store/ApplyPurchase.h"
 #include "game/command/store/PurchaseFail.h"
 #include "game/command/store/StandartBuyItem.h"
 #include "game/command/user/ChangeLevel.h"
@@ -386,6 +388,9 @@ void ApplicationConfig::mapCommands() {
     _commandMap->map<NtfRequestDeferredAssets, RequestDeferredAssets>();
     _commandMap->map<NtfNeedMoreSpace, NeedMoreSpace>();
     _commandMap->map<NtfPurchaseFail, PurchaseFail>();
+    // The purchase road: the pending store purchases go to the server, its records are credited.
+    _commandMap->map<NtfApplyPurchase, ApplyPurchase>();
+    _commandMap->map<NtfAddInAppItem, AddInAppItem>();
     _commandMap->map<NtfStandartBuyItem, StandartBuyItem>();
     // The preload runs once a start: a new check needs a restart.
     _commandMap->mapOnce<NtfPreloaderStarted, StartPreload>();

@@ -24,6 +24,7 @@
 #include "platform/display/ScriptPlayer.h"
 #include "platform/native/AppEventsSdk.h"
 #include "platform/native/AttributionSdk.h"
+#include "platform/native/BillingSdk.h"
 #include "platform/native/EventJournal.h"
 #include "platform/native/GamesServicesSdk.h"
 #include "platform/native/LocalNotificationsSdk.h"
@@ -105,7 +106,12 @@ int Launcher::run() {
             notifications.setLaunchNotification(static_cast<int32_t>(id));
     }
     native::PushSdk push(journal);
-    TrelvoController trelvo(gamesServices, attribution, stage);
+    const char* attributionKey = std::getenv(ATTRIBUTION_KEY_VARIABLE);
+    const char* appStoreId = std::getenv(APP_STORE_ID_VARIABLE);
+    TrelvoController trelvo(gamesServices, attribution, stage,
+                            {attributionKey ? attributionKey : "", appStoreId ? appStoreId : ""});
+    native::BillingSdk billing(loop, journal, folders.storage(),
+                               native::BillingSdk::Settings::fromLaunchParameters());
     FBStatController fbStat(appEvents);
     OfferWallController offerWallController(offerWall, offerWallKey ? offerWallKey : "");
     // A window plays sound and opens web pages; headless both are logged.
@@ -152,7 +158,7 @@ int Launcher::run() {
     {
         KestrovaMobile application(game::NativeRuntime{stage, loop, restarter, trelvo, fbStat,
                                                        offerWallController, *sound, urlOpener, notifications,
-                                                       &host->painter(), &push});
+                                                       &host->painter(), &push, &billing});
         loop.run(_options.frames);
     }
     core::Log::info("kestrova: stopped after " + std::to_string(loop.frameCount()) + " frames");

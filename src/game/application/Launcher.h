@@ -46,6 +46,9 @@ public:
     static constexpr const char* LAUNCH_NOTIFICATION = "launch_notification";
     // The stand-in's count of alarm ids, in the storage folder.
     static constexpr const char* ALARM_FILE = "notification-alarms";
+    // The attribution SDK's developer key and the App Store application id it is given.
+    static constexpr const char* ATTRIBUTION_KEY_VARIABLE = "KESTROVA_ATTRIBUTION_KEY";
+    static constexpr const char* APP_STORE_ID_VARIABLE = "KESTROVA_APP_STORE_ID";
 
     explicit Launcher(LaunchOptions options) : _options(std::move(options)) {}
 

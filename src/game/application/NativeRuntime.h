@@ -3,6 +3,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Clock.h"
 #include "platform/display/NativeStage.h"
+#include "platform/native/BillingSdk.h"
 #include "platform/native/LocalNotificationsSdk.h"
 #include "platform/native/ProcessRestarter.h"
 #include "platform/native/PushSdk.h"
@@ -19,7 +20,7 @@ class TrelvoController;
 // What the runtime gives the application when it creates it: the native stage, the
 // loop and its clock, the process restart, the native SDKs that start-up starts, the
 // sound output, the system's opener of web addresses, the local notifications, the
-// display's painter and the push service.
+// display's painter, the push service and the stores' billing.
 // All of it outlives the application.
 struct NativeRuntime {
     platform::display::NativeStage& stage;
@@ -36,6 +37,8 @@ struct NativeRuntime {
     platform::render::Painter* painter = nullptr;
     // The push service's SDK; none where there is none.
     platform::native::PushSdk* push = nullptr;
+    // The stores' billing; the payments adapter is made over it.
+    platform::native::BillingSdk* billing = nullptr;
 };
 
 }  // namespace game

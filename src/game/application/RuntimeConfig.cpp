@@ -26,6 +26,7 @@ void RuntimeConfig::configure() {
         _injector->map<platform::display::NativeStage>().toValue(_native->stage);
         if (_native->painter) _injector->map<platform::render::Painter>().toValue(*_native->painter);
         if (_native->push) _injector->map<platform::native::PushSdk>().toValue(*_native->push);
+        if (_native->billing) _injector->map<platform::native::BillingSdk>().toValue(*_native->billing);
     }
     _injector->map<platform::runtime::WebClient>().toValue(
         std::make_shared<platform::runtime::WebClient>(_loop));

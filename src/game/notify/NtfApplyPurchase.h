@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "game/notify/Ntf.h"
-#include "platform/core/Value.h"
 
 namespace game {
 
-// The payments adapter's pending purchases (the list itself), to be sent to the game server.
-class NtfApplyPurchase final : public Ntf<NtfApplyPurchase, platform::core::Value> {};
+class PendingPurchases;
+
+// The payments adapter's pending purchases (the list itself), to be reported to the game server.
+class NtfApplyPurchase final : public Ntf<NtfApplyPurchase, std::shared_ptr<PendingPurchases>> {};
 
 }  // namespace game

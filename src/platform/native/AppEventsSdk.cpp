@@ -13,10 +13,13 @@ void AppEventsSdk::logEvent(const std::string& name, double value) {
     _journal.record("app-events", "log_event", {{"name", name}, {"value", core::Value::numberToText(value)}});
 }
 
-void AppEventsSdk::logPurchase(const std::string& productId, const std::string& price,
-                               const std::string& currency, const std::string& name) {
+void AppEventsSdk::logPurchase(double amount, const std::string& currency, const std::string& productId,
+                               const std::string& title) {
     _journal.record("app-events", "log_purchase",
-                    {{"productId", productId}, {"price", price}, {"currency", currency}, {"name", name}});
+                    {{"amount", core::Value::numberToText(amount)},
+                     {"currency", currency},
+                     {"product_id", productId},
+                     {"title", title}});
 }
 
 }  // namespace platform::native

@@ -16,8 +16,9 @@ public:
 
     // An event with its value (-1 when it has none); the SDK sends at once.
     void logEvent(const std::string& name, double value);
-    void logPurchase(const std::string& productId, const std::string& price, const std::string& currency,
-                     const std::string& name);
+    // The amount as a number; the parameters name the product and its title.
+    void logPurchase(double amount, const std::string& currency, const std::string& productId,
+                     const std::string& title);
 
 private:
     EventJournal& _journal;

@@ -1,7 +1,13 @@
 #include <filesystem>
+#include <set>
 
 #include "game/APIDataBase/ServerAPIFixture.h"
+#include "game/APIDataBase/ServerLink.h"
+#include "game/command/store/ApplyPurchase.h"
+#include "game/model/HardRestart.h"
+#include "game/model/social/struct/payments/PendingPurchases.h"
 #include "platform/runtime/LocalStoreDatabase.h"
+#include "support/FakePayments.h"
 #include "support/OfflineRunStore.h"
 
 using game::RequestBuilder;
@@ -267,11 +273,10 @@ TEST_F(ServerAPIFixture, PurchasesAreConsumedLoggedOrFailed) {
         nlohmann::json::array({{{"product_id", "gold_1"}, {"item_id", "hard"}, {"amount", 10}}}));
     guestSession();
     auto social = get<game::SocialController>();
-    Value product = Value::object();
-    product.set("price", 1.99);
-    product.set("currency", "EUR");
-    product.set("name", "Gold");
-    social->paymentAdapter().products["gold_1"] = product;
+    const auto payments = std::make_shared<testsupport::FakePayments>();
+    payments->addProduct({"gold_1", "Gold", "1 499,50", "EUR"});
+    injector->map<game::IPayments>().toValue(std::static_pointer_cast<game::IPayments>(payments));
+    social->initOnlyPayment();
     const auto purchase = [](const char* productId, const char* token) {
         Value p = Value::object();
         p.set("productId", productId);
@@ -281,16 +286,17 @@ TEST_F(ServerAPIFixture, PurchasesAreConsumedLoggedOrFailed) {
     };
 
     api->applyPurchase(purchase("gold_1", "tok-1"));
-    turnUntil([&] { return !social->paymentAdapter().consumed().empty(); });
-    EXPECT_EQ(social->paymentAdapter().consumed(), std::vector<std::string>{"tok-1"});
+    turnUntil([&] { return !payments->consumed.empty(); });
+    EXPECT_EQ(payments->consumed, std::vector<std::string>{"tok-1"});
     const auto sent = received("/api/payments.applyPurchase");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].body, "platform=android&purchase_token=tok-1&product_id=gold_1");
     const auto logged =
         std::count_if(journal.lines().begin(), journal.lines().end(), [](const std::string& l) {
-            return l.find("log_purchase") != std::string::npos && l.find("EUR") != std::string::npos;
+            return l.find("log_purchase") != std::string::npos &&
+                   l.find("\"amount\":\"1499.5\"") != std::string::npos && l.find("EUR") != std::string::npos;
         });
-    EXPECT_EQ(logged, 1);
+    EXPECT_EQ(logged, 1) << "the price text is read as a number";
     for (const std::string& line : journal.lines())
         EXPECT_EQ(line.find("tok-1"), std::string::npos) << "the purchase itself stays out of the journal";
     // Crediting is the server's: it lists the purchase for the poll.
@@ -303,12 +309,63 @@ TEST_F(ServerAPIFixture, PurchasesAreConsumedLoggedOrFailed) {
     turnUntil([&] { return purchaseFails == 2; });
     settle();
     EXPECT_EQ(purchaseFails, 2) << "a refusal fails once";
-    EXPECT_EQ(social->paymentAdapter().consumed().size(), 1u);
+    EXPECT_EQ(payments->consumed.size(), 1u);
 
     addFault("/api/payments.applyPurchase", [](devserver::Fault& f) { f.drop = true; });
     api->applyPurchase(purchase("gold_1", "tok-4"));
     turnUntil([&] { return !lost.empty(); });
     EXPECT_TRUE(ServerAPI::offline());
+}
+
+TEST_F(ServerAPIFixture, PendingPurchasesAreReportedNewestFirstAndKeptUntilAnswered) {
+    server.setProducts(
+        nlohmann::json::array({{{"product_id", "gold_1"}, {"item_id", "hard"}, {"amount", 10}}}));
+    guestSession();
+    const auto pending = std::make_shared<game::PendingPurchases>();
+    for (const char* token : {"tok-a", "tok-b", "tok-c"}) {
+        Value p = Value::object();
+        p.set("productId", "gold_1");
+        p.set("purchaseToken", token);
+        EXPECT_TRUE(pending->add(p));
+    }
+    injector->map<game::ServerAPI>().toValue(api);
+    {
+        game::PendingPurchases order;
+        for (const Value& entry : pending->entries()) order.add(entry);
+        std::vector<std::string> tokens;
+        for (const Value& entry : order.takeForReport())
+            tokens.push_back(game::PendingPurchases::tokenOf(entry));
+        EXPECT_EQ(tokens, (std::vector<std::string>{"tok-c", "tok-b", "tok-a"})) << "reported newest first";
+    }
+    const auto report = [&] { injector->instantiate<game::ApplyPurchase>()->execute(pending); };
+
+    addFault("/api/payments.applyPurchase", [](devserver::Fault& f) {
+        f.drop = true;
+        f.count = 3;
+    });
+    report();
+    report();  // under way: nothing is sent twice
+    turnUntil([&] { return !lost.empty(); });
+    settle();
+    ASSERT_EQ(pending->entries().size(), 3u) << "a report that did not arrive loses nothing";
+    EXPECT_TRUE(game::PendingPurchases().entries().size() == 3u) << "and the list is kept for the next start";
+
+    server.clearFaults();
+    game::ServerLink::state().offline = false;
+    report();
+    turnUntil([&] { return pending->empty(); });
+    // Each goes in a request of its own, without waiting: they may arrive in any order.
+    std::multiset<std::string> last;
+    const auto requests = received("/api/payments.applyPurchase");
+    ASSERT_GE(requests.size(), 3u);
+    for (size_t i = requests.size() - 3; i < requests.size(); ++i)
+        last.insert(requests[i].body.substr(requests[i].body.find("tok-"), 5));
+    EXPECT_EQ(last, (std::multiset<std::string>{"tok-a", "tok-b", "tok-c"}));
+    EXPECT_TRUE(game::PendingPurchases().empty());
+    Value again = Value::object();
+    again.set("purchaseToken", "tok-b");
+    EXPECT_FALSE(pending->add(again))
+        << "an answered purchase listed by the store again is not reported again";
 }
 
 TEST_F(ServerAPIFixture, AGiftAnswerReachesTheCallerAsAOneElementList) {
@@ -326,4 +383,24 @@ TEST_F(ServerAPIFixture, AGiftAnswerReachesTheCallerAsAOneElementList) {
     settle();
     EXPECT_EQ(answers.size(), 1u) << "a failure only reports";
     EXPECT_FALSE(ServerAPI::offline());
+}
+
+TEST_F(ServerAPIFixture, ALogoutSendsTheChangeLogAndRestartsOnceItsAnswerIsIn) {
+    guestSession();
+    settle();
+    int hardRestarts = 0;
+    injector->map<game::HardRestart>(game::HARD_RESTART).toValue(std::make_shared<game::HardRestart>([&] {
+        ++hardRestarts;
+    }));
+    const auto social = std::make_shared<game::SocialController>();
+    social->inject(*injector);
+    game::SocialController::storeSocialNetwork("fb_mobile");
+    const size_t uploadsBefore = received("/api/storage.applyChanges").size();
+    closeCase("level_up");
+    social->logout();
+    EXPECT_EQ(hardRestarts, 0) << "the progress not sent yet goes first";
+    EXPECT_EQ(game::SocialController::getSocialNetwork(), "");
+    turnUntil([&] { return hardRestarts == 1; });
+    EXPECT_TRUE(pendingIds().empty()) << "the server processed the case before the restart";
+    EXPECT_EQ(received("/api/storage.applyChanges").size(), uploadsBefore + 1);
 }

@@ -55,13 +55,16 @@
 #include "game/model/sideQuests/SideQuests.h"
 #include "game/model/social/SocialController.h"
 #include "game/model/social/WaitingWindowFactory.h"
+#include "game/model/social/struct/payments/PendingPurchases.h"
 #include "game/model/sound/AudioController.h"
 #include "game/model/specialOffer/SpecialOffers.h"
 #include "game/model/stat/StatList.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/model/windows/BankWindowFactory.h"
 #include "game/model/windows/WindowsList.h"
+#include "game/notify/NtfAddInAppItem.h"
 #include "game/notify/NtfAddNotifyRequest.h"
+#include "game/notify/NtfApplyPurchase.h"
 #include "game/notify/NtfConnectionLost.h"
 #include "game/notify/NtfDecorIndicatorChanged.h"
 #include "game/notify/NtfMinigameOpen.h"
@@ -526,4 +529,24 @@ TEST(ApplicationConfig, TheExchangeWindowsNotificationsAreShared) {
     ASSERT_TRUE(in.hasMapping<NtfSnetchenItemPurchased>());
     EXPECT_EQ(in.getInstance<NtfUpdateChangeCount>(), in.getInstance<NtfUpdateChangeCount>());
     EXPECT_EQ(in.getInstance<NtfSnetchenItemPurchased>(), in.getInstance<NtfSnetchenItemPurchased>());
+}
+
+// The purchase road's commands run in the game: the pending purchases go to the server,
+// and the payments adapter is made over the native billing service.
+TEST(ApplicationConfig, ThePurchaseRoadIsWiredInTheGame) {
+    StartedGame game;
+    platform::mvc::Injector& in = game.injector();
+    const auto social = in.getInstance<SocialController>();
+    social->initOnlyPayment();
+    ASSERT_NE(social->paymentAdapter(), nullptr);
+    game.turns(3);
+    EXPECT_TRUE(game.run.journalHas("billing", "init"));
+    const auto pending = std::make_shared<PendingPurchases>();
+    platform::core::Value purchase = platform::core::Value::object();
+    purchase.set("productId", "ru.orvanta.quennet.gold1");
+    purchase.set("purchaseToken", "wired-1");
+    pending->add(purchase);
+    in.getInstance<NtfApplyPurchase>()->dispatch(pending);
+    EXPECT_TRUE(pending->isReporting("wired-1"));
+    EXPECT_TRUE(in.hasMapping<NtfAddInAppItem>());
 }

@@ -19,6 +19,7 @@
 #include "platform/display/NativeStage.h"
 #include "platform/native/AppEventsSdk.h"
 #include "platform/native/AttributionSdk.h"
+#include "platform/native/BillingSdk.h"
 #include "platform/native/EventJournal.h"
 #include "platform/native/GamesServicesSdk.h"
 #include "platform/native/LocalNotificationsSdk.h"
@@ -69,8 +70,8 @@ struct StartupFixture {
     }
 
     NativeRuntime runtime() {
-        return NativeRuntime{stage,     loop,  restarter, trelvo,       fbStat,
-                             offerWall, audio, urlOpener, notifications};
+        return NativeRuntime{stage, loop,      restarter,     trelvo,  fbStat,  offerWall,
+                             audio, urlOpener, notifications, nullptr, nullptr, &billing};
     }
 
     // Whether the journal has a line of this SDK and event.
@@ -98,6 +99,7 @@ struct StartupFixture {
     platform::audio::NullAudioDevice audio;
     platform::runtime::UrlOpener urlOpener{false};
     platform::native::LocalNotificationsSdk notifications{journal, clock};
+    platform::native::BillingSdk billing{loop, journal, folder.path() / "storage", {}};
     std::unique_ptr<platform::runtime::LocalStoreRegistry> stores;
     std::optional<int> exitStatus;
 };

@@ -193,6 +193,37 @@ void ItemsController::addItem(const std::string& id, int32_t count, bool hideAni
     checkPuzzleUnlock();
 }
 
+void ItemsController::addPurchased(const std::string& id, int32_t count) {
+    if (count < 0) {
+        platform::core::Log::error("items: a negative purchase of " + id + " is refused");
+        return;
+    }
+    const auto item = getItemAsset(id);
+    if (id == SOFT || id == HARD) {
+        if (id == SOFT)
+            _soft->appendSoftCurrencyValue(count);
+        else
+            _hard->appendHardCurrencyValue(count);
+        if (item) _added->dispatch(item, count);
+        return;
+    }
+    const Value existing = row(id);
+    if (!existing.isObject()) {
+        putRow(id, 0, item ? Value(item->locked()) : Value());
+        record(id)->setAmount(count);
+    } else {
+        const int64_t sum = static_cast<int64_t>(amountOf(existing)) + count;
+        record(id)->setAmount(
+            static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max())));
+    }
+    flush();
+    if (!item) return;
+    if (item->type() != "chest" && !item->hideInDrop()) animateDrop(item);
+    _added->dispatch(item, count);
+    if (item->useType() == ItemUseType::AUTO) useItem(id, count);
+    checkPuzzleUnlock();
+}
+
 bool ItemsController::removeItem(const std::string& id, int32_t count) {
     if (count < 0) {
         platform::core::Log::error("items: a negative removal of " + id + " is refused");

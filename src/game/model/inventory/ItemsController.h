@@ -65,6 +65,10 @@ public:
     // count. Past the limit (not for "auto" items, nor on the first add) the amount is cut
     // to the limit and nothing more happens.
     void addItem(const std::string& id, int32_t count = 1, bool hideAnimation = false);
+    // What a paid purchase brings: added whatever the player's level and the item's
+    // limit, as it was paid for. An item without configuration gets its row all the
+    // same (logged), for a later configuration to show; a negative count adds nothing.
+    void addPurchased(const std::string& id, int32_t count);
     // False, and nothing taken, for too few (with a buy offer when the item has a row), an
     // unknown item or a negative count.
     bool removeItem(const std::string& id, int32_t count = 1);

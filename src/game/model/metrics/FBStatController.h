@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/Value.h"
+#include "game/model/social/struct/payments/InAppProduct.h"
 #include "platform/native/AppEventsSdk.h"
 
 namespace game {
@@ -17,8 +17,10 @@ public:
     // Starts the SDK with the application's id; nothing waits for it.
     void init();
     void logEvent(const std::string& name, double value = -1);
-    // The store's product record gives the event its `price`, `currency` and `name`.
-    void logPurchase(const std::string& productId, const platform::core::Value& product);
+    // The product's price text is read as a number ("1 499,00" is 1499); a product the
+    // store did not list logs 0.
+    void logPurchase(const std::string& sku, const InAppProduct& product);
+    static double priceNumber(const std::string& price);
 
 private:
     platform::native::AppEventsSdk& _sdk;

@@ -2,14 +2,18 @@
 
 #include <utility>
 
+#include "game/APIDataBase/ServerAPI.h"
 #include "game/GlobalConst.h"
 #include "game/model/HardRestart.h"
 #include "game/model/data/Statistics.h"
+#include "game/model/metrics/TrelvoController.h"
 #include "game/model/social/DesktopSocialLogin.h"
 #include "game/model/social/WaitingWindowFactory.h"
+#include "game/model/social/implementation/appStores/AppStoresPayments.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfAddInAppItem.h"
+#include "game/notify/NtfApplyPurchase.h"
 #include "game/utils/Links.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/EventLoop.h"
@@ -39,7 +43,11 @@ SocialController::~SocialController() = default;
 
 void SocialController::inject(platform::mvc::Injector& in) {
     _injector = &in;
+    // A first start: the player is a guest until a network is chosen.
+    const auto store = platform::runtime::LocalStoreRegistry::current().open(GlobalConst::STORE_NAME);
+    if (!store->get(STORE_KEY).isObject()) storeSocialNetwork("");
     in.fill(_addInAppItem);
+    if (in.hasMapping<NtfApplyPurchase>()) in.fill(_applyPurchase);
     if (in.hasMapping<SocialLogin>())
         in.fill(_login);
     else if (in.hasMapping<platform::runtime::EventLoop>())
@@ -48,23 +56,32 @@ void SocialController::inject(platform::mvc::Injector& in) {
 }
 
 void SocialController::init(const std::string& network, std::function<void()> callback) {
+    startLogin(network, std::move(callback), nullptr);
+}
+
+void SocialController::startLogin(const std::string& network, std::function<void()> callback,
+                                  std::function<void()> onFailure) {
     if (_started) return;
     if (!_login) {
         platform::core::Log::warning("social: no login in this run; \"" + network + "\" is not started");
+        if (onFailure) onFailure();
         return;
     }
     _started = true;
     storeSocialNetwork(network);
-    _login->login(network, _liveness.guard([this, network, callback = std::move(callback)](
-                                               const std::shared_ptr<SocialAdapter>& adapter) {
-        if (!adapter) {
-            storeSocialNetwork("");
-            _started = false;
-            return;
-        }
-        setSocialAdapter(adapter);
-        if (callback) callback();
-    }));
+    createPayments();
+    _login->login(network,
+                  _liveness.guard([this, callback = std::move(callback), onFailure = std::move(onFailure)](
+                                      const std::shared_ptr<SocialAdapter>& adapter) {
+                      if (!adapter) {
+                          storeSocialNetwork("");
+                          _started = false;
+                          if (onFailure) onFailure();
+                          return;
+                      }
+                      setSocialAdapter(adapter);
+                      if (callback) callback();
+                  }));
 }
 
 void SocialController::logout() {
@@ -72,8 +89,24 @@ void SocialController::logout() {
     if (!_adapter && network.empty()) return;
     if (_adapter && _login) _login->logout(network);
     storeSocialNetwork("");
-    Statistics::clearAllTasks();
-    (*_hardRestart)();
+    _adapter = nullptr;
+    _started = false;
+    // What the player did since the last upload goes first: the restart forgets it.
+    const auto restart = [hardRestart = _hardRestart] {
+        Statistics::clearAllTasks();
+        (*hardRestart)();
+    };
+    ServerAPI* server = ServerAPI::instance();
+    const auto loop = _injector && _injector->hasMapping<platform::runtime::EventLoop>()
+                          ? _injector->getInstance<platform::runtime::EventLoop>()
+                          : nullptr;
+    if (!server || !loop || ServerAPI::offline() || !ServerAPI::playerReady()) {
+        restart();
+        return;
+    }
+    // The restart runs on a turn of its own, never inside the upload's answer.
+    server->applyChangesThen(_liveness.guard([loop, restart] { loop->callLater(restart); }),
+                             LOGOUT_UPLOAD_WAIT_MS);
 }
 
 void SocialController::setSocialAdapter(std::shared_ptr<SocialAdapter> adapter) {
@@ -98,8 +131,55 @@ std::string SocialController::userPhoto() const {
 }
 
 void SocialController::reConnect(const std::function<void()>& callback) {
-    initOnlyPayment();
-    if (callback) callback();
+    const std::string network = getSocialNetwork();
+    const auto asGuest = [this, callback] {
+        initOnlyPayment();
+        if (callback) callback();
+    };
+    if (network.empty() || _started) {
+        asGuest();
+        return;
+    }
+    startLogin(network, callback, asGuest);
+}
+
+void SocialController::createPayments() {
+    if (_payments || GlobalConst::IS_DESKTOP() || !_injector) return;
+    if (_injector->hasMapping<IPayments>()) {
+        _payments = _injector->getInstance<IPayments>();
+    } else if (_injector->hasMapping<platform::native::BillingSdk>() &&
+               _injector->hasMapping<platform::runtime::EventLoop>()) {
+        const auto trelvo =
+            _injector->hasMapping<TrelvoController>() ? _injector->getInstance<TrelvoController>() : nullptr;
+        _payments = std::make_shared<AppStoresPayments>(
+            *_injector->getInstance<platform::native::BillingSdk>(),
+            *_injector->getInstance<platform::runtime::EventLoop>(), trelvo.get());
+    } else {
+        platform::core::Log::warning("social: this run has no billing service; nothing can be bought");
+        return;
+    }
+    // Purchases left from earlier runs, and those whose report did not arrive, are
+    // reported each time the server says the player is ready.
+    _playerReady = ServerAPI::playerReadySignal().add(_liveness.guard([this] {
+        if (ServerAPI::playerReady()) applyPayments(true);
+    }));
+    _purchaseComplete =
+        _payments->purchaseCompleteSignal().add(_liveness.guard([this] { applyPayments(false); }));
+    _payments->init();
+}
+
+void SocialController::applyPayments(bool atStart) {
+    if (!_payments || ServerAPI::offline()) return;
+    if (_applyPurchase) _applyPurchase->dispatch(_payments->purchases());
+    if (!atStart) addWaitingWindow();
+}
+
+void SocialController::buyItem(const std::string& sku) {
+    if (isPaymentAvailable()) _payments->startPurchase(sku);
+}
+
+void SocialController::consumePurchse(const std::string& token) {
+    if (_payments) _payments->consumePurchase(token);
 }
 
 void SocialController::consumeItems(const platform::core::Value& list) {
@@ -117,7 +197,7 @@ std::shared_ptr<IWindow> SocialController::shownWaitingWindow() const {
 }
 
 void SocialController::addWaitingWindow() {
-    if (!_paymentStarted || shownWaitingWindow()) return;
+    if (!isPaymentAvailable() || shownWaitingWindow()) return;
     if (!_injector->hasMapping<WindowsList>() || !_injector->hasMapping<WaitingWindowFactory>()) return;
     _injector->getInstance<WindowsList>()->addWindow(
         _injector->getInstance<WaitingWindowFactory>()->createWindow());

@@ -4,16 +4,18 @@
 #include <memory>
 #include <string>
 
-#include "game/model/social/PaymentAdapter.h"
 #include "game/model/social/SocialAdapter.h"
+#include "game/model/social/interfaces/IPayments.h"
 #include "platform/core/Liveness.h"
 #include "platform/core/Value.h"
 #include "platform/mvc/Injector.h"
+#include "platform/mvc/Signal.h"
 
 namespace game {
 
 class IWindow;
 class NtfAddInAppItem;
+class NtfApplyPurchase;
 class SocialLogin;
 
 // The social-network and payment hub: which network the player chose (kept in the local
@@ -43,10 +45,13 @@ public:
     // A failed login clears the stored name and lets it start again. Does nothing while a
     // login runs or after one has succeeded.
     void init(const std::string& network, std::function<void()> callback);
-    // Logs the network out, clears the stored name, empties the change log's open cases
-    // and restarts the game hard. With a network stored but not logged in during this run
-    // (a start does not log in by itself) the stored name is cleared and the game
-    // restarts all the same; with none stored nothing happens.
+    // How long a logout waits for the change log's last upload.
+    static constexpr double LOGOUT_UPLOAD_WAIT_MS = 5000;
+
+    // Logs the network out and clears the stored name; then sends the change log and,
+    // once its answer is in (or after 5 s), empties it and restarts the game hard. With a
+    // network stored but not logged in during this run the stored name is cleared and
+    // the game restarts all the same; with none stored nothing happens.
     void logout();
 
     // A network is stored.
@@ -69,26 +74,41 @@ public:
         _onProfileLoaded = std::move(callback);
     }
 
-    // Starts the payment service without a social network.
-    void initOnlyPayment() { _paymentStarted = true; }
-    // Starts the payment service, then calls back. The network's login has no SDK in
-    // this build, so nothing is waited for.
+    // Creates the payments adapter without a social network (guest play).
+    void initOnlyPayment() { createPayments(); }
+    // A start with a stored network logs in to it, then calls back. Without one, or when
+    // that login fails (the stored choice is cleared then), the player goes on as a guest:
+    // the payments start and the callback runs all the same.
     void reConnect(const std::function<void()>& callback);
-    bool paymentStarted() const { return _paymentStarted; }
 
     // One credit notification per purchase entry, in list order.
     void consumeItems(const platform::core::Value& list);
-    void consumePurchse(const std::string& token) { _payments.consume(token); }
-    PaymentAdapter& paymentAdapter() { return _payments; }
+    // The game server confirmed the purchase with this token: the store may let it go.
+    void consumePurchse(const std::string& token);
+    // The store's payments adapter; none before the payments start, and none on a
+    // desktop runtime. A context may map its own `IPayments`, which is taken instead
+    // of the store's.
+    const std::shared_ptr<IPayments>& paymentAdapter() const { return _payments; }
+    // An adapter exists and has connected to its store.
+    bool isPaymentAvailable() const { return _payments && _payments->isInited(); }
+    // Starts the store purchase of the product `sku` when payments are available.
+    void buyItem(const std::string& sku);
+    // Hands the pending purchases to the purchase report when the game server is
+    // reachable; after a fresh purchase (not at start) the waiting window opens too.
+    void applyPayments(bool atStart);
 
-    // While a finished purchase waits for the server: opens the waiting window when the
-    // payments have started and no waiting window is open yet; otherwise does nothing.
+    // While a finished purchase waits for the server: opens the waiting window when
+    // payments are available and no waiting window is open yet; otherwise does nothing.
     void addWaitingWindow();
     // Takes an open waiting window off the windows list at once, without slide or sound.
     void removeWaitingWindow();
 
 private:
     std::shared_ptr<IWindow> shownWaitingWindow() const;
+    void createPayments();
+    // The login's answer; `onFailure` runs after a failed one.
+    void startLogin(const std::string& network, std::function<void()> callback,
+                    std::function<void()> onFailure);
     // Whether the loaded profile may be shown.
     bool profileLoaded() const;
 
@@ -103,8 +123,10 @@ private:
     std::shared_ptr<std::function<void()>> _hardRestart;
     bool _started = false;
     platform::core::Liveness _liveness;
-    PaymentAdapter _payments;
-    bool _paymentStarted = false;
+    std::shared_ptr<NtfApplyPurchase> _applyPurchase;
+    std::shared_ptr<IPayments> _payments;
+    platform::mvc::ScopedConnection _purchaseComplete;
+    platform::mvc::ScopedConnection _playerReady;
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "platform/core/Value.h"
 #include "platform/runtime/ApplicationFolders.h"
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/LocalStore.h"
 #include "platform/runtime/LocalStoreRegistry.h"
 #include "support/TempDir.h"
 
@@ -139,4 +140,13 @@ TEST_F(SocialControllerTest, AnAnswerAfterTheControllerHasGoneIsDropped) {
     social.reset();
     turns();
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(SocialControllerTest, TheFirstStartStoresAGuestAndAStoredChoiceIsKept) {
+    const auto store = registry->open("rur3");
+    EXPECT_EQ(store->get(SocialController::STORE_KEY).toJson(), R"({"newtwork":""})");
+    SocialController::storeSocialNetwork("vk_mobile");
+    auto next = std::make_shared<SocialController>();
+    next->inject(in);
+    EXPECT_EQ(SocialController::getSocialNetwork(), "vk_mobile");
 }

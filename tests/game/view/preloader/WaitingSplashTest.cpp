@@ -53,6 +53,7 @@
 #include "platform/runtime/UrlOpener.h"
 #include "platform/runtime/WebClient.h"
 #include "support/ContentDir.h"
+#include "support/FakePayments.h"
 #include "support/IdleAssets.h"
 #include "support/TempDir.h"
 #include "support/TurnUntil.h"
@@ -131,6 +132,8 @@ struct WaitingSplash : ::testing::Test {
             platform::runtime::ApplicationFolders(folder.path() / "app", folder.path() / "storage"));
         stores = std::make_unique<platform::runtime::LocalStoreRegistry>(folder.path() / "storage", clock);
         platform::runtime::LocalStoreRegistry::install(stores.get());
+        in.map<IPayments>().toValue(
+            std::static_pointer_cast<IPayments>(std::make_shared<testsupport::FakePayments>()));
         LocalizationController::resetClassState();
         ServerAPI::resetClassState();
         RequestBuilder::resetClassState();
@@ -505,7 +508,7 @@ TEST_F(WaitingSplash, TheTapCoversTheClipInBlackThenHidesTheSplashAndSendsTheCho
     // No fader on the stage: the choice is sent at once, and the login runs; offline
     // it starts the game session here, and the player is ready.
     EXPECT_EQ(ready, 1);
-    EXPECT_TRUE(in.getInstance<SocialController>()->paymentStarted());
+    EXPECT_NE(in.getInstance<SocialController>()->paymentAdapter(), nullptr);
     EXPECT_TRUE(testsupport::turnUntil(*loop, [] { return ServerAPI::playerReady(); }));
 }
 
@@ -522,6 +525,6 @@ TEST_F(WaitingSplash, WithASocialNetworkTheTapReconnectsItBeforeTheLogin) {
             "text"));
     EXPECT_EQ(label->text(), LocalizationController::NO_KEY_FOUND + WaitingSplashMediator::BUTTON_PLAY_KEY);
     view->playerReadySignal().dispatch();
-    EXPECT_TRUE(in.getInstance<SocialController>()->paymentStarted());
+    EXPECT_NE(in.getInstance<SocialController>()->paymentAdapter(), nullptr);
     EXPECT_TRUE(testsupport::turnUntil(*loop, [] { return ServerAPI::playerReady(); }));
 }

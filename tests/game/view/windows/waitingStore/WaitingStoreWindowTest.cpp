@@ -21,6 +21,7 @@
 #include "platform/runtime/LocalStoreRegistry.h"
 #include "platform/runtime/RuntimeInfo.h"
 #include "support/ContentDir.h"
+#include "support/FakePayments.h"
 
 using namespace game;
 using platform::runtime::RuntimeInfo;
@@ -38,6 +39,7 @@ struct WaitingStoreWindowTest : windowtest::WindowFixture {
     std::shared_ptr<SocialController> social;
     std::shared_ptr<LocalizationController> texts;
     std::unique_ptr<platform::runtime::LocalStoreRegistry> stores;
+    std::shared_ptr<testsupport::FakePayments> payments;
 
     void SetUp() override {
         WindowFixture::SetUp();
@@ -60,6 +62,9 @@ struct WaitingStoreWindowTest : windowtest::WindowFixture {
         mediators->map<WaitingStoreWindowView>().toMediator<WaitingStoreWindowMediator>();
         in.map<WaitingWindowFactory>().toValue(WaitingStoreWindowView::factory());
         in.map<NtfAddInAppItem>().asSingleton();
+        payments = std::make_shared<testsupport::FakePayments>();
+        payments->connect();
+        in.map<IPayments>().toValue(std::static_pointer_cast<IPayments>(payments));
         in.map<SocialController>().asSingleton();
         social = in.getInstance<SocialController>();
         social->initOnlyPayment();

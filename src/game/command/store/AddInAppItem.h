@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Value.h"
+#include "platform/mvc/Injector.h"
+
+namespace game {
+
+class ItemsController;
+class SocialController;
+class UserMetricsTableRecord;
+class WindowsList;
+
+// Credits one purchase record of the game server ({"payment_id", "item_id", "amount"})
+// inside a "purchase_charge" case that marks the payment charged. Currency is doubled
+// on the player's first purchase ever (the first record credited, of whatever kind, sets
+// the flag). The waiting window closes and an info window says what came. A payment is
+// credited once: the server offers a record until it has the charged mark, so a record
+// delivered again (by the session start and a poll alike) whose id has a pending case
+// or is among the ids charged lately (kept in the local store) is passed over.
+class AddInAppItem {
+public:
+    static constexpr const char* STORE_CHARGED = "chargedPurchases";
+    static constexpr size_t CHARGED_KEPT = 64;
+
+    void inject(platform::mvc::Injector& in);
+    void execute(const platform::core::Value& record);
+
+    static bool alreadyCharged(const std::string& paymentId);
+
+private:
+    static void rememberCharged(const std::string& paymentId);
+
+    std::shared_ptr<ItemsController> _items;
+    std::shared_ptr<SocialController> _social;
+    std::shared_ptr<WindowsList> _windowsList;
+    std::shared_ptr<UserMetricsTableRecord> _metrics;
+};
+
+}  // namespace game
