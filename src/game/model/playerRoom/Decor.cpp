@@ -95,7 +95,7 @@ bool Decor::startUpgrade() {
     }
     if (_soft->softCurrencyValue() < next->price()) return false;
     {
-        const Statistics::Case started(StatisticsEvent(StatisticsEventType::DECOR_UPGRAGE_STARTED));
+        const Statistics::Case started{StatisticsEvent(StatisticsEventType::DECOR_UPGRAGE_STARTED)};
         _soft->spendSoftCurrencyValue(next->price());
         _record->setUpgradeStartTime(now());
     }
@@ -115,7 +115,7 @@ void Decor::scheduleReminder() {
 void Decor::dismissUpgrade() {
     if (!isUpgradeInProgress()) return;
     {
-        const Statistics::Case dismissed(StatisticsEvent(StatisticsEventType::DECOR_UPGRADE_DISMISSED));
+        const Statistics::Case dismissed{StatisticsEvent(StatisticsEventType::DECOR_UPGRADE_DISMISSED)};
         _record->setUpgradeStartTime(-1);
         stopTick();
     }
@@ -127,7 +127,7 @@ bool Decor::speedUpUpgradeByGold() {
     if (!isUpgradeInProgress()) return false;
     const int32_t price = priceForSpeedUp();
     if (_hard->hardCurrencyValue() < price) return false;
-    const Statistics::Case speedUp(StatisticsEvent(StatisticsEventType::DECOR_SPEED_UP));
+    const Statistics::Case speedUp{StatisticsEvent(StatisticsEventType::DECOR_SPEED_UP)};
     _hard->spendHardCurrencyValue(price);
     complete();
     return true;
@@ -136,7 +136,7 @@ bool Decor::speedUpUpgradeByGold() {
 void Decor::speedUpUpgradeByAd() {
     if (!isUpgradeInProgress()) return;
     {
-        const Statistics::Case speedUp(StatisticsEvent(StatisticsEventType::DECOR_AD_SPEED_UP));
+        const Statistics::Case speedUp{StatisticsEvent(StatisticsEventType::DECOR_AD_SPEED_UP)};
         _record->setUpgradeStartTime(_record->upgradeStartTime() - AD_SPEED_UP_MS);
     }
     scheduleReminder();
@@ -145,7 +145,7 @@ void Decor::speedUpUpgradeByAd() {
 
 void Decor::speedUpByTutorial() {
     if (!isUpgradeInProgress()) return;
-    const Statistics::Case speedUp(StatisticsEvent(StatisticsEventType::DECOR_TUTORIAL_SPEED_UP));
+    const Statistics::Case speedUp{StatisticsEvent(StatisticsEventType::DECOR_TUTORIAL_SPEED_UP)};
     complete();
 }
 
@@ -160,7 +160,7 @@ void Decor::selectDecor(const std::shared_ptr<DecorUpgaradeAsset>& level) {
         return;
     }
     {
-        const Statistics::Case selected(StatisticsEvent(StatisticsEventType::DECOR_TUTORIAL_SPEED_UP));
+        const Statistics::Case selected{StatisticsEvent(StatisticsEventType::DECOR_TUTORIAL_SPEED_UP)};
         _record->setChosen(static_cast<int32_t>(number));
     }
     _ntfSelected->dispatch(shared_from_this());
@@ -174,7 +174,7 @@ void Decor::complete() {
         if (top && top->windowName() == UPGRADE_WINDOW) _windows->removeWindow(top);
     }
     {
-        const Statistics::Case completed(StatisticsEvent(StatisticsEventType::DECOR_UPGRADE_COMPLETED));
+        const Statistics::Case completed{StatisticsEvent(StatisticsEventType::DECOR_UPGRADE_COMPLETED)};
         const int32_t reached = _record->level() + 1;
         _record->setUpgradeStartTime(-1);
         _record->setLevel(reached);
