@@ -137,8 +137,8 @@ void ServerAPI::sendPresentToFriend(const std::string& friendId, const std::stri
     _purchases->sendPresentToFriend(friendId, presentId, giftType, std::move(callback));
 }
 
-void ServerAPI::applyPurchase(const Value& purchaseData, std::function<void(bool answered)> settled) {
-    _purchases->applyPurchase(purchaseData, std::move(settled));
+void ServerAPI::applyPurchase(const Value& purchaseData, const std::function<void(bool answered)>& settled) {
+    _purchases->applyPurchase(purchaseData, settled);
 }
 
 }  // namespace game

@@ -103,7 +103,7 @@ public:
     // record itself ({"productId", "purchaseToken", "signature", ...}).
     // `settled` hears true once the server has answered, false when the report did not arrive.
     void applyPurchase(const platform::core::Value& purchaseData,
-                       std::function<void(bool answered)> settled = nullptr);
+                       const std::function<void(bool answered)>& settled = nullptr);
 
 private:
     // The work, by concern; they share the link and its one request runner.

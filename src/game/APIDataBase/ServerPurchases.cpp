@@ -17,7 +17,7 @@ using platform::core::Value;
 using platform::runtime::FormPairs;
 using Const = ServerResponseConst;
 
-void ServerPurchases::applyPurchase(const Value& purchaseData, PurchaseSettled settled) {
+void ServerPurchases::applyPurchase(const Value& purchaseData, const PurchaseSettled& settled) {
     const std::string platformKey = RequestBuilder::platformKey();
     FormPairs pairs{{"platform", platformKey}};
     const auto trelvo = _link.collaborator<TrelvoController>("games-services controller");

@@ -20,7 +20,7 @@ public:
     // `settled` hears true once the server has answered, false when the report did not
     // arrive (the purchase waits for another report).
     using PurchaseSettled = std::function<void(bool answered)>;
-    void applyPurchase(const platform::core::Value& purchaseData, PurchaseSettled settled);
+    void applyPurchase(const platform::core::Value& purchaseData, const PurchaseSettled& settled);
     void sendPresentToFriend(const std::string& friendId, const std::string& presentId,
                              const std::string& giftType, GiftCallback callback);
 

@@ -53,11 +53,11 @@ BillingSdk::Settings BillingSdk::Settings::fromLaunchParameters() {
     return settings;
 }
 
-BillingSdk::BillingSdk(runtime::EventLoop& loop, EventJournal& journal, std::filesystem::path storageFolder,
-                       Settings settings)
+BillingSdk::BillingSdk(runtime::EventLoop& loop, EventJournal& journal,
+                       const std::filesystem::path& storageFolder, Settings settings)
     : _loop(loop),
       _journal(journal),
-      _stateFile(std::move(storageFolder) / STATE_FILE),
+      _stateFile(storageFolder / STATE_FILE),
       _settings(std::move(settings)) {}
 
 Value BillingSdk::loadState() const {

@@ -54,7 +54,7 @@ public:
                                                 const std::string& message, bool consumed)>;
     using ConsumeCallback = std::function<void(bool success)>;
 
-    BillingSdk(runtime::EventLoop& loop, EventJournal& journal, std::filesystem::path storageFolder,
+    BillingSdk(runtime::EventLoop& loop, EventJournal& journal, const std::filesystem::path& storageFolder,
                Settings settings);
 
     // Answers on a later turn; the products are known from a successful answer on.

@@ -32,7 +32,7 @@ void PushSdk::setConsent(bool granted) {
     _journal.record(SDK, "consent", {{"granted", flag(granted)}});
 }
 
-void PushSdk::requestIds(IdsHandler handler) {
+void PushSdk::requestIds(const IdsHandler& handler) {
     _journal.record(SDK, "ids");
     if (handler) handler("");
 }

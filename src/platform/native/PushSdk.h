@@ -31,7 +31,7 @@ public:
     bool init(const std::string& appId);
     void setConsent(bool granted);
     // The device's push id (none on a desktop: the handler hears "").
-    void requestIds(IdsHandler handler);
+    void requestIds(const IdsHandler& handler);
     void setReceivedHandler(ReceivedHandler handler);
     // A remote notification arrives.
     void receive(const std::string& title);

@@ -15,7 +15,10 @@ namespace game {
 void PushNotifyController::init(platform::native::PushSdk& sdk, bool android) {
     if (!sdk.isSupported()) return;
     sdk.setSettings({.autoRegister = true, .inAppAlerts = false, .logging = false, .consentRequired = false});
-    if (!sdk.init(android ? KESTROVA_PUSH_ANDROID_ID : KESTROVA_PUSH_IOS_ID)) {
+    // The app ids are build settings; either may be empty.
+    const char* appId = KESTROVA_PUSH_IOS_ID;
+    if (android) appId = KESTROVA_PUSH_ANDROID_ID;
+    if (!sdk.init(appId)) {
         platform::core::Log::warning("push: the push service did not start");
         return;
     }

@@ -30,6 +30,7 @@ std::shared_ptr<CraftBlueprintItemAsset> blueprint(const std::string& json) {
 
 std::vector<std::string> ids(const std::vector<std::shared_ptr<CraftBlueprintItemAsset>>& list) {
     std::vector<std::string> names;
+    names.reserve(list.size());
     for (const auto& entry : list) names.push_back(entry->id().value_or(""));
     return names;
 }
