@@ -66,7 +66,10 @@ struct Board {
         for (const auto& hex : hexes) {
             auto view = std::make_shared<game::MinigameHexView>(hex, tiles);
             view->addChild(hex);
-            view->setFilter(std::make_shared<pd::GlowFilter>(0u, 3.f, 0.5f, 1.f));
+            // As the game keeps them: each outline drawn once and kept while the tile moves.
+            const auto outline = std::make_shared<pd::GlowFilter>(0u, 3.f, 0.5f, 1.f);
+            outline->cache();
+            view->setFilter(outline);
             level->addChild(view);
             views.push_back(view);
         }

@@ -252,8 +252,13 @@ void MinigameHexagonMediator::layout(pd::DisplayObjectContainer& back, pd::Displ
 void MinigameHexagonMediator::start() {
     if (_started || !_tiles || _failed) return;
     _started = true;
-    for (const auto& view : _tiles->views())
-        view->setFilter(std::make_shared<pd::GlowFilter>(0u, 3.f, 0.5f, 1.f));
+    // A tile's outline is drawn once and kept: the tile only moves, and its look changes
+    // only when it leaves or reaches home (see homeCheck).
+    for (const auto& view : _tiles->views()) {
+        const auto outline = std::make_shared<pd::GlowFilter>(0u, 3.f, 0.5f, 1.f);
+        outline->cache();
+        view->setFilter(outline);
+    }
     _tiles->board().start(*_random);
     for (size_t i = 0; i < _tiles->board().size(); ++i) _tiles->moveHome(i, true);
     _mach = _ntfMach->add([this] { powerUp(); });
@@ -281,14 +286,25 @@ void MinigameHexagonMediator::homeCheck(size_t tile) {
             playMatch();
             [[fallthrough]];
         case MinigameHexagonBoard::Check::HOME:
-            hex->setFilter(nullptr);
+            if (hex->filter()) {
+                hex->setFilter(nullptr);
+                redrawOutline(tile);
+            }
             _tiles->lower(tile);
             completionTest();
             break;
         case MinigameHexagonBoard::Check::AWAY:
-            if (!hex->filter()) hex->setFilter(std::make_shared<pd::ColorMatrixFilter>(MISPLACED));
+            if (!hex->filter()) {
+                hex->setFilter(std::make_shared<pd::ColorMatrixFilter>(MISPLACED));
+                redrawOutline(tile);
+            }
             break;
     }
+}
+
+void MinigameHexagonMediator::redrawOutline(size_t tile) {
+    const auto& views = _tiles->views();
+    if (tile < views.size() && views[tile]->filter()) views[tile]->filter()->clearCache();
 }
 
 void MinigameHexagonMediator::completionTest() {

@@ -107,6 +107,7 @@ private:
     void start();
     void onMoveEnded(size_t tile, bool byGame);
     void homeCheck(size_t tile);
+    void redrawOutline(size_t tile);
     void completionTest();
     void flash();
     void afterFlash();
