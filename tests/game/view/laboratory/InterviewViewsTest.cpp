@@ -16,11 +16,12 @@
 #include "game/asset/xmlui/UIClip.h"
 #include "game/model/assets/CommonAssets.h"
 #include "game/model/assets/download/RequestJsonResourceItem.h"
+#include "game/model/cases/CaseModelFixture.h"
 #include "game/model/cases/CaseProfile.h"
 #include "game/model/cases/CasesList.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/dataStorage/DataSource.h"
-#include "game/model/dataStorage/WebDataStorage.h"
+#include "game/model/dataStorage/DataStorage.h"
 #include "game/model/dataStorage/table/DataTableType.h"
 #include "game/model/dataStorage/table/UserMetricsTableRecord.h"
 #include "game/model/interviews/Interview.h"
@@ -28,18 +29,7 @@
 #include "game/model/screens/ScreenData.h"
 #include "game/model/screens/queue/ScreenQueueItemImpl.h"
 #include "game/model/text/LocalizationController.h"
-#include "game/notify/NtfCaseCompleted.h"
-#include "game/notify/NtfCaseLoaded.h"
-#include "game/notify/NtfDataStorageRecordAdded.h"
-#include "game/notify/NtfDataStorageRecordRemoved.h"
-#include "game/notify/NtfDataStorageRecordUpdate.h"
-#include "game/notify/NtfInitUserProfile.h"
 #include "game/notify/NtfInterviewEnd.h"
-#include "game/notify/NtfLocationRequest.h"
-#include "game/notify/NtfPlayRoomProfileRequest.h"
-#include "game/notify/NtfQuestTaskRequest.h"
-#include "game/notify/NtfReadyChangeCase.h"
-#include "game/notify/NtfRequestDeferredAssets.h"
 #include "game/notify/NtfTutorRoomTopPanelAnimate.h"
 #include "game/view/EffectsLayer.h"
 #include "game/view/FaderEffector.h"
@@ -133,23 +123,7 @@ struct LaboratoryFixture : WindowFixture {
         return lines;
     }
     void loadCase() {
-        platform::core::Random random(3);
-        DataTableType::setUp(static_cast<double>(clock.nowMs()), random);
-        in.map<NtfDataStorageRecordAdded>().asSingleton();
-        in.map<NtfDataStorageRecordRemoved>().asSingleton();
-        in.map<NtfDataStorageRecordUpdate>().asSingleton();
-        in.map<DataStorage>().toSingleton<WebDataStorage>();
-        std::static_pointer_cast<WebDataStorage>(in.getInstance<DataStorage>())->register_();
-        in.map<NtfInitUserProfile>().asSingleton();
-        in.map<NtfReadyChangeCase>().asSingleton();
-        in.map<NtfCaseLoaded>().asSingleton();
-        in.map<NtfCaseCompleted>().asSingleton();
-        in.map<NtfRequestDeferredAssets>().asSingleton();
-        in.map<NtfQuestTaskRequest>().asSingleton();
-        in.map<NtfLocationRequest>().asSingleton();
-        in.map<NtfPlayRoomProfileRequest>().asSingleton();
-        in.map<CasesList>().asSingleton();
-        in.map<CommonAssets>().asSingleton();
+        testsupport::mapCaseModel(in, static_cast<double>(clock.nowMs()));
         write(dir / "storage/case_1/_project.json", R"({"data": {"character": [
             {"name": "inspector_vera", "characterSource": "app:/common/x1/character_inspector_vera.zip"},
             {"name": "dockmaster_oleg", "characterSource": "app:/common/x1/character_inspector_vera.zip"}]}})");

@@ -18,24 +18,12 @@
 #include "game/model/BuildSettings.h"
 #include "game/model/assets/CommonAssets.h"
 #include "game/model/assets/download/RequestJsonResourceItem.h"
+#include "game/model/cases/CaseModelFixture.h"
 #include "game/model/cases/CaseProfile.h"
 #include "game/model/cases/CasesList.h"
 #include "game/model/data/Statistics.h"
-#include "game/model/dataStorage/WebDataStorage.h"
-#include "game/model/dataStorage/table/DataTableType.h"
 #include "game/model/text/LocalizationController.h"
-#include "game/notify/NtfCaseCompleted.h"
-#include "game/notify/NtfCaseLoaded.h"
 #include "game/notify/NtfCharacterReady.h"
-#include "game/notify/NtfDataStorageRecordAdded.h"
-#include "game/notify/NtfDataStorageRecordRemoved.h"
-#include "game/notify/NtfDataStorageRecordUpdate.h"
-#include "game/notify/NtfInitUserProfile.h"
-#include "game/notify/NtfLocationRequest.h"
-#include "game/notify/NtfPlayRoomProfileRequest.h"
-#include "game/notify/NtfQuestTaskRequest.h"
-#include "game/notify/NtfReadyChangeCase.h"
-#include "game/notify/NtfRequestDeferredAssets.h"
 #include "game/utils/extensions/actor/ActorInjector.h"
 #include "game/view/windows/AnimatedWindowMediator.h"
 #include "game/view/windows/WindowFixture.h"
@@ -113,23 +101,7 @@ struct RateUsWindowTest : WindowFixture {
     // loader reads the case's project file, which names the characters, from the storage
     // folder.
     void loadCase() {
-        platform::core::Random random(3);
-        DataTableType::setUp(static_cast<double>(clock.nowMs()), random);
-        in.map<NtfDataStorageRecordAdded>().asSingleton();
-        in.map<NtfDataStorageRecordRemoved>().asSingleton();
-        in.map<NtfDataStorageRecordUpdate>().asSingleton();
-        in.map<DataStorage>().toSingleton<WebDataStorage>();
-        std::static_pointer_cast<WebDataStorage>(in.getInstance<DataStorage>())->register_();
-        in.map<NtfInitUserProfile>().asSingleton();
-        in.map<NtfReadyChangeCase>().asSingleton();
-        in.map<NtfCaseLoaded>().asSingleton();
-        in.map<NtfCaseCompleted>().asSingleton();
-        in.map<NtfRequestDeferredAssets>().asSingleton();
-        in.map<NtfQuestTaskRequest>().asSingleton();
-        in.map<NtfLocationRequest>().asSingleton();
-        in.map<NtfPlayRoomProfileRequest>().asSingleton();
-        in.map<CasesList>().asSingleton();
-        in.map<CommonAssets>().asSingleton();
+        testsupport::mapCaseModel(in, static_cast<double>(clock.nowMs()));
         write(dir / "storage/case_1/_project.json", R"({"data": {"character": [
             {"name": "vera", "characterSource": "app:/chars/vera.zip"},
             {"name": "vera_sad", "characterSource": "app:/chars/vera_sad.zip"},
