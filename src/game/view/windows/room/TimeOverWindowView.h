@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "game/model/metrics/OfferWallListenerImpl.h"
 #include "game/view/windows/BaseWindowView.h"
 
 namespace platform::native {
@@ -34,7 +35,7 @@ public:
     using Callback = std::function<void()>;
 
     static constexpr const char* SOURCE = "app:/common/x1/window_time_over.zip";
-    static constexpr const char* PLACEMENT = "additional_time_Lumbrix";
+    static constexpr const char* PLACEMENT = OfferWallPlacements::ADDITIONAL_TIME;
 
     // Either may be null: no video then.
     TimeOverWindowView(platform::native::OfferWallSdk* sdk, platform::runtime::EventLoop* loop);
