@@ -2,7 +2,7 @@
 
 #include "game/model/room/item/PlayRoomItemInfo.h"
 #include "game/view/room/RoomItemView.h"
-#include "game/view/targetRequest/IDisplayTargetConditionParams.h"
+#include "game/model/targetRequest/IDisplayTargetConditionParams.h"
 #include "platform/display/DisplayObjectContainer.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include "game/notify/NtfDisplayTargetRequest.h"
 #include "game/view/map/PinPlacementView.h"
 #include "game/view/room/RoomViewFixture.h"
-#include "game/view/targetRequest/DisplayTargetConditionParams.h"
+#include "game/model/targetRequest/DisplayTargetConditionParams.h"
 #include "game/view/targetRequest/DisplayTargetRequest.h"
 #include "game/view/targetRequest/DisplayTargetRequestHandler.h"
 #include "game/view/targetRequest/DisplayTargetRequestMediator.h"
