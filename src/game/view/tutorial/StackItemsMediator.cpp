@@ -81,7 +81,7 @@ void StackItemsMediator::inject(platform::mvc::Injector& in) {
 }
 
 void StackItemsMediator::initialize() {
-    if (!_view) return;
+    if (!_view || !_view->tutorialStep()) return;
     auto& in = *_injector;
     _zoomed = in.getInstance<NtfTutorZoomed>()->add([this](int) { onZoomed(); });
     _deactivated = in.getInstance<NtfDeactivateStep>()->add([this] {
@@ -412,7 +412,7 @@ void DialogStepMediator::initialize() {
     _timer = _loop->setTimeout(
         [this, view] {
             _timer = 0;
-            if (_done) return;
+            if (_done || !view->tutorialStep()) return;
             _done = true;
             view->tutorialStep()->condition()->completeCondition();
         },
