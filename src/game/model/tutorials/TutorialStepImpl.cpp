@@ -11,6 +11,7 @@
 #include "game/model/tutorials/ITutorialLayer.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfDeactivateStep.h"
+#include "game/notify/NtfPlayRoomClosed.h"
 #include "game/notify/NtfTutorialStepReady.h"
 #include "game/notify/NtfTutorialStepRequest.h"
 #include "game/utils/FillIfMapped.h"
@@ -36,6 +37,7 @@ void TutorialStepImpl::inject(platform::mvc::Injector& in) {
     in.fill(_ntfReady, _ntfRequest, _ntfDeactivate, _screen);
     fillIfMapped(in, _windows);
     fillIfMapped(in, _layer);
+    fillIfMapped(in, _ntfRoomClosed);
 }
 
 void TutorialStepImpl::register_() {
@@ -44,6 +46,10 @@ void TutorialStepImpl::register_() {
     if (_condition->completed()) return;
     _requested = _ntfRequest->add([this] { onStepRequest(); });
     _deactivated = _ntfDeactivate->add([this] { onDeactivate(); });
+    if (_ntfRoomClosed && _condition->locationId() == LocationType::PLAY_ROOM.toString())
+        _roomClosed = _ntfRoomClosed->add([this](const std::shared_ptr<PlayRoomInfo>&) {
+            if (_inAction) onDeactivate();
+        });
     if (autoRun() && _condition->locationType() == SCREEN && screenIsCurrent() && !_inAction) announceReady();
 }
 
@@ -111,6 +117,7 @@ void TutorialStepImpl::onDeactivate() {
 void TutorialStepImpl::stopListening() {
     _requested.reset();
     _deactivated.reset();
+    _roomClosed.reset();
     _inAction = false;
 }
 

@@ -14,6 +14,7 @@ class ConditionBase;
 class CurrentScreen;
 class ITutorialLayer;
 class NtfDeactivateStep;
+class NtfPlayRoomClosed;
 class NtfTutorialStepReady;
 class NtfTutorialStepRequest;
 class TutorialStepAsset;
@@ -22,7 +23,9 @@ class WindowsList;
 // A step of a tutorial. It waits until its place is current (a screen, or a window on
 // top), is then announced ready and stays in action until its condition completes, or
 // until a deactivation sends it back to waiting; the next step request shows it again.
-// Auto-run steps come up by themselves; the others only through a manual run.
+// Auto-run steps come up by themselves; the others only through a manual run. A step of
+// the room screen leaves action with its room, so that its lesson is not left over the
+// next screen; the next room's step request shows it again.
 class TutorialStepImpl final : public TutorialStep,
                                public IActor,
                                public std::enable_shared_from_this<TutorialStepImpl> {
@@ -76,12 +79,14 @@ private:
     std::shared_ptr<NtfTutorialStepReady> _ntfReady;
     std::shared_ptr<NtfTutorialStepRequest> _ntfRequest;
     std::shared_ptr<NtfDeactivateStep> _ntfDeactivate;
+    std::shared_ptr<NtfPlayRoomClosed> _ntfRoomClosed;
     std::shared_ptr<CurrentScreen> _screen;
     std::shared_ptr<WindowsList> _windows;
     std::shared_ptr<ITutorialLayer> _layer;
     platform::mvc::ScopedConnection _conditionDone;
     platform::mvc::ScopedConnection _requested;
     platform::mvc::ScopedConnection _deactivated;
+    platform::mvc::ScopedConnection _roomClosed;
 };
 
 }  // namespace game
