@@ -52,13 +52,15 @@ std::string project(int count, int started) {
         std::string steps;
         for (int s = 1; s <= 3; ++s) {
             const std::string id = name + "_" + std::to_string(s);
-            steps += std::string(s > 1 ? "," : "") + R"({"name": ")" + std::to_string(s) +
-                     R"(", "saveAfterComplete": true, "completionState": {"condition": {"type": "action", "id": ")" + id +
-                     R"(", "location": "window_)" + id + R"("}, "highlight": {"type": "ui", "id": [")" + id + R"("]}}})";
+            steps +=
+                std::string(s > 1 ? "," : "") + R"({"name": ")" + std::to_string(s) +
+                R"(", "saveAfterComplete": true, "completionState": {"condition": {"type": "action", "id": ")" +
+                id + R"(", "location": "window_)" + id + R"("}, "highlight": {"type": "ui", "id": [")" + id +
+                R"("]}}})";
         }
         tutorials += std::string(i ? "," : "") + R"({"name": ")" + name +
-                     R"(", "onEvent": {"type": "level", "status": "started", "value": ")" + (i < started ? "1" : "99") +
-                     R"("}, "step": [)" + steps + "]}";
+                     R"(", "onEvent": {"type": "level", "status": "started", "value": ")" +
+                     (i < started ? "1" : "99") + R"("}, "step": [)" + steps + "]}";
     }
     return R"({"data": {
   "town": [{"name": "first_town"}],
@@ -68,7 +70,8 @@ std::string project(int count, int started) {
     {"name": "soft", "image": "items/soft.png", "limit": 2000000000, "hideInDrop": true},
     {"name": "hard", "image": "items/hard.png", "limit": 2000000000, "hideInDrop": true}
   ],
-  "tutorial": [)" + tutorials + "]}}";
+  "tutorial": [)" +
+           tutorials + "]}}";
 }
 
 // The player state with the tutorial notifications and the controller as the game maps them.
@@ -85,10 +88,11 @@ struct World : profiletest::EnergyFixture {
         EnergyFixture::SetUp();
         mapShared<game::NtfTutorialStepReady, game::NtfTutorialStepCompleted, game::NtfTutorialCompleted,
                   game::NtfTutorialStepRequest, game::NtfDeactivateStep, game::NtfConditionTargetCLicked,
-                  game::NtfManualConditionTargetCLicked, game::NtfResetTutorProgress, game::NtfRequestFirstTimePlay,
-                  game::NtfSaveTutorState, game::NtfQuestStarted, game::NtfPlayRoomReady, game::NtfPlayRoomItemFound,
-                  game::NtfTutorZoomed, game::NtfConditionUpdate, game::NtfRoomItemNameFilter,
-                  game::NtfPlayRoomPowerupActivated, game::ActorInjector>();
+                  game::NtfManualConditionTargetCLicked, game::NtfResetTutorProgress,
+                  game::NtfRequestFirstTimePlay, game::NtfSaveTutorState, game::NtfQuestStarted,
+                  game::NtfPlayRoomReady, game::NtfPlayRoomItemFound, game::NtfTutorZoomed,
+                  game::NtfConditionUpdate, game::NtfRoomItemNameFilter, game::NtfPlayRoomPowerupActivated,
+                  game::ActorInjector>();
         in.map<game::TutorialController>().toSingleton<game::TutorialControllerImpl>();
         storeProfile({{"level", 1}});
         start();
@@ -166,7 +170,8 @@ void BM_TargetRequest40(benchmark::State& state) {
     game::IDisplayTargetRequest::Params params{std::make_shared<game::DisplayTargetConditionParams>(
         target, [target](const game::DisplayTargetCandidate& candidate) {
             const auto* const* info = std::get_if<const game::IPlayRoomItemInfo*>(&candidate);
-            return info && *info && (*info)->name() == target->name() && (*info)->inStack() == target->inStack();
+            return info && *info && (*info)->name() == target->name() &&
+                   (*info)->inStack() == target->inStack();
         })};
     size_t found = 0;
     for (auto _ : state) {
@@ -187,7 +192,8 @@ void BM_RoomFrameWithStep(benchmark::State& state) {
     }
     const auto step = std::make_shared<game::StackStepView>(nullptr);
     step->addSpot(run.surface.painter(), 1334, 750);
-    const auto arrow = std::make_shared<game::AnimatedWindowView>(game::Links::ARROW, true, nullptr, "bottom", true);
+    const auto arrow =
+        std::make_shared<game::AnimatedWindowView>(game::Links::ARROW, true, nullptr, "bottom", true);
     arrow->setPosition(640, 500);
     step->addChild(arrow);
     const auto hint = std::make_shared<game::HinterView>("", "Tap the item from the list.", 700, 420);

@@ -5,11 +5,11 @@
 #include "game/model/tutorials/ITutorialLayer.h"
 #include "game/model/tutorials/TutorialControllerImpl.h"
 #include "game/view/EffectsLayer.h"
+#include "game/view/targetRequest/DisplayTargetRequestMediator.h"
+#include "game/view/targetRequest/IDisplayTargetRequestHandler.h"
 #include "game/view/tutorial/ITutorialStepView.h"
 #include "game/view/tutorial/StackItemsMediator.h"
 #include "game/view/tutorial/StackStepView.h"
-#include "game/view/targetRequest/DisplayTargetRequestMediator.h"
-#include "game/view/targetRequest/IDisplayTargetRequestHandler.h"
 #include "platform/mvc/MediatorMap.h"
 
 namespace game {

@@ -28,7 +28,8 @@ void EffectsLayer::clearAll() {
     setTouchGroup(false);
 }
 
-void EffectsLayer::openDialog(std::vector<DialogLine> lines, std::string conditionId, std::function<void()> onGone) {
+void EffectsLayer::openDialog(std::vector<DialogLine> lines, std::string conditionId,
+                              std::function<void()> onGone) {
     if (lines.empty()) return;
     const std::weak_ptr<DisplayObject> self = shared_from_this();
     auto dialog = std::make_shared<InterviewWindowView>(

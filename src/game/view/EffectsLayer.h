@@ -47,7 +47,8 @@ public:
     void clearAll() override;
     // Opens the dialog window (`InterviewWindowView`) on the layer as a touch group; when
     // it goes the layer stops taking touches, then `onGone` runs.
-    void openDialog(std::vector<DialogLine> lines, std::string conditionId, std::function<void()> onGone) override;
+    void openDialog(std::vector<DialogLine> lines, std::string conditionId,
+                    std::function<void()> onGone) override;
     // (Disposing the layer, as any display object, stops its listening to touches.)
 
 private:

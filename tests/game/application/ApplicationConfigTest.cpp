@@ -60,6 +60,8 @@
 #include "game/model/specialOffer/SpecialOffers.h"
 #include "game/model/stat/StatList.h"
 #include "game/model/text/LocalizationController.h"
+#include "game/model/tutorials/ITutorialLayer.h"
+#include "game/model/tutorials/TutorialControllerImpl.h"
 #include "game/model/windows/BankWindowFactory.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfAddInAppItem.h"
@@ -76,10 +78,6 @@
 #include "game/notify/NtfUpdateChangeCount.h"
 #include "game/notify/NtfWriteProgressToStorage.h"
 #include "game/root/StartupFixture.h"
-#include "game/model/tutorials/ITutorialLayer.h"
-#include "game/model/tutorials/TutorialControllerImpl.h"
-#include "game/view/targetRequest/DisplayTargetRequestHandler.h"
-#include "game/view/tutorial/StackStepView.h"
 #include "game/view/ApplicationView.h"
 #include "game/view/EffectRemoveLayer.h"
 #include "game/view/EffectsLayer.h"
@@ -99,6 +97,8 @@
 #include "game/view/smartphone/SmartphoneMessageSlotView.h"
 #include "game/view/smartphone/SmartphoneRadioSlotView.h"
 #include "game/view/smartphone/SmartphoneTypingBlockView.h"
+#include "game/view/targetRequest/DisplayTargetRequestHandler.h"
+#include "game/view/tutorial/StackStepView.h"
 #include "game/view/windows/WindowsLayerView.h"
 #include "game/view/windows/bank/BankWindowView.h"
 #include "game/view/windows/quest/QuestWindows.h"
@@ -441,7 +441,8 @@ TEST(ApplicationConfig, TheTutorialsAreWiredInTheGame) {
     StartedGame game;
     platform::mvc::Injector& in = game.injector();
     ASSERT_TRUE(in.hasMapping<TutorialController>());
-    EXPECT_NE(std::dynamic_pointer_cast<TutorialControllerImpl>(in.getInstance<TutorialController>()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<TutorialControllerImpl>(in.getInstance<TutorialController>()),
+              nullptr);
     ASSERT_TRUE(in.hasMapping<ITutorialLayer>());
     EXPECT_EQ(in.getInstance<ITutorialLayer>().get(),
               static_cast<ITutorialLayer*>(in.getInstance<EffectsLayer>().get()));

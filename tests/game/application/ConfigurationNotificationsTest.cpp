@@ -229,8 +229,7 @@ TEST(ConfigurationNotifications, EveryNotificationSharedThroughACommandIsSharedA
         {"NtfWriteProgressToStorage", "NtfCaseSectionStatusChanged", "NtfProfilePrepeared", "NtfInterviewEnd",
          "NtfPreloaderStarted", "NtfResourceCheckStarted", "NtfPreloaderCompleted", "NtfApplyItemEffect",
          "NtfAnimateCollectionCollect", "NtfWordItemsListBoxCreated", "NtfMapRoomOpen", "NtfMapRoomSelected",
-         "NtfPlayRoomSuspended", "NtfPlayRoomClickMissed", "NtfStandartBuyItem",
-         "NtfTutorialStepReady"});
+         "NtfPlayRoomSuspended", "NtfPlayRoomClickMissed", "NtfStandartBuyItem", "NtfTutorialStepReady"});
     std::vector<std::string> shared = awaiting;
     shared.insert(shared.end(), commanded.begin(), commanded.end());
     std::sort(shared.begin(), shared.end());

@@ -1,10 +1,10 @@
 #include "game/command/tutorial/ShowTutorialStep.h"
 
 #include "game/asset/common/tutorials/HighliteAsset.h"
+#include "game/asset/common/tutorials/TutorialStepAsset.h"
 #include "game/model/tutorials/ConditionAction.h"
 #include "game/model/tutorials/ConditionBase.h"
 #include "game/model/tutorials/HighLightType.h"
-#include "game/asset/common/tutorials/TutorialStepAsset.h"
 #include "game/model/tutorials/TutorialDialogs.h"
 #include "game/model/tutorials/TutorialStepImpl.h"
 #include "game/view/EffectsLayer.h"
@@ -28,7 +28,8 @@ void ShowTutorialStep::execute(const std::shared_ptr<TutorialStep>& step) {
         show(layer, weakStep);
 }
 
-void ShowTutorialStep::show(const std::weak_ptr<EffectsLayer>& weakLayer, const std::weak_ptr<TutorialStepImpl>& weakStep) {
+void ShowTutorialStep::show(const std::weak_ptr<EffectsLayer>& weakLayer,
+                            const std::weak_ptr<TutorialStepImpl>& weakStep) {
     const auto layer = weakLayer.lock();
     const auto step = weakStep.lock();
     if (!layer || !step || !step->stepInAction()) return;

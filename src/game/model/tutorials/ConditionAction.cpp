@@ -21,9 +21,10 @@ ConditionAction::ConditionAction(std::shared_ptr<ConditionActionAsset> condition
 
 void ConditionAction::inject(platform::mvc::Injector& in) {
     if (!in.hasMapping<NtfPlayRoomPowerupActivated>()) return;
-    _powerup = in.getInstance<NtfPlayRoomPowerupActivated>()->addOnce([this](const std::shared_ptr<PowerUP>&) {
-        if (conditionId() == POWERUP) completeCondition();
-    });
+    _powerup =
+        in.getInstance<NtfPlayRoomPowerupActivated>()->addOnce([this](const std::shared_ptr<PowerUP>&) {
+            if (conditionId() == POWERUP) completeCondition();
+        });
 }
 
 void ConditionAction::stopListening() {

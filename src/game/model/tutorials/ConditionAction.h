@@ -17,7 +17,8 @@ class ConditionAction final : public ConditionBase {
 public:
     static constexpr const char* POWERUP = "powerup";
 
-    ConditionAction(std::shared_ptr<ConditionActionAsset> condition, std::shared_ptr<HighliteAsset> highlight);
+    ConditionAction(std::shared_ptr<ConditionActionAsset> condition,
+                    std::shared_ptr<HighliteAsset> highlight);
 
     void inject(platform::mvc::Injector& in) override;
 

@@ -6,7 +6,8 @@
 
 namespace game {
 
-ConditionBase::ConditionBase(std::shared_ptr<ConditionAsset> condition, std::shared_ptr<HighliteAsset> highlight)
+ConditionBase::ConditionBase(std::shared_ptr<ConditionAsset> condition,
+                             std::shared_ptr<HighliteAsset> highlight)
     : _condition(std::move(condition)),
       _highlight(std::move(highlight)),
       _tutorEvent(_condition->tutorEvent()),

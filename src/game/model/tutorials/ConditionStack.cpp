@@ -16,7 +16,8 @@
 
 namespace game {
 
-ConditionStack::ConditionStack(std::shared_ptr<ConditionStackAsset> condition, std::shared_ptr<HighliteAsset> highlight)
+ConditionStack::ConditionStack(std::shared_ptr<ConditionStackAsset> condition,
+                               std::shared_ptr<HighliteAsset> highlight)
     : ConditionBase(condition, std::move(highlight)),
       _index(condition->index()),
       _count(static_cast<int>(items().size())) {}
@@ -73,7 +74,8 @@ void ConditionStack::takeTarget() {
     _targets.push_back(std::make_shared<DisplayTargetConditionParams>(
         target, [target](const DisplayTargetCandidate& candidate) {
             const auto* const* info = std::get_if<const IPlayRoomItemInfo*>(&candidate);
-            return info && *info && (*info)->name() == target->name() && (*info)->inStack() == target->inStack();
+            return info && *info && (*info)->name() == target->name() &&
+                   (*info)->inStack() == target->inStack();
         }));
 }
 

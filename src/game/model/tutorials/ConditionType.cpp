@@ -11,8 +11,8 @@ std::string ConditionType::kindName(const Value& condition) {
     return AssetValues::memberText(condition, "type").value_or("");
 }
 
-std::shared_ptr<ConditionBase> ConditionType::createCondition(const std::shared_ptr<ConditionAsset>& condition,
-                                                              const std::shared_ptr<HighliteAsset>& highlight) const {
+std::shared_ptr<ConditionBase> ConditionType::createCondition(
+    const std::shared_ptr<ConditionAsset>& condition, const std::shared_ptr<HighliteAsset>& highlight) const {
     if (this == &STACK) {
         if (auto stack = std::dynamic_pointer_cast<ConditionStackAsset>(condition))
             return std::make_shared<ConditionStack>(stack, highlight);

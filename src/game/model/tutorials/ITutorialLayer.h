@@ -17,7 +17,8 @@ public:
     // Opens a dialog window with these lines on the layer, which takes the touches as one
     // group while it shows; `onGone` runs when the window goes. `conditionId` is the step's
     // condition id (the dialog adds its own pointers for some lessons).
-    virtual void openDialog(std::vector<DialogLine> lines, std::string conditionId, std::function<void()> onGone) = 0;
+    virtual void openDialog(std::vector<DialogLine> lines, std::string conditionId,
+                            std::function<void()> onGone) = 0;
 };
 
 }  // namespace game

@@ -103,7 +103,8 @@ void TutorialControllerImpl::remove() {
     for (const auto& tutorial : _tutorials) tutorial->remove();
 }
 
-void TutorialControllerImpl::checkStart(const EventType& kind, const EventStatus& status, const std::string& value) {
+void TutorialControllerImpl::checkStart(const EventType& kind, const EventStatus& status,
+                                        const std::string& value) {
     // A copy: a start may complete a tutorial, which leaves the list.
     const auto tutorials = _tutorials;
     for (const auto& tutorial : tutorials) {

@@ -20,7 +20,8 @@ std::vector<DialogLine> TutorialDialogs::lines(const TutorialStepAsset& step) {
         return value ? value->toText() : std::string();
     };
     for (const auto& object : *objects)
-        out.push_back({text(object, "id"), text(object, "field"), text(object, "character"), text(object, "message")});
+        out.push_back(
+            {text(object, "id"), text(object, "field"), text(object, "character"), text(object, "message")});
     return out;
 }
 

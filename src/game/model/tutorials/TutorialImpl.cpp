@@ -62,8 +62,8 @@ TutorialImpl::~TutorialImpl() {
 
 void TutorialImpl::inject(platform::mvc::Injector& in) {
     _injector = &in;
-    in.fill(_actors, _dataStorage, _ntfStepReady, _ntfStepCompleted, _ntfCompleted, _ntfClicked, _ntfManualClicked,
-            _ntfReset, _ntfFirstTimePlay, _ntfSaveState);
+    in.fill(_actors, _dataStorage, _ntfStepReady, _ntfStepCompleted, _ntfCompleted, _ntfClicked,
+            _ntfManualClicked, _ntfReset, _ntfFirstTimePlay, _ntfSaveState);
     fillIfMapped(in, _layer);
 }
 
@@ -170,7 +170,8 @@ void TutorialImpl::onStepCompleted() {
         const Statistics::Case updated(StatisticsEvent(StatisticsEventType::TUTOR_UPDATE, args));
         _record->setSteps(_currentIndex);
     }
-    if (_name != StaticConstSheet::PUZZLE_TUTOR) statisticsCase(StatisticsEventType::TUTORIAL_STEP_FINISHED, true);
+    if (_name != StaticConstSheet::PUZZLE_TUTOR)
+        statisticsCase(StatisticsEventType::TUTORIAL_STEP_FINISHED, true);
     dropStep();
     nextStep();
 }

@@ -3,12 +3,12 @@
 #include "game/asset/common/tutorials/CompletionStateAsset.h"
 #include "game/asset/common/tutorials/ConditionAsset.h"
 #include "game/asset/common/tutorials/TutorialStepAsset.h"
-#include "game/model/windows/IWindow.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/screens/LocationType.h"
 #include "game/model/tutorials/ConditionBase.h"
 #include "game/model/tutorials/ConditionType.h"
 #include "game/model/tutorials/ITutorialLayer.h"
+#include "game/model/windows/IWindow.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfDeactivateStep.h"
 #include "game/notify/NtfPlayRoomClosed.h"
@@ -22,10 +22,13 @@ namespace game {
 TutorialStepImpl::TutorialStepImpl(std::shared_ptr<TutorialStepAsset> asset) : _asset(std::move(asset)) {
     const auto states = _asset->completionSteps() ? _asset->completionSteps()->list()
                                                   : std::vector<std::shared_ptr<AssetItem>>{};
-    const auto state = states.empty() ? nullptr : std::dynamic_pointer_cast<CompletionStateAsset>(states.front());
+    const auto state =
+        states.empty() ? nullptr : std::dynamic_pointer_cast<CompletionStateAsset>(states.front());
     if (!state || !state->conditionAsset())
-        throw platform::core::Error("tutorial step " + _asset->id().value_or("") + " has no completion state");
-    _condition = state->conditionAsset()->type().createCondition(state->conditionAsset(), state->higliteAsset());
+        throw platform::core::Error("tutorial step " + _asset->id().value_or("") +
+                                    " has no completion state");
+    _condition =
+        state->conditionAsset()->type().createCondition(state->conditionAsset(), state->higliteAsset());
 }
 
 TutorialStepImpl::~TutorialStepImpl() {

@@ -65,7 +65,8 @@ void naturalSize(pd::DisplayObject& object) {
 }
 
 bool isPointer(const pd::DisplayObject& child) {
-    return child.name() == StackItemsMediator::ARROW_NAME || dynamic_cast<const HinterView*>(&child) != nullptr;
+    return child.name() == StackItemsMediator::ARROW_NAME ||
+           dynamic_cast<const HinterView*>(&child) != nullptr;
 }
 
 }  // namespace
@@ -91,15 +92,15 @@ void StackItemsMediator::initialize() {
     _updated = in.getInstance<NtfConditionUpdate>()->add(
         [this](const std::shared_ptr<ICondition>& condition) { onConditionUpdate(condition); });
     _showItem = in.getInstance<NtfShowTutorItem>()->add(
-        [this](const std::shared_ptr<pd::DisplayObject>& object, pd::Point point, const std::string& placement) {
-            onShowTutorItem(object, point, placement);
-        });
+        [this](const std::shared_ptr<pd::DisplayObject>& object, pd::Point point,
+               const std::string& placement) { onShowTutorItem(object, point, placement); });
     if (_painter && viewWidth() > 0 && viewHeight() > 0)
         _view->addSpot(*_painter, static_cast<unsigned>(viewWidth()), static_cast<unsigned>(viewHeight()));
     const auto& step = _view->tutorialStep();
     const auto& condition = step->condition();
     // A search whose "index" names no item waits for a skip with nothing pointed at.
-    const bool waitsForNothing = condition->typeID() == "stack" && !TutorialEvent::isZoom(condition->tutorEventType()) &&
+    const bool waitsForNothing = condition->typeID() == "stack" &&
+                                 !TutorialEvent::isZoom(condition->tutorEventType()) &&
                                  !condition->items().empty() && condition->targets().empty();
     if (!waitsForNothing) {
         platform::core::Value ids = platform::core::Value::list();
@@ -156,7 +157,7 @@ void StackItemsMediator::clearPointers(pd::DisplayObjectContainer& container) {
 }
 
 std::shared_ptr<AnimatedWindowView> StackItemsMediator::makeArrow(const std::string& placement,
-                                                                 std::function<void()> loaded) {
+                                                                  std::function<void()> loaded) {
     // The arrow's picture points up: an arrow above its target is turned to point down.
     auto arrow = std::make_shared<AnimatedWindowView>(Links::ARROW, true, std::move(loaded),
                                                       placement == "bottom" ? "" : "bottom", true);
@@ -203,7 +204,8 @@ void StackItemsMediator::showZoomLesson(const std::string& event) {
     _view->addChild(lesson);
 }
 
-pd::Point StackItemsMediator::roomArrowPlace(pd::Rect item, float topOnScreen, float viewHeight, bool& flipped) {
+pd::Point StackItemsMediator::roomArrowPlace(pd::Rect item, float topOnScreen, float viewHeight,
+                                             bool& flipped) {
     const float centreX = item.x + item.width / 2;
     const float centreY = item.y + item.height / 2;
     flipped = topOnScreen < viewHeight / 8;
@@ -256,7 +258,8 @@ void StackItemsMediator::onShowTutorItem(const std::shared_ptr<pd::DisplayObject
     const bool locks = _view->tutorialStep()->lockScreen();
     if (placement == "none") {
         if (!visible) return;
-        auto stand = std::make_shared<pd::Quad>(std::max(1.0f, object->width()), std::max(1.0f, object->height()));
+        auto stand =
+            std::make_shared<pd::Quad>(std::max(1.0f, object->width()), std::max(1.0f, object->height()));
         stand->setName(ARROW_NAME);
         stand->setAlpha(0);
         stand->setTouchable(false);
@@ -277,7 +280,8 @@ void StackItemsMediator::onShowTutorItem(const std::shared_ptr<pd::DisplayObject
         const auto pointed = target.lock();
         if (!*alive || !held || !pointed) return;
         placeTargetArrow(held, pointed, placement, !locks);
-        if (visible) setHint(held, locks ? nullptr : static_cast<pd::DisplayObjectContainer*>(held->parent()));
+        if (visible)
+            setHint(held, locks ? nullptr : static_cast<pd::DisplayObjectContainer*>(held->parent()));
     });
     *self = arrow;
     arrow->setVisible(visible);
@@ -310,7 +314,8 @@ void StackItemsMediator::placeTargetArrow(const std::shared_ptr<AnimatedWindowVi
         auto* container = arrow->parent();
         const pd::Rect bounds = object->getBounds(container);
         const bool inCard = dynamic_cast<CraftBlueprintView*>(container) && container != object.get();
-        const float x = inCard ? bounds.x + bounds.width / 2 : bounds.width / 2 + (container == object.get() ? 0 : bounds.x);
+        const float x = inCard ? bounds.x + bounds.width / 2
+                               : bounds.width / 2 + (container == object.get() ? 0 : bounds.x);
         const float y = (inCard || container != object.get() ? bounds.y : 0) + (bottom ? bounds.height : 0);
         arrow->setPosition(x, y);
         naturalSize(*arrow);
@@ -329,7 +334,8 @@ void StackItemsMediator::placeTargetArrow(const std::shared_ptr<AnimatedWindowVi
     arrow->setPosition(x, y + (bottom ? 1 : -1) * arrow->height() / 2);
 }
 
-void StackItemsMediator::setHint(const std::shared_ptr<pd::DisplayObject>& arrow, pd::DisplayObjectContainer* container) {
+void StackItemsMediator::setHint(const std::shared_ptr<pd::DisplayObject>& arrow,
+                                 pd::DisplayObjectContainer* container) {
     if (const auto earlier = _hint.lock()) earlier->removeFromParent(true);
     _arrow = arrow;
     auto hint = std::make_shared<HinterView>("", hintText());
@@ -345,8 +351,8 @@ void StackItemsMediator::setHint(const std::shared_ptr<pd::DisplayObject>& arrow
 }
 
 pd::Point StackItemsMediator::hintPlace(pd::Rect arrow, bool animation, bool flipped, float backgroundWidth,
-                                        float backgroundHeight, float uiScale, float viewWidth, float viewHeight,
-                                        float extra) {
+                                        float backgroundHeight, float uiScale, float viewWidth,
+                                        float viewHeight, float extra) {
     pd::Point at{arrow.x + arrow.width / 2, arrow.y};
     const float width = backgroundWidth * uiScale;
     const float height = backgroundHeight * uiScale;
@@ -393,11 +399,13 @@ void StackItemsMediator::placeHint(HinterView& hint) {
         return;
     }
     _hintReady.reset();
-    const float extra = _view->tutorialStep()->condition()->tutorEventType() == TutorialEvent::TUTOR_ZOOM && animation
-                            ? arrow->getBounds(nullptr).width / 4
-                            : 0;
-    const pd::Point at = hintPlace(arrow->getBounds(nullptr), animation != nullptr, flipped, background->width(),
-                                   background->height(), hint.scaleX(), viewWidth(), viewHeight(), extra);
+    const float extra =
+        _view->tutorialStep()->condition()->tutorEventType() == TutorialEvent::TUTOR_ZOOM && animation
+            ? arrow->getBounds(nullptr).width / 4
+            : 0;
+    const pd::Point at =
+        hintPlace(arrow->getBounds(nullptr), animation != nullptr, flipped, background->width(),
+                  background->height(), hint.scaleX(), viewWidth(), viewHeight(), extra);
     const pd::Point local = hint.parent()->globalToLocal(at);
     hint.setPosition(local.x, local.y);
     _arrow.reset();

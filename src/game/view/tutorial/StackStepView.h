@@ -18,7 +18,9 @@ class SpotFilter;
 // whole viewport and is never seen (opacity 0): it gives the view a hit area over
 // everything, so that the effects layer, while it takes touches, takes every touch.
 // The arrows, hints and zoom lessons of the step are drawn above the spot.
-class StackStepView final : public platform::display::Sprite, public IStackItemsView, public EffectsLayer::StepView {
+class StackStepView final : public platform::display::Sprite,
+                            public IStackItemsView,
+                            public EffectsLayer::StepView {
 public:
     static constexpr const char* NAME = "tutor_step";
     static constexpr uint32_t SPOT_COLOR = 0xFFF8CA;

@@ -104,15 +104,17 @@ struct TutorialTest : EnergyFixture {
     void SetUp() override {
         project = PROJECT;
         EnergyFixture::SetUp();
-        mapShared<NtfTutorialStepReady, NtfTutorialStepCompleted, NtfTutorialCompleted, NtfTutorialStepRequest,
-                  NtfDeactivateStep, NtfConditionTargetCLicked, NtfManualConditionTargetCLicked, NtfResetTutorProgress,
-                  NtfRequestFirstTimePlay, NtfSaveTutorState, NtfQuestStarted, NtfPlayRoomReady, NtfPlayRoomItemFound,
-                  NtfTutorZoomed, NtfConditionUpdate, NtfRoomItemNameFilter, NtfPlayRoomPowerupActivated>();
+        mapShared<NtfTutorialStepReady, NtfTutorialStepCompleted, NtfTutorialCompleted,
+                  NtfTutorialStepRequest, NtfDeactivateStep, NtfConditionTargetCLicked,
+                  NtfManualConditionTargetCLicked, NtfResetTutorProgress, NtfRequestFirstTimePlay,
+                  NtfSaveTutorState, NtfQuestStarted, NtfPlayRoomReady, NtfPlayRoomItemFound, NtfTutorZoomed,
+                  NtfConditionUpdate, NtfRoomItemNameFilter, NtfPlayRoomPowerupActivated>();
         if (!in.hasMapping<ActorInjector>()) in.map<ActorInjector>().asSingleton();
         in.map<TutorialController>().toSingleton<TutorialControllerImpl>();
-        listening.push_back(in.getInstance<NtfTutorialStepReady>()->add([this](const std::shared_ptr<TutorialStep>& step) {
-            ready.push_back(std::static_pointer_cast<TutorialStepImpl>(step)->id());
-        }));
+        listening.push_back(
+            in.getInstance<NtfTutorialStepReady>()->add([this](const std::shared_ptr<TutorialStep>& step) {
+                ready.push_back(std::static_pointer_cast<TutorialStepImpl>(step)->id());
+            }));
     }
     void TearDown() override {
         if (in.hasMapping<TutorialController>()) controller().remove();
@@ -176,7 +178,7 @@ TEST_F(TutorialTest, TutorialsStartWhenTheQuestOrLevelReachesTheirThreshold) {
         const char* value;
         const char* tutorial;
         bool starts;
-    } cases[] = {{"quest", "1.6", "quest7", false},    {"quest", "1.12", "quest7", true},
+    } cases[] = {{"quest", "1.6", "quest7", false},   {"quest", "1.12", "quest7", true},
                  {"quest", "1.99", "quest23", false}, {"quest", "2.10", "quest23", true},
                  {"level", "4", "level5", false},     {"level", "5", "level5", true}};
     for (const Case& c : cases) {

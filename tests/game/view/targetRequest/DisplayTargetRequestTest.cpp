@@ -8,10 +8,10 @@
 #include "game/asset/uiElements/PackControlFixture.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/model/binding/UIItem.h"
+#include "game/model/targetRequest/DisplayTargetConditionParams.h"
 #include "game/notify/NtfDisplayTargetRequest.h"
 #include "game/view/map/PinPlacementView.h"
 #include "game/view/room/RoomViewFixture.h"
-#include "game/model/targetRequest/DisplayTargetConditionParams.h"
 #include "game/view/targetRequest/DisplayTargetRequest.h"
 #include "game/view/targetRequest/DisplayTargetRequestHandler.h"
 #include "game/view/targetRequest/DisplayTargetRequestMediator.h"
@@ -129,7 +129,8 @@ struct FixedHandler final : IDisplayTargetRequestHandler {
         Results list() const override { return found; }
     };
     std::shared_ptr<pd::DisplayObject> object = std::make_shared<pd::Quad>(1, 1);
-    std::shared_ptr<IDisplayTargetsList> getDisplayTargetsList(const IDisplayTargetRequest::Params&) const override {
+    std::shared_ptr<IDisplayTargetsList> getDisplayTargetsList(
+        const IDisplayTargetRequest::Params&) const override {
         auto answer = std::make_shared<List>();
         answer->found = {object};
         return answer;

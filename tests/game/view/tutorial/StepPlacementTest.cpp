@@ -23,7 +23,8 @@ TEST(StepPlacement, ARoomItemNearTheTopGetsAFlippedArrowAtItsCentre) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.top);
         bool flipped = !c.flipped;
-        const pd::Point at = StackItemsMediator::roomArrowPlace({100, 100, 60, 80}, c.top, VIEW_HEIGHT, flipped);
+        const pd::Point at =
+            StackItemsMediator::roomArrowPlace({100, 100, 60, 80}, c.top, VIEW_HEIGHT, flipped);
         EXPECT_EQ(flipped, c.flipped);
         EXPECT_FLOAT_EQ(at.x, 130);
         EXPECT_FLOAT_EQ(at.y, c.y);
@@ -54,8 +55,8 @@ TEST(StepPlacement, AHintSidesWithTheViewsMiddleAndStaysInsideTheView) {
         EXPECT_FLOAT_EQ(at.y, c.expected.y);
     }
     // Against a plain object, the bubble stands left of and above it, clamped at 0.
-    const pd::Point plain = StackItemsMediator::hintPlace({100, 50, 40, 40}, false, false, 120, 100, 1, VIEW_WIDTH,
-                                                          VIEW_HEIGHT, 0);
+    const pd::Point plain = StackItemsMediator::hintPlace({100, 50, 40, 40}, false, false, 120, 100, 1,
+                                                          VIEW_WIDTH, VIEW_HEIGHT, 0);
     EXPECT_FLOAT_EQ(plain.x, 0);
     EXPECT_FLOAT_EQ(plain.y, 0);
 }
