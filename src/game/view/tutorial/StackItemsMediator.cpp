@@ -150,10 +150,18 @@ std::string StackItemsMediator::hintText() const {
 }
 
 void StackItemsMediator::clearPointers(pd::DisplayObjectContainer& container) {
+    // A container that has left the stage goes with its pointers: it may be on its way
+    // out (a room closing), so it is left alone.
+    if (!container.stage()) return;
     std::vector<std::shared_ptr<pd::DisplayObject>> found;
     for (const auto& child : container.children())
         if (isPointer(*child)) found.push_back(child);
-    for (const auto& child : found) container.removeChild(child, true);
+    for (const auto& child : found) {
+        if (auto* hint = dynamic_cast<HinterView*>(child.get()))
+            hint->close();
+        else
+            container.removeChild(child);
+    }
 }
 
 std::shared_ptr<AnimatedWindowView> StackItemsMediator::makeArrow(const std::string& placement,
@@ -336,7 +344,7 @@ void StackItemsMediator::placeTargetArrow(const std::shared_ptr<AnimatedWindowVi
 
 void StackItemsMediator::setHint(const std::shared_ptr<pd::DisplayObject>& arrow,
                                  pd::DisplayObjectContainer* container) {
-    if (const auto earlier = _hint.lock()) earlier->removeFromParent(true);
+    if (const auto earlier = _hint.lock()) earlier->close();
     _arrow = arrow;
     auto hint = std::make_shared<HinterView>("", hintText());
     hint->setTouchable(false);
