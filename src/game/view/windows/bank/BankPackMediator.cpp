@@ -28,8 +28,11 @@ using platform::core::Value;
 
 void BankPackMediator::inject(platform::mvc::Injector& in) {
     UIControlMediator::inject(in);
-    in.fill(_social, _soft, _hard, _windows, _windowRemoved, _addInAppItem, _bus, _audio);
+    in.fill(_social, _windows, _windowRemoved, _addInAppItem, _bus, _audio);
+    // The player's values exist once the profile has started.
     if (in.hasMapping<UserMetricsTableRecord>()) in.fill(_metrics);
+    if (in.hasMapping<UserSoftCurrencyValue>()) in.fill(_soft);
+    if (in.hasMapping<UserHardCurrencyValue>()) in.fill(_hard);
 }
 
 bool BankPackMediator::isSoft() const {
@@ -103,6 +106,7 @@ void BankPackMediator::buy() {
     const auto entry = pack().bankItemAsset();
     if (!entry) return;
     if (isSoft()) {
+        if (!_soft || !_hard) return;
         if (std::isfinite(entry->price()) && entry->price() <= _hard->hardCurrencyValue())
             confirmSoftPack();
         else

@@ -16,6 +16,8 @@
 #include "game/model/data/Statistics.h"
 #include "game/model/data/StatisticsEventType.h"
 #include "game/model/dataStorage/table/UserMetricsTableRecord.h"
+#include "game/model/profile/UserHardCurrencyValue.h"
+#include "game/model/profile/UserSoftCurrencyValue.h"
 #include "game/model/social/SocialController.h"
 #include "game/model/sound/AudioPlayer.h"
 #include "game/model/text/LocalizationController.h"
@@ -66,7 +68,9 @@ void BankWindowMediator::completed() {
         circle->setPivotX(bounds.x + bounds.width / 2);
         circle->setPivotY(bounds.y + bounds.height / 2);
     }
-    if (auto* panel = dynamic_cast<platform::display::DisplayObjectContainer*>(_view->moneyPanel())) {
+    auto* panel = dynamic_cast<platform::display::DisplayObjectContainer*>(_view->moneyPanel());
+    if (panel && injector()->hasMapping<UserSoftCurrencyValue>() &&
+        injector()->hasMapping<UserHardCurrencyValue>()) {
         _moneyPanel = std::make_shared<MoneyPanelControl>(
             std::static_pointer_cast<platform::display::DisplayObjectContainer>(panel->sharedSelf()));
         injector()->injectInto(_moneyPanel);
@@ -108,7 +112,6 @@ void BankWindowMediator::setUpList() {
 }
 
 void BankWindowMediator::setLoading(bool on) {
-    _loading = on;
     if (auto* panel = _view->loadPanel()) panel->setVisible(on);
     if (UIScrollArea* area = _view->slotsList()) area->setVisible(!on);
     if (!on) {

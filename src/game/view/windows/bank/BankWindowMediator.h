@@ -48,19 +48,12 @@ public:
     void declareBindings(BindingDeclarations& table) const override;
     void destroy() override;
 
-    // The tab shown: "soft" or "hard".
-    const std::string& tab() const { return _tab; }
-    bool loading() const { return _loading; }
-    bool narrowLayout() const { return _narrow; }
-    const std::vector<std::shared_ptr<BankItemSlotView>>& slots() const { return _slots; }
-    const std::shared_ptr<BankOfferView>& offer() const { return _offer; }
-    // Fills a tab: "soft" or "hard".
-    void fillTab(const std::string& tab);
-
 protected:
     void completed() override;
 
 private:
+    // Fills a tab: "soft" or "hard".
+    void fillTab(const std::string& tab);
     void btn_soft_onClick(UIButton*);
     void btn_hard_onClick(UIButton*);
     void btn_close_onClick(UIButton*);
@@ -85,7 +78,6 @@ private:
     std::shared_ptr<ContextEventBus> _bus;
     std::shared_ptr<MoneyPanelControl> _moneyPanel;
     std::string _tab;
-    bool _loading = false;
     bool _narrow = false;
     std::vector<std::shared_ptr<BankItemSlotView>> _slots;
     std::shared_ptr<BankOfferView> _offer;
