@@ -37,7 +37,10 @@ void BankOfferMediator::fillPack() {
             platform::core::Log::warning("bank: the picture \"" + entry.image() + "\" of the offer " +
                                          entry.name().value_or("") + " is not a plain path and is not shown");
     }
-    if (UITextField* reward = _view->rewardText()) reward->setText(entry.displayMoney());
+    if (UITextField* reward = _view->rewardText()) {
+        reward->setText(entry.displayMoney());
+        reward->setAlign("left", "middle");
+    }
     if (UITextField* name = _view->nameText())
         name->setLocalizationKey("window_bank/" + entry.name().value_or("") + "/title");
     if (auto* icon = isSoft() ? _view->hardIcon() : _view->softIcon()) icon->setVisible(false);

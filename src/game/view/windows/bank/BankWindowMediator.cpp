@@ -103,6 +103,7 @@ void BankWindowMediator::setUpList() {
     auto layout = std::make_shared<platform::controls::TiledRowsLayout>();
     layout->setUseSquareTiles(false);
     layout->setPaging(platform::controls::TiledRowsLayout::Paging::Horizontal);
+    layout->setVerticalAlign(platform::controls::VerticalAlign::Top);
     scroll->setLayout(layout);
     scroll->setPosition(rect.x, rect.y);
     scroll->setSize(rect.width, rect.height);
