@@ -96,3 +96,5 @@ void BM_BuyCheck100(benchmark::State& state) {
 BENCHMARK(BM_BuyCheck100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
