@@ -1,12 +1,9 @@
 #include "game/view/windows/bank/BankItemSlotMediator.h"
 
 #include "game/asset/common/bank/BankAsset.h"
-#include "game/asset/uiElements/UIImage.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/model/binding/BindingDeclarations.h"
-#include "game/view/controlMenu/right/IconPicturePath.h"
 #include "game/view/windows/bank/BankItemSlotView.h"
-#include "platform/core/Log.h"
 
 namespace game {
 
@@ -26,14 +23,7 @@ BankPackView& BankItemSlotMediator::pack() const {
 
 void BankItemSlotMediator::fillPack() {
     const BankAsset& entry = *_view->bankItemAsset();
-    if (UIImage* image = _view->image()) {
-        // Pack pictures come from the project files: plain paths below the storage folder only.
-        if (IconPicturePath::plainRelative(entry.image()))
-            image->setImageSrc(entry.image());
-        else if (entry.image() != "none")
-            platform::core::Log::warning("bank: the picture \"" + entry.image() + "\" of the pack " +
-                                         entry.name().value_or("") + " is not a plain path and is not shown");
-    }
+    showPicture();
     if (auto* icon = isSoft() ? _view->hardIcon() : _view->softIcon()) icon->setVisible(false);
     if (UITextField* reward = _view->rewardText()) {
         reward->setText(entry.displayMoney());

@@ -2,15 +2,12 @@
 
 #include "game/asset/common/bank/BankAsset.h"
 #include "game/asset/uiElements/UIButton.h"
-#include "game/asset/uiElements/UIImage.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/asset/xmlui/UIShape.h"
 #include "game/model/binding/BindingDeclarations.h"
 #include "game/model/text/LocalizationController.h"
-#include "game/view/controlMenu/right/IconPicturePath.h"
 #include "game/view/windows/bank/BankOfferView.h"
-#include "platform/core/Log.h"
 
 namespace game {
 
@@ -30,13 +27,7 @@ BankPackView& BankOfferMediator::pack() const {
 
 void BankOfferMediator::fillPack() {
     const BankAsset& entry = *_view->bankItemAsset();
-    if (UIImage* image = _view->image()) {
-        if (IconPicturePath::plainRelative(entry.image()))
-            image->setImageSrc(entry.image());
-        else if (entry.image() != "none")
-            platform::core::Log::warning("bank: the picture \"" + entry.image() + "\" of the offer " +
-                                         entry.name().value_or("") + " is not a plain path and is not shown");
-    }
+    showPicture();
     if (UITextField* reward = _view->rewardText()) {
         reward->setText(entry.displayMoney());
         reward->setAlign("left", "middle");

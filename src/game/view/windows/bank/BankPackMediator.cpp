@@ -5,6 +5,7 @@
 #include "game/asset/common/bank/BankAsset.h"
 #include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/asset/uiElements/UIButton.h"
+#include "game/asset/uiElements/UIImage.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/model/ContextEventBus.h"
 #include "game/model/data/Statistics.h"
@@ -18,9 +19,11 @@
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfAddInAppItem.h"
 #include "game/notify/NtfWindowRemoved.h"
+#include "game/view/controlMenu/right/IconPicturePath.h"
 #include "game/view/windows/ConfirmWindowView.h"
 #include "game/view/windows/bank/BankPackView.h"
 #include "game/view/windows/bank/BankWindowView.h"
+#include "platform/core/Log.h"
 
 namespace game {
 
@@ -90,6 +93,18 @@ void BankPackMediator::stretchRedLine(BankPackView& view) {
     auto* line = view.redLine();
     const UITextField* reward = view.rewardText();
     if (line && reward) line->setScaleX(0.2f * static_cast<float>(reward->text().size()));
+}
+
+void BankPackMediator::showPicture() {
+    const BankAsset& entry = *pack().bankItemAsset();
+    UIImage* image = pack().image();
+    if (!image) return;
+    // Pack pictures come from the project files: plain paths below the storage folder only.
+    if (IconPicturePath::plainRelative(entry.image()))
+        image->setImageSrc(entry.image());
+    else if (entry.image() != "none")
+        platform::core::Log::warning("bank: the picture \"" + entry.image() + "\" of the pack " +
+                                     entry.name().value_or("") + " is not a plain path and is not shown");
 }
 
 void BankPackMediator::playIn(platform::display::DisplayObjectContainer* panel, const char* source) {

@@ -57,6 +57,8 @@ protected:
 
     void completed() override;
     void buy();
+    // The pack's picture; only a plain path below the storage folder is shown.
+    void showPicture();
     // Plays a looping mark animation in the holder "animation" of a panel.
     void playIn(platform::display::DisplayObjectContainer* holder, const char* source);
     static void stretchRedLine(BankPackView& pack);

@@ -31,8 +31,10 @@ void BankWindowFixture::SetUp() {
         bank +=
             R"({"name": "gold_offer", "itemId": "hard", "sku": "sku.offer", "addMoneyCount": 500, "type": "event",
                     "displayMoney": "500", "displayX2Money": "1000"},)";
-    bank += R"({"name": "s20", "itemId": "soft", "price": 20, "addMoneyCount": 1000, "displayMoney": "1 000"},
-              {"name": "s21", "itemId": "soft", "price": 21, "addMoneyCount": 2000, "displayMoney": "2 000"}],
+    bank += R"({"name": "s20", "itemId": "soft", "price": 20, "addMoneyCount": 1000, "displayMoney": "1 000",
+               "image": "bank/soft_1.png"},
+              {"name": "s21", "itemId": "soft", "price": 21, "addMoneyCount": 2000, "displayMoney": "2 000",
+               "image": "http://127.0.0.1:9/soft.png"}],
               )";
     project.replace(project.find("\"town\""), 0, bank);
     englishTexts +=

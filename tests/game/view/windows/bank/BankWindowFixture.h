@@ -17,9 +17,9 @@ namespace banktest {
 // The bank over the dialogs' player (soft 500, hard 20): `hardPacks` hard packs "h1" …
 // (SKU "sku.h<n>", "h2" marked "new", "h3" "best"), the one-time offer "gold_offer" (SKU
 // "sku.offer") unless `withOffer` is false, and the soft packs "s20" and "s21" (1000 and
-// 2000 coins for 20 and 21 crystals). The store, driven by the test, knows every SKU but
-// "sku.h6". The bank's, the confirm window's and the dialogs' packs come from the content;
-// a credited purchase runs the game's crediting command.
+// 2000 coins for 20 and 21 crystals; the second's picture is a web address). The store, driven by the test,
+// knows every SKU but "sku.h6". The bank's, the confirm window's and the dialogs' packs come from the
+// content; a credited purchase runs the game's crediting command.
 struct BankWindowFixture : dialogtest::DialogFixture {
     int hardPacks = 6;
     bool withOffer = true;

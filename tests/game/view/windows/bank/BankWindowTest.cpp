@@ -6,6 +6,7 @@
 
 #include "BankWindowFixture.h"
 #include "game/asset/common/bank/BankAsset.h"
+#include "game/asset/uiElements/UIImage.h"
 #include "game/asset/uiElements/UIScrollArea.h"
 #include "game/model/dataStorage/table/UserMetricsTableRecord.h"
 #include "game/model/profile/UserHardCurrencyValue.h"
@@ -70,6 +71,9 @@ TEST_F(BankWindowTest, BeforeTheStoreIsReadyTheHardTabWaitsAndTheSoftTabSellsAtO
     EXPECT_FALSE(loading(*bank));
     EXPECT_EQ(packNames(*bank), (Names{"s20", "s21"}));
     EXPECT_EQ(label(*slots(*bank)[0]), "20");
+    // A pack's picture is a plain path below the storage folder; a web address is not fetched.
+    EXPECT_EQ(slots(*bank)[0]->image()->imageSrc(), "bank/soft_1.png");
+    EXPECT_EQ(slots(*bank)[1]->image()->imageSrc(), "");
     EXPECT_FALSE(bank->textInfo()->visible()) << "the first-purchase line is the hard tab's";
     EXPECT_EQ(count(BankWindowMediator::TAB_SOUND), 1u);
 }
