@@ -355,3 +355,19 @@ TEST_F(DemoProject, TheArrivalComesAfterTheFirstClaimWithALineCutInTwo) {
         EXPECT_EQ(pieces[0].back(), '.');
     }
 }
+
+// Every character a case names has a figure the content tools draw: an application pack
+// ("app:/…") from content/ui, a relative one from the case's storage packs.
+TEST_F(DemoProject, EveryCharacterHasADrawnPack) {
+    for (const auto& [id, c] : cases)
+        for (const auto& character : all<CharacterAsset>(*c->characterAssetList())) {
+            ASSERT_TRUE(character->src().has_value()) << *character->id();
+            std::string source = *character->src();
+            const std::string app = "app:/";
+            const fs::path description = source.rfind(app, 0) == 0
+                                             ? CONTENT / "ui" / source.substr(app.size())
+                                             : CONTENT / "ui" / "storage" / source;
+            EXPECT_TRUE(fs::exists(fs::path(description).replace_extension(".json")))
+                << id << ": " << *character->id() << " has no pack description for " << source;
+        }
+}
