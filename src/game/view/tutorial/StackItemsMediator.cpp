@@ -121,6 +121,8 @@ void StackItemsMediator::destroy() {
     if (_cleanUp) std::exchange(_cleanUp, nullptr)();
     _deactivation = nullptr;
     _zoomAction = nullptr;
+    // The hints leave first: a bubble takes itself off its parent as it closes.
+    clearPointers(*_view);
     _view->dispose();
 }
 
@@ -150,9 +152,6 @@ std::string StackItemsMediator::hintText() const {
 }
 
 void StackItemsMediator::clearPointers(pd::DisplayObjectContainer& container) {
-    // A container that has left the stage goes with its pointers: it may be on its way
-    // out (a room closing), so it is left alone.
-    if (!container.stage()) return;
     std::vector<std::shared_ptr<pd::DisplayObject>> found;
     for (const auto& child : container.children())
         if (isPointer(*child)) found.push_back(child);
