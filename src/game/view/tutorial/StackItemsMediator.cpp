@@ -126,10 +126,6 @@ void StackItemsMediator::destroy() {
     _view->dispose();
 }
 
-bool StackItemsMediator::ours() const {
-    return *_alive;
-}
-
 float StackItemsMediator::uiScale() const {
     const auto& scale = _screenSize ? _screenSize->uiScale() : std::nullopt;
     return scale ? static_cast<float>(scale->scaleX()) : 1.0f;

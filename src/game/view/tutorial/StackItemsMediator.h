@@ -86,7 +86,6 @@ private:
     float uiScale() const;
     float viewWidth() const;
     float viewHeight() const;
-    bool ours() const;
     // Removes the tutorial's arrows and hints from a container.
     static void clearPointers(platform::display::DisplayObjectContainer& container);
 
