@@ -17,7 +17,8 @@ class DecorController;
 class PlayerRoomNavigator;
 
 // The player room's wiring: its notifications, the navigator and the decor pieces'
-// controller, which the restart request removes again.
+// controller, which the restart request removes again, the windows the controller opens,
+// and the apartment's views with their mediators.
 class PlayerRoomConfig : public FeatureConfig {
 public:
     // Mapped as singletons, first.
@@ -31,6 +32,8 @@ public:
     void configure();
 
 private:
+    void mapMediators();
+
     RestartListener _restart;
 };
 
