@@ -1,6 +1,7 @@
 #include "game/view/playerRoom/StarsPanelMediator.h"
 
 #include "game/asset/xmlui/UIClip.h"
+#include "game/asset/xmlui/UIShape.h"
 #include "game/model/NativeRoot.h"
 #include "game/model/ScreenSize.h"
 #include "game/model/playerRoom/ComfortStars.h"
@@ -40,6 +41,12 @@ void StarsPanelMediator::inject(platform::mvc::Injector& in) {
     in.fill(_view, _decor, _windows, _ntfComplete, _ntfWindowRemoved, _ntfHealth, _injector);
 }
 
+pd::Rect StarsPanelMediator::panelBounds() const {
+    const auto& clip = controlClip();
+    const auto* shape = clip ? dynamic_cast<const UIShape*>(clip->getChildByName(StarsPanelView::BOUNDS)) : nullptr;
+    return shape ? shape->rectangle() : pd::Rect{};
+}
+
 float StarsPanelMediator::scaleY() const {
     const auto& scale = _screenSize->uiScale();
     return scale ? static_cast<float>(scale->scaleY()) : 1.0f;
@@ -62,8 +69,7 @@ void StarsPanelMediator::completed() {
 }
 
 void StarsPanelMediator::place() {
-    pd::DisplayObject* bounds = controlClip()->getChildByName(StarsPanelView::BOUNDS);
-    const float width = bounds ? bounds->getBounds(bounds).width : 0;
+    const float width = panelBounds().width;
     const float bar = _view->topMenu() ? _view->topMenu()->fakeBounds().height : 0;
     const double ratio = ScreenUtils::ratio(_screenSize->currentScreenWidth(), _screenSize->currentScreenHeight());
     _view->setPosition(static_cast<float>(_screenSize->currentScreenWidth()) - width * scaleY(),
@@ -101,15 +107,13 @@ void StarsPanelMediator::checkTutorial() {
 }
 
 void StarsPanelMediator::onPointerRequest(const Value& ids) {
-    const auto& clip = controlClip();
-    pd::DisplayObject* bounds = clip ? clip->getChildByName(StarsPanelView::BOUNDS) : nullptr;
-    if (!bounds || !ids.isList()) return;
+    if (!controlClip() || !ids.isList()) return;
     bool named = false;
     for (const Value& id : ids.asList()) named = named || (id.isText() && id.asText() == tutorTargetId());
     if (!named) return;
     _globalPoint = _ntfSendGlobalTutorPoint->add(
         _life.guard([this](const std::shared_ptr<pd::TouchEvent>&, const pd::Point& point) { onGlobalPoint(point); }));
-    const pd::Rect size = bounds->getBounds(bounds);
+    const pd::Rect size = panelBounds();
     const float parentScale = _view->parent() ? _view->parent()->scaleX() : 1.0f;
     const bool wide = NativeRoot::instance() && ScreenUtils::isWideScreen();
     const float factor = parentScale * (wide ? WIDE_MARKER : 1.0f);
@@ -119,12 +123,10 @@ void StarsPanelMediator::onPointerRequest(const Value& ids) {
 
 void StarsPanelMediator::onGlobalPoint(const pd::Point& point) {
     const auto controller = tutorials();
-    const auto& clip = controlClip();
-    pd::DisplayObject* bounds = clip ? clip->getChildByName(StarsPanelView::BOUNDS) : nullptr;
-    if (!controller || !bounds || !controller->manualStepActive() || !controller->isActiveTarget(tutorTargetId()))
+    if (!controller || !controlClip() || !controller->manualStepActive() || !controller->isActiveTarget(tutorTargetId()))
         return;
     const pd::Point origin = _view->localToGlobal(pd::Point{0, 0});
-    const pd::Rect size = bounds->getBounds(bounds);
+    const pd::Rect size = panelBounds();
     if (point.x < origin.x || point.y < origin.y || point.x > origin.x + size.width ||
         point.y > origin.y + size.height)
         return;

@@ -56,6 +56,8 @@ private:
     std::shared_ptr<TutorialController> tutorials() const;
     std::string tutorTargetId() const;
     float scaleY() const;
+    // The rectangle of "panel_bounds"; empty before the clip.
+    platform::display::Rect panelBounds() const;
 
     std::shared_ptr<StarsPanelView> _view;
     std::shared_ptr<DecorController> _decor;
