@@ -25,18 +25,21 @@ void PlayerRoomConfig::configure() {
     Notifications::mapSingletons(*_injector);
     Services::mapSingletons(*_injector);
     _injector->map<DecorWindows>().toSingleton<PlayerRoomDecorWindows>();
-    mapMediators();
+    mapMediators(*_mediatorMap);
     _restart.listen([this] { Services::removeMapped(*_injector); });
 }
 
-void PlayerRoomConfig::mapMediators() {
-    _mediatorMap->map<PlayerRoomView>().toMediator<PlayerRoomMediator>();
-    _mediatorMap->map<PlayerRoomDecorView>().toMediator<PlayerRoomDecorMediator>();
-    _mediatorMap->map<DecorView>().toMediator<DecorMediator>();
-    _mediatorMap->map<DecorClockView>().toMediator<DecorClockMediator>();
-    _mediatorMap->map<CoffeeView>().toMediator<CoffeeMediator>();
-    _mediatorMap->map<StarsPanelView>().toMediator<StarsPanelMediator>();
-    _mediatorMap->map<PlayerRoomInfoView>().toMediator<PlayerRoomInfoMediator>();
+namespace {
+
+template <class... P>
+void mapEach(platform::mvc::MediatorMap& map, TypeList<P...>) {
+    (map.map<typename P::View>().template toMediator<typename P::Mediator>(), ...);
+}
+
+}  // namespace
+
+void PlayerRoomConfig::mapMediators(platform::mvc::MediatorMap& map) {
+    mapEach(map, Mediators{});
 }
 
 }  // namespace game

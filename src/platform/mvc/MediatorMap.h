@@ -94,13 +94,6 @@ public:
     // Destroys the mediators of a view.
     void unmediate(const IView& view);
     bool isMediated(const IView& view) const { return _mediated.count(&view) != 0; }
-    // Whether views of class V are given a mediator of class M.
-    template <class V, class M>
-    bool maps() const {
-        for (const auto& mapping : _mappings)
-            if (mapping->viewType == typeid(V) && mapping->mediatorType == typeid(M)) return true;
-        return false;
-    }
 
     // Follows a display list: views entering its stage are mediated, leaving it unmediated.
     void watch(IViewTree& tree);
