@@ -11,9 +11,9 @@
 
 #include "game/model/dataStorage/table/DecorTableRecord.h"
 #include "game/model/playerRoom/Decor.h"
-#include "game/view/playerRoom/StarsPanelView.h"
-#include "game/view/playerRoom/PlayerRoomView.h"
 #include "game/view/playerRoom/PlayerRoomFixture.h"
+#include "game/view/playerRoom/PlayerRoomView.h"
+#include "game/view/playerRoom/StarsPanelView.h"
 #include "platform/core/Log.h"
 #include "platform/render/HeadlessSurface.h"
 

@@ -607,7 +607,9 @@ void curtains(Canvas& c, const Colour& f) {
             .close()
             .fill(dr::lit(f, 1.5));
         for (double x = left ? 24 : 204; x < (left ? 100 : 284); x += 22)
-            c.moveTo(x, 24).curveTo(x + 4, 140, x - 2, 300, x + 2, 410).stroke(f.darker(0.3).withAlpha(0.55), 2.5);
+            c.moveTo(x, 24)
+                .curveTo(x + 4, 140, x - 2, 300, x + 2, 410)
+                .stroke(f.darker(0.3).withAlpha(0.55), 2.5);
         c.rect(waist - 24, 238, 48, 12, 5).fill(dr::lit(hex("#e0b060"), 1));
     }
 }
@@ -615,15 +617,16 @@ void curtains(Canvas& c, const Colour& f) {
 void bookcase(Canvas& c, const Colour& w) {
     c.rect(0, 0, 160, 260, 4).fill(dr::lit(w, 1.4));
     c.rect(10, 10, 140, 240, 2).fill(dr::flat(w.darker(0.45)));
-    const std::vector<Colour> spines = {hex("#8e3b3b"), hex("#2f5d8a"), hex("#3d7a4a"), hex("#c9a640"),
-                                        hex("#6a4a8a"), hex("#b86a2e")};
+    const std::vector<Colour> spines = {hex("#8e3b3b"), hex("#2f5d8a"), hex("#3d7a4a"),
+                                        hex("#c9a640"), hex("#6a4a8a"), hex("#b86a2e")};
     for (int shelf = 0; shelf < 4; ++shelf) {
         const double bottom = 66 + shelf * 60;
         double x = 14;
         for (int book = 0; x < 140; ++book) {
             const double width = 10 + (book * 7 + shelf * 3) % 9, height = 36 + (book * 5 + shelf) % 14;
             if (x + width > 146) break;
-            c.rect(x, bottom - height, width, height, 1).fill(dr::lit(spines[(book + shelf) % spines.size()], 1));
+            c.rect(x, bottom - height, width, height, 1)
+                .fill(dr::lit(spines[(book + shelf) % spines.size()], 1));
             x += width + 2;
         }
         c.rect(6, bottom, 148, 8, 1).fill(dr::lit(w.lighter(0.1), 1));

@@ -52,9 +52,10 @@ public:
 
     // The apartment's views with their mediators.
     using Mediators =
-        TypeList<Mediated<PlayerRoomView, PlayerRoomMediator>, Mediated<PlayerRoomDecorView, PlayerRoomDecorMediator>,
-                 Mediated<DecorView, DecorMediator>, Mediated<DecorClockView, DecorClockMediator>,
-                 Mediated<CoffeeView, CoffeeMediator>, Mediated<StarsPanelView, StarsPanelMediator>,
+        TypeList<Mediated<PlayerRoomView, PlayerRoomMediator>,
+                 Mediated<PlayerRoomDecorView, PlayerRoomDecorMediator>, Mediated<DecorView, DecorMediator>,
+                 Mediated<DecorClockView, DecorClockMediator>, Mediated<CoffeeView, CoffeeMediator>,
+                 Mediated<StarsPanelView, StarsPanelMediator>,
                  Mediated<PlayerRoomInfoView, PlayerRoomInfoMediator>>;
 
     void configure();

@@ -14,9 +14,10 @@ ComfortStars ComfortStars::of(int64_t comfort, const std::vector<int32_t>& bound
         const int64_t lower = i == 0 ? 0 : bounds[i - 1];
         const int64_t upper = bounds[i];
         const double fill =
-            upper <= lower ? 1.0
-                           : std::clamp(static_cast<double>(comfort - lower) / static_cast<double>(upper - lower),
-                                        0.0, 1.0);
+            upper <= lower
+                ? 1.0
+                : std::clamp(static_cast<double>(comfort - lower) / static_cast<double>(upper - lower), 0.0,
+                             1.0);
         return {static_cast<int32_t>(i + 1), fill};
     }
     return {static_cast<int32_t>(bounds.size()), 1.0};

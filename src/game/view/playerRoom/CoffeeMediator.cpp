@@ -87,8 +87,8 @@ void CoffeeMediator::completed() {
         if (pd::DisplayObject* part = clip->getChildByName(passive)) part->setTouchable(false);
     draw();
     if (pd::DisplayObject* table = clip->getChildByName(CoffeeView::TABLE))
-        _touch = table->addScopedEventListener<pd::TouchEvent>(pd::TouchEvent::TOUCH,
-                                                               [this](pd::TouchEvent& event) { onTouch(event); });
+        _touch = table->addScopedEventListener<pd::TouchEvent>(
+            pd::TouchEvent::TOUCH, [this](pd::TouchEvent& event) { onTouch(event); });
     _ntfSkinReady->dispatch();
     _windowRemoved = _ntfWindowRemoved->add(
         _life.guard([this](const std::shared_ptr<IWindow>&, bool last) { checkTutorial(last); }));
@@ -137,7 +137,8 @@ std::string CoffeeMediator::tutorTargetId() const {
 }
 
 std::shared_ptr<TutorialController> CoffeeMediator::tutorials() const {
-    return _injector->hasMapping<TutorialController>() ? _injector->getInstance<TutorialController>() : nullptr;
+    return _injector->hasMapping<TutorialController>() ? _injector->getInstance<TutorialController>()
+                                                       : nullptr;
 }
 
 void CoffeeMediator::checkTutorial(bool last) {
@@ -162,8 +163,8 @@ void CoffeeMediator::onPointerRequest(const Value& ids) {
     float width = bounds.width / 2;
     if (NativeRoot::instance() && ScreenUtils::isWideScreen() && _screenSize->uiScale())
         width /= static_cast<float>(_screenSize->uiScale()->scaleX());
-    _globalPoint = _ntfSendGlobalTutorPoint->add(
-        _life.guard([this](const std::shared_ptr<pd::TouchEvent>&, const pd::Point& point) { onGlobalPoint(point); }));
+    _globalPoint = _ntfSendGlobalTutorPoint->add(_life.guard(
+        [this](const std::shared_ptr<pd::TouchEvent>&, const pd::Point& point) { onGlobalPoint(point); }));
     _ntfShowTutorItem->dispatch(std::make_shared<pd::Quad>(width, bounds.height / 2),
                                 table->localToGlobal(pd::Point{table->x(), table->y()}), "top");
 }

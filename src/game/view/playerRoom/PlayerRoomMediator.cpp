@@ -42,7 +42,8 @@ void PlayerRoomMediator::initialize() {
 }
 
 void PlayerRoomMediator::resourceList(std::vector<ResourceParam>& list) {
-    list.emplace_back(PlayerRoomView::SOURCE, ResourceType::UI_LIBRARY, std::string(PlayerRoomView::SCREEN_ALIAS));
+    list.emplace_back(PlayerRoomView::SOURCE, ResourceType::UI_LIBRARY,
+                      std::string(PlayerRoomView::SCREEN_ALIAS));
     list.emplace_back(PlayerRoomView::BACK_SOURCE, ResourceType::KEYFRAME_ZIP,
                       std::string(PlayerRoomView::BACK_ALIAS));
 }
@@ -56,7 +57,8 @@ void PlayerRoomMediator::build(const Items& dictionary) {
     std::shared_ptr<pd::DisplayObject> back;
     const auto backPack = delivered<KeyframeZipResourceItem>(dictionary, PlayerRoomView::BACK_ALIAS);
     try {
-        if (backPack && backPack->library()) back = backPack->library()->createMovie(PlayerRoomView::BACK_MOVIE);
+        if (backPack && backPack->library())
+            back = backPack->library()->createMovie(PlayerRoomView::BACK_MOVIE);
     } catch (const std::exception& e) {
         platform::core::Log::error(std::string("player room: no background movie: ") + e.what());
     }

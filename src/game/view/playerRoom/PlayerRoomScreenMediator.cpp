@@ -36,7 +36,8 @@ void PlayerRoomScreenMediator::initialize() {
     _view->addChild(_stars);
     _content = std::make_shared<PlayerRoomView>();
     // A room whose packs are held already is ready inside setViewClip.
-    _contentReady = _content->contentReady().addOnce(_life.guard([this](IScreenContent*) { contentReady(); }));
+    _contentReady =
+        _content->contentReady().addOnce(_life.guard([this](IScreenContent*) { contentReady(); }));
     _view->setViewClip(_content);
     if (_topMenu) _view->setMenuBack(_topMenu);
 }

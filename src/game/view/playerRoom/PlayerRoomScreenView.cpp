@@ -6,7 +6,8 @@
 
 namespace game {
 
-PlayerRoomScreenView::PlayerRoomScreenView(std::shared_ptr<ScreenQueueItem> item) : BaseScreen(std::move(item)) {
+PlayerRoomScreenView::PlayerRoomScreenView(std::shared_ptr<ScreenQueueItem> item)
+    : BaseScreen(std::move(item)) {
     setName("player_room");
 }
 

@@ -11,7 +11,8 @@ namespace game {
 namespace pd = platform::display;
 
 pd::DisplayObject* StarFill::star(pd::DisplayObjectContainer& slots, int number) {
-    auto* slot = dynamic_cast<pd::DisplayObjectContainer*>(slots.getChildByName(SLOT + std::to_string(number)));
+    auto* slot =
+        dynamic_cast<pd::DisplayObjectContainer*>(slots.getChildByName(SLOT + std::to_string(number)));
     return slot ? slot->getChildByName(STAR) : nullptr;
 }
 

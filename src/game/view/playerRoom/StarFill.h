@@ -22,7 +22,8 @@ public:
 
     static void draw(platform::display::DisplayObjectContainer& slots, const ComfortStars& stars);
     // The star picture of a slot, or null.
-    static platform::display::DisplayObject* star(platform::display::DisplayObjectContainer& slots, int number);
+    static platform::display::DisplayObject* star(platform::display::DisplayObjectContainer& slots,
+                                                  int number);
 };
 
 }  // namespace game

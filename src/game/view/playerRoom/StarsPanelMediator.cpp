@@ -43,7 +43,8 @@ void StarsPanelMediator::inject(platform::mvc::Injector& in) {
 
 pd::Rect StarsPanelMediator::panelBounds() const {
     const auto& clip = controlClip();
-    const auto* shape = clip ? dynamic_cast<const UIShape*>(clip->getChildByName(StarsPanelView::BOUNDS)) : nullptr;
+    const auto* shape =
+        clip ? dynamic_cast<const UIShape*>(clip->getChildByName(StarsPanelView::BOUNDS)) : nullptr;
     return shape ? shape->rectangle() : pd::Rect{};
 }
 
@@ -71,7 +72,8 @@ void StarsPanelMediator::completed() {
 void StarsPanelMediator::place() {
     const float width = panelBounds().width;
     const float bar = _view->topMenu() ? _view->topMenu()->fakeBounds().height : 0;
-    const double ratio = ScreenUtils::ratio(_screenSize->currentScreenWidth(), _screenSize->currentScreenHeight());
+    const double ratio =
+        ScreenUtils::ratio(_screenSize->currentScreenWidth(), _screenSize->currentScreenHeight());
     _view->setPosition(static_cast<float>(_screenSize->currentScreenWidth()) - width * scaleY(),
                        panelY(bar, scaleY(), ratio));
 }
@@ -93,7 +95,8 @@ std::string StarsPanelMediator::tutorTargetId() const {
 }
 
 std::shared_ptr<TutorialController> StarsPanelMediator::tutorials() const {
-    return _injector->hasMapping<TutorialController>() ? _injector->getInstance<TutorialController>() : nullptr;
+    return _injector->hasMapping<TutorialController>() ? _injector->getInstance<TutorialController>()
+                                                       : nullptr;
 }
 
 void StarsPanelMediator::checkTutorial() {
@@ -111,8 +114,8 @@ void StarsPanelMediator::onPointerRequest(const Value& ids) {
     bool named = false;
     for (const Value& id : ids.asList()) named = named || (id.isText() && id.asText() == tutorTargetId());
     if (!named) return;
-    _globalPoint = _ntfSendGlobalTutorPoint->add(
-        _life.guard([this](const std::shared_ptr<pd::TouchEvent>&, const pd::Point& point) { onGlobalPoint(point); }));
+    _globalPoint = _ntfSendGlobalTutorPoint->add(_life.guard(
+        [this](const std::shared_ptr<pd::TouchEvent>&, const pd::Point& point) { onGlobalPoint(point); }));
     const pd::Rect size = panelBounds();
     const float parentScale = _view->parent() ? _view->parent()->scaleX() : 1.0f;
     const bool wide = NativeRoot::instance() && ScreenUtils::isWideScreen();
@@ -123,7 +126,8 @@ void StarsPanelMediator::onPointerRequest(const Value& ids) {
 
 void StarsPanelMediator::onGlobalPoint(const pd::Point& point) {
     const auto controller = tutorials();
-    if (!controller || !controlClip() || !controller->manualStepActive() || !controller->isActiveTarget(tutorTargetId()))
+    if (!controller || !controlClip() || !controller->manualStepActive() ||
+        !controller->isActiveTarget(tutorTargetId()))
         return;
     const pd::Point origin = _view->localToGlobal(pd::Point{0, 0});
     const pd::Rect size = panelBounds();

@@ -84,11 +84,11 @@ void PlayerRoomFixture::SetUp() {
     writeBytes(dir / "storage/common/x1/player_room_back.zip",
                content::AnimationBuilder::buildFile(fs::path(testsupport::contentDir()) /
                                                     "animations/storage/common/x1/player_room_back.json"));
-    for (auto mapped : {&mapOnce<NtfDecorIndicatorChanged>, &mapOnce<NtfDecorNewUpgradeAvailable>,
-                        &mapOnce<NtfDecorUpgradeStarted>, &mapOnce<NtfDecorUpgradeComplete>,
-                        &mapOnce<NtfDecorUpgradeDismissed>, &mapOnce<NtfDecorSkinReady>,
-                        &mapOnce<NtfDecorSelected>, &mapOnce<NtfGenerateDropItem>,
-                        &mapOnce<NtfUserProfileHealthChanged>, &mapOnce<ActorInjector>})
+    for (auto mapped :
+         {&mapOnce<NtfDecorIndicatorChanged>, &mapOnce<NtfDecorNewUpgradeAvailable>,
+          &mapOnce<NtfDecorUpgradeStarted>, &mapOnce<NtfDecorUpgradeComplete>,
+          &mapOnce<NtfDecorUpgradeDismissed>, &mapOnce<NtfDecorSkinReady>, &mapOnce<NtfDecorSelected>,
+          &mapOnce<NtfGenerateDropItem>, &mapOnce<NtfUserProfileHealthChanged>, &mapOnce<ActorInjector>})
         mapped(in);
     sdk = std::make_shared<platform::native::LocalNotificationsSdk>(journal, clock);
     in.map<platform::native::LocalNotificationsSdk>().toValue(sdk);
@@ -110,12 +110,12 @@ void PlayerRoomFixture::TearDown() {
 }
 
 void PlayerRoomFixture::startDecor(const json& decorItems, int level) {
-    json more = {{"priceForOneHourDecorUpgrade", 6},
-                 {"comfortLevel", json::array({{{"name", "1"}, {"comfortCount", 10}, {"coffeeEnergy", 100},
-                                                {"coffeeTimer", 60}},
-                                               {{"name", "2"}, {"comfortCount", 25}, {"coffeeEnergy", 120},
-                                                {"coffeeTimer", 50}},
-                                               {{"name", "3"}, {"comfortCount", 40}}})}};
+    json more = {
+        {"priceForOneHourDecorUpgrade", 6},
+        {"comfortLevel",
+         json::array({{{"name", "1"}, {"comfortCount", 10}, {"coffeeEnergy", 100}, {"coffeeTimer", 60}},
+                      {{"name", "2"}, {"comfortCount", 25}, {"coffeeEnergy", 120}, {"coffeeTimer", 50}},
+                      {{"name", "3"}, {"comfortCount", 40}}})}};
     if (!decorItems.is_null()) more["decorItem"] = decorItems;
     start("quest", "1.2", level, more);
     if (HasFatalFailure()) return;
@@ -159,8 +159,9 @@ void PlayerRoomFixture::closeRoom() {
 
 DecorView* PlayerRoomFixture::skin(const std::string& piece) const {
     const auto& panel = room ? room->decor() : nullptr;
-    auto* place =
-        panel ? dynamic_cast<platform::display::DisplayObjectContainer*>(panel->getChildByName(piece)) : nullptr;
+    auto* place = panel
+                      ? dynamic_cast<platform::display::DisplayObjectContainer*>(panel->getChildByName(piece))
+                      : nullptr;
     return place ? dynamic_cast<DecorView*>(place->getChildByName(piece)) : nullptr;
 }
 

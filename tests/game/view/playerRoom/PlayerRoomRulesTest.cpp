@@ -68,7 +68,8 @@ TEST(PlayerRoomRules, TheUpgradeClockKeepsClearOfBothScreenEdges) {
 TEST(PlayerRoomRules, ASkinAddressIsFormedOnlyFromASafePieceName) {
     EXPECT_EQ(DecorView::skinSource("armchair", 3), "decor/decor_skins/decor_item_armchair3.zip");
     EXPECT_EQ(DecorView::skinSource("coffee_table", 0), "decor/decor_skins/decor_item_coffee_table0.zip");
-    for (const char* unsafe : {"", "../armchair", "arm/chair", "arm chair", "armchair.zip", "app:x", "кресло"})
+    for (const char* unsafe :
+         {"", "../armchair", "arm/chair", "arm chair", "armchair.zip", "app:x", "кресло"})
         EXPECT_FALSE(DecorView::skinSource(unsafe, 1)) << unsafe;
 }
 

@@ -45,8 +45,7 @@ json levels(const std::vector<int>& numbers, int unlock = 1) {
 json pieces() {
     json list = json::array();
     for (const auto& [name, numbers, unlock] :
-         {std::tuple{"sofa", std::vector<int>{0, 1, 2}, 1},
-          std::tuple{"lamp", std::vector<int>{1, 2, 3}, 1},
+         {std::tuple{"sofa", std::vector<int>{0, 1, 2}, 1}, std::tuple{"lamp", std::vector<int>{1, 2, 3}, 1},
           std::tuple{"armchair", std::vector<int>{0, 1, 2}, 1},
           std::tuple{"curtains", std::vector<int>{0, 1, 2}, 1},
           std::tuple{"bookshelf", std::vector<int>{0, 1}, 5}})
@@ -167,8 +166,8 @@ TEST_F(PlayerRoomTest, APieceWithNothingToShowGetsItsSkinWhenItsFirstUpgradeComp
 // empties the cup; a last use in the future offers nothing; the grant stops at 9999.
 TEST_F(PlayerRoomTest, TheCoffeeTableGrantsItsCupOnceAndNeverMoreThanTheCap) {
     std::vector<uint32_t> pickups;
-    listening.push_back(in.getInstance<NtfGenerateDropItem>()->add(
-        [&](const std::string& kind, uint32_t count, double) {
+    listening.push_back(
+        in.getInstance<NtfGenerateDropItem>()->add([&](const std::string& kind, uint32_t count, double) {
             EXPECT_EQ(kind, "energy");
             pickups.push_back(count);
         }));
@@ -201,7 +200,8 @@ TEST_F(PlayerRoomTest, TheCoffeeTableGrantsItsCupOnceAndNeverMoreThanTheCap) {
     store->set(CoffeeMediator::STORE_KEY, future);
     openRoom();
     ASSERT_TRUE(coffee() && coffee()->rootClip());
-    EXPECT_EQ(textOf(coffee()->rootClip().get(), CoffeeView::LABEL), "0") << "a clock set back offers nothing";
+    EXPECT_EQ(textOf(coffee()->rootClip().get(), CoffeeView::LABEL), "0")
+        << "a clock set back offers nothing";
     closeRoom();
 
     future.set(CoffeeMediator::START_TIME, 0);

@@ -36,7 +36,8 @@ void DecorMediator::inject(platform::mvc::Injector& in) {
 void DecorMediator::resourcesComplete(const Items& dictionary) {
     const std::string source = _view->resourceParam().url();
     const auto found = dictionary.find(_view->resourceParam().alias().value_or(source));
-    const auto item = found == dictionary.end() ? nullptr : std::dynamic_pointer_cast<UIResourceItem>(found->second);
+    const auto item =
+        found == dictionary.end() ? nullptr : std::dynamic_pointer_cast<UIResourceItem>(found->second);
     if (item && item->library() && !item->hasError()) {
         UIControlMediator::resourcesComplete(dictionary);
         return;
@@ -77,7 +78,8 @@ void DecorMediator::ready() {
 void DecorMediator::addClock() {
     const auto& clip = controlClip();
     pd::DisplayObject* picture = clip->getChildByName(DecorView::CLIP);
-    const pd::Point wanted{(picture ? picture->x() : 0) + CLOCK_OFFSET, (picture ? picture->y() : 0) + CLOCK_OFFSET};
+    const pd::Point wanted{(picture ? picture->x() : 0) + CLOCK_OFFSET,
+                           (picture ? picture->y() : 0) + CLOCK_OFFSET};
     pd::Point global = clip->localToGlobal(wanted);
     global.x = clockX(global.x, static_cast<float>(_screenSize->currentScreenWidth()));
     _clock = std::make_shared<DecorClockView>(_view->decor());
@@ -94,7 +96,8 @@ void DecorMediator::startShine() {
     setShine(0);
     // The shine runs over the picture from 0 to -2 and starts again, without end.
     _shineTween = std::make_shared<pd::Tween>(SHINE_SECONDS);
-    _shineTween->animate([this] { return _shinePosition; }, [this](double value) { setShine(value); }, SHINE_END);
+    _shineTween->animate([this] { return _shinePosition; }, [this](double value) { setShine(value); },
+                         SHINE_END);
     _shineTween->setRepeatCount(0);
     TweenAnimationUtils::juggler().add(_shineTween);
 }
@@ -112,7 +115,8 @@ void DecorMediator::endUpgradeMarks() {
     _shineTween.reset();
     if (_shine) {
         if (const auto& clip = controlClip())
-            if (pd::DisplayObject* picture = clip->getChildByName(DecorView::CLIP)) picture->setFilter(nullptr);
+            if (pd::DisplayObject* picture = clip->getChildByName(DecorView::CLIP))
+                picture->setFilter(nullptr);
         _shine.reset();
     }
     if (_clock) {

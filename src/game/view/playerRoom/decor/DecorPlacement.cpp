@@ -26,7 +26,8 @@ namespace game {
 namespace pd = platform::display;
 using platform::core::Value;
 
-std::optional<DecorPlacement::Area> DecorPlacement::tutorArea(const std::string& piece, float viewportHeight) {
+std::optional<DecorPlacement::Area> DecorPlacement::tutorArea(const std::string& piece,
+                                                              float viewportHeight) {
     if (piece == "armchair") return Area{0, 460, 410, viewportHeight};
     if (piece == "curtains") return Area{400, 0, 1060, 550};
     return std::nullopt;
@@ -42,7 +43,8 @@ std::optional<int32_t> DecorPlacement::skinLevel(const Decor& decor) {
     return decor.chosen() != -1 ? decor.chosen() : decor.level();
 }
 
-DecorPlacement::DecorPlacement(std::shared_ptr<Decor> decor, std::shared_ptr<pd::DisplayObjectContainer> panel)
+DecorPlacement::DecorPlacement(std::shared_ptr<Decor> decor,
+                               std::shared_ptr<pd::DisplayObjectContainer> panel)
     : _decor(std::move(decor)), _panel(std::move(panel)) {}
 
 DecorPlacement::~DecorPlacement() = default;
@@ -138,8 +140,8 @@ void DecorPlacement::listenTaps(bool on) {
         return;
     }
     if (!_touch.connected())
-        _touch = _panel->addScopedEventListener<pd::TouchEvent>(pd::TouchEvent::TOUCH,
-                                                                [this](pd::TouchEvent& event) { onTouch(event); });
+        _touch = _panel->addScopedEventListener<pd::TouchEvent>(
+            pd::TouchEvent::TOUCH, [this](pd::TouchEvent& event) { onTouch(event); });
 }
 
 void DecorPlacement::onTouch(pd::TouchEvent& event) {
@@ -168,11 +170,12 @@ void DecorPlacement::onPointerRequest(const Value& ids) {
     if (!ids.isList()) return;
     const std::string id = tutorTargetId();
     bool named = false;
-    for (const Value& requested : ids.asList()) named = named || (requested.isText() && requested.asText() == id);
+    for (const Value& requested : ids.asList())
+        named = named || (requested.isText() && requested.asText() == id);
     if (!named || !_panel->getChildByName(pieceName())) return;
     _pointerRequest.reset();
-    _globalPoint = _ntfGlobalPoint->add(
-        _life.guard([this](const std::shared_ptr<pd::TouchEvent>&, const pd::Point& point) { onGlobalPoint(point); }));
+    _globalPoint = _ntfGlobalPoint->add(_life.guard(
+        [this](const std::shared_ptr<pd::TouchEvent>&, const pd::Point& point) { onGlobalPoint(point); }));
     pd::Point at = _skin ? _skin->localToGlobal(pd::Point{0, 0}) : _panel->localToGlobal(pd::Point{0, 0});
     if (_skin && _skin->rootClip())
         if (pd::DisplayObject* ancor = _skin->rootClip()->getChildByName(DecorView::ANCOR))
@@ -197,7 +200,8 @@ void DecorPlacement::onGlobalPoint(const pd::Point& point) {
 }
 
 std::shared_ptr<TutorialController> DecorPlacement::tutorials() const {
-    return _injector->hasMapping<TutorialController>() ? _injector->getInstance<TutorialController>() : nullptr;
+    return _injector->hasMapping<TutorialController>() ? _injector->getInstance<TutorialController>()
+                                                       : nullptr;
 }
 
 }  // namespace game

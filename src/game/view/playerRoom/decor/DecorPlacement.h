@@ -63,7 +63,8 @@ public:
     // runs, else the chosen one, else the reached one; none when there is nothing to show.
     static std::optional<int32_t> skinLevel(const Decor& decor);
 
-    DecorPlacement(std::shared_ptr<Decor> decor, std::shared_ptr<platform::display::DisplayObjectContainer> panel);
+    DecorPlacement(std::shared_ptr<Decor> decor,
+                   std::shared_ptr<platform::display::DisplayObjectContainer> panel);
     ~DecorPlacement() override;
 
     void inject(platform::mvc::Injector& in);

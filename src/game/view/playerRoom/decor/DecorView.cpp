@@ -70,7 +70,8 @@ void DecorView::fade(float alpha, Callback done) {
     const std::weak_ptr<pd::GlowFilter> glow = _glow;
     _glowTween->animate([glow] { return glow.lock() ? glow.lock()->strength() : 0.0; },
                         [glow](double value) {
-                            if (const auto filter = glow.lock()) filter->setStrength(static_cast<float>(value));
+                            if (const auto filter = glow.lock())
+                                filter->setStrength(static_cast<float>(value));
                         },
                         1);
     _glowTween->setRepeatCount(2);

@@ -34,7 +34,8 @@ void PlayerRoomDecorMediator::initialize() {
     _waiting = static_cast<int>(active.size()) + 1;
     for (const auto& decor : active) {
         const std::string name = decor->asset()->id().value_or("");
-        auto* child = panel ? dynamic_cast<pd::DisplayObjectContainer*>(panel->getChildByName(name)) : nullptr;
+        auto* child =
+            panel ? dynamic_cast<pd::DisplayObjectContainer*>(panel->getChildByName(name)) : nullptr;
         if (!child) {
             platform::core::Log::warning("decor: the room has no placement for \"" + name + "\"");
             onSkinReady();

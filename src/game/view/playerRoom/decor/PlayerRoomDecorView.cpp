@@ -4,8 +4,8 @@
 
 namespace game {
 
-PlayerRoomDecorView::PlayerRoomDecorView(std::shared_ptr<platform::display::DisplayObjectContainer> decorPanel,
-                                         std::function<void()> onComplete)
+PlayerRoomDecorView::PlayerRoomDecorView(
+    std::shared_ptr<platform::display::DisplayObjectContainer> decorPanel, std::function<void()> onComplete)
     : _decorPanel(std::move(decorPanel)), _onComplete(std::move(onComplete)) {
     setName("decor_layer");
 }

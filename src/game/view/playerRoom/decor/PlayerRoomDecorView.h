@@ -22,7 +22,9 @@ public:
                         std::function<void()> onComplete);
     ~PlayerRoomDecorView() override;
 
-    const std::shared_ptr<platform::display::DisplayObjectContainer>& decorPanel() const { return _decorPanel; }
+    const std::shared_ptr<platform::display::DisplayObjectContainer>& decorPanel() const {
+        return _decorPanel;
+    }
     // Runs the screen's callback.
     void complete();
 

@@ -28,8 +28,8 @@ UITextField* textIn(pd::DisplayObjectContainer* panel, const char* name) {
 
 void localise(UITextField* field, const std::string& key) {
     if (field)
-        LocalizationController::addLocalizationReady(std::static_pointer_cast<UITextField>(field->sharedSelf()),
-                                                     key);
+        LocalizationController::addLocalizationReady(
+            std::static_pointer_cast<UITextField>(field->sharedSelf()), key);
 }
 
 }  // namespace
@@ -58,8 +58,10 @@ void PlayerRoomInfoMediator::completed() {
 void PlayerRoomInfoMediator::fill() {
     const auto& clip = controlClip();
     localise(textIn(clip.get(), "title_txt"), _view->titleKey());
-    auto* info = dynamic_cast<pd::DisplayObjectContainer*>(clip->getChildByName(PlayerRoomInfoView::COMFORT_INFO));
-    auto* max = dynamic_cast<pd::DisplayObjectContainer*>(clip->getChildByName(PlayerRoomInfoView::MAX_COMFORT));
+    auto* info =
+        dynamic_cast<pd::DisplayObjectContainer*>(clip->getChildByName(PlayerRoomInfoView::COMFORT_INFO));
+    auto* max =
+        dynamic_cast<pd::DisplayObjectContainer*>(clip->getChildByName(PlayerRoomInfoView::MAX_COMFORT));
     const bool full = _view->type() == PlayerRoomInfoView::MAX_COMFORT;
     if (full) {
         if (auto* text = textIn(max, "description_txt")) text->setAlign("center", "top");
