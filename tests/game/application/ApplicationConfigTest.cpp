@@ -598,28 +598,29 @@ TEST(ApplicationConfig, TheApartmentsViewsAreMappedInTheGame) {
     platform::mvc::Injector& in = game.injector();
     ASSERT_TRUE(in.hasMapping<DecorWindows>());
     EXPECT_TRUE(std::dynamic_pointer_cast<PlayerRoomDecorWindows>(in.getInstance<DecorWindows>()));
+}
 
-    // The bank's views get their mediators in the game, and its bus and the buy flow (with the
-    // request that waits for its dialog) are mapped.
-    TEST(ApplicationConfig, TheBankAndTheBuyFlowAreWiredInTheGame) {
-        StartedGame game;
-        platform::mvc::Injector& in = game.injector();
-        in.getInstance<NtfPreloaderCompleted>()->dispatch();
-        EXPECT_TRUE(in.hasMapping<ContextEventBus>());
-        EXPECT_TRUE(in.hasMapping<WaitingBuyRequest>());
-        const auto slot = std::make_shared<BankItemSlotView>(nullptr);
-        const auto offer = std::make_shared<BankOfferView>(nullptr);
-        const auto bank = std::make_shared<BankWindowView>("hard");
-        for (const std::shared_ptr<platform::display::DisplayObject>& view :
-             {std::static_pointer_cast<platform::display::DisplayObject>(slot),
-              std::static_pointer_cast<platform::display::DisplayObject>(offer),
-              std::static_pointer_cast<platform::display::DisplayObject>(bank)}) {
-            GameRoot::displayList()->stage().addChild(view);
-            EXPECT_TRUE(game.context().mediatorMap().isMediated(
-                *std::dynamic_pointer_cast<platform::mvc::IView>(view)));
-            view->removeFromParent();
-        }
-        // The buy command hears the requests (it runs once the player's values exist).
-        EXPECT_GE(in.getInstance<NtfBuyButtonClicked>()->listenerCount(), 1u);
-        EXPECT_TRUE(in.getInstance<WaitingBuyRequest>());
+// The bank's views get their mediators in the game, and its bus and the buy flow (with the
+// request that waits for its dialog) are mapped.
+TEST(ApplicationConfig, TheBankAndTheBuyFlowAreWiredInTheGame) {
+    StartedGame game;
+    platform::mvc::Injector& in = game.injector();
+    in.getInstance<NtfPreloaderCompleted>()->dispatch();
+    EXPECT_TRUE(in.hasMapping<ContextEventBus>());
+    EXPECT_TRUE(in.hasMapping<WaitingBuyRequest>());
+    const auto slot = std::make_shared<BankItemSlotView>(nullptr);
+    const auto offer = std::make_shared<BankOfferView>(nullptr);
+    const auto bank = std::make_shared<BankWindowView>("hard");
+    for (const std::shared_ptr<platform::display::DisplayObject>& view :
+         {std::static_pointer_cast<platform::display::DisplayObject>(slot),
+          std::static_pointer_cast<platform::display::DisplayObject>(offer),
+          std::static_pointer_cast<platform::display::DisplayObject>(bank)}) {
+        GameRoot::displayList()->stage().addChild(view);
+        EXPECT_TRUE(
+            game.context().mediatorMap().isMediated(*std::dynamic_pointer_cast<platform::mvc::IView>(view)));
+        view->removeFromParent();
     }
+    // The buy command hears the requests (it runs once the player's values exist).
+    EXPECT_GE(in.getInstance<NtfBuyButtonClicked>()->listenerCount(), 1u);
+    EXPECT_TRUE(in.getInstance<WaitingBuyRequest>());
+}
