@@ -95,9 +95,9 @@ void PlayerRoomFixture::SetUp() {
     in.map<LocalNotifiController>().toSingleton<LocalNotifiControllerImp>();
     in.map<DecorWindows>().toSingleton<PlayerRoomDecorWindows>();
     PlayerRoomConfig::mapMediators(*mediators);
-    platform::core::Log::setSink([this](platform::core::LogLevel, const std::string& line) {
+    platform::core::Log::setSink([this](platform::core::LogLevel level, const std::string& line) {
         if (line.rfind("decor:", 0) == 0) decorLog.push_back(line);
-        std::cerr << line << "\n";
+        if (level >= platform::core::LogLevel::Warning) std::cerr << line << "\n";
     });
 }
 

@@ -24,7 +24,7 @@ using hudtest::json;
 // clock and comfort packs, every demo skin in the data root and the drawn background,
 // the decor controller over the pieces each test gives, and the apartment's views mapped
 // to their mediators as the player room's configuration maps them. Every line of the log
-// that starts with "decor:" is kept.
+// that starts with "decor:" is kept; warnings and errors still reach stderr.
 struct PlayerRoomFixture : hudtest::HudFixture {
     PlayerRoomFixture();
     ~PlayerRoomFixture() override;
