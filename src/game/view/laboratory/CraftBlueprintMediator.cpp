@@ -20,6 +20,9 @@
 #include "game/notify/NtfCraftRemoved.h"
 #include "game/notify/NtfCraftStarted.h"
 #include "game/notify/NtfInventoryItemAssetAdded.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
+#include "game/model/showmehow/ShowMeHowState.h"
+#include "game/utils/Links.h"
 #include "game/utils/FillIfMapped.h"
 #include "game/view/ApplicationView.h"
 #include "game/view/laboratory/CraftBlueprintView.h"
@@ -98,6 +101,22 @@ void CraftBlueprintMediator::completed() {
     _sources.push_back(_soft->propertyChangedSignal().add(_life.guard(
         [this](INotifyPropertyChanged*, const std::string&, const platform::core::Value&) { refresh(); })));
     refresh();
+    pointIfGuidedTo();
+}
+
+// A show-me-how guide that led here for this card's item points at its buy or examine button.
+void CraftBlueprintMediator::pointIfGuidedTo() {
+    const auto state = _injector->hasMapping<ShowMeHowState>() ? _injector->getInstance<ShowMeHowState>() : nullptr;
+    const auto& result = _view->blueprint()->resultItem();
+    if (!state || !state->takeShowCraftItem(result ? result->id().value_or("") : "",
+                                            _view->blueprint()->id().value_or("")))
+        return;
+    UIButton* button = _view->recipe() ? _view->buyButton() : _view->startButton();
+    if (!button) return;
+    auto arrow = std::make_shared<AnimatedWindowView>(Links::ARROW, true);
+    arrow->setName(GUIDE_ARROW);
+    arrow->setTouchable(false);
+    button->addChild(arrow);
 }
 
 void CraftBlueprintMediator::refresh(bool slotBought) {

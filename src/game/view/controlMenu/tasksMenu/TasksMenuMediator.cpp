@@ -28,6 +28,7 @@
 #include "game/notify/NtfQuestCompleted.h"
 #include "game/notify/NtfQuestStarted.h"
 #include "game/notify/NtfQuestTaskCompleted.h"
+#include "game/model/showmehow/ShowMeHowState.h"
 #include "game/notify/NtfShowMeHowHide.h"
 #include "game/notify/NtfShowMeQuestPanel.h"
 #include "game/notify/NtfShowTutorItem.h"
@@ -96,6 +97,7 @@ void TasksMenuMediator::inject(platform::mvc::Injector& in) {
         _nativeStage = in.getInstance<platform::display::NativeStage>();
     if (in.hasMapping<EffectsLayer>()) _effectsLayer = in.getInstance<EffectsLayer>();
     if (in.hasMapping<TutorialController>()) _tutorials = in.getInstance<TutorialController>();
+    if (in.hasMapping<ShowMeHowState>()) _showMeHowState = in.getInstance<ShowMeHowState>();
     _questWindows = std::make_shared<QuestWindows>(in);
 }
 
@@ -438,8 +440,8 @@ void TasksMenuMediator::placeArrow(AnimatedWindowView& arrow, TaskView& target) 
 
 void TasksMenuMediator::showArrows() {
     removeYellowArrow();
-    // No show-me-how guidance runs in this build: only an open window keeps the arrows away.
-    if (windowOpen()) return;
+    // Show-me-how guidance and an open window keep the arrows away.
+    if (windowOpen() || (_showMeHowState && _showMeHowState->active())) return;
     _yellowArrow = std::make_shared<AnimatedWindowView>(Links::ARROW, true, _life.guard([this] {
         if (!_yellowArrow || !_yellowTarget) return;
         placeArrow(*_yellowArrow, *_yellowTarget);
