@@ -57,6 +57,7 @@
 #include "game/model/interviews/InterviewScene.h"
 #include "game/model/powerUPs/PowerUPType.h"
 #include "game/view/windows/InfoWindowView.h"
+#include "game/asset/common/cases/ShowMeHowStepAsset.h"
 #include "platform/core/Utf16.h"
 #include "support/ContentDir.h"
 #include "support/ProjectFolder.h"
@@ -137,6 +138,22 @@ TEST_F(DemoProject, HoldsTheCasesTownAndEveryTaskKind) {
     EXPECT_EQ(harbour->gameLocationAssetList()->getGameLocation("harbour_lab")->character(), "keeper_mira");
     EXPECT_NE(common->sideQuestsAssetList()->getSideQuest("cq_vera_tea"), nullptr);
     EXPECT_EQ(common->dailyQuestAssetList()->size(), 3u);
+}
+
+// Every task of the demo's quests names its guidance, of the kind its task kind asks for.
+TEST_F(DemoProject, EveryTaskNamesTheGuidanceOfItsKind) {
+    const std::map<std::string, std::string> guidance = {
+        {"room", "location"},   {"anyroom", "location"},     {"mode", "location"},        {"item", "location"},
+        {"anomaly", "location"}, {"minigame", "location"},   {"repeated", "location"},    {"craft", "research"},
+        {"research", "research"}, {"collection", "collection"}, {"snetchen", "snetchen"}, {"puzzle", "puzzle"},
+        {"puzzlePiece", "puzzle_piece"}};
+    for (const auto& quest : quests())
+        for (const auto& task : all<QuestTaskAsset>(*quest->tasks())) {
+            const std::string where = quest->id().value_or("") + " " + task->id().value_or("");
+            const auto& step = task->showMeHowStepAsset();
+            ASSERT_NE(step, nullptr) << where;
+            EXPECT_EQ(step->type().name(), guidance.at(task->type().name())) << where;
+        }
 }
 
 TEST_F(DemoProject, ItemsOfEveryKindMergedWithTheCases) {
