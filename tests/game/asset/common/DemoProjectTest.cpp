@@ -58,6 +58,7 @@
 #include "game/model/powerUPs/PowerUPType.h"
 #include "game/view/windows/InfoWindowView.h"
 #include "game/asset/common/cases/ShowMeHowStepAsset.h"
+#include "game/model/showmehow/ShowMeHowType.h"
 #include "platform/core/Utf16.h"
 #include "support/ContentDir.h"
 #include "support/ProjectFolder.h"
