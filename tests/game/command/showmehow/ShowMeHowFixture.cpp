@@ -32,7 +32,9 @@ const char* const COMMON = R"({"data": {
   "anomaly": [{"name": "flip", "type": "flip", "dropItem": [{"name": "jigsaw_2_item", "weight": 1}]}]
 }})";
 
-const char* const HARBOUR = R"({"data": {
+}  // namespace
+
+const char* const ShowMeHowFixture::HARBOUR = R"({"data": {
   "room": [
     {"name": "pier", "roomSkillLevel": [{"name": "1", "enterCost": 6, "gameMode": [{"name": "words"}],
       "dropItem": [{"name": "rope", "chance": 30}, {"name": "jigsaw_item", "chance": 10}]}]},
@@ -50,6 +52,8 @@ const char* const HARBOUR = R"({"data": {
                                        "stepShowMeHow": {"type": "location", "idObjectToShow": "pier"}}]}]
 }})";
 
+namespace {
+
 const char* const OBSERVATORY = R"({"data": {
   "room": [{"name": "dome", "roomSkillLevel": [{"name": "1", "enterCost": 5, "gameMode": [{"name": "words"}]}]}],
   "gameLocation": [{"name": "dome", "roomProfile": ["dome"]}],
@@ -64,7 +68,7 @@ std::string namesOf(const game::IDisplayTargetRequest::Results& results) {
 
 }  // namespace
 
-ShowMeHowFixture::ShowMeHowFixture() = default;
+ShowMeHowFixture::ShowMeHowFixture() : harbour(HARBOUR) {}
 ShowMeHowFixture::~ShowMeHowFixture() = default;
 
 void ShowMeHowFixture::SetUp() {
@@ -72,7 +76,7 @@ void ShowMeHowFixture::SetUp() {
     project = COMMON;
     in.map<game::NtfDisplayTargetRequest>().asSingleton();
     in.instantiate<game::ShowMeHowConfig>()->configure();
-    startStory(HARBOUR, OBSERVATORY);
+    startStory(harbour, OBSERVATORY);
     // The opened case shows the map.
     ASSERT_TRUE(lastAnnounced && lastAnnounced->isSuspended());
     lastAnnounced->suspender()->release();

@@ -26,8 +26,13 @@ struct ShowMeHowFixture : storytest::StoryFixture {
     // "request <param targets>", "obtained <result names>", "window <kind> <item>".
     Strings seen;
     std::vector<std::shared_ptr<game::IDisplayTargetRequest>> requests;
+    // The harbour's project file, which a benchmark may replace before SetUp.
+    std::string harbour;
 
     void SetUp() override;
+
+    // The harbour described above.
+    static const char* const HARBOUR;
 
     std::shared_ptr<game::ShowMeHowState> state();
     // A task record of the harbour's case, from its JSON entry.
