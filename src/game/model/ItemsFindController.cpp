@@ -210,7 +210,8 @@ void ItemsFindController::findItem(const std::shared_ptr<InventoryItemAsset>& it
     }
     if (const auto labs = laboratories(id); !labs.empty()) {
         // The laboratory's card of the item points at itself once the player is there.
-        if (_injector->hasMapping<ShowMeHowState>()) _injector->getInstance<ShowMeHowState>()->setShowCraftItem(id);
+        if (_injector->hasMapping<ShowMeHowState>())
+            _injector->getInstance<ShowMeHowState>()->setShowCraftItem(id);
         goToPin(labs[static_cast<size_t>(_random->range(0, static_cast<int64_t>(labs.size()) - 1))]);
         return;
     }

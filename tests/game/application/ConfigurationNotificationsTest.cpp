@@ -221,7 +221,8 @@ TEST(ConfigurationNotifications, NoNotificationIsMappedAsASingletonByTwoConfigur
 // wait are mapped as singletons until then, so every one of them is one shared instance.
 TEST(ConfigurationNotifications, EveryNotificationSharedThroughACommandIsSharedAlready) {
     std::vector<std::string> awaiting = ApplicationConfig::AwaitingCommands::names();
-    for (const auto& names : {RoomConfig::AwaitingCommands::names(), TutorialConfig::AwaitingCommands::names()})
+    for (const auto& names :
+         {RoomConfig::AwaitingCommands::names(), TutorialConfig::AwaitingCommands::names()})
         awaiting.insert(awaiting.end(), names.begin(), names.end());
     // Mapped to their commands now.
     const std::vector<std::string> commanded = qualified(

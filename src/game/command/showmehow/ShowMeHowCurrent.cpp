@@ -47,14 +47,15 @@ std::string roomNameOf(const GameLocation& location) {
 
 }  // namespace
 
-ShowMeHowCurrent::ShowMeHowCurrent(std::shared_ptr<QuestTaskAsset> task, std::shared_ptr<GameLocation> location)
+ShowMeHowCurrent::ShowMeHowCurrent(std::shared_ptr<QuestTaskAsset> task,
+                                   std::shared_ptr<GameLocation> location)
     : _task(std::move(task)), _location(std::move(location)) {}
 
 ShowMeHowCurrent::~ShowMeHowCurrent() = default;
 
 void ShowMeHowCurrent::inject(platform::mvc::Injector& in) {
-    in.fill(_ntfQuestTaskRequest, _ntfDisplayTargetRequest, _ntfObtained, _ntfShowMeHowElementUI, _ntfScrollTo,
-            _currentScreen, _windowsList, _random);
+    in.fill(_ntfQuestTaskRequest, _ntfDisplayTargetRequest, _ntfObtained, _ntfShowMeHowElementUI,
+            _ntfScrollTo, _currentScreen, _windowsList, _random);
     fillIfMapped(in, _caseProfile);
     fillIfMapped(in, _items);
     fillIfMapped(in, _commonAssets);
@@ -80,7 +81,8 @@ void ShowMeHowCurrent::resolve() {
         params.push_back(std::make_shared<DisplayTargetConditionParams>(
             stepId, [room](const DisplayTargetCandidate& candidate) {
                 const auto* const* pin = std::get_if<const PinPlacementView*>(&candidate);
-                return pin && *pin && (*pin)->location() && !room.empty() && roomNameOf(*(*pin)->location()) == room;
+                return pin && *pin && (*pin)->location() && !room.empty() &&
+                       roomNameOf(*(*pin)->location()) == room;
             }));
         seeded.push_back(std::make_shared<PinPlacementView>(_location, _location->placeClip()));
         shown = "pin " + _location->locationName() + (_location->placeClip() ? "" : ", not on the map");
@@ -97,7 +99,8 @@ void ShowMeHowCurrent::resolve() {
         _ntfShowMeHowElementUI->dispatch(_task);
         shown = "exchange point " + step->idObjectToShow();
     } else if (step && step->type() == ShowMeHowType::PUZZLE_PIECE) {
-        if (const auto* piece = dynamic_cast<const QuestTaskPuzzlePieceAsset*>(_task.get())) shown = findPiece(*piece);
+        if (const auto* piece = dynamic_cast<const QuestTaskPuzzlePieceAsset*>(_task.get()))
+            shown = findPiece(*piece);
     }
 
     const auto request = std::make_shared<DisplayTargetRequest>(std::move(params), std::move(seeded));
@@ -121,8 +124,8 @@ std::vector<std::shared_ptr<GameLocation>> ShowMeHowCurrent::dropCandidates(cons
     return found;
 }
 
-bool ShowMeHowCurrent::roomDrops(const PlayRoomProfile& room, ItemsController& items, const CommonAssets& common,
-                                 const std::string& item) {
+bool ShowMeHowCurrent::roomDrops(const PlayRoomProfile& room, ItemsController& items,
+                                 const CommonAssets& common, const std::string& item) {
     if (const auto level = room.skillLevelAsset())
         for (const auto& shown : items.getDropList(level->dropItem()))
             if (shown && shown->id() == item) return true;
@@ -145,9 +148,8 @@ std::string ShowMeHowCurrent::findPiece(const QuestTaskPuzzlePieceAsset& task) {
                                      " are not looked for");
         return "nothing";
     }
-    const auto candidates =
-        _caseProfile ? dropCandidates(*_caseProfile, *_items, *_commonAssets, piece)
-                     : std::vector<std::shared_ptr<GameLocation>>{};
+    const auto candidates = _caseProfile ? dropCandidates(*_caseProfile, *_items, *_commonAssets, piece)
+                                         : std::vector<std::shared_ptr<GameLocation>>{};
     if (candidates.empty()) {
         // The catalogue may not list the piece item itself: the puzzle's record stands for it.
         auto record = _items->getItemAsset(piece);
@@ -170,7 +172,8 @@ std::string ShowMeHowCurrent::findPiece(const QuestTaskPuzzlePieceAsset& task) {
     const std::weak_ptr<CurrentScreen> screen = _currentScreen;
     const auto pin = std::make_shared<PinPlacementView>(chosen, chosen->placeClip());
     FaderEffector::showSplash([screen, pin] {
-        if (const auto current = screen.lock()) current->changeLocation(LocationType::MAP, {}, ScreenData(pin));
+        if (const auto current = screen.lock())
+            current->changeLocation(LocationType::MAP, {}, ScreenData(pin));
     });
     return "map with pin " + chosen->locationName();
 }

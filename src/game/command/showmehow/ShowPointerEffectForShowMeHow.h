@@ -15,7 +15,8 @@ class NtfScrollToMapViewItemRequested;
 class ShowPointerEffectForShowMeHow {
 public:
     void inject(platform::mvc::Injector& in) { in.fill(_ntfScrollTo); }
-    void execute(const std::shared_ptr<IDisplayTargetRequest>& request, const std::shared_ptr<IQuestTask>& task);
+    void execute(const std::shared_ptr<IDisplayTargetRequest>& request,
+                 const std::shared_ptr<IQuestTask>& task);
 
 private:
     std::shared_ptr<NtfScrollToMapViewItemRequested> _ntfScrollTo;

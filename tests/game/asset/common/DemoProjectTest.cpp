@@ -16,6 +16,7 @@
 #include "game/asset/common/cases/CaseAssetList.h"
 #include "game/asset/common/cases/QuestAssetList.h"
 #include "game/asset/common/cases/QuestTaskAssetList.h"
+#include "game/asset/common/cases/ShowMeHowStepAsset.h"
 #include "game/asset/common/collections/CollectionAsset.h"
 #include "game/asset/common/events/GameEventsAssetList.h"
 #include "game/asset/common/gameLocations/GameLocationAssetList.h"
@@ -56,9 +57,8 @@
 #include "game/model/cases/quest/tasks/QuestTaskType.h"
 #include "game/model/interviews/InterviewScene.h"
 #include "game/model/powerUPs/PowerUPType.h"
-#include "game/view/windows/InfoWindowView.h"
-#include "game/asset/common/cases/ShowMeHowStepAsset.h"
 #include "game/model/showmehow/ShowMeHowType.h"
+#include "game/view/windows/InfoWindowView.h"
 #include "platform/core/Utf16.h"
 #include "support/ContentDir.h"
 #include "support/ProjectFolder.h"
@@ -144,9 +144,10 @@ TEST_F(DemoProject, HoldsTheCasesTownAndEveryTaskKind) {
 // Every task of the demo's quests names its guidance, of the kind its task kind asks for.
 TEST_F(DemoProject, EveryTaskNamesTheGuidanceOfItsKind) {
     const std::map<std::string, std::string> guidance = {
-        {"room", "location"},   {"anyroom", "location"},     {"mode", "location"},        {"item", "location"},
-        {"anomaly", "location"}, {"minigame", "location"},   {"repeated", "location"},    {"craft", "research"},
-        {"research", "research"}, {"collection", "collection"}, {"snetchen", "snetchen"}, {"puzzle", "puzzle"},
+        {"room", "location"},           {"anyroom", "location"},  {"mode", "location"},
+        {"item", "location"},           {"anomaly", "location"},  {"minigame", "location"},
+        {"repeated", "location"},       {"craft", "research"},    {"research", "research"},
+        {"collection", "collection"},   {"snetchen", "snetchen"}, {"puzzle", "puzzle"},
         {"puzzlePiece", "puzzle_piece"}};
     for (const auto& quest : quests())
         for (const auto& task : all<QuestTaskAsset>(*quest->tasks())) {

@@ -85,8 +85,8 @@ void ShowMeHowFixture::SetUp() {
         [this](const std::shared_ptr<platform::display::DisplayObject>& marker) {
             seen.push_back("scroll " + (marker ? marker->name() : "-"));
         }));
-    listening.push_back(
-        in.getInstance<game::NtfShowMeHowElementUI>()->add([this](const std::shared_ptr<game::AssetItem>& record) {
+    listening.push_back(in.getInstance<game::NtfShowMeHowElementUI>()->add(
+        [this](const std::shared_ptr<game::AssetItem>& record) {
             seen.push_back("element " + (record ? record->id().value_or("-") : "-"));
         }));
     listening.push_back(in.getInstance<game::NtfDisplayTargetRequest>()->add(
@@ -98,7 +98,8 @@ void ShowMeHowFixture::SetUp() {
             requests.push_back(asked);
         }));
     listening.push_back(in.getInstance<game::NtfDisplayObjectsForShowMeHowObtained>()->add(
-        [this](const std::shared_ptr<game::IDisplayTargetRequest>& found, const std::shared_ptr<game::IQuestTask>&) {
+        [this](const std::shared_ptr<game::IDisplayTargetRequest>& found,
+               const std::shared_ptr<game::IQuestTask>&) {
             seen.push_back("obtained " + namesOf(found->requestResults()));
         }));
     listening.push_back(in.getInstance<game::NtfWindowAdded>()->add(

@@ -75,8 +75,8 @@ TEST_F(ShowMeHowFixture, WhatResolvesToNothingShowsNothing) {
         {PIER_TASK, false, "show-me-how: location pier -> nothing"},
         {R"({"name": "t", "type": "collection", "stepShowMeHow": {"type": "collections"}})", true,
          "show-me-how: collections  -> nothing"},
-        {R"({"name": "t", "type": "room", "roomID": "pier", "stepShowMeHow": {"type": "puzzle_piece"}})", false,
-         "show-me-how: puzzle_piece pier -> nothing"},
+        {R"({"name": "t", "type": "room", "roomID": "pier", "stepShowMeHow": {"type": "puzzle_piece"}})",
+         false, "show-me-how: puzzle_piece pier -> nothing"},
         {R"({"name": "t", "type": "room", "roomID": "pier"})", true, "show-me-how: none pier -> nothing"},
     };
     for (const auto& row : rows) {

@@ -31,7 +31,8 @@ QuestTaskAsset::QuestTaskAsset(std::shared_ptr<AssetEnvironment> env, Value sour
     // a fault in the data.
     const Value step = this->source().get("stepShowMeHow");
     if (!step.isObject())
-        platform::core::Log::info("quest task " + id().value_or("") + ": no stepShowMeHow, read with no guidance");
+        platform::core::Log::info("quest task " + id().value_or("") +
+                                  ": no stepShowMeHow, read with no guidance");
     const std::string kind =
         AssetValues::memberText(step, "type").value_or(std::string(StaticConstSheet::NONE));
     if (kind != StaticConstSheet::NONE)
