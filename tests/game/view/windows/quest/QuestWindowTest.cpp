@@ -489,6 +489,9 @@ TEST_F(QuestGoToTest, AResearchTaskLeavesItsItemForTheLaboratoryAfterItsRequest)
     const auto window = openQuest("l.1");
     press(*window, "btn_quest");
     EXPECT_EQ(guidance->showCraftItem(), "bp_lens");
+    // The laboratory is asked for, and refused here.
+    advance(1);
+    wait(600);
 }
 
 // The collections icon of the navigation bar tells each running collection task, before
