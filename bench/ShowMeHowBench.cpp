@@ -48,6 +48,11 @@ void BM_ResolveLocation(benchmark::State& state) {
     const auto task = World::task(
         R"({"name": "t1", "type": "room", "roomID": "pier", "stepShowMeHow": {"type": "location"}})");
     const auto pier = world.location("pier");
+    world.request(task, pier);
+    if (world.seen != showmehowtest::Strings{"request pier", "scroll pier", "obtained pier"}) {
+        state.SkipWithError("the located request did not reach the pier's pin");
+        return;
+    }
     for (auto _ : state) {
         world.request(task, pier);
         world.seen.clear();
