@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/asset/common/playerRoom/DecorAsset.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/model/ScreenSize.h"
 #include "game/model/assets/download/resources/UIResourceItem.h"
@@ -59,7 +60,7 @@ void DecorMediator::completed() {
         addClock();
         _completed = _ntfComplete->add([this](const std::shared_ptr<Decor>& done) {
             const auto& mine = _view->decor();
-            if (!done || !mine || done->asset() != mine->asset()) return;
+            if (!done || !mine || done->asset()->id() != mine->asset()->id()) return;
             _completed.reset();
             endUpgradeMarks();
         });
