@@ -8,6 +8,7 @@
 #include "AnimationBuilder.h"
 #include "game/application/PlayerRoomConfig.h"
 #include "game/asset/common/playerRoom/DecorAsset.h"
+#include "game/model/ScreenSize.h"
 #include "game/model/localNotification/LocalNotifiControllerImp.h"
 #include "game/model/playerRoom/Decor.h"
 #include "game/model/playerRoom/DecorController.h"
@@ -90,6 +91,12 @@ void PlayerRoomFixture::SetUp() {
           &mapOnce<NtfDecorUpgradeDismissed>, &mapOnce<NtfDecorSkinReady>, &mapOnce<NtfDecorSelected>,
           &mapOnce<NtfGenerateDropItem>, &mapOnce<NtfUserProfileHealthChanged>, &mapOnce<ActorInjector>})
         mapped(in);
+    // The design screen: scales 1, a ratio of 1.78.
+    const auto size = std::make_shared<ScreenSize>();
+    in.injectInto(size);
+    in.unmap<ScreenSize>();
+    in.map<ScreenSize>().toValue(size);
+    size->resize(1334, 750);
     sdk = std::make_shared<platform::native::LocalNotificationsSdk>(journal, clock);
     in.map<platform::native::LocalNotificationsSdk>().toValue(sdk);
     in.map<LocalNotifiController>().toSingleton<LocalNotifiControllerImp>();

@@ -19,6 +19,7 @@
 #include "game/view/playerRoom/CoffeeView.h"
 #include "game/view/playerRoom/PlayerRoomMediator.h"
 #include "game/view/playerRoom/PlayerRoomView.h"
+#include "game/view/playerRoom/StarsPanelView.h"
 #include "game/view/playerRoom/decor/DecorClockView.h"
 #include "game/view/playerRoom/decor/DecorView.h"
 #include "game/view/playerRoom/windows/PlayerRoomInfoView.h"
@@ -223,4 +224,41 @@ TEST_F(PlayerRoomTest, TheFullComfortWindowWaitsForTheApartment) {
     const auto shown = std::dynamic_pointer_cast<PlayerRoomInfoView>(windows->topWindow());
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->type(), PlayerRoomInfoView::MAX_COMFORT);
+}
+
+// The stars sit flush right under the bar (20 lower on this 1334 × 750 screen), show the
+// comfort at the second level's bound as two full stars, follow a completed upgrade, and
+// open the comfort window when tapped.
+TEST_F(PlayerRoomTest, TheStarsShowTheComfortFollowUpgradesAndOpenTheComfortWindow) {
+    for (const char* name : {"sofa", "armchair", "curtains"}) piece(name)->record()->setLevel(2);
+    piece("lamp")->record()->setLevel(1);
+    ASSERT_EQ(decor().currentComfort(), 28);
+    piece("lamp")->record()->setLevel(0);
+    piece("sofa")->record()->setLevel(1);
+    ASSERT_EQ(decor().currentComfort(), 20);
+    enter(LocationType::PLAYER_ROOM);
+    const auto stars = open(std::make_shared<StarsPanelView>(nullptr));
+    ASSERT_TRUE(stars->rootClip());
+    EXPECT_FLOAT_EQ(stars->x(), 1334 - 360);
+    EXPECT_FLOAT_EQ(stars->y(), 20);
+    const auto fills = [&] {
+        std::vector<float> shown;
+        for (int n = 1; n <= 5; ++n) {
+            auto* slot = dynamic_cast<pd::DisplayObjectContainer*>(
+                stars->rootClip()->getChildByName("slot" + std::to_string(n)));
+            pd::DisplayObject* star = slot ? slot->getChildByName("clip") : nullptr;
+            if (!star) return std::vector<float>{};
+            shown.push_back(!star->visible() ? 0.0f : star->mask() ? star->mask()->scaleX() : 1.0f);
+        }
+        return shown;
+    };
+    // 20 of the second level's 10 … 25.
+    EXPECT_EQ(fills(), (std::vector<float>{1, 10.0f / 15, 0, 0, 0}));
+    ASSERT_TRUE(piece("lamp")->startUpgrade());
+    piece("lamp")->speedUpByTutorial();
+    EXPECT_EQ(fills(), (std::vector<float>{1, 14.0f / 15, 0, 0, 0})) << "redrawn at the completion";
+    tap(*stars->rootClip()->getChildByName("bg"));
+    const auto shown = std::dynamic_pointer_cast<PlayerRoomInfoView>(windows->topWindow());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->type(), PlayerRoomInfoView::COMFORT_INFO);
 }
