@@ -57,6 +57,7 @@ TEST(CraftAdCounter, StoredFormsReadAsTheirCounter) {
         int32_t count;
     };
     const double earlier = static_cast<double>(now) - HOUR;
+    int index = 0;
     for (const Case& c : {
              Case{nullptr, -1, 0},
              Case{R"({"start_time": "x", "current_count": 2})", -1, 2},
@@ -66,7 +67,7 @@ TEST(CraftAdCounter, StoredFormsReadAsTheirCounter) {
              Case{R"({"current_count": 1e12})", -1, 2147483647},
              Case{R"([1, 2])", -1, 0},
          }) {
-        platform::runtime::LocalStoreRegistry registry(dir.path() / std::to_string(c.count), clock);
+        platform::runtime::LocalStoreRegistry registry(dir.path() / std::to_string(index++), clock);
         const auto store = registry.open(game::GlobalConst::STORE_NAME);
         if (c.stored) store->set(CraftAdCounter::STORE_KEY, Value::fromJson(c.stored));
         const CraftAdCounter counter(store, now);
