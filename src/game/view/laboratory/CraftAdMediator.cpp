@@ -85,8 +85,10 @@ void CraftAdMediator::completed() {
         platform::core::Log::warning("laboratory: no offer wall is set up; the video panel stays hidden");
     }
 
-    _connections.push_back(_ntfCraftStarted->add(_life.guard([this](const std::shared_ptr<CraftItem>&) { refresh(); })));
-    _connections.push_back(_ntfCraftRemoved->add(_life.guard([this](const std::shared_ptr<CraftItem>&) { refresh(); })));
+    _connections.push_back(
+        _ntfCraftStarted->add(_life.guard([this](const std::shared_ptr<CraftItem>&) { refresh(); })));
+    _connections.push_back(
+        _ntfCraftRemoved->add(_life.guard([this](const std::shared_ptr<CraftItem>&) { refresh(); })));
 }
 
 void CraftAdMediator::refresh() {

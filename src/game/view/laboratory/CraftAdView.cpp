@@ -22,7 +22,8 @@ CraftAdView::~CraftAdView() = default;
 
 void CraftAdView::setControlClip(std::shared_ptr<UIClip> clip) {
     if (clip) {
-        if (const auto* shape = labclips::find<UIShape>(clip.get(), "panel_bounds")) _bounds = shape->rectangle();
+        if (const auto* shape = labclips::find<UIShape>(clip.get(), "panel_bounds"))
+            _bounds = shape->rectangle();
         _text = labclips::find<UITextField>(clip.get(), "text");
         _adIcon = labclips::find(clip.get(), "ad_icon");
         _loop = labclips::find(dynamic_cast<pd::DisplayObjectContainer*>(_adIcon), "loop");

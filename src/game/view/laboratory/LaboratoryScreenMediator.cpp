@@ -110,7 +110,8 @@ void LaboratoryScreenMediator::layOutPart(const std::shared_ptr<pd::DisplayObjec
         if (_view->adPanel->rootClip()) layOutPart(_view->adPanel);
     } else if (part == _view->adPanel) {
         // Below the top bar, on the character's side of the screen.
-        const float top = _view->topMenu->rootClip() ? _view->topMenu->bounds().height * _view->topMenu->scaleY() : 0.0f;
+        const float top =
+            _view->topMenu->rootClip() ? _view->topMenu->bounds().height * _view->topMenu->scaleY() : 0.0f;
         part->setScale(sx);
         part->setPosition(10 * sx, top);
     } else if (part == _view->recipeList) {

@@ -28,9 +28,8 @@ void LaboratoryScreenView::addPart(const std::shared_ptr<platform::display::Disp
 
 void LaboratoryScreenView::disposeScreen() {
     for (const std::shared_ptr<platform::display::DisplayObject>& part :
-         std::initializer_list<std::shared_ptr<platform::display::DisplayObject>>{characterPanel, topMenu,
-                                                                                  adPanel, recipeList, slot1,
-                                                                                  slot2}) {
+         std::initializer_list<std::shared_ptr<platform::display::DisplayObject>>{
+             characterPanel, topMenu, adPanel, recipeList, slot1, slot2}) {
         if (!part) continue;
         part->removeFromParent();
         part->dispose();

@@ -9,8 +9,8 @@
 #include "game/GlobalConst.h"
 #include "game/model/research/CraftAdCounter.h"
 #include "game/model/research/CraftItem.h"
-#include "game/view/laboratory/CraftAdMediator.h"
 #include "game/notify/NtfCraftStarted.h"
+#include "game/view/laboratory/CraftAdMediator.h"
 #include "game/view/laboratory/CraftAdView.h"
 #include "game/view/laboratory/CraftTopMenuView.h"
 #include "game/view/laboratory/LaboratoryScreenView.h"
@@ -95,7 +95,8 @@ struct CraftAdTest : LaboratoryFixture {
     void touchIcon() {
         auto* icon = panel().adIcon();
         ASSERT_TRUE(icon);
-        for (const auto phase : {platform::display::TouchPhase::Began, platform::display::TouchPhase::Ended}) {
+        for (const auto phase :
+             {platform::display::TouchPhase::Began, platform::display::TouchPhase::Ended}) {
             auto finger = std::make_shared<platform::display::Touch>(1);
             finger->setPhase(phase);
             finger->setTarget(icon->sharedSelf());

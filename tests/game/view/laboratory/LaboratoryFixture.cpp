@@ -102,7 +102,7 @@ void LaboratoryFixture::SetUp() {
     mediators->map<LaboratoryScreenView>().toMediator<LaboratoryScreenMediator>();
     mediators->map<LaboratoryView>().toMediator<LaboratoryMediator>();
     mediators->map<CraftSlotView>().toMediator<CraftSlotMediator>();
-    mediators->map<CraftAdView>().toMediator<CraftAdMediator>();
+    if (mapAdPanel) mediators->map<CraftAdView>().toMediator<CraftAdMediator>();
     offerWall = std::make_shared<OfferWallController>(offerWallSdk, "key");
     if (in.hasMapping<OfferWallController>()) in.unmap<OfferWallController>();
     in.map<OfferWallController>().toValue(offerWall);

@@ -58,6 +58,8 @@ struct LaboratoryFixture : roomscreentest::ApplicationScreenFixture {
     platform::native::EventJournal journal{clock, ""};
     platform::native::OfferWallSdk offerWallSdk{journal};
     std::shared_ptr<game::OfferWallController> offerWall;
+    // Whether SetUp maps the video panel to its mediator (a benchmark maps its own).
+    bool mapAdPanel = true;
 
     void SetUp() override;
     void TearDown() override;
