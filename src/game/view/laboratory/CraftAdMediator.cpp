@@ -92,11 +92,14 @@ void CraftAdMediator::completed() {
 }
 
 void CraftAdMediator::refresh() {
-    _view->setShown(false);
-    if (!_placement || !_placement->contentReady() || !_placement->contentAvailable() || !_counter) return;
-    if (_researches->getActiveResearchesForLab(_view->currentLab()).empty()) return;
-    if (_counter->currentCount() >= videosPerPeriod()) return;
-    _view->setShown(true);
+    _view->setShown(offered());
+}
+
+bool CraftAdMediator::offered() const {
+    if (!_placement || !_placement->contentReady() || !_placement->contentAvailable() || !_counter)
+        return false;
+    if (_researches->getActiveResearchesForLab(_view->currentLab()).empty()) return false;
+    return _counter->currentCount() < videosPerPeriod();
 }
 
 void CraftAdMediator::showVideo() {

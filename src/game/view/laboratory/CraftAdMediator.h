@@ -54,8 +54,8 @@ public:
     void inject(platform::mvc::Injector& in);
     void destroy() override;
 
-    // Hides the panel, then shows it when a video is ready, the laboratory has a research
-    // and the period allows one more video.
+    // Shows the panel only while a video is ready, the laboratory has a research and the
+    // period allows one more video; hides it otherwise.
     void refresh();
     // The watched video's reward: counted, then every research of the laboratory moved on.
     void speedUp();
@@ -67,6 +67,7 @@ protected:
 
 private:
     void showVideo();
+    bool offered() const;
     int64_t periodMs() const;
     int32_t videosPerPeriod() const;
     int32_t speedUpSeconds() const;

@@ -38,6 +38,7 @@ void CraftAdView::setControlClip(std::shared_ptr<UIClip> clip) {
 }
 
 void CraftAdView::setShown(bool shown) {
+    if (shown == visible() && (!shown || _loopTween || !_loop)) return;
     setVisible(shown);
     if (!_loop) return;
     if (!shown) {
