@@ -12,6 +12,7 @@
 #include "game/asset/uiElements/UIBtnTrap.h"
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UITextField.h"
+#include "game/model/buffs/Buffs.h"
 #include "game/model/inventory/InventoryItemIml.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/metrics/OfferWallController.h"
@@ -189,4 +190,23 @@ TEST_F(FoodShopWindowTest, AFailedVideoRequestGivesNothing) {
     seconds(5);
     EXPECT_EQ(health()->health(), 2);
     EXPECT_TRUE(shown(window));
+}
+
+// With the food's buff class full, eating asks first: the unit stays until the player
+// lets a weaker buff go (here there is none, so it stays).
+TEST_F(FoodShopWindowTest, EatingWithAFullBuffClassAsksFirst) {
+    const auto buffs = in.getInstance<Buffs>();
+    health()->setHealth(0);
+    for (int i = 0; i < 3; ++i) {
+        buffs->addNewBuff("food_steak");
+        clock.advance(1);
+    }
+    ASSERT_TRUE(buffs->exceedLimit("food_coffee_cup"));
+    const int32_t energy = health()->health();
+    const auto window = open(1000);
+    items()->addItem("coffee_cup", 1, true);
+    press(part<UIBtnTrap>(*window, 1, "use_btn_offer"));
+    seconds(1);
+    EXPECT_EQ(items()->getItemCount("coffee_cup"), 1);
+    EXPECT_EQ(health()->health(), energy);
 }
