@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../command/room/RoomFlowFixture.h"
+#include "FoodShopFixture.h"
 #include "game/asset/common/inventory/InventoryItemAsset.h"
 #include "game/asset/uiElements/UIBtnTrap.h"
 #include "game/asset/uiElements/UIButton.h"
@@ -33,65 +33,7 @@ using namespace game;
 
 namespace {
 
-// The food shop over the demo's items and buffs, with the offer wall's sandbox (connected
-// unless a test disconnects it) and the buy requests heard.
-struct FoodShopWindowTest : roomflowtest::RoomFlowFixture {
-    platform::native::EventJournal journal{clock, ""};
-    platform::native::OfferWallSdk sdk{journal};
-    std::shared_ptr<OfferWallController> offerWall;
-    std::vector<std::string> buys;
-
-    void SetUp() override {
-        RoomFlowFixture::SetUp();
-        if (HasFatalFailure()) return;
-        std::ifstream file(std::filesystem::path(testsupport::contentDir()) /
-                           "ui/common/x1/window_food_shop.json");
-        installPack("common/x1/window_food_shop.zip", windowtest::json::parse(file));
-        sdk.connect("key", false);
-        offerWall = std::make_shared<OfferWallController>(sdk, "key");
-        in.map<OfferWallController>().toValue(offerWall);
-        mediators->map<FoodShopWindowView>().toMediator<FoodShopWindowMediator>();
-        mediators->map<FoodShopItemView>().toMediator<FoodShopItemMediator>();
-        mediators->map<FoodShopAdItemView>().toMediator<FoodShopAdItemMediator>();
-        listening.push_back(in.getInstance<NtfBuyButtonClicked>()->add(
-            [this](const std::vector<std::shared_ptr<InventoryItemIml>>& items, bool confirm,
-                   const std::shared_ptr<TutorialStep>&, const platform::core::Value&) {
-                for (const auto& item : items)
-                    buys.push_back(item->asset()->id().value_or("") + (confirm ? " asked" : ""));
-            }));
-    }
-    std::shared_ptr<UserHealth> health() { return in.getInstance<UserHealth>(); }
-    std::shared_ptr<ItemsController> items() { return in.getInstance<ItemsController>(); }
-    std::shared_ptr<FoodShopWindowView> open(int32_t required) {
-        auto window = std::make_shared<FoodShopWindowView>(required);
-        in.getInstance<WindowsList>()->addWindow(window);
-        EXPECT_TRUE(loaded(*window));
-        EXPECT_TRUE(until([&] {
-            advance(0.05);
-            return window->isWindowReady();
-        }));
-        return window;
-    }
-    bool shown(const std::shared_ptr<FoodShopWindowView>& window) {
-        return in.getInstance<WindowsList>()->getWindowByClass<FoodShopWindowView>() == window;
-    }
-    template <class T>
-    static T* part(FoodShopWindowView& window, int slot, const std::string& name) {
-        auto* panel = window.slotPanel(slot);
-        return panel ? dynamic_cast<T*>(panel->getChildByName(name)) : nullptr;
-    }
-    static void press(UIBtnTrap* trap) {
-        ASSERT_TRUE(trap);
-        trap->onClick().dispatch(trap);
-    }
-    void seconds(double count) {
-        for (int i = 0; i < static_cast<int>(count * 20); ++i) {
-            clock.advance(50);
-            turns();
-            advance(0.05);
-        }
-    }
-};
+using FoodShopWindowTest = foodshoptest::FoodShopFixture;
 
 }  // namespace
 
