@@ -1,12 +1,25 @@
 #include "game/application/StoreConfig.h"
 
 #include "game/command/store/BuyItem.h"
+#include "game/model/windows/MarathonWindowFactory.h"
+#include "game/view/windows/adReward/AdRewardItemMediator.h"
+#include "game/view/windows/adReward/AdRewardItemView.h"
+#include "game/view/windows/adReward/AdRewardWindowMediator.h"
+#include "game/view/windows/adReward/AdRewardWindowView.h"
+#include "game/view/windows/marathon/MarathonWindowMediator.h"
+#include "game/view/windows/marathon/MarathonWindowView.h"
 
 namespace game {
 
 void StoreConfig::configure() {
     Notifications::mapSingletons(*_injector);
     _commandMap->map<NtfBuyButtonClicked, BuyItem>();
+    // The daily login chain and the ad reward.
+    _mediatorMap->map<MarathonWindowView>().toMediator<MarathonWindowMediator>();
+    _mediatorMap->map<AdRewardWindowView>().toMediator<AdRewardWindowMediator>();
+    _mediatorMap->map<AdRewardItemView>().toMediator<AdRewardItemMediator>();
+    if (!_injector->hasMapping<MarathonWindowFactory>())
+        _injector->map<MarathonWindowFactory>().toValue(MarathonWindowView::factory());
 }
 
 }  // namespace game
