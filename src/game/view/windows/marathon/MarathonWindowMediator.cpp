@@ -156,8 +156,9 @@ void MarathonWindowMediator::drawCollection() {
         const std::string source = asset ? asset->imgSource() : "";
         image->setImageSrc(TaskPictures::plainAddress(source) ? source : TaskPictures::PLACEHOLDER);
         const bool owned = _items && _items->getItemCount(ids[i]) > 0;
-        image->setFilter(owned ? nullptr
-                               : std::make_shared<platform::display::ColorMatrixFilter>(GREY_MATRIX));
+        // On the slot image as a whole: the grey shows at once, the picture greyed as it comes.
+        platform::display::DisplayObject& slot = *image;
+        slot.setFilter(owned ? nullptr : std::make_shared<platform::display::ColorMatrixFilter>(GREY_MATRIX));
     }
 }
 
