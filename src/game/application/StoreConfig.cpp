@@ -1,6 +1,7 @@
 #include "game/application/StoreConfig.h"
 
 #include "game/command/store/BuyItem.h"
+#include "game/model/store/WaitingBuyRequest.h"
 #include "game/model/windows/MarathonWindowFactory.h"
 #include "game/view/windows/adReward/AdRewardItemMediator.h"
 #include "game/view/windows/adReward/AdRewardItemView.h"
@@ -13,6 +14,8 @@ namespace game {
 
 void StoreConfig::configure() {
     Notifications::mapSingletons(*_injector);
+    // The request that waits for its accept dialog, one for every buy request.
+    _injector->map<WaitingBuyRequest>().asSingleton();
     _commandMap->map<NtfBuyButtonClicked, BuyItem>();
     // The daily login chain and the ad reward.
     _mediatorMap->map<MarathonWindowView>().toMediator<MarathonWindowMediator>();
