@@ -55,6 +55,7 @@
 #include "game/model/events/GameEventWindowFactory.h"
 #include "game/model/events/GameEventsController.h"
 #include "game/model/gifts/GiftsController.h"
+#include "game/model/social/SocialBuffs.h"
 #include "game/model/inventory/DropBuffPower.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/localNotification/LocalNotifiControllerImp.h"
@@ -329,6 +330,8 @@ void ApplicationConfig::mapServices() {
     in.map<UIFactory>().asSingleton();
     in.map<WindowsList>().asSingleton();
     in.map<GiftsController>().asSingleton();
+    // A friend's help lands in the social buffs, which the room flow asks for.
+    in.map<SocialBuffs>().asSingleton();
     in.map<RoomBuffsController>().asSingleton();
     in.map<SpecialOffers>().asSingleton();
     in.map<GameEventsController>().asSingleton();
