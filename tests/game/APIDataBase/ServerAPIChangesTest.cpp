@@ -5,6 +5,7 @@
 #include "game/APIDataBase/ServerLink.h"
 #include "game/command/store/ApplyPurchase.h"
 #include "game/model/HardRestart.h"
+#include "game/model/gifts/Gift.h"
 #include "game/model/social/struct/payments/PendingPurchases.h"
 #include "platform/runtime/LocalStoreDatabase.h"
 #include "support/FakePayments.h"
@@ -195,9 +196,9 @@ TEST_F(ServerAPIFixture, ThePollHandsOverGiftsClaimsAndPurchases) {
     server.queueEntries(me, "claim", nlohmann::json::array({{{"item_id", "coins"}, {"amount", 50}}}));
     server.queueEntries(me, "purchase", nlohmann::json::array({{{"item_id", "hard"}, {"amount", 10}}}));
     turnUntil([&] {
-        return !get<game::GiftsController>()->gifts().empty() && !claims.empty() && !credits.empty();
+        return !get<game::GiftsController>()->getGifts().empty() && !claims.empty() && !credits.empty();
     });
-    EXPECT_EQ(get<game::GiftsController>()->gifts()[0].get("item_id").toText(), "lamp");
+    EXPECT_EQ(get<game::GiftsController>()->getGifts()[0]->itemId(), "lamp");
     EXPECT_EQ(claims[0].at(0).get("item_id").toText(), "coins");
     EXPECT_EQ(credits[0].get("amount").toNumber(), 10);
     EXPECT_EQ(claims.size(), 1u);

@@ -78,7 +78,8 @@ platform::runtime::LocalStore& GiftsController::store() {
 // minute of yesterday: the time the profile held before this start stamped it.
 void GiftsController::register_() {
     if (!_injector->hasMapping<Profile>() || !profileRecord()) {
-        platform::core::Log::error("gifts: the player's profile is not made yet, the free sends stay as they are");
+        platform::core::Log::error(
+            "gifts: the player's profile is not made yet, the free sends stay as they are");
         return;
     }
     const double lastOnline = _injector->getInstance<Profile>()->previousOnline();
@@ -112,11 +113,12 @@ void GiftsController::setFreeSendsCount(int32_t value) {
 
 // --- sending -------------------------------------------------------------------------
 
-void GiftsController::sendGift(const std::string& friendId, const std::string& type, const std::string& itemId) {
+void GiftsController::sendGift(const std::string& friendId, const std::string& type,
+                               const std::string& itemId) {
     if (!_server) return;
-    _server->sendPresentToFriend(
-        friendId, itemId, type,
-        _life.guard([this, itemId](const Value& answers) { onSendAnswer(answers, itemId); }));
+    _server->sendPresentToFriend(friendId, itemId, type, _life.guard([this, itemId](const Value& answers) {
+        onSendAnswer(answers, itemId);
+    }));
 }
 
 // Judged when the answer comes: sends started together are each counted against the
@@ -175,19 +177,26 @@ std::string GiftsController::drawThankItem(int32_t level) const {
 // --- receiving -----------------------------------------------------------------------
 
 bool GiftsController::wasCharged(const std::string& pk) {
-    const Value charged = store().get(STORE_CHARGED);
-    if (charged.isList())
-        for (const Value& id : charged.asList())
-            if (id.isText() && id.asText() == pk) return true;
-    return false;
+    if (!_chargedRead) {
+        _chargedRead = true;
+        const Value charged = store().get(STORE_CHARGED);
+        if (charged.isList())
+            for (const Value& id : charged.asList())
+                if (id.isText()) _charged.insert(id.asText());
+    }
+    return _charged.count(pk) != 0;
 }
 
 void GiftsController::charge(const std::string& pk) {
     Statistics::addAction(StatisticsAction(GIFT_TABLE, pk, "charged", true));
-    const Value charged = store().get(STORE_CHARGED);
-    Value::List ids = charged.isList() ? charged.asList() : Value::List{};
+    wasCharged(pk);
+    const Value stored = store().get(STORE_CHARGED);
+    Value::List ids = stored.isList() ? stored.asList() : Value::List{};
     ids.emplace_back(pk);
     if (ids.size() > CHARGED_KEPT) ids.erase(ids.begin(), ids.end() - CHARGED_KEPT);
+    _charged.clear();
+    for (const Value& id : ids)
+        if (id.isText()) _charged.insert(id.asText());
     store().set(STORE_CHARGED, Value::list(std::move(ids)));
     store().flush();
 }
@@ -203,10 +212,11 @@ void GiftsController::addHelp(const Value& record, const std::string& pk) {
     const Value profile = _friends ? _friends->getFriendData(sender).get("profile") : Value();
     const Value talent = profile.get("talent");
     const Value rate = profile.get("bonus_rate");
-    const double power =
-        rate.isNumber() && std::isfinite(rate.asNumber()) && rate.asNumber() > 0 ? rate.asNumber() : DEFAULT_HELP_POWER;
-    _socialBuffs->addBuff(record.get("item_id").toText(), isTalent(talent) ? talent.asText() : Talents::random(*_random),
-                          power, sender);
+    const double power = rate.isNumber() && std::isfinite(rate.asNumber()) && rate.asNumber() > 0
+                             ? rate.asNumber()
+                             : DEFAULT_HELP_POWER;
+    _socialBuffs->addBuff(record.get("item_id").toText(),
+                          isTalent(talent) ? talent.asText() : Talents::random(*_random), power, sender);
 }
 
 void GiftsController::listGift(const std::shared_ptr<Gift>& gift) {
@@ -241,8 +251,8 @@ void GiftsController::addGifts(const Value& list) {
             continue;
         }
         const auto gift = Gift::fromRecord(record);
-        _charges.emplace_back(
-            gift->chargeSignal()->addOnce(_life.guard([this](const std::shared_ptr<Gift>& g) { onCharged(g); })));
+        _charges.emplace_back(gift->chargeSignal()->addOnce(
+            _life.guard([this](const std::shared_ptr<Gift>& g) { onCharged(g); })));
         if (type == GiftTypes::DECOR_BUFF) {
             if (_roomBuffs) _roomBuffs->addDecorGift(gift);
             continue;
@@ -259,7 +269,8 @@ void GiftsController::addGifts(const Value& list) {
 void GiftsController::onCharged(const std::shared_ptr<Gift>& gift) {
     if (gift->type() == GiftTypes::DECOR_BUFF) {
         // The room-buffs service credits the item when it spends its queue.
-        const Statistics::Case charged{StatisticsEvent(StatisticsEventType::GIFT_CHARGE, giftArgs(gift->pk()))};
+        const Statistics::Case charged{
+            StatisticsEvent(StatisticsEventType::GIFT_CHARGE, giftArgs(gift->pk()))};
         charge(gift->pk());
         gift->clear();
         return;
@@ -267,13 +278,15 @@ void GiftsController::onCharged(const std::shared_ptr<Gift>& gift) {
     const auto waiting = std::find(_gifts.begin(), _gifts.end(), gift);
     if (waiting == _gifts.end()) return;
     {
-        const Statistics::Case charged{StatisticsEvent(StatisticsEventType::GIFT_CHARGE, giftArgs(gift->pk()))};
+        const Statistics::Case charged{
+            StatisticsEvent(StatisticsEventType::GIFT_CHARGE, giftArgs(gift->pk()))};
         charge(gift->pk());
         if (const auto inventory = items()) inventory->addItem(gift->itemId(), gift->amount());
         gift->clear();
         std::erase(_gifts, gift);
     }
-    if (_gifts.empty() && _notifications) _notifications->removeNotifi(LocalNotificationsTypes::HAVE_GIFT.name);
+    if (_gifts.empty() && _notifications)
+        _notifications->removeNotifi(LocalNotificationsTypes::HAVE_GIFT.name);
     _propertyChanged.dispatch(GIFTS);
 }
 

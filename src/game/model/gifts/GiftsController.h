@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "game/utils/extensions/actor/IService.h"
@@ -100,6 +101,9 @@ private:
     std::shared_ptr<RoomBuffsController> _roomBuffs;
     std::shared_ptr<LocalNotifiController> _notifications;
     std::shared_ptr<platform::runtime::LocalStore> _store;
+    // The keys of the gifts taken, as the store keeps them.
+    std::unordered_set<std::string> _charged;
+    bool _chargedRead = false;
     std::vector<std::shared_ptr<Gift>> _gifts;
     std::vector<platform::mvc::ScopedConnection> _charges;
     platform::mvc::Signal<std::string> _propertyChanged;

@@ -126,7 +126,8 @@ void SocialBuffs::checkBuffsTime() {
     for (const auto& buff : expired) removeBuff(buff);
 }
 
-std::shared_ptr<SocialBuff> SocialBuffs::getBuffForTarget(const std::string& room, const std::string& talent) {
+std::shared_ptr<SocialBuff> SocialBuffs::getBuffForTarget(const std::string& room,
+                                                          const std::string& talent) {
     checkBuffsTime();
     for (const auto& buff : _buffs)
         if (buff->target == room && buff->talent == talent) return buff;
@@ -169,8 +170,10 @@ void SocialBuffs::removeBuff(const std::shared_ptr<SocialBuff>& buff) {
         store().flush();
         _keys.erase(key);
     }
-    if (_buffs.empty() && _notifications) _notifications->removeNotifi(LocalNotificationsTypes::ROOM_BUFF.name);
-    platform::core::Log::info("social buffs: the buff of " + buff->talent + " for " + buff->target + " is gone");
+    if (_buffs.empty() && _notifications)
+        _notifications->removeNotifi(LocalNotificationsTypes::ROOM_BUFF.name);
+    platform::core::Log::info("social buffs: the buff of " + buff->talent + " for " + buff->target +
+                              " is gone");
 }
 
 }  // namespace game

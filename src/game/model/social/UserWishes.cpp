@@ -66,7 +66,8 @@ bool UserWishes::isItemInWishes(const std::string& itemId) const {
 
 bool UserWishes::addToWishes(const std::string& itemId) {
     if (itemId.empty() || _wishes.size() >= MAX_WISHES || isItemInWishes(itemId)) return false;
-    const auto record = std::static_pointer_cast<WishesTableRecord>(_dataStorage->getRecord(WishSource(itemId)));
+    const auto record =
+        std::static_pointer_cast<WishesTableRecord>(_dataStorage->getRecord(WishSource(itemId)));
     // A record that is there already (the server wrote it back) is left as it is.
     if (!record->isExists()) {
         const Statistics::Case added(StatisticsEvent(StatisticsEventType::WISH_ADDED, wishArgs(itemId)));

@@ -137,7 +137,8 @@ void NavigationPanelMediator::checkBadges() {
     const bool complete = someCollectionComplete();
     if (AnimatedWindowView* collections = badge("collections_exclamation")) collections->setVisible(complete);
     _ntfNeedCollectionIndicator->dispatch(complete);
-    if (AnimatedWindowView* gifts = badge("gifts_exclamation")) gifts->setVisible(!_gifts->getGifts().empty());
+    if (AnimatedWindowView* gifts = badge("gifts_exclamation"))
+        gifts->setVisible(!_gifts->getGifts().empty());
 }
 
 // Each puzzle checks whether all its pieces are in; the mark shows while a new piece waits.
