@@ -7,6 +7,7 @@
 #include "game/model/HardRestart.h"
 #include "game/model/gifts/Gift.h"
 #include "game/model/social/struct/payments/PendingPurchases.h"
+#include "platform/core/Random.h"
 #include "platform/runtime/LocalStoreDatabase.h"
 #include "support/FakePayments.h"
 #include "support/OfflineRunStore.h"
@@ -186,6 +187,7 @@ TEST_F(ServerAPIFixture, AFailedUploadGoesAgainAfterFiveSecondsWhileOnline) {
 }
 
 TEST_F(ServerAPIFixture, ThePollHandsOverGiftsClaimsAndPurchases) {
+    injector->map<platform::core::Random>().toValue(std::make_shared<platform::core::Random>(1));
     guestSession();
     claims.clear();  // the session's own read gave an empty list
     credits.clear();

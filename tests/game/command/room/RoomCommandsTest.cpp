@@ -339,13 +339,8 @@ TEST_F(RoomCommandsTest, ACompletionReportsThePlayAndPaysOnlyAWin) {
     EXPECT_TRUE(softWhenAnnounced.empty());
     EXPECT_EQ(soft->softCurrencyValue(), coins);
 
-    registry->open("rur3")->set(
-        SocialBuffs::STORE_KEY,
-        platform::core::Value::fromJson(R"([{"target": "pier", "talent": "money", "power": 15,
-                                    "time": )" +
-                                        std::to_string(clock.nowMs()) + "}]"));
-    // Made after the store holds the help: the buffs are read when the service starts.
     const auto social = in.getInstance<SocialBuffs>();
+    social->addBuff("pier", "money", 15, "fb-1");
     opened->laserUseCount = 1;
     in.getInstance<NtfStartRoomCompleteCommand>()->dispatch(
         std::make_shared<PlayRoomCompleteParams>(pier, true, 10, 5000));
