@@ -41,7 +41,7 @@ cp "$journal" journal1
 require_pictures "$kestrova" gifts.png enter.png
 
 # The help's key is the third one queued.
-help_key=$(printf '%s' "$keys" | tr -d '[] "' | cut -d, -f3)
+help_key=$(printf '%s' "$keys" | grep -o '"[^"]*"' | grep -v '"keys"' | sed -n 3p | tr -d '"')
 [ -n "$help_key" ] || { echo "no key for the help in $keys" >&2; exit 1; }
 fetch_progress "$curl"
 fetch_case_names "$curl"
