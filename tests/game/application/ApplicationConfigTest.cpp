@@ -54,7 +54,6 @@
 #include "game/model/screens/ScreenClasses.h"
 #include "game/model/screens/queue/ScreenQueueItemImpl.h"
 #include "game/model/sideQuests/SideQuests.h"
-#include "game/model/social/FriendsController.h"
 #include "game/model/social/SocialBuffs.h"
 #include "game/model/social/SocialController.h"
 #include "game/model/social/UserWishes.h"
@@ -557,14 +556,14 @@ TEST(ApplicationConfig, ThePurchaseRoadIsWiredInTheGame) {
 }
 
 // What the gifts controller hands received gifts and help to, and what it sends through,
-// is mapped in the game, not only by the tests' fixtures; the wishes keep their singleton.
+// is mapped in the game, not only by the tests' fixtures (the friends come with the
+// profile's start); the wishes keep their singleton.
 TEST(ApplicationConfig, TheGiftsReachTheirHelpersInTheGame) {
     StartedGame game;
     platform::mvc::Injector& in = game.injector();
     const std::vector<std::pair<const char*, bool>> helpers = {
         {"SocialBuffs", in.hasMapping<SocialBuffs>()},
         {"RoomBuffsController", in.hasMapping<RoomBuffsController>()},
-        {"FriendsController", in.hasMapping<FriendsController>()},
         {"LocalNotifiController", in.hasMapping<LocalNotifiController>()},
         {"Random", in.hasMapping<platform::core::Random>()},
         {"UserWishes", in.hasMapping<UserWishes>()},

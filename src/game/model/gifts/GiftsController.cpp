@@ -54,7 +54,6 @@ bool isTalent(const Value& talent) {
 void GiftsController::inject(platform::mvc::Injector& in) {
     in.fill(_injector, _clock, _random);
     fillIfMapped(in, _server);
-    fillIfMapped(in, _friends);
     fillIfMapped(in, _socialBuffs);
     fillIfMapped(in, _roomBuffs);
     fillIfMapped(in, _notifications);
@@ -63,6 +62,10 @@ void GiftsController::inject(platform::mvc::Injector& in) {
 std::shared_ptr<UserProfileTableRecord> GiftsController::profileRecord() const {
     return _injector->hasMapping<UserProfileTableRecord>() ? _injector->getInstance<UserProfileTableRecord>()
                                                            : nullptr;
+}
+
+std::shared_ptr<FriendsController> GiftsController::friends() const {
+    return _injector->hasMapping<FriendsController>() ? _injector->getInstance<FriendsController>() : nullptr;
 }
 
 std::shared_ptr<ItemsController> GiftsController::items() const {
@@ -136,8 +139,9 @@ void GiftsController::onSendAnswer(const Value& answers, const std::string& item
 }
 
 void GiftsController::sendThank(const std::string& friendId) {
-    if (!_server || !_friends) return;
-    const Value level = _friends->getFriendData(friendId).get("profile").get("level");
+    const auto known = friends();
+    if (!_server || !known) return;
+    const Value level = known->getFriendData(friendId).get("profile").get("level");
     if (!level.isNumber() || !std::isfinite(level.asNumber())) return;
     const std::string item = drawThankItem(level.toInt32());
     if (item.empty()) return;
@@ -209,7 +213,8 @@ void GiftsController::addHelp(const Value& record, const std::string& pk) {
         return;
     }
     const std::string sender = record.get("sender").isText() ? record.get("sender").asText() : "";
-    const Value profile = _friends ? _friends->getFriendData(sender).get("profile") : Value();
+    const auto known = friends();
+    const Value profile = known ? known->getFriendData(sender).get("profile") : Value();
     const Value talent = profile.get("talent");
     const Value rate = profile.get("bonus_rate");
     const double power = rate.isNumber() && std::isfinite(rate.asNumber()) && rate.asNumber() > 0

@@ -79,6 +79,8 @@ public:
 
 private:
     std::shared_ptr<UserProfileTableRecord> profileRecord() const;
+    // The friends and the items come with the player's profile: asked for when used.
+    std::shared_ptr<FriendsController> friends() const;
     std::shared_ptr<ItemsController> items() const;
     void onSendAnswer(const platform::core::Value& answers, const std::string& itemId);
     void addHelp(const platform::core::Value& record, const std::string& pk);
@@ -96,7 +98,6 @@ private:
     std::shared_ptr<platform::core::Clock> _clock;
     std::shared_ptr<platform::core::Random> _random;
     std::shared_ptr<ServerAPI> _server;
-    std::shared_ptr<FriendsController> _friends;
     std::shared_ptr<SocialBuffs> _socialBuffs;
     std::shared_ptr<RoomBuffsController> _roomBuffs;
     std::shared_ptr<LocalNotifiController> _notifications;
