@@ -144,13 +144,16 @@ struct GiftsTest : protocoltest::ServerAPIFixture {
         gift.set("charged", false);
         return gift;
     }
-    // How many cases of one type the server holds or are still to be sent.
+    // How many cases of one type the server holds or are still to be sent; a case sent and
+    // not yet answered is in both and counts once.
     size_t logged(const std::string& type) {
-        const std::string mark = R"("@type":")" + type + "\"";
-        size_t count = cases(type).size();
-        const std::string sent = server.cases(RequestBuilder::user_id()).dump();
-        for (size_t at = sent.find(mark); at != std::string::npos; at = sent.find(mark, at + 1)) ++count;
-        return count;
+        std::set<std::string> ids;
+        for (const Value& entry : pendingCases().asList())
+            if (entry.get("context").get("@type").toText() == type) ids.insert(entry.get("id").toText());
+        for (const auto& entry : server.cases(RequestBuilder::user_id()))
+            if (entry["context"].value("@type", "") == type)
+                ids.insert(entry["id"].is_string() ? entry["id"].get<std::string>() : entry["id"].dump());
+        return ids.size();
     }
     // The pending cases of one type, as JSON.
     std::vector<std::string> cases(const std::string& type) {
