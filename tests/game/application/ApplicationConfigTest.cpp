@@ -12,6 +12,7 @@
 #include "game/GameRoot.h"
 #include "game/KestrovaMobile.h"
 #include "game/application/ApplicationConfig.h"
+#include "game/application/PlayerRoomConfig.h"
 #include "game/asset/common/AssetEnvironment.h"
 #include "game/asset/common/AssetEnvironmentRoot.h"
 #include "game/asset/common/cases/QuestAsset.h"
@@ -45,6 +46,7 @@
 #include "game/model/localNotification/LocalNotifiController.h"
 #include "game/model/phoneDialogs/PhoneContact.h"
 #include "game/model/playerRoom/DecorController.h"
+#include "game/model/playerRoom/DecorWindows.h"
 #include "game/model/puzzles/Puzzles.h"
 #include "game/model/research/Researches.h"
 #include "game/model/room/RoomGameModeType.h"
@@ -65,6 +67,8 @@
 #include "game/model/stat/StatList.h"
 #include "game/model/store/WaitingBuyRequest.h"
 #include "game/model/text/LocalizationController.h"
+#include "game/model/tutorials/ITutorialLayer.h"
+#include "game/model/tutorials/TutorialControllerImpl.h"
 #include "game/model/windows/BankWindowFactory.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfAddInAppItem.h"
@@ -93,7 +97,22 @@
 #include "game/view/minigames/hexagon/MinigameHexagonView.h"
 #include "game/view/minigames/pair/MinigamePairItemView.h"
 #include "game/view/minigames/pair/MinigamePairView.h"
+#include "game/view/playerRoom/CoffeeMediator.h"
+#include "game/view/playerRoom/CoffeeView.h"
+#include "game/view/playerRoom/PlayerRoomMediator.h"
 #include "game/view/playerRoom/PlayerRoomNavigator.h"
+#include "game/view/playerRoom/PlayerRoomView.h"
+#include "game/view/playerRoom/StarsPanelMediator.h"
+#include "game/view/playerRoom/StarsPanelView.h"
+#include "game/view/playerRoom/decor/DecorClockMediator.h"
+#include "game/view/playerRoom/decor/DecorClockView.h"
+#include "game/view/playerRoom/decor/DecorMediator.h"
+#include "game/view/playerRoom/decor/DecorView.h"
+#include "game/view/playerRoom/decor/PlayerRoomDecorMediator.h"
+#include "game/view/playerRoom/decor/PlayerRoomDecorView.h"
+#include "game/view/playerRoom/windows/PlayerRoomDecorWindows.h"
+#include "game/view/playerRoom/windows/PlayerRoomInfoMediator.h"
+#include "game/view/playerRoom/windows/PlayerRoomInfoView.h"
 #include "game/view/smartphone/PhoneContactController.h"
 #include "game/view/smartphone/PhoneDialogLines.h"
 #include "game/view/smartphone/SmartphoneAnswerSlotView.h"
@@ -101,6 +120,8 @@
 #include "game/view/smartphone/SmartphoneMessageSlotView.h"
 #include "game/view/smartphone/SmartphoneRadioSlotView.h"
 #include "game/view/smartphone/SmartphoneTypingBlockView.h"
+#include "game/view/targetRequest/DisplayTargetRequestHandler.h"
+#include "game/view/tutorial/StackStepView.h"
 #include "game/view/windows/WindowsLayerView.h"
 #include "game/view/windows/bank/BankItemSlotView.h"
 #include "game/view/windows/bank/BankOfferView.h"
@@ -440,6 +461,33 @@ TEST(ApplicationConfig, ThePuzzleHelpPageIsMediatedInTheGame) {
     help->removeFromParent();
 }
 
+// The tutorials as the game wires them: the concrete controller, the effects layer as the
+// tutorial's layer, the step views and the display-target handlers mediated.
+TEST(ApplicationConfig, TheTutorialsAreWiredInTheGame) {
+    StartedGame game;
+    platform::mvc::Injector& in = game.injector();
+    ASSERT_TRUE(in.hasMapping<TutorialController>());
+    EXPECT_NE(std::dynamic_pointer_cast<TutorialControllerImpl>(in.getInstance<TutorialController>()),
+              nullptr);
+    ASSERT_TRUE(in.hasMapping<ITutorialLayer>());
+    EXPECT_EQ(in.getInstance<ITutorialLayer>().get(),
+              static_cast<ITutorialLayer*>(in.getInstance<EffectsLayer>().get()));
+    platform::display::Stage& stage = GameRoot::displayList()->stage();
+    platform::mvc::MediatorMap& mediators = game.context().mediatorMap();
+    const auto stack = std::make_shared<StackStepView>(nullptr);
+    const auto dialog = std::make_shared<DialogStepView>(nullptr);
+    stage.addChild(stack);
+    stage.addChild(dialog);
+    EXPECT_TRUE(mediators.isMediated(*stack));
+    EXPECT_TRUE(mediators.isMediated(*dialog));
+    stage.removeChild(stack);
+    stage.removeChild(dialog);
+    const auto handler = std::make_shared<DisplayTargetRequestHandler>(nullptr);
+    mediators.mediate(handler);
+    EXPECT_TRUE(mediators.isMediated(*handler));
+    mediators.unmediate(*handler);
+}
+
 // The interviews' wiring as the game has it: the named resolver, a new stage for each
 // interview, and for the location "interview" the interview screen, mediated (its content
 // view's mediation is shown by the interview screen's tests, on the game's configuration).
@@ -575,6 +623,33 @@ TEST(ApplicationConfig, TheGiftsReachTheirHelpersInTheGame) {
     };
     for (const auto& [name, mapped] : helpers) EXPECT_TRUE(mapped) << name << " is not mapped";
     EXPECT_EQ(in.getInstance<SocialBuffs>(), in.getInstance<SocialBuffs>());
+}
+
+// The apartment is the game's own: its configuration pairs each of its views with its
+// mediator, the game applies the list (the room content on the stage is mediated), and the
+// decor controller's full-comfort window is the view's.
+TEST(ApplicationConfig, TheApartmentsViewsAreMappedInTheGame) {
+    using platform::mvc::typeName;
+    EXPECT_EQ(PlayerRoomConfig::Mediators::names(),
+              (std::vector<std::string>{typeName<Mediated<PlayerRoomView, PlayerRoomMediator>>(),
+                                        typeName<Mediated<PlayerRoomDecorView, PlayerRoomDecorMediator>>(),
+                                        typeName<Mediated<DecorView, DecorMediator>>(),
+                                        typeName<Mediated<DecorClockView, DecorClockMediator>>(),
+                                        typeName<Mediated<CoffeeView, CoffeeMediator>>(),
+                                        typeName<Mediated<StarsPanelView, StarsPanelMediator>>(),
+                                        typeName<Mediated<PlayerRoomInfoView, PlayerRoomInfoMediator>>()}));
+    StartedGame game;
+    const auto room = std::make_shared<PlayerRoomView>();
+    GameRoot::displayList()->stage().addChild(room);
+    EXPECT_TRUE(game.context().mediatorMap().isMediated(*room));
+    GameRoot::displayList()->stage().removeChild(room);
+    const auto clock = std::make_shared<DecorClockView>(nullptr);
+    GameRoot::displayList()->stage().addChild(clock);
+    EXPECT_TRUE(game.context().mediatorMap().isMediated(*clock));
+    GameRoot::displayList()->stage().removeChild(clock);
+    platform::mvc::Injector& in = game.injector();
+    ASSERT_TRUE(in.hasMapping<DecorWindows>());
+    EXPECT_TRUE(std::dynamic_pointer_cast<PlayerRoomDecorWindows>(in.getInstance<DecorWindows>()));
 }
 
 // The bank's views get their mediators in the game, and its bus and the buy flow (with the
