@@ -1046,6 +1046,81 @@ void lens(Canvas& c, const Colour& b) {
     c.arc(40, 40, 20, PI * 1.05, PI * 1.5).stroke(hex("#ffffffd0"), 4);
 }
 
+// ---- the desk: the activators friends send ----
+
+void dictaphone(Canvas& c, const Colour& b) {
+    c.rect(10, 4, 40, 92, 10).fill(dr::lit(b, 1.8));
+    c.rect(16, 10, 28, 26, 6).fill(dr::flat(IRON.darker(0.2)));
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col)
+            c.circle(21 + col * 6, 16 + row * 7, 1.6).fill(dr::flat(IRON.lighter(0.3)));
+    c.rect(16, 44, 28, 12, 2).fill(dr::flat(hex("#8fd18a"), 0.8));
+    c.circle(30, 74, 9).fill(dr::round(hex("#c0392b"), 1.2));
+    for (const double x : {16.0, 44.0}) c.circle(x, 74, 4).fill(dr::round(b.lighter(0.2), 1));
+    glint(c, 18, 8, 4);
+}
+
+void notepad(Canvas& c, const Colour& cover) {
+    c.rect(8, 10, 68, 86, 4).fill(dr::lit(PAPER, 1.4));
+    for (int i = 0; i < 6; ++i) c.moveTo(16, 32 + i * 10).lineTo(68, 32 + i * 10);
+    c.stroke(hex("#6a9ac8").withAlpha(0.6), 1);
+    c.moveTo(22, 22).lineTo(22, 92).stroke(hex("#d05a5a").withAlpha(0.7), 1);
+    c.rect(4, 4, 76, 14, 3).fill(dr::lit(cover, 1.4));
+    for (int i = 0; i < 7; ++i) c.ring(14 + i * 9.5, 11, 3.4, 1.6).fill(dr::lit(IRON.lighter(0.4), 0.8));
+}
+
+void tokens(Canvas& c, const Colour& t) {
+    for (int i = 0; i < 3; ++i) {
+        const double y = 70 - i * 12;
+        c.ellipse(34, y + 6, 28, 9).fill(dr::lit(t.darker(0.25), 1.2));
+        c.ellipse(34, y, 28, 9).fill(dr::lit(t, 1.2));
+    }
+    c.ellipse(34, 46, 18, 5.5).stroke(t.darker(0.3), 1.6);
+    c.ellipse(66, 34, 20, 20).fill(dr::round(t.lighter(0.1), 1.6));
+    c.circle(66, 34, 14).stroke(t.darker(0.3), 2);
+    c.rect(63, 24, 6, 20, 2).fill(dr::flat(t.darker(0.35)));
+}
+
+void sharpener(Canvas& c, const Colour& b) {
+    c.polygon({{6, 20}, {70, 20}, {76, 78}, {0, 78}}).fill(dr::lit(b, 1.8));
+    c.circle(38, 44, 14).fill(dr::round(IRON.darker(0.3), 1.2));
+    c.circle(38, 44, 7).fill(dr::flat(INK));
+    c.polygon({{24, 16}, {60, 16}, {60, 26}, {24, 26}}).fill(dr::lit(hex("#c0c4cc"), 1.2));
+    c.circle(30, 21, 2.4).fill(dr::round(IRON));
+    c.moveTo(8, 70).lineTo(70, 70).stroke(b.darker(0.25), 1.5);
+    glint(c, 16, 30, 5);
+}
+
+void ruler(Canvas& c, const Colour& w) {
+    c.save();
+    c.rotate(-20, 80, 30);
+    c.rect(4, 14, 152, 30, 3).fill(dr::lit(w, 1.6));
+    for (int i = 0; i <= 14; ++i) {
+        const double x = 12 + i * 10;
+        c.moveTo(x, 14).lineTo(x, i % 5 == 0 ? 30 : 23);
+    }
+    c.stroke(INK.withAlpha(0.8), 1.2);
+    c.restore();
+}
+
+void eraser(Canvas& c, const Colour& r) {
+    c.polygon({{14, 30}, {40, 8}, {96, 8}, {70, 30}}).fill(dr::lit(r.lighter(0.25), 1.4));
+    c.polygon({{70, 30}, {96, 8}, {96, 36}, {70, 58}}).fill(dr::lit(r.darker(0.2), 1.4));
+    c.rect(14, 30, 56, 28, 3).fill(dr::lit(r, 1.4));
+    c.rect(40, 30, 30, 28).fill(dr::lit(hex("#3a6aa8"), 1));
+    c.polygon({{40, 30}, {66, 8}, {96, 8}, {70, 30}}).fill(dr::lit(hex("#5a8ac8"), 1));
+    c.moveTo(22, 40).lineTo(34, 40).stroke(hex("#ffffff90"), 2.5);
+}
+
+void gluestick(Canvas& c, const Colour& b) {
+    c.rect(12, 2, 26, 20, 5).fill(dr::lit(b.darker(0.15), 1.4));
+    c.rect(10, 20, 30, 70, 6).fill(dr::lit(b, 1.6));
+    c.rect(10, 40, 30, 30, 0).fill(dr::lit(PAPER, 1));
+    c.moveTo(16, 50).lineTo(34, 50).moveTo(16, 58).lineTo(30, 58).stroke(INK.withAlpha(0.6), 1.4);
+    c.rect(14, 86, 22, 8, 2).fill(dr::lit(b.darker(0.3), 1.2));
+    glint(c, 16, 28, 4);
+}
+
 struct Kind {
     double width, height;
     const char* colour;
@@ -1141,6 +1216,14 @@ const std::map<std::string, Kind>& catalogue() {
         {"fan", {100, 102, "#5a8ab0", fan}},
         {"sandwich", {100, 76, "#d8a860", sandwich}},
         {"lens", {80, 80, "#b8893a", lens}},
+        // the desk's activators
+        {"dictaphone", {60, 100, "#3a3f48", dictaphone}},
+        {"notepad", {84, 100, "#2c5aa0", notepad}},
+        {"tokens", {92, 84, "#d4a83a", tokens}},
+        {"sharpener", {76, 82, "#2f8a5a", sharpener}},
+        {"ruler", {160, 90, "#e8c870", ruler}},
+        {"eraser", {100, 62, "#e88aa0", eraser}},
+        {"gluestick", {50, 96, "#8e44ad", gluestick}},
     };
     return kinds;
 }

@@ -350,6 +350,13 @@ std::vector<Pictures::Recipe> Pictures::buffPictures() {
 
 std::vector<Pictures::Recipe> Pictures::itemPictures() {
     return {
+        {"activ_dictaphone.png", itemObject("dictaphone")},
+        {"activ_eraser.png", itemObject("eraser")},
+        {"activ_gluestick.png", itemObject("gluestick")},
+        {"activ_notepad.png", itemObject("notepad")},
+        {"activ_ruler.png", itemObject("ruler")},
+        {"activ_sharpener.png", itemObject("sharpener")},
+        {"activ_tokens.png", itemObject("tokens")},
         {"ben_package.png", itemObject("carton", "#b58a57")},
         {"bp_harbour_kit.png", blueprint("toolbox")},
         {"bp_telescope_lens.png", blueprint("lens")},

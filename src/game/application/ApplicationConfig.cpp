@@ -62,6 +62,7 @@
 #include "game/model/room/buffs/RoomBuffsController.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/screens/ScreenClasses.h"
+#include "game/model/social/SocialBuffs.h"
 #include "game/model/social/SocialController.h"
 #include "game/model/social/WaitingWindowFactory.h"
 #include "game/model/sound/AudioController.h"
@@ -341,6 +342,8 @@ void ApplicationConfig::mapServices() {
     in.map<UIFactory>().asSingleton();
     in.map<WindowsList>().asSingleton();
     in.map<GiftsController>().asSingleton();
+    // A friend's help lands in the social buffs, which the room flow asks for.
+    in.map<SocialBuffs>().asSingleton();
     in.map<RoomBuffsController>().asSingleton();
     in.map<SpecialOffers>().asSingleton();
     in.map<GameEventsController>().asSingleton();

@@ -5,7 +5,9 @@
 #include "game/APIDataBase/ServerLink.h"
 #include "game/command/store/ApplyPurchase.h"
 #include "game/model/HardRestart.h"
+#include "game/model/gifts/Gift.h"
 #include "game/model/social/struct/payments/PendingPurchases.h"
+#include "platform/core/Random.h"
 #include "platform/runtime/LocalStoreDatabase.h"
 #include "support/FakePayments.h"
 #include "support/OfflineRunStore.h"
@@ -185,6 +187,7 @@ TEST_F(ServerAPIFixture, AFailedUploadGoesAgainAfterFiveSecondsWhileOnline) {
 }
 
 TEST_F(ServerAPIFixture, ThePollHandsOverGiftsClaimsAndPurchases) {
+    injector->map<platform::core::Random>().toValue(std::make_shared<platform::core::Random>(1));
     guestSession();
     claims.clear();  // the session's own read gave an empty list
     credits.clear();
@@ -195,9 +198,9 @@ TEST_F(ServerAPIFixture, ThePollHandsOverGiftsClaimsAndPurchases) {
     server.queueEntries(me, "claim", nlohmann::json::array({{{"item_id", "coins"}, {"amount", 50}}}));
     server.queueEntries(me, "purchase", nlohmann::json::array({{{"item_id", "hard"}, {"amount", 10}}}));
     turnUntil([&] {
-        return !get<game::GiftsController>()->gifts().empty() && !claims.empty() && !credits.empty();
+        return !get<game::GiftsController>()->getGifts().empty() && !claims.empty() && !credits.empty();
     });
-    EXPECT_EQ(get<game::GiftsController>()->gifts()[0].get("item_id").toText(), "lamp");
+    EXPECT_EQ(get<game::GiftsController>()->getGifts()[0]->itemId(), "lamp");
     EXPECT_EQ(claims[0].at(0).get("item_id").toText(), "coins");
     EXPECT_EQ(credits[0].get("amount").toNumber(), 10);
     EXPECT_EQ(claims.size(), 1u);

@@ -51,12 +51,15 @@
 #include "game/model/research/Researches.h"
 #include "game/model/room/RoomGameModeType.h"
 #include "game/model/room/RoomWindows.h"
+#include "game/model/room/buffs/RoomBuffsController.h"
 #include "game/model/room/roomMode/RoomModeFactories.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/screens/ScreenClasses.h"
 #include "game/model/screens/queue/ScreenQueueItemImpl.h"
 #include "game/model/sideQuests/SideQuests.h"
+#include "game/model/social/SocialBuffs.h"
 #include "game/model/social/SocialController.h"
+#include "game/model/social/UserWishes.h"
 #include "game/model/social/WaitingWindowFactory.h"
 #include "game/model/social/struct/payments/PendingPurchases.h"
 #include "game/model/sound/AudioController.h"
@@ -131,6 +134,7 @@
 #include "game/view/windows/smartphone/PhoneDialogWindowView.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/display/DisplayList.h"
 #include "platform/display/Stage.h"
 #include "platform/mvc/TypeName.h"
@@ -606,6 +610,23 @@ TEST(ApplicationConfig, ThePurchaseRoadIsWiredInTheGame) {
     in.getInstance<NtfApplyPurchase>()->dispatch(pending);
     EXPECT_TRUE(pending->isReporting("wired-1"));
     EXPECT_TRUE(in.hasMapping<NtfAddInAppItem>());
+}
+
+// What the gifts controller hands received gifts and help to, and what it sends through,
+// is mapped in the game, not only by the tests' fixtures (the friends come with the
+// profile's start); the wishes keep their singleton.
+TEST(ApplicationConfig, TheGiftsReachTheirHelpersInTheGame) {
+    StartedGame game;
+    platform::mvc::Injector& in = game.injector();
+    const std::vector<std::pair<const char*, bool>> helpers = {
+        {"SocialBuffs", in.hasMapping<SocialBuffs>()},
+        {"RoomBuffsController", in.hasMapping<RoomBuffsController>()},
+        {"LocalNotifiController", in.hasMapping<LocalNotifiController>()},
+        {"Random", in.hasMapping<platform::core::Random>()},
+        {"UserWishes", in.hasMapping<UserWishes>()},
+    };
+    for (const auto& [name, mapped] : helpers) EXPECT_TRUE(mapped) << name << " is not mapped";
+    EXPECT_EQ(in.getInstance<SocialBuffs>(), in.getInstance<SocialBuffs>());
 }
 
 // The apartment is the game's own: its configuration pairs each of its views with its

@@ -43,6 +43,7 @@ void Profile::postConstruct() {
     if (!record->isExists()) record->createRecord();
     if (_injector->hasMapping<UserProfileTableRecord>()) _injector->unmap<UserProfileTableRecord>();
     _injector->map<UserProfileTableRecord>().toValue(record);
+    _previousOnline = record->lastOnline();
     record->setLastOnline(static_cast<double>(_clock->nowMs()));
     initContainer();
 }

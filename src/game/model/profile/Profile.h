@@ -25,6 +25,10 @@ public:
     void inject(platform::mvc::Injector& in);
     void postConstruct();
 
+    // The last-online time as it stood before this start stamped the record, or the
+    // record's default on a first start.
+    double previousOnline() const { return _previousOnline; }
+
     bool needTutor() const;
     void setNeedTutor(bool value);
     // Destroys the components and unmaps the profile record. A hard restart tears the
@@ -42,6 +46,7 @@ private:
     platform::mvc::Injector* _injector = nullptr;
     std::shared_ptr<DataStorage> _dataStorage;
     std::shared_ptr<platform::core::Clock> _clock;
+    double _previousOnline = 0;
 };
 
 }  // namespace game

@@ -66,29 +66,29 @@ bool UserWishes::isItemInWishes(const std::string& itemId) const {
 
 bool UserWishes::addToWishes(const std::string& itemId) {
     if (itemId.empty() || _wishes.size() >= MAX_WISHES || isItemInWishes(itemId)) return false;
-    {
+    const auto record =
+        std::static_pointer_cast<WishesTableRecord>(_dataStorage->getRecord(WishSource(itemId)));
+    // A record that is there already (the server wrote it back) is left as it is.
+    if (!record->isExists()) {
         const Statistics::Case added(StatisticsEvent(StatisticsEventType::WISH_ADDED, wishArgs(itemId)));
-        const auto record =
-            std::static_pointer_cast<WishesTableRecord>(_dataStorage->getRecord(WishSource(itemId)));
         record->createRecord();
         record->setItemID(itemId);
-        _wishes.push_back({itemId});
     }
+    _wishes.push_back({itemId});
     _changed->dispatch(itemId, false);
     return true;
 }
 
+// The wish panel hears of the removal before the delete is logged for the server.
 bool UserWishes::removeFromWishes(const std::string& itemId) {
     const auto found = std::find_if(_wishes.begin(), _wishes.end(),
                                     [&](const UserWish& wish) { return wish.itemID == itemId; });
     if (found == _wishes.end()) return false;
+    const Statistics::Case removed(StatisticsEvent(StatisticsEventType::WISH_REMOVED, wishArgs(itemId)));
+    _dataStorage->getRecord(WishSource(itemId))->deleteRecord();
     _wishes.erase(found);
-    {
-        const Statistics::Case removed(StatisticsEvent(StatisticsEventType::WISH_REMOVED, wishArgs(itemId)));
-        Statistics::addAction(StatisticsAction::deletion(DataTableType::WISH.name(), itemId));
-        _dataStorage->getRecord(WishSource(itemId))->deleteRecord();
-    }
     _changed->dispatch(itemId, true);
+    Statistics::addAction(StatisticsAction::deletion(DataTableType::WISH.name(), itemId));
     return true;
 }
 

@@ -18,3 +18,18 @@ inline int64_t sameMinuteInDays(const platform::core::Clock& clock, int days) {
 }
 
 }  // namespace game
+
+namespace game {
+
+// The top of the hour `hours` after the current one, in local time: at 14:37, 5 gives 19:00;
+// at 23:10 it gives 04:00 of the next day.
+inline int64_t topOfHourIn(const platform::core::Clock& clock, int hours) {
+    platform::core::LocalTime local = clock.localNow();
+    local.hour += hours;
+    local.minute = 0;
+    local.second = 0;
+    local.millisecond = 0;
+    return clock.fromLocal(local);
+}
+
+}  // namespace game

@@ -318,7 +318,6 @@ TEST_F(RoomCommandsTest, TheSwapsDarkeningReleasesAtHalfASecondAndAWinEndsIt) {
 TEST_F(RoomCommandsTest, ACompletionReportsThePlayAndPaysOnlyAWin) {
     const auto soft = in.getInstance<UserSoftCurrencyValue>();
     const auto experience = in.getInstance<UserExpirience>();
-    const auto social = in.getInstance<SocialBuffs>();
     std::vector<int32_t> softWhenAnnounced;
     listening.push_back(in.getInstance<NtfPlayRoomComplete>()->add(
         [&](const auto&) { softWhenAnnounced.push_back(soft->softCurrencyValue()); }));
@@ -340,11 +339,8 @@ TEST_F(RoomCommandsTest, ACompletionReportsThePlayAndPaysOnlyAWin) {
     EXPECT_TRUE(softWhenAnnounced.empty());
     EXPECT_EQ(soft->softCurrencyValue(), coins);
 
-    registry->open("rur3")->set(
-        SocialBuffs::STORE_KEY,
-        platform::core::Value::fromJson(R"([{"target": "pier", "talent": "money", "power": 15,
-                                    "time": )" +
-                                        std::to_string(clock.nowMs()) + "}]"));
+    const auto social = in.getInstance<SocialBuffs>();
+    social->addBuff("pier", "money", 15, "fb-1");
     opened->laserUseCount = 1;
     in.getInstance<NtfStartRoomCompleteCommand>()->dispatch(
         std::make_shared<PlayRoomCompleteParams>(pier, true, 10, 5000));

@@ -4,12 +4,24 @@
 #include <vector>
 
 #include "../profile/ProfileFixture.h"
+#include "game/model/dataStorage/DataSource.h"
+#include "game/model/dataStorage/DataStorage.h"
+#include "game/model/dataStorage/table/DataTableType.h"
+#include "game/model/dataStorage/table/WishesTableRecord.h"
 #include "game/model/social/UserWishes.h"
 #include "game/notify/NtfUserWishesChanged.h"
 
 using namespace game;
 
 namespace {
+
+// The row of one wish, as the server writes it back.
+struct WishRow final : DataSource {
+    explicit WishRow(std::string id) : itemId(std::move(id)) {}
+    const DataTableType& dataStorageTable() const override { return DataTableType::WISH; }
+    std::vector<platform::core::Value> dataStorageLocation() const override { return {itemId}; }
+    std::string itemId;
+};
 
 struct UserWishesTest : profiletest::ProfileFixture {
     std::vector<std::string> changes;
@@ -72,4 +84,39 @@ TEST_F(UserWishesTest, TheStoredListIsReadBackInOrderAndEachWishAnnounced) {
     in.unmap<UserWishes>();
     EXPECT_EQ(ids(), (std::vector<std::string>{"tea", "lamp", "salt"}));
     EXPECT_EQ(changes, (std::vector<std::string>{"+tea", "+lamp", "+salt"}));
+}
+
+// Seven stored wishes (the server may write back more than the game keeps): the first five
+// in the table's order are the wishes, each announced; the rest stay in the table. A wish
+// whose record is there already is taken as it stands, with nothing logged.
+TEST_F(UserWishesTest, AtMostFiveStoredWishesAreReadAndAStoredRecordLogsNothing) {
+    for (const char* id : {"lamp", "salt", "tea", "bolt", "watch", "rare", "sealed"}) {
+        const auto record = std::static_pointer_cast<WishesTableRecord>(
+            in.getInstance<DataStorage>()->getRecord(WishRow(id)));
+        record->createRecord();
+        record->setItemID(id);
+    }
+    clearCases();
+    EXPECT_EQ(ids(), (std::vector<std::string>{"lamp", "salt", "tea", "bolt", "watch"}));
+    EXPECT_EQ(changes, (std::vector<std::string>{"+lamp", "+salt", "+tea", "+bolt", "+watch"}));
+    EXPECT_EQ(store()->get("wish").asObject().size(), 7u);
+    EXPECT_FALSE(wishes()->addToWishes("magnifier")) << "a sixth";
+
+    ASSERT_TRUE(wishes()->removeFromWishes("bolt"));
+    clearCases();
+    EXPECT_TRUE(wishes()->addToWishes("rare"));
+    EXPECT_EQ(ids().back(), "rare");
+    EXPECT_TRUE(pendingCases().empty());
+}
+
+TEST_F(UserWishesTest, ARemovalIsAnnouncedBeforeItsDeleteIsLogged) {
+    ASSERT_TRUE(wishes()->addToWishes("lamp"));
+    clearCases();
+    std::vector<std::string> loggedWhenHeard;
+    listening.push_back(in.getInstance<NtfUserWishesChanged>()->add([&](const std::string&, bool removed) {
+        if (removed) loggedWhenHeard = pendingCases();
+    }));
+    ASSERT_TRUE(wishes()->removeFromWishes("lamp"));
+    EXPECT_TRUE(loggedWhenHeard.empty());
+    EXPECT_EQ(pendingCases(), std::vector<std::string>{"wish_removed: wish lamp deleted"});
 }

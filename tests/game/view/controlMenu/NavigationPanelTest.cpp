@@ -10,6 +10,7 @@
 #include "game/model/MarathonController.h"
 #include "game/model/events/GameEvent.h"
 #include "game/model/events/GameEventsController.h"
+#include "game/model/gifts/Gift.h"
 #include "game/model/gifts/GiftsController.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/puzzles/Puzzles.h"
@@ -301,4 +302,18 @@ TEST_F(NavigationPanelTest, TheNavigatorOpensTheEventWindowOfTheFirstListedEvent
     EXPECT_EQ(window->event(), in.getInstance<GameEventsController>()->activeEvents().front());
     EXPECT_EQ(window->tab(), WindowEventView::TAB_PROGRESS);
     navigator->remove();
+}
+
+// Gifts that arrive while the panel is up light its badge at once; taking the last one
+// puts it out.
+TEST_F(NavigationPanelTest, TheGiftsBadgeFollowsTheWaitingGifts) {
+    start("level", "1");
+    enter(LocationType::MAP);
+    const auto view = open();
+    EXPECT_FALSE(badgeShown(*view, "gifts"));
+    const auto gifts = in.getInstance<GiftsController>();
+    gifts->addGifts(Value::fromJson(R"([{"@pk": "4", "type": "gift", "item_id": "lamp", "amount": 1}])"));
+    EXPECT_TRUE(badgeShown(*view, "gifts"));
+    gifts->getGifts().at(0)->setCharged(true);
+    EXPECT_FALSE(badgeShown(*view, "gifts"));
 }

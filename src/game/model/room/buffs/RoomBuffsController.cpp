@@ -10,6 +10,7 @@
 #include "game/model/dataStorage/table/DataTableType.h"
 #include "game/model/dataStorage/table/RoomBuffsFriendsTableRecord.h"
 #include "game/model/dataStorage/table/RoomBuffsTableRecord.h"
+#include "game/model/gifts/Gift.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/profile/UserExpirience.h"
 #include "game/model/profile/UserSoftCurrencyValue.h"
@@ -190,27 +191,27 @@ bool RoomBuffsController::setBuffToDecor(const std::string& friendId, const std:
     return true;
 }
 
-void RoomBuffsController::addDecorGift(const Value& gift) {
-    _decorGifts.push_back(gift);
+void RoomBuffsController::addDecorGift(const std::shared_ptr<Gift>& gift) {
+    if (gift) _decorGifts.push_back(gift);
 }
 
 std::vector<std::string> RoomBuffsController::getDecorGiftsList() const {
     std::vector<std::string> ids;
     ids.reserve(_decorGifts.size());
-    for (const Value& gift : _decorGifts) ids.push_back(gift.get("item_id").toText());
+    for (const auto& gift : _decorGifts) ids.push_back(gift->itemId());
     return ids;
 }
 
 void RoomBuffsController::spendGifts() {
     while (!_decorGifts.empty()) {
-        const Value gift = _decorGifts.front();
+        const std::shared_ptr<Gift> gift = _decorGifts.front();
         _decorGifts.erase(_decorGifts.begin());
-        const std::string item = gift.get("item_id").toText();
-        // The present is charged: its item lands in the charge's case.
         Value args = Value::object();
-        args.set("item_id", item);
+        args.set("gift_id", gift->pk());
+        // The item and the present's charge land in one case.
         const Statistics::Case charged(StatisticsEvent(StatisticsEventType::GIFT_CHARGE, args));
-        _injector->getInstance<ItemsController>()->addItem(item);
+        _injector->getInstance<ItemsController>()->addItem(gift->itemId());
+        gift->setCharged(true);
     }
 }
 

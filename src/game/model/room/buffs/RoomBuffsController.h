@@ -23,6 +23,7 @@ namespace game {
 
 class DataStorage;
 class FriendsController;
+class Gift;
 class ItemsController;
 class NtfGenerateDropItem;
 class RoomBuffsFriendsTableRecord;
@@ -74,10 +75,10 @@ public:
     double lastVisitDate() const;
     void setLastVisitDate(double epochMs);
 
-    void addDecorGift(const platform::core::Value& gift);
+    void addDecorGift(const std::shared_ptr<Gift>& gift);
     std::vector<std::string> getDecorGiftsList() const;
-    // Credits every queued decor present to the inventory, each in a "gift_charge" case, and
-    // empties the queue.
+    // Credits every queued decor present to the inventory and takes it, each in a
+    // "gift_charge" case, and empties the queue.
     void spendGifts();
 
     // "availableBuffCount" or "friendVisitCount".
@@ -99,7 +100,7 @@ private:
     std::shared_ptr<platform::core::Random> _random;
     std::shared_ptr<platform::core::Clock> _clock;
     std::shared_ptr<RoomBuffsTableRecord> _record;
-    std::vector<platform::core::Value> _decorGifts;
+    std::vector<std::shared_ptr<Gift>> _decorGifts;
     // The renewal ran in this start: the friends that arrive later get their lists emptied,
     // each once (those emptied are kept).
     bool _renewed = false;

@@ -76,6 +76,10 @@ void NavigationPanelMediator::completed() {
                                                        int32_t count) { exclamation(item, count); }));
     _showMeHow = _ntfShowMeHowElementUI->add(
         _life.guard([this](const std::shared_ptr<AssetItem>& item) { onShowMeHow(item); }));
+    // Gifts that arrive while the panel is up show at once, not at the next screen.
+    _giftsChanged = _gifts->propertyChangedSignal().add(_life.guard([this](const std::string& name) {
+        if (name == GiftsController::GIFTS) checkBadges();
+    }));
 
     for (const auto& child : icons->children()) {
         DisplayObject* icon = child.get();
@@ -133,7 +137,8 @@ void NavigationPanelMediator::checkBadges() {
     const bool complete = someCollectionComplete();
     if (AnimatedWindowView* collections = badge("collections_exclamation")) collections->setVisible(complete);
     _ntfNeedCollectionIndicator->dispatch(complete);
-    if (AnimatedWindowView* gifts = badge("gifts_exclamation")) gifts->setVisible(!_gifts->gifts().empty());
+    if (AnimatedWindowView* gifts = badge("gifts_exclamation"))
+        gifts->setVisible(!_gifts->getGifts().empty());
 }
 
 // Each puzzle checks whether all its pieces are in; the mark shows while a new piece waits.
@@ -290,6 +295,7 @@ void NavigationPanelMediator::destroy() {
     _life.renew();
     _itemAdded.reset();
     _showMeHow.reset();
+    _giftsChanged.reset();
     _windowRemoved.reset();
     _decorUpgrade.reset();
     _decorWindowRemoved.reset();

@@ -105,6 +105,7 @@ private:
     std::shared_ptr<platform::display::Tween> _pulse;
     platform::mvc::ScopedConnection _itemAdded;
     platform::mvc::ScopedConnection _showMeHow;
+    platform::mvc::ScopedConnection _giftsChanged;
     platform::mvc::ScopedConnection _windowRemoved;
     platform::mvc::ScopedConnection _decorUpgrade;
     platform::mvc::ScopedConnection _decorWindowRemoved;

@@ -16,7 +16,9 @@
 #include "game/model/dataStorage/DataStorage.h"
 #include "game/model/dataStorage/table/DataTableType.h"
 #include "game/model/dataStorage/table/RoomBuffsFriendsTableRecord.h"
+#include "game/model/gifts/Gift.h"
 #include "game/model/gifts/GiftsController.h"
+#include "game/model/inventory/ItemsController.h"
 #include "game/model/profile/ProfileFixture.h"
 #include "game/model/profile/UserExpirience.h"
 #include "game/model/profile/UserSoftCurrencyValue.h"
@@ -268,16 +270,18 @@ TEST_F(RoomBuffsTest, ADecorHelpSendsAnActivatorThatTheFriendsLevelAllows) {
     EXPECT_EQ(buffs()->getBuffedRoom("fb-2").size(), 5u);
 }
 
-TEST_F(RoomBuffsTest, TheGiftsControllerQueuesDecorPresentsAndSpendingThemCreditsTheItems) {
+TEST_F(RoomBuffsTest, TheGiftsControllerQueuesDecorPresentsAndSpendingThemCreditsAndTakesThem) {
     const auto giftsController = get<GiftsController>();
     giftsController->addGifts(Value::fromJson(
         R"([{"@pk": "1", "type": "decor_buff", "item_id": "lamp"}, {"@pk": "2", "type": "gift", "item_id": "salt"}])"));
-    ASSERT_EQ(giftsController->gifts().size(), 1u);
-    EXPECT_EQ(giftsController->gifts()[0].get("item_id").toText(), "salt");
+    ASSERT_EQ(giftsController->getGifts().size(), 1u);
+    EXPECT_EQ(giftsController->getGifts()[0]->itemId(), "salt");
     EXPECT_EQ(buffs()->getDecorGiftsList(), std::vector<std::string>{"lamp"});
+    const int32_t lamps = get<ItemsController>()->getItemCount("lamp");
     buffs()->spendGifts();
     EXPECT_TRUE(buffs()->getDecorGiftsList().empty());
-    // The present is charged in a case of its own, which holds the item's arrival.
+    EXPECT_EQ(get<ItemsController>()->getItemCount("lamp"), lamps + 1);
+    // One case holds the item's arrival and the present's charge for the server.
     const Value cases = platform::runtime::LocalStoreRegistry::current()
                             .open(GlobalConst::STORE_NAME)
                             ->get("statistic")
@@ -287,5 +291,7 @@ TEST_F(RoomBuffsTest, TheGiftsControllerQueuesDecorPresentsAndSpendingThemCredit
         return c.get("context").get("@type").toText() == "gift_charge";
     });
     ASSERT_NE(charge, cases.asList().end());
-    EXPECT_EQ(charge->get("context").get("item_id").toText(), "lamp");
+    EXPECT_EQ(charge->get("context").get("gift_id").toText(), "1");
+    const std::string logged = charge->toJson();
+    EXPECT_NE(logged.find(R"("@type":"gift","@pk":"1","charged":true)"), std::string::npos) << logged;
 }
