@@ -19,6 +19,7 @@
 #include "game/model/assets/download/ResourceType.h"
 #include "game/model/profile/ProfileFixture.h"
 #include "game/model/social/FriendsController.h"
+#include "game/model/social/LoggedInSocial.h"
 #include "game/model/social/SocialController.h"
 #include "game/notify/NtfAddInAppItem.h"
 #include "game/notify/NtfAnimatedObjectReady.h"
@@ -62,9 +63,8 @@ struct TopMenuTest : WindowFixture {
         in.map<Atlases>().asSingleton();
         in.map<NtfAddInAppItem>().asSingleton();
         in.map<SocialController>().asSingleton();
-        auto adapter = std::make_shared<SocialAdapter>();
-        adapter->friends = {"vk-1"};
-        adapter->friendsInfo = {{"vk-1", "Anna Petrova", "http://127.0.0.1:1/anna.png"}};
+        const auto adapter = socialtest::LoggedInSocial::make(
+            "vk", {"vk-0", "Vera", "Lind", ""}, {{"vk-1", "Anna", "Petrova", "http://127.0.0.1:1/anna.png"}});
         in.getInstance<SocialController>()->setSocialAdapter(adapter);
         wiring.wire(in, clock);
         in.map<CommonAssets>().asSingleton();
