@@ -40,7 +40,7 @@ cp out out1
 cp err err1
 
 run_game_or_fail "$kestrova" "$work/storage" "$run2"
-require_pictures "$kestrova" credited.png connected.png disconnect.png
+require_pictures "$kestrova" credited.png connected.png restarted.png disconnect.png
 
 fetch_progress "$curl"
 fetch_case_names "$curl"

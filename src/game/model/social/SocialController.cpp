@@ -86,6 +86,8 @@ void SocialController::startLogin(const std::string& network, std::function<void
 }
 
 void SocialController::loginResult(bool success) {
+    // What a failure would have run may hold on to the caller: it goes either way.
+    std::function<void()> failed = std::exchange(_onLoginFailed, nullptr);
     if (success) {
         if (const std::function<void()> loaded = std::exchange(_onProfileLoaded, nullptr)) loaded();
         return;
@@ -95,7 +97,7 @@ void SocialController::loginResult(bool success) {
     _loginSignal.reset();
     _logoutSignal.reset();
     _adapter = nullptr;
-    if (const std::function<void()> failed = std::exchange(_onLoginFailed, nullptr)) failed();
+    if (failed) failed();
 }
 
 void SocialController::logout() {

@@ -274,3 +274,28 @@ TEST_F(TopMenuTest, TheProfileCallbackRedrawsWhileThePanelLivesAndIsClearedAfter
     display.stage().removeChild(panel.get());
     EXPECT_FALSE(static_cast<bool>(social->onProfileLoadedCallback()));
 }
+
+TEST_F(TopMenuTest, TheAvatarNamesTheConnectedPlayerWhetherTheLoginEndsBeforeOrAfterThePanelOpens) {
+    const auto social = in.getInstance<SocialController>();
+    const auto name = [this] {
+        return dynamic_cast<UITextField*>(avatar("user_ava")->getChildByName("name_txt"))->text();
+    };
+    const auto photo = [this] {
+        return dynamic_cast<UIImage*>(avatar("user_ava")->getChildByName("image"))->imageSrc();
+    };
+    // A start with the stored account: its login ended on the splash, before the map.
+    SocialController::storeSocialNetwork(SocialController::VK_MOBILE);
+    open();
+    EXPECT_EQ(name(), "Vera Lind");
+
+    // A login that ends while the panel is up.
+    display.stage().removeChild(panel.get());
+    SocialController::storeSocialNetwork("");
+    open();
+    EXPECT_EQ(name(), SocialController::DEFAULT_NAME_KEY);
+    SocialController::storeSocialNetwork(SocialController::FB_MOBILE);
+    social->setSocialAdapter(
+        socialtest::LoggedInSocial::make("fb", {"101", "Vera", "Demo", "http://127.0.0.1:1/vera.png"}));
+    EXPECT_EQ(name(), "Vera Demo");
+    EXPECT_EQ(photo(), "http://127.0.0.1:1/vera.png");
+}
