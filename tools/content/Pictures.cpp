@@ -334,6 +334,7 @@ std::vector<Pictures::Recipe> Pictures::itemPictures() {
         {"coin_2.png", itemObject("coin", "#c0c4cc")},
         {"coin_3.png", itemObject("coin", "#e8b830")},
         {"comet_photo.png", itemObject("picture", "#9aa0a8", 6)},
+        {"craft_harbour_slot.png", itemIcon("flask", "#b0703a")},
         {"energy.png", itemIcon("bolt", "#f5c518")},
         {"energy_drink.png", itemObject("bottle", "#2ecc71")},
         {"fan.png", itemObject("fan")},
