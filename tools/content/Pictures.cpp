@@ -1,5 +1,6 @@
 #include "Pictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -241,6 +242,38 @@ json itemIcon(const std::string& name, const std::string& fill) {
     json outline = {{"shape", "icon"}, {"icon", name},          {"x", 64},       {"y", 62},
                     {"size", 92},      {"stroke", "#00000060"}, {"lineWidth", 2}};
     return texture(SIDE, SIDE, json::array({i, outline}));
+}
+
+// A bank pack's picture: a heap of `count` gems or coins on a lit plate, larger heaps
+// for larger packs, and a ribbon for the one-time offer.
+json bankHeap(const std::string& kind, int count, bool offer = false) {
+    constexpr int W = 192, H = 144;
+    json draw = json::array({shadowed({{"shape", "ellipse"},
+                                       {"cx", W / 2},
+                                       {"cy", H - 26},
+                                       {"r", 80},
+                                       {"fill", offer ? "#f4d03f60" : "#ffffff40"}})});
+    const bool gems = kind == "gem";
+    const double size = count > 6 ? 34 : 44;
+    int placed = 0;
+    for (int row = 0; placed < count; ++row) {
+        const int inRow = std::min(count - placed, std::max(1, 5 - row));
+        for (int i = 0; i < inRow; ++i, ++placed) {
+            const double x = W / 2.0 + (i - (inRow - 1) / 2.0) * size * 0.8;
+            const double y = H - 40 - row * size * 0.55;
+            if (gems) {
+                json gem = icon("diamond", placed % 3 == 0 ? "#5dade2" : "#3498db", size, x, y);
+                gem["shade"] = "linear";
+                draw.push_back(gem);
+            } else {
+                json coin = object("coin", x - size / 2, y - size / 2, size, size);
+                coin["shadow"] = soft(2, 2);
+                draw.push_back(coin);
+            }
+        }
+    }
+    if (offer) draw.push_back(icon("star", "#f4d03f", 40, W - 28, 28));
+    return texture(W, H, draw);
 }
 
 }  // namespace
@@ -490,6 +523,16 @@ std::vector<uint8_t> Pictures::defaultAvatarJpeg() {
     return drawing::jpeg(*picture, 90);
 }
 
+std::vector<Pictures::Recipe> Pictures::bankPictures() {
+    return {
+        {"hard_1.png", bankHeap("gem", 1)},           {"hard_2.png", bankHeap("gem", 3)},
+        {"hard_3.png", bankHeap("gem", 5)},           {"hard_4.png", bankHeap("gem", 8)},
+        {"hard_5.png", bankHeap("gem", 11)},          {"hard_6.png", bankHeap("gem", 14)},
+        {"hard_offer.png", bankHeap("gem", 9, true)}, {"soft_1.png", bankHeap("coin", 3)},
+        {"soft_2.png", bankHeap("coin", 7)},          {"soft_3.png", bankHeap("coin", 12)},
+    };
+}
+
 std::vector<OutputFile> Pictures::appFiles(const std::filesystem::path& app) {
     std::vector<OutputFile> files;
     for (const Recipe& r : appPictures())
@@ -508,6 +551,7 @@ std::vector<OutputFile> Pictures::packFiles(const std::filesystem::path& packSou
     add(packSources / "buffs", buffPictures());
     add(packSources / "items", itemPictures());
     add(packSources / "anomaly", anomalyPictures());
+    add(packSources / "bank", bankPictures());
     files.push_back({packSources / "common/task_icons/collection_side.png",
                      paintTexture(collectionIndicator(), "collection_side.png")->png()});
     files.push_back({packSources / "common/awatars/default_img.jpg", defaultAvatarJpeg()});

@@ -32,6 +32,9 @@ public:
     // The anomalies' pictures of anomaly.zip ("clouds.png", ...), read by the anomalies'
     // "imageUrl" "anomaly/<kind>.png".
     static std::vector<Recipe> anomalyPictures();
+    // The bank packs' pictures of bank.zip ("hard_1.png", ...), read by the packs' "image"
+    // "bank/<name>.png".
+    static std::vector<Recipe> bankPictures();
     // The power-ups' pictures of common.zip, under common/ ("items/bomb.png", ...).
     static std::vector<Recipe> powerUpPictures();
     // The pictures of the application folder under common/: the pickups
@@ -45,7 +48,7 @@ public:
     static nlohmann::json collectionIndicator();
 
     // Every picture above drawn: those of the application folder under `app`, those of
-    // the storage packs under `packSources` (common/, buffs/, items/, anomaly/).
+    // the storage packs under `packSources` (common/, buffs/, items/, anomaly/, bank/).
     static std::vector<OutputFile> appFiles(const std::filesystem::path& app);
     static std::vector<OutputFile> packFiles(const std::filesystem::path& packSources);
 };

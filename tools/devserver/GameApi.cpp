@@ -457,8 +457,9 @@ ApiAnswer GameApi::applyPurchase(const ApiCall& call, const Fault* fault, int64_
             status = "product_not_found";
         } else {
             _store.addPurchase(transaction, account, productId, nowMs);
-            _store.queueEntry(account, "purchase",
-                              {{"item_id", product->itemId}, {"amount", product->amount}});
+            _store.queueEntry(
+                account, "purchase",
+                {{"item_id", product->itemId}, {"amount", product->amount}, {"product_id", productId}});
         }
     }
     return ok(json::array({{{"status", status}, {"transaction_id", transaction}, {"product_id", productId}}}),

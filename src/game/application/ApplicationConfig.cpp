@@ -36,6 +36,7 @@
 #include "game/command/user/InitUserProfile.h"
 #include "game/command/user/OpenLevelUpWindow.h"
 #include "game/model/BuildSettings.h"
+#include "game/model/ContextEventBus.h"
 #include "game/model/MarathonController.h"
 #include "game/model/ScreenSize.h"
 #include "game/model/Starter.h"
@@ -173,6 +174,10 @@
 #include "game/view/windows/anomaly/AnomalySlotView.h"
 #include "game/view/windows/anomaly/AnomalyWindowMediator.h"
 #include "game/view/windows/anomaly/AnomalyWindowView.h"
+#include "game/view/windows/bank/BankItemSlotMediator.h"
+#include "game/view/windows/bank/BankItemSlotView.h"
+#include "game/view/windows/bank/BankOfferMediator.h"
+#include "game/view/windows/bank/BankOfferView.h"
 #include "game/view/windows/bank/BankWindowMediator.h"
 #include "game/view/windows/bank/BankWindowView.h"
 #include "game/view/windows/collections/CollectionCompletedWindowMediator.h"
@@ -326,6 +331,8 @@ void ApplicationConfig::mapServices() {
     in.map<MarathonController>().asSingleton();
     in.map<ScreenSize>().asSingleton();
     in.map<StatList>().asSingleton();
+    // The plain named events mediators share ("changeTabHard" of the bank).
+    in.map<ContextEventBus>().asSingleton();
     in.map<UIFactory>().asSingleton();
     in.map<WindowsList>().asSingleton();
     in.map<GiftsController>().asSingleton();
@@ -437,7 +444,10 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<ConfirmWindowView>().toMediator<ConfirmWindowMediator>();
     _mediatorMap->map<AcceptWindowView>().toMediator<AcceptWindowMediator>();
     _mediatorMap->map<AcceptWindowItemView>().toMediator<AcceptWindowItemMediator>();
+    // The bank, its pack slots and its one-time offer.
     _mediatorMap->map<BankWindowView>().toMediator<BankWindowMediator>();
+    _mediatorMap->map<BankItemSlotView>().toMediator<BankItemSlotMediator>();
+    _mediatorMap->map<BankOfferView>().toMediator<BankOfferMediator>();
     _mediatorMap->map<LevelUpWindowView>().toMediator<LevelUpWindowMediator>();
     _mediatorMap->map<LocationLevelUpWindowView>().toMediator<LocationLevelUpWindowMediator>();
     _mediatorMap->map<LocationLevelUpItemView>().toMediator<LocationLevelUpItemMediator>();

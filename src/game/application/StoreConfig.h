@@ -6,7 +6,7 @@
 
 namespace game {
 
-// The item store's wiring: its notification.
+// The item store's wiring: its notification, the buy command and the request that waits.
 class StoreConfig : public FeatureConfig {
 public:
     // Mapped as singletons, first.

@@ -18,6 +18,7 @@
 #include "game/asset/common/phoneDialogs/AnswerAsset.h"
 #include "game/asset/common/phoneDialogs/PhoneContactAsset.h"
 #include "game/command/interviews/InterviewHandleCaseSectionStatusChanged.h"
+#include "game/model/ContextEventBus.h"
 #include "game/model/ItemsFindWindows.h"
 #include "game/model/MarathonController.h"
 #include "game/model/ScreenSize.h"
@@ -61,12 +62,14 @@
 #include "game/model/sound/AudioController.h"
 #include "game/model/specialOffer/SpecialOffers.h"
 #include "game/model/stat/StatList.h"
+#include "game/model/store/WaitingBuyRequest.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/model/windows/BankWindowFactory.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfAddInAppItem.h"
 #include "game/notify/NtfAddNotifyRequest.h"
 #include "game/notify/NtfApplyPurchase.h"
+#include "game/notify/NtfBuyButtonClicked.h"
 #include "game/notify/NtfConnectionLost.h"
 #include "game/notify/NtfDecorIndicatorChanged.h"
 #include "game/notify/NtfMinigameOpen.h"
@@ -98,6 +101,8 @@
 #include "game/view/smartphone/SmartphoneRadioSlotView.h"
 #include "game/view/smartphone/SmartphoneTypingBlockView.h"
 #include "game/view/windows/WindowsLayerView.h"
+#include "game/view/windows/bank/BankItemSlotView.h"
+#include "game/view/windows/bank/BankOfferView.h"
 #include "game/view/windows/bank/BankWindowView.h"
 #include "game/view/windows/quest/QuestWindows.h"
 #include "game/view/windows/smartphone/PhoneDialogWindowView.h"
@@ -574,4 +579,29 @@ TEST(ApplicationConfig, ThePurchaseRoadIsWiredInTheGame) {
     in.getInstance<NtfApplyPurchase>()->dispatch(pending);
     EXPECT_TRUE(pending->isReporting("wired-1"));
     EXPECT_TRUE(in.hasMapping<NtfAddInAppItem>());
+}
+
+// The bank's views get their mediators in the game, and its bus and the buy flow (with the
+// request that waits for its dialog) are mapped.
+TEST(ApplicationConfig, TheBankAndTheBuyFlowAreWiredInTheGame) {
+    StartedGame game;
+    platform::mvc::Injector& in = game.injector();
+    in.getInstance<NtfPreloaderCompleted>()->dispatch();
+    EXPECT_TRUE(in.hasMapping<ContextEventBus>());
+    EXPECT_TRUE(in.hasMapping<WaitingBuyRequest>());
+    const auto slot = std::make_shared<BankItemSlotView>(nullptr);
+    const auto offer = std::make_shared<BankOfferView>(nullptr);
+    const auto bank = std::make_shared<BankWindowView>("hard");
+    for (const std::shared_ptr<platform::display::DisplayObject>& view :
+         {std::static_pointer_cast<platform::display::DisplayObject>(slot),
+          std::static_pointer_cast<platform::display::DisplayObject>(offer),
+          std::static_pointer_cast<platform::display::DisplayObject>(bank)}) {
+        GameRoot::displayList()->stage().addChild(view);
+        EXPECT_TRUE(
+            game.context().mediatorMap().isMediated(*std::dynamic_pointer_cast<platform::mvc::IView>(view)));
+        view->removeFromParent();
+    }
+    // The buy command hears the requests (it runs once the player's values exist).
+    EXPECT_GE(in.getInstance<NtfBuyButtonClicked>()->listenerCount(), 1u);
+    EXPECT_TRUE(in.getInstance<WaitingBuyRequest>());
 }

@@ -61,9 +61,9 @@ TEST(Pictures, HudButtonsAreDrawnPicturesOrPictograms) {
 }
 
 TEST(Pictures, TaskTilesPinsItemsAndBuffsShowPicturesNotLetters) {
-    for (const auto& recipes :
-         {Pictures::taskPictures(), Pictures::buffPictures(), Pictures::itemPictures(),
-          Pictures::anomalyPictures(), Pictures::powerUpPictures(), Pictures::appPictures()}) {
+    for (const auto& recipes : {Pictures::taskPictures(), Pictures::buffPictures(), Pictures::itemPictures(),
+                                Pictures::anomalyPictures(), Pictures::powerUpPictures(),
+                                Pictures::appPictures(), Pictures::bankPictures()}) {
         std::set<std::string> drawings;
         for (const Pictures::Recipe& r : recipes) {
             const Parts p = parts(r.drawing);

@@ -231,6 +231,7 @@ TEST_F(DevServerFixture, PurchasesAreAppliedOnceAndQueuedForCrediting) {
     ASSERT_EQ(purchases.size(), 2u) << "one credit a purchase, not a second for the repeat";
     EXPECT_EQ(purchases[0]["item_id"], "hard");
     EXPECT_EQ(purchases[0]["amount"], 100);
+    EXPECT_EQ(purchases[0]["product_id"], "gold_pack_1") << "the bank reads what was bought";
     EXPECT_FALSE(purchases[0]["payment_id"].get<std::string>().empty());
 
     server.setOffers(json::array(

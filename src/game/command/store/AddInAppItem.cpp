@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "game/GlobalConst.h"
+#include "game/asset/common/bank/BankAssetList.h"
 #include "game/asset/common/inventory/InventoryItemAsset.h"
+#include "game/model/assets/CommonAssets.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/data/StatisticsEventType.h"
 #include "game/model/dataStorage/table/UserMetricsTableRecord.h"
@@ -24,6 +26,7 @@ using platform::core::Value;
 void AddInAppItem::inject(platform::mvc::Injector& in) {
     in.fill(_items, _social, _windowsList);
     if (in.hasMapping<UserMetricsTableRecord>()) in.fill(_metrics);
+    if (in.hasMapping<CommonAssets>()) in.fill(_common);
 }
 
 void AddInAppItem::execute(const Value& record) {
@@ -56,6 +59,7 @@ void AddInAppItem::execute(const Value& record) {
         Statistics::addAction(StatisticsAction("purchase", paymentId, "charged", true));
     }
     rememberCharged(paymentId);
+    markOfferBought(record.get("product_id").toText());
     _social->removeWaitingWindow();
     const auto item = _items->getItemAsset(itemId);
     if (!item) {
@@ -65,6 +69,17 @@ void AddInAppItem::execute(const Value& record) {
         return;
     }
     _windowsList->addWindow(std::make_shared<InfoWindowView>(item, InfoWindowView::PURCHASE_DONE));
+}
+
+void AddInAppItem::markOfferBought(const std::string& productId) {
+    if (productId.empty() || !_common || !_metrics) return;
+    const auto packs = _common->bankAssetList();
+    const auto offer = packs ? packs->oneTimeOffer() : nullptr;
+    if (!offer || offer->sku().value_or("") != productId || _metrics->offerBuyed()) return;
+    Value args = Value::object();
+    args.set("product_ID", productId);
+    const Statistics::Case bought(StatisticsEvent(StatisticsEventType::OFFER_BUYED, args));
+    _metrics->setOfferBuyed(true);
 }
 
 bool AddInAppItem::alreadyCharged(const std::string& paymentId) {

@@ -8,6 +8,7 @@
 
 namespace game {
 
+class CommonAssets;
 class ItemsController;
 class SocialController;
 class UserMetricsTableRecord;
@@ -19,7 +20,9 @@ class WindowsList;
 // the flag). The waiting window closes and an info window says what came. A payment is
 // credited once: the server offers a record until it has the charged mark, so a record
 // delivered again (by the session start and a poll alike) whose id has a pending case
-// or is among the ids charged lately (kept in the local store) is passed over.
+// or is among the ids charged lately (kept in the local store) is passed over. A record
+// of the bank's one-time offer (its "product_id" is the offer's SKU) marks the offer
+// bought, in the case "offer_buyed", whether a bank is open or not.
 class AddInAppItem {
 public:
     static constexpr const char* STORE_CHARGED = "chargedPurchases";
@@ -32,11 +35,13 @@ public:
 
 private:
     static void rememberCharged(const std::string& paymentId);
+    void markOfferBought(const std::string& productId);
 
     std::shared_ptr<ItemsController> _items;
     std::shared_ptr<SocialController> _social;
     std::shared_ptr<WindowsList> _windowsList;
     std::shared_ptr<UserMetricsTableRecord> _metrics;
+    std::shared_ptr<CommonAssets> _common;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/model/profile/UserSoftCurrencyValue.h"
 #include "game/model/sound/AudioPlayer.h"
 #include "game/model/store/BuyAttemptResult.h"
+#include "game/model/store/WaitingBuyRequest.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfBuyTransactionTestClass.h"
 #include "game/view/windows/bank/BankWindowView.h"
@@ -100,52 +101,76 @@ struct Purchase {
 }  // namespace
 
 void BuyItem::inject(platform::mvc::Injector& in) {
-    in.fill(_windows, _soft, _hard, _audio, _transaction);
+    in.fill(_windows, _soft, _hard, _audio, _transaction, _waiting);
 }
 
 void BuyItem::execute(const Items& items, bool showWindow, const std::shared_ptr<TutorialStep>&,
                       const Value& countPanel) {
-    if (canPay(items)) {
-        listenSpending(items);
+    if (_waiting->waiting(*_windows)) {
+        platform::core::Log::warning("buy: a request still waits for its answer; this one is refused");
+        return;
+    }
+    const BuyAttemptResult& result =
+        priceCheck(items, _soft->softCurrencyValue(), _hard->hardCurrencyValue());
+    if (result == BuyAttemptResult::SUCCESS) {
+        auto answer = listenSpending(items);
         if (showWindow)
-            openAccept(items, countPanel);
+            openAccept(items, countPanel, std::move(answer));
         else
             _transaction->dispatch(AcceptWindowView::transactionOf(items));
         return;
     }
-    if (showWindow) {
-        listenBank(items);
-        openAccept(items, countPanel);
+    if (result == BuyAttemptResult::FEW_CURRENCY) {
+        if (showWindow) {
+            openAccept(items, countPanel, listenBank(items));
+            return;
+        }
+        _transaction->dispatch(Value::list());
+        Purchase{items, _windows, _soft, _hard, _audio, _transaction}.openBank();
         return;
     }
-    _transaction->dispatch(Value::list());
-    Purchase{items, _windows, _soft, _hard, _audio, _transaction}.openBank();
+    platform::core::trace("buy: the request holds an item that is not for sale");
 }
 
-bool BuyItem::canPay(const Items& items) const {
+const BuyAttemptResult& BuyItem::priceCheck(const Items& items, int64_t softBalance, int64_t hardBalance) {
+    const BuyAttemptResult* result = &BuyAttemptResult::SUCCESS;
     int64_t soft = 0;
     int64_t hard = 0;
     for (const auto& item : items) {
-        if (!item || !item->attemptResult().success()) return false;
-        if (item->currency() == SOFT) soft += item->price();
-        if (item->currency() == HARD) hard += item->price();
+        const std::string currency = item ? item->currency() : std::string();
+        if (currency == SOFT) {
+            soft += item->price();
+        } else if (currency == HARD) {
+            hard += item->price();
+        } else {
+            result = &BuyAttemptResult::INVENTORY_LIMIT;
+            break;
+        }
+        const BuyAttemptResult& own = item->attemptResult();
+        if (own != BuyAttemptResult::SUCCESS) {
+            result = &own;
+            break;
+        }
     }
-    return soft <= _soft->softCurrencyValue() && hard <= _hard->hardCurrencyValue();
+    if (soft > softBalance || hard > hardBalance) result = &BuyAttemptResult::FEW_CURRENCY;
+    return *result;
 }
 
-void BuyItem::listenSpending(const Items& items) {
+platform::mvc::Connection BuyItem::listenSpending(const Items& items) {
     auto purchase = std::make_shared<Purchase>(Purchase{items, _windows, _soft, _hard, _audio, _transaction});
-    _transaction->addOnce([purchase](const Value& bought) { purchase->buy(bought); });
+    return _transaction->addOnce([purchase](const Value& bought) { purchase->buy(bought); });
 }
 
-void BuyItem::listenBank(const Items& items) {
+platform::mvc::Connection BuyItem::listenBank(const Items& items) {
     auto purchase = std::make_shared<Purchase>(Purchase{items, _windows, _soft, _hard, _audio, _transaction});
-    _transaction->addOnce([purchase](const Value& bought) { purchase->bank(bought); });
+    return _transaction->addOnce([purchase](const Value& bought) { purchase->bank(bought); });
 }
 
-void BuyItem::openAccept(const Items& items, const Value& countPanel) {
-    _windows->addWindow(std::make_shared<AcceptWindowView>(items, AcceptWindowView::BUY_ITEM, nullptr,
-                                                           !countPanel.isNullish()));
+void BuyItem::openAccept(const Items& items, const Value& countPanel, platform::mvc::Connection answer) {
+    auto dialog = std::make_shared<AcceptWindowView>(items, AcceptWindowView::BUY_ITEM, nullptr,
+                                                     !countPanel.isNullish());
+    _waiting->wait(std::move(answer), dialog);
+    _windows->addWindow(dialog);
 }
 
 }  // namespace game

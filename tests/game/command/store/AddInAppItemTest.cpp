@@ -159,3 +159,39 @@ TEST_F(AddInAppItemTest, ADesktopRuntimeHasNoPaymentsAndNoWaitingWindow) {
     social()->addWaitingWindow();
     EXPECT_EQ(waitingWindows(), 0u);
 }
+
+namespace {
+
+// The bank's one-time offer "gold_offer" (the first "event" pack) beside an ordinary pack.
+struct OfferCreditTest : AddInAppItemTest {
+    void SetUp() override {
+        project.replace(
+            project.find("\"town\""), 0,
+            R"("bank": [{"name": "gold1", "itemId": "hard", "sku": "sku.gold1", "addMoneyCount": 30},
+                                    {"name": "gold_offer", "itemId": "hard", "sku": "sku.offer", "type": "event"},
+                                    {"name": "late_offer", "itemId": "hard", "sku": "sku.late", "type": "event"}],
+                           )");
+        AddInAppItemTest::SetUp();
+    }
+    bool offerBought() { return in.getInstance<UserMetricsTableRecord>()->offerBuyed(); }
+};
+
+}  // namespace
+
+// The offer is marked bought when its record is credited, with no bank window open; any
+// other product leaves it on sale.
+TEST_F(OfferCreditTest, CreditingTheOneTimeOfferMarksItBoughtWithoutABank) {
+    credit(R"([{"payment_id": "o1", "item_id": "hard", "amount": 30, "product_id": "sku.gold1"},
+               {"payment_id": "o2", "item_id": "hard", "amount": 50, "product_id": "sku.late"},
+               {"payment_id": "o3", "item_id": "hard", "amount": 50}])");
+    EXPECT_FALSE(offerBought())
+        << "neither an ordinary pack, a later event pack nor a record without product";
+    credit(R"([{"payment_id": "o4", "item_id": "hard", "amount": 500, "product_id": "sku.offer"}])");
+    EXPECT_TRUE(offerBought());
+    const auto logged = pendingCases();
+    ASSERT_EQ(logged.size(), 5u);
+    EXPECT_EQ(logged[4].rfind("offer_buyed:", 0), 0u) << logged[4];
+    EXPECT_NE(logged[4].find("offer_buyed=true"), std::string::npos) << logged[4];
+    EXPECT_EQ(store()->get("statistic").get("actions").at(4).get("context").get("product_ID").toText(),
+              "sku.offer");
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,10 +8,13 @@
 #include "../../model/inventory/InventoryFixture.h"
 #include "game/command/store/BuyItem.h"
 #include "game/model/inventory/InventoryItemIml.h"
+#include "game/model/store/BuyAttemptResult.h"
+#include "game/model/store/WaitingBuyRequest.h"
 #include "game/notify/NtfBuyButtonClicked.h"
 #include "game/notify/NtfBuyTransactionTestClass.h"
 #include "game/view/windows/bank/BankWindowView.h"
 #include "game/view/windows/standart/AcceptWindowView.h"
+#include "platform/core/Log.h"
 
 using namespace game;
 using platform::core::Value;
@@ -27,6 +31,7 @@ struct BuyItemTest : inventorytest::InventoryFixture {
         InventoryFixture::SetUp();
         in.map<NtfBuyButtonClicked>().asSingleton();
         in.map<NtfBuyTransactionTestClass>().asSingleton();
+        in.map<WaitingBuyRequest>().asSingleton();
         wiring.commands->map<NtfBuyButtonClicked, BuyItem>();
         heard = transaction()->add([this](const Value& list) { answers.push_back(list.toJson()); });
     }
@@ -101,6 +106,8 @@ TEST_F(BuyItemTest, WithoutTheWindowAShortSumAnswersEmptyAndOpensTheBankOnTheFir
     const Case cases[] = {
         {{{"lamp", 2}}, "soft"},
         {{{"gem", 1}, {"lamp", 1}}, "hard"},
+        // Short of hard only: the bank still opens on the first entry's currency.
+        {{{"lamp", 1}, {"gem", 1}}, "soft"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bank);
@@ -170,4 +177,105 @@ TEST_F(BuyItemTest, AUnitTheBalanceNoLongerCoversIsNotBought) {
     EXPECT_EQ(soft()->softCurrencyValue(), 400) << "never below zero";
     EXPECT_EQ(items()->getItemCount("lamp"), 1);
     EXPECT_TRUE(boughtCases().empty());
+}
+
+// Soft 500 and hard 20 unless a case moves them; "lamp" costs 500 soft, "gem" 100 hard and
+// "token" has no currency: it is not for sale.
+TEST_F(BuyItemTest, ThePriceCheckWalksTheEntriesAndJudgesTheSumsLast) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, int>> wanted;
+        int addHard;
+        const BuyAttemptResult& expected;
+    };
+    const Case cases[] = {
+        {"each entry affordable, the sum not", {{"lamp", 2}}, 0, BuyAttemptResult::FEW_CURRENCY},
+        {"a price equal to the balance", {{"lamp", 1}}, 0, BuyAttemptResult::SUCCESS},
+        {"soft and hard, each sum on its own balance",
+         {{"lamp", 1}, {"gem", 2}},
+         180,
+         BuyAttemptResult::SUCCESS},
+        {"soft and hard, one hard unit short",
+         {{"lamp", 1}, {"gem", 2}},
+         179,
+         BuyAttemptResult::FEW_CURRENCY},
+        {"not for sale, the sums covered", {{"lamp", 1}, {"token", 1}}, 0, BuyAttemptResult::INVENTORY_LIMIT},
+        {"not for sale after sums over the balance",
+         {{"lamp", 2}, {"token", 1}},
+         0,
+         BuyAttemptResult::FEW_CURRENCY},
+        {"an entry its balance does not cover ends the walk",
+         {{"gem", 1}, {"token", 1}},
+         0,
+         BuyAttemptResult::FEW_CURRENCY},
+        {"nothing asked for", {}, 0, BuyAttemptResult::SUCCESS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hard()->appendHardCurrencyValue(c.addHard);
+        EXPECT_EQ(
+            BuyItem::priceCheck(units(c.wanted), soft()->softCurrencyValue(), hard()->hardCurrencyValue())
+                .name(),
+            c.expected.name());
+        hard()->spendHardCurrencyValue(c.addHard);
+    }
+}
+
+TEST_F(BuyItemTest, AnEntryNotForSaleEndsTheRequestSilentlyAndAnEmptyOneAnswersEmpty) {
+    for (bool ask : {false, true}) {
+        buy(units({{"lamp", 1}, {"token", 1}}), ask);
+        EXPECT_TRUE(answers.empty());
+        EXPECT_TRUE(opened<AcceptWindowView>().empty());
+        EXPECT_TRUE(opened<BankWindowView>().empty());
+        EXPECT_EQ(soft()->softCurrencyValue(), 500);
+    }
+    // Windows refresh on the empty answer of an empty request.
+    buy({}, false);
+    EXPECT_EQ(answers, std::vector<std::string>{"[]"});
+    EXPECT_TRUE(boughtCases().empty());
+}
+
+TEST_F(BuyItemTest, AcceptingThreeUnitsSpendsThreePricesAndGivesThreeUnitsInThreeCases) {
+    hard()->appendHardCurrencyValue(280);
+    buy(units({{"gem", 1}}), true, Value::object());
+    // The count panel lengthened the dialog's list by two copies of the first entry.
+    transaction()->dispatch(Value::list({Value("gem"), Value("gem"), Value("gem")}));
+    EXPECT_EQ(hard()->hardCurrencyValue(), 0);
+    EXPECT_EQ(items()->getItemCount("gem"), 3);
+    EXPECT_EQ(boughtCases(), (std::vector<std::string>{"gem", "gem", "gem"}));
+    EXPECT_EQ(buySounds(), 3);
+}
+
+TEST_F(BuyItemTest, ARequestWhileAnotherWaitsForItsDialogIsRefused) {
+    std::vector<std::string> logged;
+    platform::core::Log::setSink(
+        [&](platform::core::LogLevel, const std::string& line) { logged.push_back(line); });
+    hard()->appendHardCurrencyValue(180);
+    buy(units({{"gem", 1}}), true);
+    buy(units({{"gem", 1}}), true);
+    buy(units({{"lamp", 1}}), false);
+    platform::core::Log::setSink({});
+    EXPECT_EQ(opened<AcceptWindowView>().size(), 1u);
+    EXPECT_TRUE(answers.empty()) << "the request without the dialog was refused too";
+    ASSERT_EQ(
+        std::count_if(logged.begin(), logged.end(),
+                      [](const std::string& line) { return line.find("refused") != std::string::npos; }),
+        2)
+        << ::testing::PrintToString(logged);
+
+    transaction()->dispatch(Value::list({Value("gem")}));
+    EXPECT_EQ(hard()->hardCurrencyValue(), 100) << "one price, once";
+    EXPECT_EQ(items()->getItemCount("gem"), 1);
+
+    // Answered: the next request goes through. A dialog that leaves unanswered frees the
+    // request, and its listener buys nothing later.
+    windows->closeAllWindows();
+    buy(units({{"gem", 1}}), true);
+    windows->closeAllWindows();
+    buy(units({{"gem", 1}}), true);
+    EXPECT_EQ(opened<AcceptWindowView>().size(), 1u);
+    transaction()->dispatch(Value::list({Value("gem")}));
+    EXPECT_EQ(hard()->hardCurrencyValue(), 0);
+    EXPECT_EQ(items()->getItemCount("gem"), 2);
+    EXPECT_EQ(boughtCases(), (std::vector<std::string>{"gem", "gem"}));
 }

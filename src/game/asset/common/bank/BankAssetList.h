@@ -15,6 +15,12 @@ public:
     std::shared_ptr<BankAsset> getBankAssetAt(size_t index) const {
         return std::dynamic_pointer_cast<BankAsset>(getAt(index));
     }
+    // The bank's one-time offer: the first pack of the type "event", or none.
+    std::shared_ptr<BankAsset> oneTimeOffer() const {
+        for (size_t i = 0; i < size(); ++i)
+            if (auto pack = getBankAssetAt(i); pack && pack->type() == BankAsset::EVENT_OFFER) return pack;
+        return nullptr;
+    }
 };
 
 }  // namespace game

@@ -27,8 +27,8 @@ void DialogFixture::SetUp() {
     in.map<game::NtfRequestToDisposeShowMeHow>().asSingleton();
     in.map<game::NtfScrollToMapViewItemRequested>().asSingleton();
     if (!in.hasMapping<game::NtfReadyPlayOffline>()) in.map<game::NtfReadyPlayOffline>().asSingleton();
-    write(dir / "storage" / "common" / "_project.json", PROJECT);
-    write(dir / "storage" / "localization" / "en" / "texts.txt", TEXTS);
+    write(dir / "storage" / "common" / "_project.json", project);
+    write(dir / "storage" / "localization" / "en" / "texts.txt", englishTexts);
     game::LocalizationController::resetClassState();
     game::LocalizationController::currentLanguage("en");
     texts = std::make_shared<game::LocalizationController>();

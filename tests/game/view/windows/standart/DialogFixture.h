@@ -76,6 +76,9 @@ struct DialogFixture : windowtest::WindowFixture {
     size_t soundsSeen = 0;
     // The game's packs of common/x1 that the run finds, in place before the common assets load.
     std::vector<std::string> packs = {"window_accept", "window_info"};
+    // The common project data and the English texts, in place before the common assets load.
+    std::string project = PROJECT;
+    std::string englishTexts = TEXTS;
 
     void SetUp() override;
     void TearDown() override;
