@@ -10,15 +10,11 @@
 
 namespace game {
 
-// The show-me-how guide's wiring: its notifications.
+// The show-me-how guide's wiring: its notifications, its state and its commands.
 class ShowMeHowConfig : public FeatureConfig {
 public:
     // Mapped as singletons, first.
     using Notifications = TypeList<NtfScrollToMapViewItemRequested, NtfShowMeHowElementUI, NtfShowMeHowHide>;
-
-    // Notifications that their commands make shared instances; mapped as singletons here
-    // until those commands exist, so that senders and listeners already share one.
-    using AwaitingCommands = TypeList<NtfDisplayObjectsForShowMeHowObtained, NtfShowMeHowRequested>;
 
     void configure();
 };

@@ -30,6 +30,7 @@
 #include "game/model/room/AnomalyStack.h"
 #include "game/model/room/PlayRoomProfile.h"
 #include "game/model/screens/CurrentScreen.h"
+#include "game/model/showmehow/ShowMeHowState.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfRequestToDisposeShowMeHow.h"
 #include "game/notify/NtfScrollToMapViewItemRequested.h"
@@ -208,6 +209,9 @@ void ItemsFindController::findItem(const std::shared_ptr<InventoryItemAsset>& it
         return;
     }
     if (const auto labs = laboratories(id); !labs.empty()) {
+        // The laboratory's card of the item points at itself once the player is there.
+        if (_injector->hasMapping<ShowMeHowState>())
+            _injector->getInstance<ShowMeHowState>()->setShowCraftItem(id);
         goToPin(labs[static_cast<size_t>(_random->range(0, static_cast<int64_t>(labs.size()) - 1))]);
         return;
     }

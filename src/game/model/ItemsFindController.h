@@ -33,7 +33,8 @@ class WindowsList;
 // order: a room on the map that drops it, an active exchange point whose loot shows it, a
 // trade place that researches it, a collection that gives it. The rooms and the trade
 // places are the locations of every case, the blueprints a trade place researches come
-// from the research service. A room found this way is also promised: the next result of
+// from the research service, and a trade place's card of the item is to point at itself
+// (the show-me-how state's craft item). A room found this way is also promised: the next result of
 // that room gives the item if its own drops did not.
 class ItemsFindController : public IService {
 public:

@@ -222,15 +222,15 @@ TEST(ConfigurationNotifications, NoNotificationIsMappedAsASingletonByTwoConfigur
 TEST(ConfigurationNotifications, EveryNotificationSharedThroughACommandIsSharedAlready) {
     std::vector<std::string> awaiting = ApplicationConfig::AwaitingCommands::names();
     for (const auto& names :
-         {RoomConfig::AwaitingCommands::names(), TutorialConfig::AwaitingCommands::names(),
-          ShowMeHowConfig::AwaitingCommands::names()})
+         {RoomConfig::AwaitingCommands::names(), TutorialConfig::AwaitingCommands::names()})
         awaiting.insert(awaiting.end(), names.begin(), names.end());
     // Mapped to their commands now.
     const std::vector<std::string> commanded = qualified(
         {"NtfWriteProgressToStorage", "NtfCaseSectionStatusChanged", "NtfProfilePrepeared", "NtfInterviewEnd",
          "NtfPreloaderStarted", "NtfResourceCheckStarted", "NtfPreloaderCompleted", "NtfApplyItemEffect",
          "NtfAnimateCollectionCollect", "NtfWordItemsListBoxCreated", "NtfMapRoomOpen", "NtfMapRoomSelected",
-         "NtfPlayRoomSuspended", "NtfPlayRoomClickMissed", "NtfStandartBuyItem"});
+         "NtfPlayRoomSuspended", "NtfPlayRoomClickMissed", "NtfStandartBuyItem",
+         "NtfDisplayObjectsForShowMeHowObtained", "NtfShowMeHowRequested"});
     std::vector<std::string> shared = awaiting;
     shared.insert(shared.end(), commanded.begin(), commanded.end());
     std::sort(shared.begin(), shared.end());

@@ -5,6 +5,7 @@
 #include "game/asset/common/AssetItemWithCount.h"
 #include "game/asset/common/inventory/InventoryItemAsset.h"
 #include "game/asset/common/inventory/ItemKinds.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/model/buffs/BuffTypes.h"
@@ -12,6 +13,7 @@
 #include "game/model/inventory/InventoryItemIml.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/profile/UserSoftCurrencyValue.h"
+#include "game/model/showmehow/ShowMeHowState.h"
 #include "game/model/sound/AudioPlayer.h"
 #include "game/model/text/ClockText.h"
 #include "game/model/windows/WindowsList.h"
@@ -21,6 +23,7 @@
 #include "game/notify/NtfCraftStarted.h"
 #include "game/notify/NtfInventoryItemAssetAdded.h"
 #include "game/utils/FillIfMapped.h"
+#include "game/utils/Links.h"
 #include "game/view/ApplicationView.h"
 #include "game/view/laboratory/CraftBlueprintView.h"
 #include "game/view/laboratory/CraftSlotView.h"
@@ -98,6 +101,23 @@ void CraftBlueprintMediator::completed() {
     _sources.push_back(_soft->propertyChangedSignal().add(_life.guard(
         [this](INotifyPropertyChanged*, const std::string&, const platform::core::Value&) { refresh(); })));
     refresh();
+    pointIfGuidedTo();
+}
+
+// A show-me-how guide that led here for this card's item points at its buy or examine button.
+void CraftBlueprintMediator::pointIfGuidedTo() {
+    const auto state =
+        _injector->hasMapping<ShowMeHowState>() ? _injector->getInstance<ShowMeHowState>() : nullptr;
+    const auto& result = _view->blueprint()->resultItem();
+    if (!state || !state->takeShowCraftItem(result ? result->id().value_or("") : "",
+                                            _view->blueprint()->id().value_or("")))
+        return;
+    UIButton* button = _view->recipe() ? _view->buyButton() : _view->startButton();
+    if (!button) return;
+    auto arrow = std::make_shared<AnimatedWindowView>(Links::ARROW, true);
+    arrow->setName(GUIDE_ARROW);
+    arrow->setTouchable(false);
+    button->addChild(arrow);
 }
 
 void CraftBlueprintMediator::refresh(bool slotBought) {

@@ -37,6 +37,8 @@ public:
     static constexpr double HINT_MS = 3000;
     static constexpr const char* HINT_TEXT = "control_craft/no_free_cell/text";
     static constexpr const char* START_SOUND = "app:/common/sounds/sounds/ResearchStart.mp3";
+    // The pointer a show-me-how guide leaves on the card's button.
+    static constexpr const char* GUIDE_ARROW = "arrow_yellow";
 
     // The soft cost shown for a soft requirement of `count` under "research_coast" buffs
     // of `power` percent: the count less its share, the fraction cut.
@@ -71,6 +73,7 @@ private:
     bool freeSlot() const;
     void showHint();
     void openResultInfo();
+    void pointIfGuidedTo();
 
     platform::mvc::Injector* _injector = nullptr;
     std::shared_ptr<CraftBlueprintView> _view;

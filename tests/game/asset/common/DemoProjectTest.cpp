@@ -16,6 +16,7 @@
 #include "game/asset/common/cases/CaseAssetList.h"
 #include "game/asset/common/cases/QuestAssetList.h"
 #include "game/asset/common/cases/QuestTaskAssetList.h"
+#include "game/asset/common/cases/ShowMeHowStepAsset.h"
 #include "game/asset/common/collections/CollectionAsset.h"
 #include "game/asset/common/events/GameEventsAssetList.h"
 #include "game/asset/common/gameLocations/GameLocationAssetList.h"
@@ -56,6 +57,7 @@
 #include "game/model/cases/quest/tasks/QuestTaskType.h"
 #include "game/model/interviews/InterviewScene.h"
 #include "game/model/powerUPs/PowerUPType.h"
+#include "game/model/showmehow/ShowMeHowType.h"
 #include "game/view/windows/InfoWindowView.h"
 #include "platform/core/Utf16.h"
 #include "support/ContentDir.h"
@@ -137,6 +139,23 @@ TEST_F(DemoProject, HoldsTheCasesTownAndEveryTaskKind) {
     EXPECT_EQ(harbour->gameLocationAssetList()->getGameLocation("harbour_lab")->character(), "keeper_mira");
     EXPECT_NE(common->sideQuestsAssetList()->getSideQuest("cq_vera_tea"), nullptr);
     EXPECT_EQ(common->dailyQuestAssetList()->size(), 3u);
+}
+
+// Every task of the demo's quests names its guidance, of the kind its task kind asks for.
+TEST_F(DemoProject, EveryTaskNamesTheGuidanceOfItsKind) {
+    const std::map<std::string, std::string> guidance = {
+        {"room", "location"},           {"anyroom", "location"},  {"mode", "location"},
+        {"item", "location"},           {"anomaly", "location"},  {"minigame", "location"},
+        {"repeated", "location"},       {"craft", "research"},    {"research", "research"},
+        {"collection", "collection"},   {"snetchen", "snetchen"}, {"puzzle", "puzzle"},
+        {"puzzlePiece", "puzzle_piece"}};
+    for (const auto& quest : quests())
+        for (const auto& task : all<QuestTaskAsset>(*quest->tasks())) {
+            const std::string where = quest->id().value_or("") + " " + task->id().value_or("");
+            const auto& step = task->showMeHowStepAsset();
+            ASSERT_NE(step, nullptr) << where;
+            EXPECT_EQ(step->type().name(), guidance.at(task->type().name())) << where;
+        }
 }
 
 TEST_F(DemoProject, ItemsOfEveryKindMergedWithTheCases) {

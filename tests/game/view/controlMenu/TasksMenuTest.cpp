@@ -4,6 +4,7 @@
 
 #include "TasksMenuFixture.h"
 #include "game/asset/uiElements/UIButton.h"
+#include "game/model/showmehow/ShowMeHowState.h"
 #include "game/notify/NtfQuestStarted.h"
 #include "game/notify/NtfQuestTaskCompleted.h"
 #include "game/notify/NtfShowMeQuestPanel.h"
@@ -209,6 +210,18 @@ TEST_F(TasksMenuTest, TutorialGatesKeepTheArrowsAway) {
     openMenu();
     EXPECT_EQ(arrow("arrow_yellow"), nullptr);
     tutors->running["player_room_tutor"]->done = true;
+    in.getInstance<game::NtfShowMeQuestPanel>()->dispatch(true);
+    EXPECT_NE(arrow("arrow_yellow"), nullptr);
+}
+
+TEST_F(TasksMenuTest, ShowMeHowGuidanceKeepsTheArrowsAway) {
+    in.map<game::ShowMeHowState>().asSingleton();
+    const auto guidance = in.getInstance<game::ShowMeHowState>();
+    guidance->setActive(true);
+    startStory();
+    openMenu();
+    EXPECT_EQ(arrow("arrow_yellow"), nullptr);
+    guidance->setActive(false);
     in.getInstance<game::NtfShowMeQuestPanel>()->dispatch(true);
     EXPECT_NE(arrow("arrow_yellow"), nullptr);
 }

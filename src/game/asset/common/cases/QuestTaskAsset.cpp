@@ -5,6 +5,7 @@
 #include "game/model/cases/quest/tasks/QuestTaskType.h"
 #include "game/model/showmehow/ShowMeHowType.h"
 #include "game/utils/StaticConstSheet.h"
+#include "platform/core/Log.h"
 
 namespace game {
 
@@ -26,8 +27,12 @@ QuestTaskAsset::QuestTaskAsset(std::shared_ptr<AssetEnvironment> env, Value sour
     if (_type == &QuestTaskType::CRAFT) _targetImage = *getFirst("targetImage", DEFAULT_TARGET_IMAGE);
 
     // A task without show-me-how help, or whose help is of the kind "none", has no
-    // step; only a kind that is named and unknown is a fault in the data.
+    // step (the server's files hold such tasks); only a kind that is named and unknown is
+    // a fault in the data.
     const Value step = this->source().get("stepShowMeHow");
+    if (!step.isObject())
+        platform::core::Log::info("quest task " + id().value_or("") +
+                                  ": no stepShowMeHow, read with no guidance");
     const std::string kind =
         AssetValues::memberText(step, "type").value_or(std::string(StaticConstSheet::NONE));
     if (kind != StaticConstSheet::NONE)

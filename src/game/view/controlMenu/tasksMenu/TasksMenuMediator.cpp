@@ -20,6 +20,7 @@
 #include "game/model/cases/quest/tasks/QuestTaskType.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/screens/LocationType.h"
+#include "game/model/showmehow/ShowMeHowState.h"
 #include "game/model/sideQuests/SideQuests.h"
 #include "game/model/sound/AudioPlayer.h"
 #include "game/model/tutorials/Tutorial.h"
@@ -96,6 +97,7 @@ void TasksMenuMediator::inject(platform::mvc::Injector& in) {
         _nativeStage = in.getInstance<platform::display::NativeStage>();
     if (in.hasMapping<EffectsLayer>()) _effectsLayer = in.getInstance<EffectsLayer>();
     if (in.hasMapping<TutorialController>()) _tutorials = in.getInstance<TutorialController>();
+    if (in.hasMapping<ShowMeHowState>()) _showMeHowState = in.getInstance<ShowMeHowState>();
     _questWindows = std::make_shared<QuestWindows>(in);
 }
 
@@ -438,8 +440,8 @@ void TasksMenuMediator::placeArrow(AnimatedWindowView& arrow, TaskView& target) 
 
 void TasksMenuMediator::showArrows() {
     removeYellowArrow();
-    // No show-me-how guidance runs in this build: only an open window keeps the arrows away.
-    if (windowOpen()) return;
+    // Show-me-how guidance and an open window keep the arrows away.
+    if (windowOpen() || (_showMeHowState && _showMeHowState->active())) return;
     _yellowArrow = std::make_shared<AnimatedWindowView>(Links::ARROW, true, _life.guard([this] {
         if (!_yellowArrow || !_yellowTarget) return;
         placeArrow(*_yellowArrow, *_yellowTarget);

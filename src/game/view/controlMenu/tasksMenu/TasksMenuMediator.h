@@ -38,6 +38,7 @@ class NtfSnetchenItemPurchased;
 class QuestAsset;
 class QuestWindows;
 class ScreenSidePanel;
+class ShowMeHowState;
 class SideQuests;
 class TaskView;
 class TasksMenuView;
@@ -143,6 +144,7 @@ private:
     std::shared_ptr<EffectsLayer> _effectsLayer;
     std::shared_ptr<TutorialController> _tutorials;
     std::shared_ptr<QuestWindows> _questWindows;
+    std::shared_ptr<ShowMeHowState> _showMeHowState;
 
     std::shared_ptr<platform::controls::LayoutGroup> _column;
     bool _scrolls = false;

@@ -11,8 +11,10 @@
 #include "game/asset/common/cases/QuestTaskAssetList.h"
 #include "game/asset/common/cases/QuestTaskCollectionAsset.h"
 #include "game/asset/common/cases/QuestTaskPuzzlePieceAsset.h"
+#include "game/asset/common/cases/QuestTaskResearchAsset.h"
 #include "game/asset/common/cases/QuestTaskRoomAsset.h"
 #include "game/asset/common/cases/QuestTaskSnetchenAsset.h"
+#include "game/asset/common/cases/ShowMeHowStepAsset.h"
 #include "game/asset/common/gameLocations/GameLocationAsset.h"
 #include "game/asset/common/inventory/InventoryItemAsset.h"
 #include "game/asset/common/inventory/ItemKinds.h"
@@ -44,6 +46,8 @@
 #include "game/model/room/RoomRewards.h"
 #include "game/model/screens/CurrentScreen.h"
 #include "game/model/screens/LocationType.h"
+#include "game/model/showmehow/ShowMeHowState.h"
+#include "game/model/showmehow/ShowMeHowType.h"
 #include "game/model/sideQuests/SideQuests.h"
 #include "game/model/social/FriendsController.h"
 #include "game/model/social/SocialBuffs.h"
@@ -525,6 +529,7 @@ void QuestWindowMediator::checkRoom() {
                 GO_TO_DELAY_MS);
             _ntfShowMeHowRequested->dispatch(task, location);
             _ntfShowMeHowHide->dispatch();
+            pointLaboratoryAt(*task);
         } else if (&task->type() == &QuestTaskType::PUZZLE || &task->type() == &QuestTaskType::PUZZLE_PIECE) {
             // The puzzle tutorial may take over; else the album, or the task's puzzle, opens
             // once this window has gone.
@@ -541,6 +546,17 @@ void QuestWindowMediator::checkRoom() {
         return;
     }
     closeWindow();
+}
+
+// A research task's item: the laboratory's card of it points at itself. Set after the
+// request, since every new guide drops the item pending.
+void QuestWindowMediator::pointLaboratoryAt(const QuestTaskAsset& task) {
+    const auto& step = task.showMeHowStepAsset();
+    const auto* research = dynamic_cast<const QuestTaskResearchAsset*>(&task);
+    if (!step || step->type() != ShowMeHowType::RESEARCH || !research || !research->target() ||
+        !injector()->hasMapping<ShowMeHowState>())
+        return;
+    injector()->getInstance<ShowMeHowState>()->setShowCraftItem(research->target());
 }
 
 void QuestWindowMediator::openPuzzleWindow(const QuestTaskAsset& task) {

@@ -102,6 +102,7 @@ private:
     // Whether the puzzle tutorial, not yet begun, runs in place of the puzzle's window.
     bool puzzleTutorTakesOver();
     void openPuzzleWindow(const QuestTaskAsset& task);
+    void pointLaboratoryAt(const QuestTaskAsset& task);
     // Completes each of `quests` that runs `quest`.
     static void completeRunning(const std::vector<std::shared_ptr<Quest>>& quests, const QuestAsset& quest);
     void tutorialStepIfNoWindow();

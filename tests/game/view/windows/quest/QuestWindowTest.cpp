@@ -20,6 +20,7 @@
 #include "game/model/screens/queue/inter/IIntermediateScreenParam.h"
 #include "game/model/screens/queue/inter/IntermediateScreenDisplayParam.h"
 #include "game/model/screens/queue/inter/IntermediateScreenDusplayOn.h"
+#include "game/model/showmehow/ShowMeHowState.h"
 #include "game/notify/NtfAnimateQuestIcon.h"
 #include "game/notify/NtfCollectionReady.h"
 #include "game/notify/NtfGenerateDropItem.h"
@@ -468,6 +469,29 @@ TEST_F(QuestGoToTest, AGoToALaboratoryWithoutItsScreenLeavesThePlayerOnTheMap) {
     EXPECT_TRUE(loggedLike("no screen for laboratory"));
     EXPECT_EQ(in.getInstance<CurrentScreen>()->locationType(), LocationType::MAP);
     EXPECT_FALSE(FaderEffector::hasFadeEffect());
+}
+
+// A research task's go-to leaves its item for the laboratory's card, after the request,
+// which drops any item pending.
+TEST_F(QuestGoToTest, AResearchTaskLeavesItsItemForTheLaboratoryAfterItsRequest) {
+    in.map<ScreenClasses>().toValue(std::make_shared<NoLaboratory>());
+    in.map<ShowMeHowState>().asSingleton();
+    const auto guidance = in.getInstance<ShowMeHowState>();
+    listening.push_back(in.getInstance<NtfShowMeHowRequested>()->add(
+        [guidance](const auto&, const auto&) { guidance->setShowCraftItem(std::nullopt); }));
+    startStory(R"({"data": {
+  "room": [{"name": "harbour_lab", "roomSkillLevel": [{"name": "1", "enterCost": 0, "gameMode": [{"name": "words"}]}]}],
+  "gameLocation": [{"name": "harbour_lab", "roomProfile": ["harbour_lab"], "character": "inspector_vera"}],
+  "quest": [{"name": "l.1", "task": [{"name": "t1", "type": "craft", "roomID": "harbour_lab", "target": "bp_lens",
+                                      "stepShowMeHow": {"type": "research", "idObjectToShow": "bp_lens"}}]}]
+}})");
+    guidance->setShowCraftItem("bp_old");
+    const auto window = openQuest("l.1");
+    press(*window, "btn_quest");
+    EXPECT_EQ(guidance->showCraftItem(), "bp_lens");
+    // The laboratory is asked for, and refused here.
+    advance(1);
+    wait(600);
 }
 
 // The collections icon of the navigation bar tells each running collection task, before
