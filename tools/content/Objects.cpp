@@ -571,6 +571,74 @@ void chair(Canvas& c, const Colour& w) {
     c.rect(82, 80, 8, 48, 2).fill(dr::lit(w.darker(0.1), 1));
 }
 
+// The apartment's furniture.
+void armchair(Canvas& c, const Colour& f) {
+    c.rect(14, 118, 10, 22, 3).fill(dr::lit(WOOD.darker(0.2), 1));
+    c.rect(126, 118, 10, 22, 3).fill(dr::lit(WOOD.darker(0.2), 1));
+    c.rect(24, 4, 102, 84, 26).fill(dr::round(f, 1.3));
+    c.rect(36, 16, 78, 60, 18).stroke(f.darker(0.25).withAlpha(0.6), 2);
+    c.rect(22, 74, 106, 46, 14).fill(dr::lit(f.lighter(0.1), 1.4));
+    c.rect(0, 50, 34, 76, 16).fill(dr::round(f.darker(0.08), 1.3));
+    c.rect(116, 50, 34, 76, 16).fill(dr::round(f.darker(0.08), 1.3));
+}
+
+void sofa(Canvas& c, const Colour& f) {
+    for (const double x : {22.0, 270.0}) c.rect(x, 120, 10, 20, 3).fill(dr::lit(WOOD.darker(0.2), 1));
+    c.rect(22, 4, 256, 80, 24).fill(dr::round(f, 1.3));
+    for (const double x : {40.0, 150.0}) c.rect(x, 16, 108, 60, 16).stroke(f.darker(0.25).withAlpha(0.6), 2);
+    c.rect(20, 72, 260, 50, 14).fill(dr::lit(f.lighter(0.1), 1.4));
+    c.moveTo(150, 76).lineTo(150, 118).stroke(f.darker(0.3), 2);
+    c.rect(0, 46, 36, 80, 16).fill(dr::round(f.darker(0.08), 1.3));
+    c.rect(264, 46, 36, 80, 16).fill(dr::round(f.darker(0.08), 1.3));
+    c.circle(88, 46, 20).fill(dr::round(hex("#f2c94c"), 1.2));
+}
+
+void curtains(Canvas& c, const Colour& f) {
+    c.moveTo(0, 12).lineTo(300, 12);
+    c.tube(BRASS, 8);
+    for (const double x : {8.0, 292.0}) c.circle(x, 12, 9).fill(dr::round(BRASS, 1.2));
+    for (const bool left : {true, false}) {
+        const double edge = left ? 8 : 292, inner = left ? 112 : 188, waist = left ? 70 : 230;
+        c.moveTo(edge, 18)
+            .lineTo(inner, 18)
+            .curveTo(inner - (left ? 4 : -4), 150, waist, 200, waist, 250)
+            .curveTo(waist, 300, inner, 360, inner + (left ? 6 : -6), 416)
+            .lineTo(edge, 416)
+            .close()
+            .fill(dr::lit(f, 1.5));
+        for (double x = left ? 24 : 204; x < (left ? 100 : 284); x += 22)
+            c.moveTo(x, 24)
+                .curveTo(x + 4, 140, x - 2, 300, x + 2, 410)
+                .stroke(f.darker(0.3).withAlpha(0.55), 2.5);
+        c.rect(waist - 24, 238, 48, 12, 5).fill(dr::lit(hex("#e0b060"), 1));
+    }
+}
+
+void bookcase(Canvas& c, const Colour& w) {
+    c.rect(0, 0, 160, 260, 4).fill(dr::lit(w, 1.4));
+    c.rect(10, 10, 140, 240, 2).fill(dr::flat(w.darker(0.45)));
+    const std::vector<Colour> spines = {hex("#8e3b3b"), hex("#2f5d8a"), hex("#3d7a4a"),
+                                        hex("#c9a640"), hex("#6a4a8a"), hex("#b86a2e")};
+    for (int shelf = 0; shelf < 4; ++shelf) {
+        const double bottom = 66 + shelf * 60;
+        double x = 14;
+        for (int book = 0; x < 140; ++book) {
+            const double width = 10 + (book * 7 + shelf * 3) % 9, height = 36 + (book * 5 + shelf) % 14;
+            if (x + width > 146) break;
+            c.rect(x, bottom - height, width, height, 1)
+                .fill(dr::lit(spines[(book + shelf) % spines.size()], 1));
+            x += width + 2;
+        }
+        c.rect(6, bottom, 148, 8, 1).fill(dr::lit(w.lighter(0.1), 1));
+    }
+}
+
+void coffeeTable(Canvas& c, const Colour& w) {
+    for (const double x : {22.0, 164.0}) c.rect(x, 30, 14, 60, 3).fill(dr::lit(w.darker(0.15), 1.2));
+    c.ellipse(100, 24, 100, 22).fill(dr::lit(w, 1.5));
+    c.ellipse(100, 20, 88, 16).stroke(w.lighter(0.25).withAlpha(0.7), 2);
+}
+
 void fish(Canvas& c, const Colour& f) {
     c.polygon({{78, 22}, {100, 4}, {94, 22}, {100, 40}}).fill(dr::lit(f.darker(0.1), 1.2));
     c.moveTo(4, 22)
@@ -1060,6 +1128,12 @@ const std::map<std::string, Kind>& catalogue() {
         {"gas_can", {70, 80, "#c0392b", gasCan}},
         {"books", {90, 70, "#3a5a8a", books}},
         {"table", {200, 110, "#6e4a2e", table}},
+        // the apartment's furniture
+        {"armchair", {150, 140, "#a04a3a", armchair}},
+        {"sofa", {300, 140, "#3a6a8a", sofa}},
+        {"curtains", {300, 420, "#7a2e3e", curtains}},
+        {"bookcase", {160, 260, "#6e4a2e", bookcase}},
+        {"coffee_table", {200, 90, "#7a5230", coffeeTable}},
         // pictures' objects
         {"lighthouse", {100, 136, "#c0392b", lighthouse}},
         {"ring", {80, 80, "#c9a640", brassRing}},

@@ -498,6 +498,17 @@ std::vector<Pictures::Recipe> Pictures::appPictures() {
         {"items/puzzle_pieces.png", iconBadge("#8e44ad", "puzzle-piece")},
         {"cross.png", cross},
         {"no_anomaly.png", iconBadge("#5a3a72", "ban")},
+        // The comfort window's picture of the apartment.
+        {"player_room_preview.png",
+         texture(280, 180,
+                 json::array({rect(0, 0, 280, 120, vertical(0, 120, "#e8d8b8", "#cdb890")),
+                              rect(0, 120, 280, 60, vertical(120, 180, "#9a6a3c", "#6e4a2a")),
+                              rect(100, 14, 90, 74, vertical(14, 88, "#2c3e6a", "#f2c94c"), 3),
+                              object("curtains", 80, 6, 130, 100, "#7a2e3e"),
+                              object("bookcase", 10, 30, 50, 90, "#6e4a2e"),
+                              object("sofa", 150, 96, 120, 60, "#3a6a8a"),
+                              object("armchair", 20, 110, 60, 60, "#a04a3a"),
+                              object("coffee_table", 96, 140, 70, 32, "#7a5230")}))},
     };
 }
 

@@ -13,11 +13,33 @@
 
 namespace game {
 
+class CoffeeMediator;
+class CoffeeView;
+class DecorClockMediator;
+class DecorClockView;
 class DecorController;
+class DecorMediator;
+class DecorView;
+class PlayerRoomDecorMediator;
+class PlayerRoomDecorView;
+class PlayerRoomInfoMediator;
+class PlayerRoomInfoView;
+class PlayerRoomMediator;
 class PlayerRoomNavigator;
+class PlayerRoomView;
+class StarsPanelMediator;
+class StarsPanelView;
+
+// A view class and the mediator its views are given.
+template <class V, class M>
+struct Mediated {
+    using View = V;
+    using Mediator = M;
+};
 
 // The player room's wiring: its notifications, the navigator and the decor pieces'
-// controller, which the restart request removes again.
+// controller, which the restart request removes again, the windows the controller opens,
+// and the apartment's views with their mediators.
 class PlayerRoomConfig : public FeatureConfig {
 public:
     // Mapped as singletons, first.
@@ -28,9 +50,18 @@ public:
     // The services, made on first request; removed on restart in this order.
     using Services = TypeList<PlayerRoomNavigator, DecorController>;
 
-    void configure();
+    // The apartment's views with their mediators.
+    using Mediators =
+        TypeList<Mediated<PlayerRoomView, PlayerRoomMediator>,
+                 Mediated<PlayerRoomDecorView, PlayerRoomDecorMediator>, Mediated<DecorView, DecorMediator>,
+                 Mediated<DecorClockView, DecorClockMediator>, Mediated<CoffeeView, CoffeeMediator>,
+                 Mediated<StarsPanelView, StarsPanelMediator>,
+                 Mediated<PlayerRoomInfoView, PlayerRoomInfoMediator>>;
 
-private:
+    void configure();
+    // Gives each view of the list its mediator.
+    static void mapMediators(platform::mvc::MediatorMap& map);
+
     RestartListener _restart;
 };
 

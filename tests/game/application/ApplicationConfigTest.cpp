@@ -12,6 +12,7 @@
 #include "game/GameRoot.h"
 #include "game/KestrovaMobile.h"
 #include "game/application/ApplicationConfig.h"
+#include "game/application/PlayerRoomConfig.h"
 #include "game/asset/common/AssetEnvironment.h"
 #include "game/asset/common/AssetEnvironmentRoot.h"
 #include "game/asset/common/cases/QuestAsset.h"
@@ -45,6 +46,7 @@
 #include "game/model/localNotification/LocalNotifiController.h"
 #include "game/model/phoneDialogs/PhoneContact.h"
 #include "game/model/playerRoom/DecorController.h"
+#include "game/model/playerRoom/DecorWindows.h"
 #include "game/model/puzzles/Puzzles.h"
 #include "game/model/research/Researches.h"
 #include "game/model/room/RoomGameModeType.h"
@@ -92,7 +94,22 @@
 #include "game/view/minigames/hexagon/MinigameHexagonView.h"
 #include "game/view/minigames/pair/MinigamePairItemView.h"
 #include "game/view/minigames/pair/MinigamePairView.h"
+#include "game/view/playerRoom/CoffeeMediator.h"
+#include "game/view/playerRoom/CoffeeView.h"
+#include "game/view/playerRoom/PlayerRoomMediator.h"
 #include "game/view/playerRoom/PlayerRoomNavigator.h"
+#include "game/view/playerRoom/PlayerRoomView.h"
+#include "game/view/playerRoom/StarsPanelMediator.h"
+#include "game/view/playerRoom/StarsPanelView.h"
+#include "game/view/playerRoom/decor/DecorClockMediator.h"
+#include "game/view/playerRoom/decor/DecorClockView.h"
+#include "game/view/playerRoom/decor/DecorMediator.h"
+#include "game/view/playerRoom/decor/DecorView.h"
+#include "game/view/playerRoom/decor/PlayerRoomDecorMediator.h"
+#include "game/view/playerRoom/decor/PlayerRoomDecorView.h"
+#include "game/view/playerRoom/windows/PlayerRoomDecorWindows.h"
+#include "game/view/playerRoom/windows/PlayerRoomInfoMediator.h"
+#include "game/view/playerRoom/windows/PlayerRoomInfoView.h"
 #include "game/view/smartphone/PhoneContactController.h"
 #include "game/view/smartphone/PhoneDialogLines.h"
 #include "game/view/smartphone/SmartphoneAnswerSlotView.h"
@@ -579,6 +596,33 @@ TEST(ApplicationConfig, ThePurchaseRoadIsWiredInTheGame) {
     in.getInstance<NtfApplyPurchase>()->dispatch(pending);
     EXPECT_TRUE(pending->isReporting("wired-1"));
     EXPECT_TRUE(in.hasMapping<NtfAddInAppItem>());
+}
+
+// The apartment is the game's own: its configuration pairs each of its views with its
+// mediator, the game applies the list (the room content on the stage is mediated), and the
+// decor controller's full-comfort window is the view's.
+TEST(ApplicationConfig, TheApartmentsViewsAreMappedInTheGame) {
+    using platform::mvc::typeName;
+    EXPECT_EQ(PlayerRoomConfig::Mediators::names(),
+              (std::vector<std::string>{typeName<Mediated<PlayerRoomView, PlayerRoomMediator>>(),
+                                        typeName<Mediated<PlayerRoomDecorView, PlayerRoomDecorMediator>>(),
+                                        typeName<Mediated<DecorView, DecorMediator>>(),
+                                        typeName<Mediated<DecorClockView, DecorClockMediator>>(),
+                                        typeName<Mediated<CoffeeView, CoffeeMediator>>(),
+                                        typeName<Mediated<StarsPanelView, StarsPanelMediator>>(),
+                                        typeName<Mediated<PlayerRoomInfoView, PlayerRoomInfoMediator>>()}));
+    StartedGame game;
+    const auto room = std::make_shared<PlayerRoomView>();
+    GameRoot::displayList()->stage().addChild(room);
+    EXPECT_TRUE(game.context().mediatorMap().isMediated(*room));
+    GameRoot::displayList()->stage().removeChild(room);
+    const auto clock = std::make_shared<DecorClockView>(nullptr);
+    GameRoot::displayList()->stage().addChild(clock);
+    EXPECT_TRUE(game.context().mediatorMap().isMediated(*clock));
+    GameRoot::displayList()->stage().removeChild(clock);
+    platform::mvc::Injector& in = game.injector();
+    ASSERT_TRUE(in.hasMapping<DecorWindows>());
+    EXPECT_TRUE(std::dynamic_pointer_cast<PlayerRoomDecorWindows>(in.getInstance<DecorWindows>()));
 }
 
 // The bank's views get their mediators in the game, and its bus and the buy flow (with the

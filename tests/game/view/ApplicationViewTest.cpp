@@ -32,8 +32,10 @@
 #include "game/view/map/MapScreenMediator.h"
 #include "game/view/map/MapScreenView.h"
 #include "game/view/map/PinPlacementView.h"
+#include "game/view/playerRoom/PlayerRoomMediator.h"
 #include "game/view/playerRoom/PlayerRoomScreenMediator.h"
 #include "game/view/playerRoom/PlayerRoomScreenView.h"
+#include "game/view/playerRoom/PlayerRoomView.h"
 #include "game/view/preloader/PreloaderScreenMediator.h"
 #include "game/view/preloader/PreloaderScreenView.h"
 #include "game/view/preloader/WaitingSplashView.h"
@@ -123,6 +125,7 @@ struct ApplicationViewTest : screenstest::ScreensFixture {
         mediators->map<MapScreenView>().toMediator<MapScreenMediator>();
         mediators->map<CaseContentView>().toMediator<CaseContentMediator>();
         mediators->map<PlayerRoomScreenView>().toMediator<PlayerRoomScreenMediator>();
+        mediators->map<PlayerRoomView>().toMediator<PlayerRoomMediator>();
         mediators->watch(*tree);
     }
 
@@ -153,6 +156,13 @@ struct ApplicationViewTest : screenstest::ScreensFixture {
         if (!assets->refers.empty()) assets->refers.back()->resourcesComplete({});
         in.getInstance<NtfAllSnetchensLoaded>()->dispatch();
         return std::dynamic_pointer_cast<MapScreenView>(view->activeScreen());
+    }
+    // The apartment shown, its packs answered (empty: an empty room, ready at once).
+    std::shared_ptr<PlayerRoomScreenView> showPlayerRoom() {
+        screen->changeLocation(LocationType::PLAYER_ROOM);
+        EXPECT_FALSE(assets->refers.empty()) << "the apartment asks for its packs";
+        if (!assets->refers.empty()) assets->refers.back()->resourcesComplete({});
+        return std::dynamic_pointer_cast<PlayerRoomScreenView>(view->activeScreen());
     }
     // The dimming image while it is in the screen layer, else null.
     platform::display::DisplayObject* dimming() {
@@ -376,9 +386,7 @@ TEST_F(ApplicationViewTest, ALocationChangeDropsTheDimmingWithTheOldScreenUntilT
     advance(0.15);
     ASSERT_TRUE(dimming());
 
-    screen->changeLocation(LocationType::PLAYER_ROOM);
-    ASSERT_TRUE(std::dynamic_pointer_cast<PlayerRoomScreenView>(view->activeScreen()))
-        << "the player room reports ready at once";
+    ASSERT_TRUE(showPlayerRoom()) << "an empty room is ready at once";
     EXPECT_EQ(dimming(), nullptr) << "left with the map";
     windows->closeAllWindows();
     windows->setworkingTrigger(false);
@@ -501,6 +509,6 @@ TEST_F(ApplicationViewTest, TheMapKeepsTheBuildVersionAndOpensTheVersionWindowOn
         ASSERT_TRUE(showMap());
         EXPECT_EQ(store->get("version").toText(), "1.1.51");
         EXPECT_EQ(versionWindows() - before, c.opens ? 1 : 0);
-        screen->changeLocation(LocationType::PLAYER_ROOM);
+        showPlayerRoom();
     }
 }

@@ -20,7 +20,6 @@
 #include "game/notify/NtfDecorUpgradeComplete.h"
 #include "game/utils/FillIfMapped.h"
 #include "game/utils/extensions/actor/ActorInjector.h"
-#include "platform/core/Log.h"
 
 namespace game {
 
@@ -130,11 +129,7 @@ void DecorController::onUpgradeComplete(const std::shared_ptr<Decor>& decor) {
     }
     if (decor->isMaxLevel() && currentComfort() == maxComfort()) {
         if (_buffs) _buffs->addNewBuff(MAX_COMFORT_BUFF);
-        if (_windows)
-            _windows->openMaxComfort();
-        else
-            platform::core::Log::info(
-                "DecorController: the comfort window is not built yet; \"max_comfort\" is skipped");
+        if (_windows) _windows->openMaxComfort();
     }
     const bool inRoom = _currentScreen && _currentScreen->locationType() == LocationType::PLAYER_ROOM;
     if (!inRoom) setIndicator();

@@ -90,6 +90,8 @@ void PlayerRoomNavigator::navigateTo(const std::string& name) {
             return;
         }
     }
+    // "phone" leads nowhere on purpose; any other name is traced.
+    if (name != "phone") platform::core::Log::info("PlayerRoomNavigator: no window for \"" + name + "\"");
 }
 
 }  // namespace game

@@ -263,8 +263,8 @@ TEST_F(DemoProject, RoomsAnomaliesDecorAndSettings) {
     int32_t fullComfort = 0;
     for (const auto& decor : all<DecorAsset>(*common->decorAssetList()))
         fullComfort += decor->getLastUpgrade()->comfortCount();
-    EXPECT_EQ(common->comfortLevelsList()->getMaxLevel()->comfortCount(), 49);
-    EXPECT_EQ(fullComfort, 49);
+    EXPECT_EQ(common->comfortLevelsList()->getMaxLevel()->comfortCount(), 70);
+    EXPECT_EQ(fullComfort, 70);
     EXPECT_NE(common->minigamePairAssetList()->getMinigamePairAsset("pair"), nullptr);
     EXPECT_NE(common->minigameHexagonAssetList()->getMinigameHexagonAsset("hexagon"), nullptr);
     EXPECT_EQ(common->playRoomScoreAsset()->timePunishment(4), 15);
