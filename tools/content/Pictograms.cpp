@@ -114,6 +114,9 @@ const std::map<std::string, unsigned long>& codePoints() {
         {"star-half", 0xf123},
         {"random", 0xf074},
         {"arrows-h", 0xf07e},
+        // The zoom lessons: a pointing hand and the lens with a minus.
+        {"hand-pointer-o", 0xf25a},
+        {"search-minus", 0xf010},
     };
     return points;
 }

@@ -422,6 +422,11 @@ std::vector<Pictures::Recipe> Pictures::itemPictures() {
         {"tilted_frame.png", itemObject("picture", "", 14)},
         {"tower_key.png", itemIcon("key", "#6d7279")},
         {"vip_card.png", itemIcon("credit-card", "#d4ac0d")},
+        // The food shop's offers.
+        {"coffee_cup.png", itemObject("cup", "#f4f1ea")},
+        {"cake.png", itemIcon("birthday-cake", "#e84393")},
+        {"steak.png", itemIcon("cutlery", "#8a5a3a")},
+        {"reward_video.png", itemIcon("play-circle", "#e67e22")},
     };
 }
 

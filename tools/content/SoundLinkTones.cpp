@@ -48,7 +48,7 @@ std::vector<std::string> SoundLinkTones::toneNames() {
             "FishesMove",   "FishesSelect",  "FishesComplete",   "FishesFold",      "PuzzleComplete",
             "PuzzleDown",   "PuzzleMove1",   "PuzzleMove2",      "PuzzleUp",        "PuzzleRotate",
             "PuzzleSolved", "BoxMatch",      "BoxMissmatch",     "Unfold",          "AddPoints",
-            "AddMoney",     "AddEnergy"};
+            "AddMoney",     "AddEnergy",     "ResearchSpeedUp"};
 }
 
 std::vector<SplashMedia::Note> SoundLinkTones::tone(const std::string& name) {

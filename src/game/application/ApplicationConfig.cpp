@@ -198,6 +198,11 @@
 #include "game/view/windows/events/EventItemView.h"
 #include "game/view/windows/events/WindowEventMediator.h"
 #include "game/view/windows/events/WindowEventView.h"
+#include "game/view/windows/foodShop/FoodShopAdItemMediator.h"
+#include "game/view/windows/foodShop/FoodShopBaseItemView.h"
+#include "game/view/windows/foodShop/FoodShopItemMediator.h"
+#include "game/view/windows/foodShop/FoodShopWindowMediator.h"
+#include "game/view/windows/foodShop/FoodShopWindowView.h"
 #include "game/view/windows/levelup/LevelUpWindowMediator.h"
 #include "game/view/windows/levelup/LevelUpWindowView.h"
 #include "game/view/windows/levelup/LocationLevelUpItemMediator.h"
@@ -526,6 +531,10 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<PuzzleContentView>().toMediator<PuzzleContentMediator>();
     _mediatorMap->map<PuzzleSlotView>().toMediator<PuzzleSlotMediator>();
     _mediatorMap->map<PuzzleHelpView>().toMediator<PuzzleHelpMediator>();
+    // The food shop and its two kinds of offer.
+    _mediatorMap->map<FoodShopWindowView>().toMediator<FoodShopWindowMediator>();
+    _mediatorMap->map<FoodShopItemView>().toMediator<FoodShopItemMediator>();
+    _mediatorMap->map<FoodShopAdItemView>().toMediator<FoodShopAdItemMediator>();
 }
 
 // The root of the game's drawing, on the stage before the starter can ask for a screen;

@@ -15,6 +15,8 @@
 #include "game/notify/NtfProfilePrepeared.h"
 #include "game/view/controlMenu/navigation/NavigationPanelMediator.h"
 #include "game/view/controlMenu/navigation/NavigationPanelView.h"
+#include "game/view/laboratory/CraftAdMediator.h"
+#include "game/view/laboratory/CraftAdView.h"
 #include "game/view/laboratory/CraftBlueprintListMediator.h"
 #include "game/view/laboratory/CraftBlueprintListView.h"
 #include "game/view/laboratory/CraftBlueprintMediator.h"
@@ -50,6 +52,7 @@ void CaseConfig::configure() {
     _mediatorMap->map<CaseDoneView>().toMediator<CaseDoneMediator>();
     // The laboratory's parts.
     _mediatorMap->map<CraftSlotView>().toMediator<CraftSlotMediator>();
+    _mediatorMap->map<CraftAdView>().toMediator<CraftAdMediator>();
     _mediatorMap->map<CraftTopMenuView>().toMediator<CraftTopMenuMediator>();
     _mediatorMap->map<CraftCharacterPanelView>().toMediator<CraftCharacterPanelMediator>();
     _mediatorMap->map<CraftBlueprintListView>().toMediator<CraftBlueprintListMediator>();

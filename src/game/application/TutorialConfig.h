@@ -10,16 +10,14 @@
 
 namespace game {
 
-// The tutorials' wiring: their notifications, commands and the mediator of every
-// display-target lookup handed to the mediator map.
+// The tutorials' wiring: their notifications; the tutorial controller, made when the case
+// has loaded; the command that shows a ready step; the mediators of the step views and of
+// every display-target lookup handed to the mediator map. The tutorial model reaches the
+// effects layer through its tutorial face.
 class TutorialConfig : public FeatureConfig {
 public:
     // Mapped as singletons, first.
     using Notifications = TypeList<NtfTutorialCompleted, NtfTutorialStepCompleted, NtfTutorialStepRequest>;
-
-    // Notifications that their commands make shared instances; mapped as singletons here
-    // until those commands exist, so that senders and listeners already share one.
-    using AwaitingCommands = TypeList<NtfTutorialStepReady>;
 
     void configure();
 };

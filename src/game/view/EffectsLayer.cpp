@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/notify/NtfSendGlobalTutorPoint.h"
+#include "game/view/laboratory/interview/InterviewWindowView.h"
 #include "platform/display/TouchEvent.h"
 
 namespace game {
@@ -25,6 +26,25 @@ void EffectsLayer::clearAll() {
     removeChildren(0, -1, false);
     setTouchable(false);
     setTouchGroup(false);
+}
+
+void EffectsLayer::openDialog(std::vector<DialogLine> lines, std::string conditionId,
+                              std::function<void()> onGone) {
+    if (lines.empty()) return;
+    const std::weak_ptr<DisplayObject> self = shared_from_this();
+    auto dialog = std::make_shared<InterviewWindowView>(
+        std::move(lines),
+        [self, onGone = std::move(onGone)] {
+            if (const auto layer = std::dynamic_pointer_cast<EffectsLayer>(self.lock())) {
+                layer->setTouchable(false);
+                layer->setTouchGroup(false);
+            }
+            if (onGone) onGone();
+        },
+        std::move(conditionId));
+    addChild(dialog);
+    setTouchable(true);
+    setTouchGroup(true);
 }
 
 void EffectsLayer::onTouch(TouchEvent& event) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/model/tutorials/ITutorialLayer.h"
 #include "game/utils/extensions/actor/IService.h"
 #include "platform/display/Sprite.h"
 #include "platform/mvc/Injector.h"
@@ -23,7 +24,7 @@ class NtfSendGlobalTutorPoint;
 // from the topmost down, each step view's touch is sent as a global tutorial point (the
 // touch event and the touch's stage point), so that the control under a highlight reacts
 // as if tapped; the dialog windows met on the way are then removed and disposed.
-class EffectsLayer : public platform::display::Sprite, public IService {
+class EffectsLayer : public platform::display::Sprite, public IService, public ITutorialLayer {
 public:
     // What the layer knows of a tutorial step view (the spots over a highlighted target).
     class StepView {
@@ -43,7 +44,11 @@ public:
     void remove() override {}
 
     // Removes every child without disposing it; untouchable and ungrouped again.
-    void clearAll();
+    void clearAll() override;
+    // Opens the dialog window (`InterviewWindowView`) on the layer as a touch group; when
+    // it goes the layer stops taking touches, then `onGone` runs.
+    void openDialog(std::vector<DialogLine> lines, std::string conditionId,
+                    std::function<void()> onGone) override;
     // (Disposing the layer, as any display object, stops its listening to touches.)
 
 private:

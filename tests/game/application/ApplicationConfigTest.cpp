@@ -66,6 +66,8 @@
 #include "game/model/stat/StatList.h"
 #include "game/model/store/WaitingBuyRequest.h"
 #include "game/model/text/LocalizationController.h"
+#include "game/model/tutorials/ITutorialLayer.h"
+#include "game/model/tutorials/TutorialControllerImpl.h"
 #include "game/model/windows/BankWindowFactory.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfAddInAppItem.h"
@@ -117,6 +119,8 @@
 #include "game/view/smartphone/SmartphoneMessageSlotView.h"
 #include "game/view/smartphone/SmartphoneRadioSlotView.h"
 #include "game/view/smartphone/SmartphoneTypingBlockView.h"
+#include "game/view/targetRequest/DisplayTargetRequestHandler.h"
+#include "game/view/tutorial/StackStepView.h"
 #include "game/view/windows/WindowsLayerView.h"
 #include "game/view/windows/bank/BankItemSlotView.h"
 #include "game/view/windows/bank/BankOfferView.h"
@@ -453,6 +457,33 @@ TEST(ApplicationConfig, ThePuzzleHelpPageIsMediatedInTheGame) {
     GameRoot::displayList()->stage().addChild(help);
     EXPECT_TRUE(game.context().mediatorMap().isMediated(*help));
     help->removeFromParent();
+}
+
+// The tutorials as the game wires them: the concrete controller, the effects layer as the
+// tutorial's layer, the step views and the display-target handlers mediated.
+TEST(ApplicationConfig, TheTutorialsAreWiredInTheGame) {
+    StartedGame game;
+    platform::mvc::Injector& in = game.injector();
+    ASSERT_TRUE(in.hasMapping<TutorialController>());
+    EXPECT_NE(std::dynamic_pointer_cast<TutorialControllerImpl>(in.getInstance<TutorialController>()),
+              nullptr);
+    ASSERT_TRUE(in.hasMapping<ITutorialLayer>());
+    EXPECT_EQ(in.getInstance<ITutorialLayer>().get(),
+              static_cast<ITutorialLayer*>(in.getInstance<EffectsLayer>().get()));
+    platform::display::Stage& stage = GameRoot::displayList()->stage();
+    platform::mvc::MediatorMap& mediators = game.context().mediatorMap();
+    const auto stack = std::make_shared<StackStepView>(nullptr);
+    const auto dialog = std::make_shared<DialogStepView>(nullptr);
+    stage.addChild(stack);
+    stage.addChild(dialog);
+    EXPECT_TRUE(mediators.isMediated(*stack));
+    EXPECT_TRUE(mediators.isMediated(*dialog));
+    stage.removeChild(stack);
+    stage.removeChild(dialog);
+    const auto handler = std::make_shared<DisplayTargetRequestHandler>(nullptr);
+    mediators.mediate(handler);
+    EXPECT_TRUE(mediators.isMediated(*handler));
+    mediators.unmediate(*handler);
 }
 
 // The interviews' wiring as the game has it: the named resolver, a new stage for each

@@ -221,8 +221,7 @@ TEST(ConfigurationNotifications, NoNotificationIsMappedAsASingletonByTwoConfigur
 // wait are mapped as singletons until then, so every one of them is one shared instance.
 TEST(ConfigurationNotifications, EveryNotificationSharedThroughACommandIsSharedAlready) {
     std::vector<std::string> awaiting = ApplicationConfig::AwaitingCommands::names();
-    for (const auto& names :
-         {RoomConfig::AwaitingCommands::names(), TutorialConfig::AwaitingCommands::names()})
+    for (const auto& names : {RoomConfig::AwaitingCommands::names()})
         awaiting.insert(awaiting.end(), names.begin(), names.end());
     // Mapped to their commands now.
     const std::vector<std::string> commanded = qualified(
@@ -230,7 +229,7 @@ TEST(ConfigurationNotifications, EveryNotificationSharedThroughACommandIsSharedA
          "NtfPreloaderStarted", "NtfResourceCheckStarted", "NtfPreloaderCompleted", "NtfApplyItemEffect",
          "NtfAnimateCollectionCollect", "NtfWordItemsListBoxCreated", "NtfMapRoomOpen", "NtfMapRoomSelected",
          "NtfPlayRoomSuspended", "NtfPlayRoomClickMissed", "NtfStandartBuyItem",
-         "NtfDisplayObjectsForShowMeHowObtained", "NtfShowMeHowRequested"});
+         "NtfDisplayObjectsForShowMeHowObtained", "NtfShowMeHowRequested", "NtfTutorialStepReady"});
     std::vector<std::string> shared = awaiting;
     shared.insert(shared.end(), commanded.begin(), commanded.end());
     std::sort(shared.begin(), shared.end());

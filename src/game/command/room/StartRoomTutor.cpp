@@ -5,7 +5,6 @@
 #include "game/model/tutorials/TutorialStep.h"
 #include "game/notify/NtfDeactivateStep.h"
 #include "game/notify/NtfTutorialStepRequest.h"
-#include "platform/core/Log.h"
 
 namespace game {
 
@@ -27,7 +26,6 @@ std::shared_ptr<Tutorial> StartRoomTutor::tutor(const char* name) const {
 }
 
 void StartRoomTutor::execute() {
-    if (!_tutorials) platform::core::Log::info("room: no tutorials; the room's own steps are asked for");
     const auto zoom = tutor(ZOOM_TUTOR);
     const auto general = tutor(GENERAL_TUTOR);
     if (running(zoom) || running(general)) _ntfDeactivateStep->dispatch();

@@ -9,6 +9,9 @@
 
 namespace game {
 
+class ConditionBase;
+class HighliteAsset;
+
 // The kinds of tutorial step condition, each with the record class that reads it.
 class ConditionType final : public EnumOf<ConditionType> {
 public:
@@ -28,6 +31,10 @@ public:
 
     // Makes the record of this kind from (scope, condition object, location).
     AssetClass assetClass() const { return _assetClass; }
+    // The condition of this kind over its record (one read by this kind's record class)
+    // and the step's highlight record.
+    std::shared_ptr<ConditionBase> createCondition(const std::shared_ptr<ConditionAsset>& condition,
+                                                   const std::shared_ptr<HighliteAsset>& highlight) const;
 
 private:
     ConditionType(std::string name, AssetClass recordClass)

@@ -104,6 +104,8 @@ void HinterView::close() {
 }
 
 void HinterView::dispose() {
+    // Closing takes the bubble off its parent, which may hold its last reference.
+    const auto self = sharedSelf();
     close();
     UIControlView::dispose();
 }

@@ -13,6 +13,7 @@
 #include "game/notify/NtfNoCraftsAvailable.h"
 #include "game/notify/NtfNotHOGRoomClosed.h"
 #include "game/notify/NtfTutorialStepRequest.h"
+#include "game/view/laboratory/CraftAdView.h"
 #include "game/view/laboratory/CraftBlueprintListView.h"
 #include "game/view/laboratory/CraftSlotView.h"
 #include "game/view/laboratory/CraftTopMenuView.h"
@@ -63,12 +64,14 @@ void LaboratoryScreenMediator::initialize() {
 
     _view->characterPanel = std::make_shared<CraftCharacterPanelView>(character);
     _view->topMenu = std::make_shared<CraftTopMenuView>(character);
+    _view->adPanel = std::make_shared<CraftAdView>(name);
     _view->recipeList = std::make_shared<CraftBlueprintListView>(name);
     _view->slot1 = std::make_shared<CraftSlotView>(CraftSlotView::ITEM, name, true, true);
     _view->slot2 = std::make_shared<CraftSlotView>(CraftSlotView::ITEM, name,
                                                    _items->getItemCount(name + SLOT_SUFFIX) > 0);
     for (const std::shared_ptr<UIControlView>& part : std::initializer_list<std::shared_ptr<UIControlView>>{
-             _view->characterPanel, _view->topMenu, _view->recipeList, _view->slot1, _view->slot2}) {
+             _view->characterPanel, _view->topMenu, _view->adPanel, _view->recipeList, _view->slot1,
+             _view->slot2}) {
         _connections.push_back(part->contentReady().add(
             _life.guard([this, weak = std::weak_ptr<UIControlView>(part)](const auto&) {
                 if (const auto ready = weak.lock()) layOutPart(ready);
@@ -76,6 +79,7 @@ void LaboratoryScreenMediator::initialize() {
     }
     _view->addPart(_view->characterPanel);
     _view->addPart(_view->topMenu);
+    _view->addPart(_view->adPanel);
     _view->addPart(_view->slot1);
     _view->addPart(_view->slot2);
 
@@ -103,6 +107,13 @@ void LaboratoryScreenMediator::layOutPart(const std::shared_ptr<pd::DisplayObjec
         part->setScale(sx);
         part->setPosition(0, 0);
         if (!_view->recipeList->parent()) _view->addPart(_view->recipeList);
+        if (_view->adPanel->rootClip()) layOutPart(_view->adPanel);
+    } else if (part == _view->adPanel) {
+        // Below the top bar, on the character's side of the screen.
+        const float top =
+            _view->topMenu->rootClip() ? _view->topMenu->bounds().height * _view->topMenu->scaleY() : 0.0f;
+        part->setScale(sx);
+        part->setPosition(10 * sx, top);
     } else if (part == _view->recipeList) {
         const float top = _view->topMenu->bounds().height * _view->topMenu->scaleY();
         part->setPosition(0.45f * width, top);

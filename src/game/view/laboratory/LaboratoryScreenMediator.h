@@ -32,10 +32,11 @@ class PlayRoomProfile;
 class Researches;
 class ScreenSize;
 
-// Sets up the laboratory screen: the backdrop, the character, the top bar, the recipe
-// list and the two slots (the second one open once the player owns the laboratory's
-// "<location>_slot" item), each laid out when its clip is in. The slots follow the
-// researches that start and end; a taken result closes the laboratory a second later.
+// Sets up the laboratory screen: the backdrop, the character, the top bar, the video
+// panel below it, the recipe list and the two slots (the second one open once the player
+// owns the laboratory's "<location>_slot" item), each laid out when its clip is in. The
+// slots follow the researches that start and end; a taken result closes the laboratory a
+// second later.
 // Taking the screen down reports the room closed, once.
 class LaboratoryScreenMediator {
 public:

@@ -2,6 +2,7 @@
 
 #include "game/model/location/GameLocation.h"
 #include "game/model/screens/queue/ScreenQueueItem.h"
+#include "game/view/laboratory/CraftAdView.h"
 #include "game/view/laboratory/CraftBlueprintListView.h"
 #include "game/view/laboratory/CraftSlotView.h"
 #include "game/view/laboratory/CraftTopMenuView.h"
@@ -27,14 +28,15 @@ void LaboratoryScreenView::addPart(const std::shared_ptr<platform::display::Disp
 
 void LaboratoryScreenView::disposeScreen() {
     for (const std::shared_ptr<platform::display::DisplayObject>& part :
-         std::initializer_list<std::shared_ptr<platform::display::DisplayObject>>{characterPanel, topMenu,
-                                                                                  recipeList, slot1, slot2}) {
+         std::initializer_list<std::shared_ptr<platform::display::DisplayObject>>{
+             characterPanel, topMenu, adPanel, recipeList, slot1, slot2}) {
         if (!part) continue;
         part->removeFromParent();
         part->dispose();
     }
     characterPanel.reset();
     topMenu.reset();
+    adPanel.reset();
     recipeList.reset();
     slot1.reset();
     slot2.reset();

@@ -6,6 +6,7 @@
 
 namespace game {
 
+class CraftAdView;
 class CraftBlueprintListView;
 class CraftCharacterPanelView;
 class CraftSlotView;
@@ -15,8 +16,8 @@ class LaboratoryView;
 
 // The screen of a laboratory (location "laboratory"), made for the queue item whose data
 // is the laboratory's location. Its content is the laboratory's backdrop; its parts (the
-// character, the top bar, the recipe list and the two research slots) lie over it, set
-// by its mediator.
+// character, the top bar, the video panel below it, the recipe list and the two research
+// slots) lie over it, set by its mediator.
 class LaboratoryScreenView final : public BaseScreen {
 public:
     static constexpr const char* NAME = "laboratory";
@@ -35,6 +36,7 @@ public:
 
     std::shared_ptr<CraftCharacterPanelView> characterPanel;
     std::shared_ptr<CraftTopMenuView> topMenu;
+    std::shared_ptr<CraftAdView> adPanel;
     std::shared_ptr<CraftBlueprintListView> recipeList;
     std::shared_ptr<CraftSlotView> slot1;
     std::shared_ptr<CraftSlotView> slot2;

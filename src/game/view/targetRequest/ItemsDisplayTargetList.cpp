@@ -1,8 +1,8 @@
 #include "game/view/targetRequest/ItemsDisplayTargetList.h"
 
 #include "game/model/room/item/PlayRoomItemInfo.h"
+#include "game/model/targetRequest/IDisplayTargetConditionParams.h"
 #include "game/view/room/RoomItemView.h"
-#include "game/view/targetRequest/IDisplayTargetConditionParams.h"
 #include "platform/display/DisplayObjectContainer.h"
 
 namespace game {

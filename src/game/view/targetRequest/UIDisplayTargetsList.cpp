@@ -2,7 +2,7 @@
 
 #include "game/asset/xmlui/UIClip.h"
 #include "game/model/binding/UIItem.h"
-#include "game/view/targetRequest/IDisplayTargetConditionParams.h"
+#include "game/model/targetRequest/IDisplayTargetConditionParams.h"
 #include "platform/display/DisplayObject.h"
 
 namespace game {

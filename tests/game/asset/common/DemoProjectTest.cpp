@@ -207,7 +207,7 @@ TEST_F(DemoProject, SellsTheSixteenStoreProducts) {
     EXPECT_EQ(common->bankAssetList()->getBankAsset("soft1")->price(), 10);
     EXPECT_EQ(common->specialOfferAssetList()->getSpecialOfferAsset("offer_finale")->showAfterPurchase(),
               86400000);
-    EXPECT_EQ(common->buffAssetList()->size(), 19u);
+    EXPECT_EQ(common->buffAssetList()->size(), 24u);
 }
 
 // Puzzles are numbered from 1 without gaps and the pieces of puzzle n are pp_n_k in board

@@ -4,11 +4,11 @@
 #include "game/application/ShowMeHowConfig.h"
 #include "game/asset/common/AssetItem.h"
 #include "game/model/cases/quest/tasks/QuestTaskType.h"
+#include "game/model/targetRequest/IDisplayTargetConditionParams.h"
 #include "game/notify/NtfDisplayTargetRequest.h"
 #include "game/notify/NtfScrollToMapViewItemRequested.h"
 #include "game/notify/NtfShowMeHowElementUI.h"
 #include "game/notify/NtfWindowAdded.h"
-#include "game/view/targetRequest/IDisplayTargetConditionParams.h"
 #include "game/view/windows/InfoWindowView.h"
 #include "platform/display/Sprite.h"
 

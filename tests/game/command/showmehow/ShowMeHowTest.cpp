@@ -3,9 +3,9 @@
 #include "ShowMeHowFixture.h"
 #include "game/model/room/AnomalyStack.h"
 #include "game/model/screens/LocationType.h"
+#include "game/model/targetRequest/IDisplayTargetConditionParams.h"
 #include "game/notify/NtfShowMeHowHide.h"
 #include "game/view/map/PinPlacementView.h"
-#include "game/view/targetRequest/IDisplayTargetConditionParams.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 

@@ -12,6 +12,7 @@
 #include "game/model/cases/PlayerReadyLatch.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/location/GameLocation.h"
+#include "game/model/metrics/OfferWallController.h"
 #include "game/model/research/CraftItem.h"
 #include "game/notify/NtfBuyButtonClicked.h"
 #include "game/notify/NtfBuyTransactionTestClass.h"
@@ -32,6 +33,8 @@
 #include "game/notify/NtfRequestDeferredAssets.h"
 #include "game/notify/NtfResearchCompleted.h"
 #include "game/notify/NtfShowMeHowHide.h"
+#include "game/view/laboratory/CraftAdMediator.h"
+#include "game/view/laboratory/CraftAdView.h"
 #include "game/view/laboratory/CraftBlueprintListMediator.h"
 #include "game/view/laboratory/CraftBlueprintListView.h"
 #include "game/view/laboratory/CraftBlueprintMediator.h"
@@ -99,6 +102,10 @@ void LaboratoryFixture::SetUp() {
     mediators->map<LaboratoryScreenView>().toMediator<LaboratoryScreenMediator>();
     mediators->map<LaboratoryView>().toMediator<LaboratoryMediator>();
     mediators->map<CraftSlotView>().toMediator<CraftSlotMediator>();
+    if (mapAdPanel) mediators->map<CraftAdView>().toMediator<CraftAdMediator>();
+    offerWall = std::make_shared<OfferWallController>(offerWallSdk, "key");
+    if (in.hasMapping<OfferWallController>()) in.unmap<OfferWallController>();
+    in.map<OfferWallController>().toValue(offerWall);
     mediators->map<CraftTopMenuView>().toMediator<CraftTopMenuMediator>();
     mediators->map<CraftCharacterPanelView>().toMediator<CraftCharacterPanelMediator>();
     mediators->map<CraftBlueprintListView>().toMediator<CraftBlueprintListMediator>();

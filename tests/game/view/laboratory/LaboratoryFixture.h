@@ -6,6 +6,8 @@
 
 #include "game/model/research/Researches.h"
 #include "game/view/room/screen/ApplicationScreenFixture.h"
+#include "platform/native/EventJournal.h"
+#include "platform/native/OfferWallSdk.h"
 
 namespace game {
 class CaseProfile;
@@ -15,6 +17,7 @@ class LaboratoryScreenView;
 class PlayRoomProfile;
 class NtfCraftRemoved;
 class NtfCraftStarted;
+class OfferWallController;
 }  // namespace game
 
 namespace labtest {
@@ -40,7 +43,8 @@ struct TestResearches final : game::Researches {
 
 // The harbour laboratory on its screen, as the application view shows it: the demo's
 // laboratory pack and room picture, the laboratory's views mapped to their mediators as the
-// game maps them, and researches the test sets.
+// game maps them, researches the test sets, and the offer wall's sandbox, not connected
+// until the test connects it.
 struct LaboratoryFixture : roomscreentest::ApplicationScreenFixture {
     LaboratoryFixture();
     ~LaboratoryFixture() override;
@@ -51,6 +55,11 @@ struct LaboratoryFixture : roomscreentest::ApplicationScreenFixture {
     std::vector<std::string> closedRooms;
     int noCrafts = 0;
     int mapRequests = 0;
+    platform::native::EventJournal journal{clock, ""};
+    platform::native::OfferWallSdk offerWallSdk{journal};
+    std::shared_ptr<game::OfferWallController> offerWall;
+    // Whether SetUp maps the video panel to its mediator (a benchmark maps its own).
+    bool mapAdPanel = true;
 
     void SetUp() override;
     void TearDown() override;

@@ -8,10 +8,10 @@
 #include "game/asset/uiElements/PackControlFixture.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/model/binding/UIItem.h"
+#include "game/model/targetRequest/DisplayTargetConditionParams.h"
 #include "game/notify/NtfDisplayTargetRequest.h"
 #include "game/view/map/PinPlacementView.h"
 #include "game/view/room/RoomViewFixture.h"
-#include "game/view/targetRequest/DisplayTargetConditionParams.h"
 #include "game/view/targetRequest/DisplayTargetRequest.h"
 #include "game/view/targetRequest/DisplayTargetRequestHandler.h"
 #include "game/view/targetRequest/DisplayTargetRequestMediator.h"
@@ -118,4 +118,35 @@ TEST_F(UITargetRequestTest, TheUIHandlerAnswersTheNamedItemOfItsClipNeverTheClip
 
     UITargetRequesthandler none(nullptr);
     EXPECT_TRUE(none.getDisplayTargetsList({uiParam("btn_play")})->list().empty());
+}
+
+namespace {
+
+// A handler that always answers with its one object.
+struct FixedHandler final : IDisplayTargetRequestHandler {
+    struct List final : IDisplayTargetsList {
+        Results found;
+        Results list() const override { return found; }
+    };
+    std::shared_ptr<pd::DisplayObject> object = std::make_shared<pd::Quad>(1, 1);
+    std::shared_ptr<IDisplayTargetsList> getDisplayTargetsList(
+        const IDisplayTargetRequest::Params&) const override {
+        auto answer = std::make_shared<List>();
+        answer->found = {object};
+        return answer;
+    }
+};
+
+}  // namespace
+
+TEST_F(RoomTargetRequestTest, HandlersAnswerInTheOrderTheirMediatorsCameAfterTheSeeds) {
+    const auto seed = std::make_shared<pd::Quad>(1, 1);
+    const auto first = std::make_shared<FixedHandler>();
+    const auto second = std::make_shared<FixedHandler>();
+    mediators->mediate(second);
+    mediators->mediate(first);
+    EXPECT_EQ(ask({pinParam()}, {seed}), (Results{seed, second->object, first->object}));
+    mediators->unmediate(*second);
+    EXPECT_EQ(ask({pinParam()}), (Results{first->object}));
+    mediators->unmediate(*first);
 }

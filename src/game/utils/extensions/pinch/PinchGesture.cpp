@@ -3,10 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/model/tutorials/TutorialEvent.h"
 #include "game/utils/extensions/pinch/ILaserLayerView.h"
 #include "platform/display/DisplayObjectContainer.h"
 
 namespace game {
+
+namespace {
+
+// Tells the tutorial which way the player zoomed.
+void announce(platform::display::DisplayObject& target, const char* gesture) {
+    TutorialEvent event(gesture);
+    target.dispatchEvent(event);
+}
+
+}  // namespace
 
 using namespace platform::display;
 
@@ -70,8 +81,8 @@ void PinchGesture::onTouch(TouchEvent& event) {
 
     if (!event.getTouches(target.get(), TouchPhase::Ended).empty()) {
         if (auto scale = laserScale()) {
-            if (*scale > _lastScale) target->dispatchEventWith(TUTOR_ZOOM);
-            if (*scale < _lastScale) target->dispatchEventWith(TUTOR_ZOOM_MIN);
+            if (*scale > _lastScale) announce(*target, TUTOR_ZOOM);
+            if (*scale < _lastScale) announce(*target, TUTOR_ZOOM_MIN);
             _lastScale = *scale;
         }
     }
@@ -100,12 +111,12 @@ void PinchGesture::onKeyDown(KeyboardEvent& event) {
         scale(0.9);
         const Point p = toParent(_pointer);
         updatePosition(p, p);
-        target->dispatchEventWith(TUTOR_ZOOM_MIN);
+        announce(*target, TUTOR_ZOOM_MIN);
     } else if (event.shiftKey()) {
         scale(1.1);
         const Point p = toParent(_pointer);
         updatePosition(p, p);
-        target->dispatchEventWith(TUTOR_ZOOM);
+        announce(*target, TUTOR_ZOOM);
     }
     if (auto scale = laserScale()) _lastScale = *scale;
 }

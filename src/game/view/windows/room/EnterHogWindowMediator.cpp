@@ -56,6 +56,7 @@
 #include "game/view/controlMenu/tasksMenu/TaskPictures.h"
 #include "game/view/hint/HinterView.h"
 #include "game/view/windows/anomaly/AnomalyWindowView.h"
+#include "game/view/windows/foodShop/FoodShopWindowView.h"
 #include "game/view/windows/room/EnterHogWindowView.h"
 #include "game/view/windows/room/RoomDropItemView.h"
 #include "game/view/windows/room/RoomPowerupItemView.h"
@@ -479,10 +480,8 @@ void EnterHogWindowMediator::btn_start_onClick(UIButton*) {
     const auto room = _view->playRoomProfile();
     const int32_t required = requiredEnergy();
     if (_health && _health->health() < required) {
-        // The food shop comes with the store's windows; until then the log says so.
-        platform::core::Log::info("window_enter_hog: " + room->roomName() + " needs " +
-                                  std::to_string(required) + " energy, the player has " +
-                                  std::to_string(_health->health()) + "; there is no food shop to open");
+        // Short of energy: the food shop, which closes once the player has the energy.
+        windowsList()->addWindow(std::make_shared<FoodShopWindowView>(required));
         return;
     }
     const auto level = room->skillLevelAsset();

@@ -27,6 +27,7 @@
 #include "game/notify/NtfTutorPointerRequest.h"
 #include "game/notify/NtfUpdateMapPins.h"
 #include "game/view/hint/HinterView.h"
+#include "game/view/windows/foodShop/FoodShopWindowView.h"
 #include "game/view/windows/room/EnterHogWindowMediator.h"
 #include "game/view/windows/room/LockedHogWindowView.h"
 #include "game/view/windows/room/RoomDropItemMediator.h"
@@ -118,11 +119,15 @@ struct EnterHogWindowTest : roomflowtest::RoomFlowFixture {
             for (int i = 0; i < holder->numChildren(); ++i) collect(holder->getChildAt(i).get(), ids);
     }
     void closeAll(const std::shared_ptr<EnterHogWindowView>& window) {
+        closeFoodShop();
         click(window->closeButton());
         advance(1);
         turns();
     }
     std::shared_ptr<UserHealth> health() { return in.getInstance<UserHealth>(); }
+    void closeFoodShop() {
+        if (const auto shop = windows->getWindowByClass<FoodShopWindowView>()) windows->removeWindow(shop);
+    }
     void touch(platform::display::DisplayObject* target, TouchPhase phase) {
         auto finger = std::make_shared<Touch>(1);
         finger->setPhase(phase);
@@ -143,7 +148,8 @@ struct EnterHogWindowTest : roomflowtest::RoomFlowFixture {
 
 // The price panel shows the discount that the start button asks for and the opening
 // spends: a buff of 4 % on a cost of 10 is 0.4, which counts as 1; 25 % is 2.5, which
-// rounds up to 3. Short of the price by one the window stays and nothing opens.
+// rounds up to 3. Short of the price by one the window stays, nothing opens and the food
+// shop comes for the energy after the discount.
 TEST_F(EnterHogWindowTest, ThePriceIsTheEnergyThatTheStartAsksAndTheOpeningSpends) {
     const auto dock = room(R"({"name": "dock", "roomSkillLevel": [{"name": "1", "enterCost": 10}]})");
     struct Case {
@@ -164,6 +170,9 @@ TEST_F(EnterHogWindowTest, ThePriceIsTheEnergyThatTheStartAsksAndTheOpeningSpend
         click(window->startButton());
         EXPECT_TRUE(windows->windowActive(window)) << c.buff;
         EXPECT_TRUE(takeHeard().empty()) << c.buff;
+        const auto shop = windows->getWindowByClass<FoodShopWindowView>();
+        ASSERT_TRUE(shop) << "short of energy, the food shop opens";
+        EXPECT_EQ(shop->requiredHealth(), c.required) << "with the energy after the discounts";
         closeAll(window);
     }
 
@@ -172,6 +181,7 @@ TEST_F(EnterHogWindowTest, ThePriceIsTheEnergyThatTheStartAsksAndTheOpeningSpend
     click(window->startButton());
     EXPECT_TRUE(windows->windowActive(window)) << "the window stays for the next press";
     EXPECT_TRUE(takeHeard().empty());
+    closeFoodShop();
     health()->setHealth(7);
     click(window->startButton());
     EXPECT_EQ(takeHeard(), Lines{"open dock"});
@@ -235,6 +245,7 @@ TEST_F(EnterHogWindowTest, AKeyRoomAtNoKeysAndAMiniGameRoom) {
     health()->setHealth(2);
     click(window->startButton());
     EXPECT_TRUE(takeHeard().empty()) << "the price is the room's, as for any room";
+    closeFoodShop();
     health()->setHealth(3);
     click(window->startButton());
     EXPECT_EQ(takeHeard(), Lines{"minigame warehouse_pair"});

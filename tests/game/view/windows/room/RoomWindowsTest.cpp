@@ -23,6 +23,7 @@
 #include "game/notify/NtfPlayRoomScoreResumed.h"
 #include "game/notify/NtfPlayRoomUnFreezeTime.h"
 #include "game/view/FaderEffector.h"
+#include "game/view/windows/foodShop/FoodShopWindowView.h"
 #include "game/view/windows/standart/FindItemWindowView.h"
 #include "platform/native/EventJournal.h"
 #include "platform/native/OfferWallSdk.h"
@@ -87,6 +88,11 @@ TEST_F(RoomWindowsTest, TheEnterWindowStartsTheRoomOnlyWithItsEnergy) {
     click(window->startButton());
     EXPECT_TRUE(windows->windowActive(window));
     EXPECT_TRUE(takeHeard().empty());
+    // Short of energy: the food shop, taken off again here.
+    const auto shop = windows->getWindowByClass<FoodShopWindowView>();
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->requiredHealth(), 6);
+    windows->removeWindow(shop);
     health()->setHealth(6);
     click(window->startButton());
     EXPECT_EQ(takeHeard(), Lines{"open pier"});

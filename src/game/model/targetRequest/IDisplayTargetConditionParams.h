@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/view/targetRequest/DisplayTargetCandidate.h"
+#include "game/model/targetRequest/DisplayTargetCandidate.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/view/targetRequest/IDisplayTargetConditionParams.h"
+#include "game/model/targetRequest/IDisplayTargetConditionParams.h"
 
 namespace game {
 
