@@ -2,6 +2,13 @@
 
 #include "game/command/store/BuyItem.h"
 #include "game/model/store/WaitingBuyRequest.h"
+#include "game/model/windows/MarathonWindowFactory.h"
+#include "game/view/windows/adReward/AdRewardItemMediator.h"
+#include "game/view/windows/adReward/AdRewardItemView.h"
+#include "game/view/windows/adReward/AdRewardWindowMediator.h"
+#include "game/view/windows/adReward/AdRewardWindowView.h"
+#include "game/view/windows/marathon/MarathonWindowMediator.h"
+#include "game/view/windows/marathon/MarathonWindowView.h"
 
 namespace game {
 
@@ -10,6 +17,12 @@ void StoreConfig::configure() {
     // The request that waits for its accept dialog, one for every buy request.
     _injector->map<WaitingBuyRequest>().asSingleton();
     _commandMap->map<NtfBuyButtonClicked, BuyItem>();
+    // The daily login chain and the ad reward.
+    _mediatorMap->map<MarathonWindowView>().toMediator<MarathonWindowMediator>();
+    _mediatorMap->map<AdRewardWindowView>().toMediator<AdRewardWindowMediator>();
+    _mediatorMap->map<AdRewardItemView>().toMediator<AdRewardItemMediator>();
+    if (!_injector->hasMapping<MarathonWindowFactory>())
+        _injector->map<MarathonWindowFactory>().toValue(MarathonWindowView::factory());
 }
 
 }  // namespace game

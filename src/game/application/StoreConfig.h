@@ -6,7 +6,8 @@
 
 namespace game {
 
-// The item store's wiring: its notification, the buy command and the request that waits.
+// The item store's wiring: its notification, the buy command and the request that waits,
+// and the daily login chain's and the ad reward's windows.
 class StoreConfig : public FeatureConfig {
 public:
     // Mapped as singletons, first.

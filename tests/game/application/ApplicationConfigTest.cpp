@@ -69,6 +69,7 @@
 #include "game/model/tutorials/ITutorialLayer.h"
 #include "game/model/tutorials/TutorialControllerImpl.h"
 #include "game/model/windows/BankWindowFactory.h"
+#include "game/model/windows/MarathonWindowFactory.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfAddInAppItem.h"
 #include "game/notify/NtfAddNotifyRequest.h"
@@ -122,9 +123,12 @@
 #include "game/view/targetRequest/DisplayTargetRequestHandler.h"
 #include "game/view/tutorial/StackStepView.h"
 #include "game/view/windows/WindowsLayerView.h"
+#include "game/view/windows/adReward/AdRewardItemView.h"
+#include "game/view/windows/adReward/AdRewardWindowView.h"
 #include "game/view/windows/bank/BankItemSlotView.h"
 #include "game/view/windows/bank/BankOfferView.h"
 #include "game/view/windows/bank/BankWindowView.h"
+#include "game/view/windows/marathon/MarathonWindowView.h"
 #include "game/view/windows/quest/QuestWindows.h"
 #include "game/view/windows/smartphone/PhoneDialogWindowView.h"
 #include "platform/core/Error.h"
@@ -654,6 +658,23 @@ TEST(ApplicationConfig, TheApartmentsViewsAreMappedInTheGame) {
     platform::mvc::Injector& in = game.injector();
     ASSERT_TRUE(in.hasMapping<DecorWindows>());
     EXPECT_TRUE(std::dynamic_pointer_cast<PlayerRoomDecorWindows>(in.getInstance<DecorWindows>()));
+}
+
+// The ad reward's windows get their mediators in the game, and the quests open the daily
+// login chain's window through the view's factory (the chain's window, which needs the
+// player, is mediated on the map of every e2e road).
+TEST(ApplicationConfig, TheDailyChainAndTheAdRewardWindowsAreMappedInTheGame) {
+    StartedGame game;
+    ASSERT_TRUE(game.injector().hasMapping<MarathonWindowFactory>());
+    EXPECT_TRUE(std::dynamic_pointer_cast<MarathonWindowView>(
+        game.injector().getInstance<MarathonWindowFactory>()->createMarathonWindow()));
+    const std::vector<std::shared_ptr<platform::display::DisplayObject>> views = {
+        std::make_shared<AdRewardWindowView>(), std::make_shared<AdRewardItemView>(nullptr, 1)};
+    for (const auto& view : views) {
+        GameRoot::displayList()->stage().addChild(view);
+        EXPECT_TRUE(game.context().mediatorMap().isMediated(*view)) << typeid(*view).name();
+        view->removeFromParent();
+    }
 }
 
 // The bank's views get their mediators in the game, and its bus and the buy flow (with the

@@ -23,6 +23,7 @@
 #include "game/view/map/PinPlacementView.h"
 #include "game/view/playerRoom/PlayerRoomNavigator.h"
 #include "game/view/smartphone/PhoneContactController.h"
+#include "game/view/windows/marathon/MarathonWindowView.h"
 #include "game/view/windows/version/WindowVersionInfoView.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/LocalStore.h"
@@ -92,9 +93,9 @@ void MapScreenMediator::greet() {
     }
     // Nothing opens over a tutorial's effects.
     if (_effectsLayer && _effectsLayer->numChildren() > 0) return;
-    // The daily chain's window comes with the economy's windows.
-    platform::core::Log::info(
-        "map: the daily chain's reward is due, and this build has no daily chain window");
+    // Once a run: the window marks itself shown when it draws; until then one waits in the list.
+    if (!_windowsList->getWindowByClass<MarathonWindowView>())
+        _windowsList->addWindow(std::make_shared<MarathonWindowView>());
     offerWindow();
 }
 

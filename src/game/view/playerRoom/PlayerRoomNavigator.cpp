@@ -12,8 +12,10 @@
 #include "game/notify/NtfNavigateTo.h"
 #include "game/notify/NtfPuzzleReady.h"
 #include "game/view/laboratory/puzzles/PuzzleContentView.h"
+#include "game/view/windows/adReward/AdRewardWindowView.h"
 #include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/events/WindowEventView.h"
+#include "game/view/windows/marathon/MarathonWindowView.h"
 #include "platform/core/Log.h"
 
 namespace game {
@@ -21,7 +23,7 @@ namespace game {
 namespace {
 
 // The destinations whose windows come with later features.
-constexpr const char* LATER[] = {"inventory", "store", "gifts", "friends", "marathon", "ad_reward", "decors"};
+constexpr const char* LATER[] = {"inventory", "store", "gifts", "friends", "decors"};
 
 }  // namespace
 
@@ -81,6 +83,15 @@ void PlayerRoomNavigator::navigateTo(const std::string& name) {
                                 : nullptr;
         if (events && !events->activeEvents().empty())
             _windowsList->addWindow(std::make_shared<WindowEventView>(events->activeEvents().front()));
+        return;
+    }
+    // The daily login chain and the ad reward.
+    if (name == "marathon") {
+        _windowsList->addWindow(std::make_shared<MarathonWindowView>());
+        return;
+    }
+    if (name == "ad_reward") {
+        _windowsList->addWindow(std::make_shared<AdRewardWindowView>());
         return;
     }
     for (const char* later : LATER) {

@@ -180,7 +180,8 @@ TEST_F(DemoProject, ItemsOfEveryKindMergedWithTheCases) {
     EXPECT_NE(common->inventoryAsset()->getItemAsset("star_chart_3"), nullptr);
     const auto food = common->inventoryAsset()->inventoryCategoryList()->getCategory("food");
     EXPECT_EQ(food->items().front(), common->inventoryAsset()->getItemAsset("coffee"));
-    EXPECT_EQ(common->collectionAsset()->size(), 4u);
+    EXPECT_EQ(common->collectionAsset()->size(), 5u);
+    EXPECT_EQ(common->collectionAsset()->getCollection("coll_taro")->items().size(), 5u);
     EXPECT_EQ(common->collectionAsset()->getCollection("ship_relics")->collectionType(), "artefact");
     EXPECT_EQ(common->collectionAsset()->getCollection("harbour_shells")->collectionType(), "story");
     // An activator must stay in the inventory until the hand-in: an "auto" item is used

@@ -21,6 +21,8 @@
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/profile/UserExpirience.h"
 #include "game/model/profile/UserSoftCurrencyValue.h"
+#include "game/model/windows/MarathonWindowFactory.h"
+#include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfCaseSectionStatusChanged.h"
 #include "game/notify/NtfQuestCompleted.h"
 #include "game/notify/NtfQuestStarted.h"
@@ -51,6 +53,8 @@ void Quest::inject(platform::mvc::Injector& in) {
             _ntfStarted, _ntfCompleted);
     if (in.hasMapping<RepeatedQuestConfigs>()) in.fill(_repeatedConfigs);
     if (in.hasMapping<CommonAssets>()) _marathon = in.getInstance<CommonAssets>()->marathonAsset();
+    if (in.hasMapping<MarathonWindowFactory>() && in.hasMapping<WindowsList>())
+        in.fill(_marathonWindow, _windowsList);
     // Only its name: the case holds its quests.
     if (in.hasMapping<CaseProfile>())
         if (const auto current = in.getInstance<CaseProfile>()) _caseName = current->name();
@@ -123,9 +127,7 @@ void Quest::completeQuest() {
     }
     if (_marathon && !_marathon->showAfterQuest().empty() &&
         _marathon->showAfterQuest().front() == _questAsset->id().value_or(""))
-        platform::core::Log::info(
-            "Quest: the daily login chain window is not built yet; it does not open after " +
-            joined(_location));
+        if (_marathonWindow && _windowsList) _windowsList->addWindow(_marathonWindow->createMarathonWindow());
 }
 
 void Quest::rejectQuest() {

@@ -21,6 +21,7 @@ class ActorInjector;
 class DataStorage;
 class ItemsController;
 class MarathonAsset;
+class MarathonWindowFactory;
 class NtfCaseSectionStatusChanged;
 class NtfQuestCompleted;
 class NtfQuestStarted;
@@ -33,6 +34,7 @@ class RepeatedQuestAsset;
 class RepeatedQuestConfigs;
 class UserExpirience;
 class UserSoftCurrencyValue;
+class WindowsList;
 
 // One running quest, of the story or beside it: its record (table "quest" for the
 // story, "side_quest" for the side kinds, keyed by the quest's path), one task per task
@@ -107,6 +109,9 @@ private:
     std::shared_ptr<platform::core::Clock> _clock;
     std::shared_ptr<RepeatedQuestConfigs> _repeatedConfigs;
     std::shared_ptr<MarathonAsset> _marathon;
+    // The daily login chain's window opens after the quest the chain names.
+    std::shared_ptr<MarathonWindowFactory> _marathonWindow;
+    std::shared_ptr<WindowsList> _windowsList;
     std::shared_ptr<NtfCaseSectionStatusChanged> _ntfSectionChanged;
     std::shared_ptr<NtfQuestStarted> _ntfStarted;
     std::shared_ptr<NtfQuestCompleted> _ntfCompleted;
