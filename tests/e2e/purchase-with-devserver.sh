@@ -7,9 +7,9 @@
 # it, which restarts the game as a guest.
 #   purchase-with-devserver.sh DEVSERVER KESTROVA CURL SQLITE3 ASSETS WORK RUN1 RUN2
 # Afterwards the server holds one "purchase_charge" case of "pay-1", the progress is paid
-# with 20 + 60 hard currency, the journal holds the store's connection with 15 products,
-# no purchase or access token reaches the journal or the error output, and the
-# store names no social network again.
+# with 20 + 60 hard currency, the journal holds the store's connection with 15 products
+# and the Facebook profile query with its fields, no purchase or access token reaches the
+# journal or the error output, and the store names no social network again.
 set -u
 devserver=$1 kestrova=$2 curl=$3 sqlite=$4 assets=$5 work=$6 run1=$7 run2=$8
 
@@ -40,7 +40,7 @@ cp out out1
 cp err err1
 
 run_game_or_fail "$kestrova" "$work/storage" "$run2"
-require_pictures "$kestrova" credited.png connected.png disconnect.png
+require_pictures "$kestrova" credited.png connected.png restarted.png disconnect.png
 
 fetch_progress "$curl"
 fetch_case_names "$curl"
@@ -53,7 +53,11 @@ journal=$work/storage/native-events.jsonl
 grep -q '"sdk":"billing","event":"init"' "$journal" || { echo "the store was not connected" >&2; exit 1; }
 grep -q '"sdk":"billing","event":"products","count":"15"' "$journal" ||
     { echo "the store did not list 15 products:" >&2; grep billing "$journal" >&2; exit 1; }
-if grep -E 'token-[0-9]|demo-fb-token' "$journal" err err1; then
+graph='"sdk":"facebook","event":"graph","node":"me","version":"v2.12","method":"POST","fields":"name,first_name,last_name,picture.type(normal),link,friends.limit(1000){picture.type(normal),first_name,last_name,link}"'
+grep -qF "$graph" "$journal" ||
+    { echo "the Graph query on me did not ask for the profile's fields:" >&2; grep facebook "$journal" >&2; exit 1; }
+# Store purchase tokens and the networks' access tokens alike.
+if grep -E 'token-[0-9]' "$journal" err err1; then
     echo "a token reached the journal or the error output (above)" >&2
     exit 1
 fi

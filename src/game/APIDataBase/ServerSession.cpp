@@ -59,9 +59,9 @@ void ServerSession::connectTo(const std::string& confirmKey, const std::string& 
     // that is back gives this run its session.
     if (ServerAPI::offline()) reportReady();
     const auto adapter = _link.social->socialAdapter();
-    FormPairs pairs{{"auth_key", adapter ? adapter->playerId : std::string()},
-                    {"sign", adapter ? adapter->token : std::string()},
-                    {"platform", adapter ? adapter->platformKey : std::string()}};
+    FormPairs pairs{{"auth_key", adapter ? adapter->playerId() : std::string()},
+                    {"sign", adapter ? adapter->token() : std::string()},
+                    {"platform", adapter ? adapter->platformKey() : std::string()}};
     if (!confirmKey.empty() && !confirmChoice.empty()) {
         pairs.emplace_back("confirm_key", confirmKey);
         pairs.emplace_back("confirm_choice", confirmChoice);
@@ -112,7 +112,7 @@ void ServerSession::sessionInit(const std::string& confirmKey, const std::string
     if (ServerAPI::offline()) startGameSession();
     Value friends = Value::list();
     if (_link.socialReady())
-        for (const std::string& id : _link.social->socialAdapter()->friends) friends.push(id);
+        for (const std::string& id : _link.social->socialAdapter()->friends()) friends.push(id);
     Value body = Value::object();
     body.set("client_description", "");
     body.set("device_info", DeviceInfo::getDeviceInfo());
@@ -177,7 +177,7 @@ void ServerSession::sessionServerError() {
 void ServerSession::sessionCaptured(const Value& data) {
     RequestBuilder::synchronization_token(data.get("synchronization_token").asText());
     if (_link.socialReady()) {
-        const std::vector<std::string> ids = _link.social->socialAdapter()->friends;
+        const std::vector<std::string> ids = _link.social->socialAdapter()->friends();
         if (const auto friends = _link.collaborator<FriendsController>("friends controller"))
             friends->setFriendsAuthKeys(ids);
         readFriends(ids);
@@ -243,7 +243,7 @@ void ServerSession::startGameSession() {
     if (const auto trelvo = _link.collaborator<TrelvoController>("games-services controller")) {
         const auto adapter = _link.social->socialAdapter();
         const std::string userId = _link.social->isConnected() && adapter
-                                       ? adapter->playerId
+                                       ? adapter->playerId()
                                        : _link.storedAccount().get("auth_key").toText();
         trelvo->registerUser(userId, _link.isFirstStart());
     }

@@ -26,11 +26,13 @@
 #include "platform/native/AttributionSdk.h"
 #include "platform/native/BillingSdk.h"
 #include "platform/native/EventJournal.h"
+#include "platform/native/FacebookSdk.h"
 #include "platform/native/GamesServicesSdk.h"
 #include "platform/native/LocalNotificationsSdk.h"
 #include "platform/native/OfferWallSdk.h"
 #include "platform/native/ProcessRestarter.h"
 #include "platform/native/PushSdk.h"
+#include "platform/native/VkSdk.h"
 #include "platform/render/HeadlessSurface.h"
 #include "platform/render/SdlWindow.h"
 #include "platform/runtime/ApplicationFolders.h"
@@ -112,6 +114,8 @@ int Launcher::run() {
                             {attributionKey ? attributionKey : "", appStoreId ? appStoreId : ""});
     native::BillingSdk billing(loop, journal, folders.storage(),
                                native::BillingSdk::Settings::fromLaunchParameters());
+    native::FacebookSdk facebook(loop, journal, native::FacebookSdk::Settings::fromLaunchParameters());
+    native::VkSdk vk(loop, journal, native::VkSdk::Settings::fromLaunchParameters());
     FBStatController fbStat(appEvents);
     OfferWallController offerWallController(offerWall, offerWallKey ? offerWallKey : "");
     // A window plays sound and opens web pages; headless both are logged.
@@ -158,7 +162,7 @@ int Launcher::run() {
     {
         KestrovaMobile application(game::NativeRuntime{stage, loop, restarter, trelvo, fbStat,
                                                        offerWallController, *sound, urlOpener, notifications,
-                                                       &host->painter(), &push, &billing});
+                                                       &host->painter(), &push, &billing, &facebook, &vk});
         loop.run(_options.frames);
     }
     core::Log::info("kestrova: stopped after " + std::to_string(loop.frameCount()) + " frames");

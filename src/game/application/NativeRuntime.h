@@ -4,9 +4,11 @@
 #include "platform/core/Clock.h"
 #include "platform/display/NativeStage.h"
 #include "platform/native/BillingSdk.h"
+#include "platform/native/FacebookSdk.h"
 #include "platform/native/LocalNotificationsSdk.h"
 #include "platform/native/ProcessRestarter.h"
 #include "platform/native/PushSdk.h"
+#include "platform/native/VkSdk.h"
 #include "platform/render/Painter.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/UrlOpener.h"
@@ -20,7 +22,7 @@ class TrelvoController;
 // What the runtime gives the application when it creates it: the native stage, the
 // loop and its clock, the process restart, the native SDKs that start-up starts, the
 // sound output, the system's opener of web addresses, the local notifications, the
-// display's painter, the push service and the stores' billing.
+// display's painter, the push service, the stores' billing and the social networks' SDKs.
 // All of it outlives the application.
 struct NativeRuntime {
     platform::display::NativeStage& stage;
@@ -39,6 +41,9 @@ struct NativeRuntime {
     platform::native::PushSdk* push = nullptr;
     // The stores' billing; the payments adapter is made over it.
     platform::native::BillingSdk* billing = nullptr;
+    // The social networks' SDKs; the network adapters are made over them.
+    platform::native::FacebookSdk* facebook = nullptr;
+    platform::native::VkSdk* vk = nullptr;
 };
 
 }  // namespace game

@@ -27,6 +27,8 @@ void RuntimeConfig::configure() {
         if (_native->painter) _injector->map<platform::render::Painter>().toValue(*_native->painter);
         if (_native->push) _injector->map<platform::native::PushSdk>().toValue(*_native->push);
         if (_native->billing) _injector->map<platform::native::BillingSdk>().toValue(*_native->billing);
+        if (_native->facebook) _injector->map<platform::native::FacebookSdk>().toValue(*_native->facebook);
+        if (_native->vk) _injector->map<platform::native::VkSdk>().toValue(*_native->vk);
     }
     _injector->map<platform::runtime::WebClient>().toValue(
         std::make_shared<platform::runtime::WebClient>(_loop));

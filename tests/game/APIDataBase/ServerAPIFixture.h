@@ -20,6 +20,7 @@
 #include "game/model/metrics/FBStatController.h"
 #include "game/model/metrics/TrelvoController.h"
 #include "game/model/social/FriendsController.h"
+#include "game/model/social/LoggedInSocial.h"
 #include "game/model/social/SocialController.h"
 #include "game/model/specialOffer/SpecialOffers.h"
 #include "game/notify/NtfAddClaims.h"
@@ -89,11 +90,11 @@ struct ServerAPIFixture : ProtocolFixture {
     void socialLogin(const std::string& network, const std::string& playerId,
                      std::vector<std::string> friends = {}) {
         setNetwork(network);
-        auto adapter = std::make_shared<game::SocialAdapter>();
-        adapter->playerId = playerId;
-        adapter->token = "network-token-" + playerId;
-        adapter->platformKey = network == game::SocialController::VK_MOBILE ? "vk" : "fb";
-        adapter->friends = std::move(friends);
+        std::vector<socialtest::LoggedInSocial::Person> people;
+        for (std::string& id : friends) people.push_back({std::move(id), "Friend", "Of " + playerId, ""});
+        const auto adapter = socialtest::LoggedInSocial::make(
+            network == game::SocialController::VK_MOBILE ? "vk" : "fb", {playerId, "Player", playerId, ""},
+            people, "network-token-" + playerId);
         get<game::SocialController>()->setSocialAdapter(adapter);
     }
 

@@ -61,6 +61,8 @@
 #include "game/model/social/SocialController.h"
 #include "game/model/social/UserWishes.h"
 #include "game/model/social/WaitingWindowFactory.h"
+#include "game/model/social/implementation/fb/FBMobileAdapter.h"
+#include "game/model/social/implementation/vk/VKMobileAdapter.h"
 #include "game/model/social/struct/payments/PendingPurchases.h"
 #include "game/model/sound/AudioController.h"
 #include "game/model/specialOffer/SpecialOffers.h"
@@ -594,6 +596,29 @@ TEST(ApplicationConfig, TheExchangeWindowsNotificationsAreShared) {
 
 // The purchase road's commands run in the game: the pending purchases go to the server,
 // and the payments adapter is made over the native billing service.
+TEST(ApplicationConfig, TheSocialNetworksLogInThroughTheirAdaptersOverTheGamesSdks) {
+    const struct {
+        const char* network;
+        const char* sdk;
+        bool (*isItsAdapter)(const std::shared_ptr<ISocial>&);
+    } cases[] = {{"fb_mobile", "facebook",
+                  [](const std::shared_ptr<ISocial>& a) {
+                      return std::dynamic_pointer_cast<FBMobileAdapter>(a) != nullptr;
+                  }},
+                 {"vk_mobile", "vk", [](const std::shared_ptr<ISocial>& a) {
+                      return std::dynamic_pointer_cast<VKMobileAdapter>(a) != nullptr;
+                  }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.network);
+        StartedGame game;
+        const auto social = game.injector().getInstance<SocialController>();
+        social->init(c.network, nullptr);
+        EXPECT_TRUE(c.isItsAdapter(social->socialAdapter()));
+        game.turns(3);
+        EXPECT_TRUE(game.run.journalHas(c.sdk, c.network == std::string("fb_mobile") ? "login" : "init"));
+    }
+}
+
 TEST(ApplicationConfig, ThePurchaseRoadIsWiredInTheGame) {
     StartedGame game;
     platform::mvc::Injector& in = game.injector();

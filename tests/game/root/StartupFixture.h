@@ -21,10 +21,12 @@
 #include "platform/native/AttributionSdk.h"
 #include "platform/native/BillingSdk.h"
 #include "platform/native/EventJournal.h"
+#include "platform/native/FacebookSdk.h"
 #include "platform/native/GamesServicesSdk.h"
 #include "platform/native/LocalNotificationsSdk.h"
 #include "platform/native/OfferWallSdk.h"
 #include "platform/native/ProcessRestarter.h"
+#include "platform/native/VkSdk.h"
 #include "platform/runtime/ApplicationFolders.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/LaunchParameters.h"
@@ -70,8 +72,8 @@ struct StartupFixture {
     }
 
     NativeRuntime runtime() {
-        return NativeRuntime{stage, loop,      restarter,     trelvo,  fbStat,  offerWall,
-                             audio, urlOpener, notifications, nullptr, nullptr, &billing};
+        return NativeRuntime{stage,     loop,          restarter, trelvo,  fbStat,   offerWall, audio,
+                             urlOpener, notifications, nullptr,   nullptr, &billing, &facebook, &vk};
     }
 
     // Whether the journal has a line of this SDK and event.
@@ -100,6 +102,8 @@ struct StartupFixture {
     platform::runtime::UrlOpener urlOpener{false};
     platform::native::LocalNotificationsSdk notifications{journal, clock};
     platform::native::BillingSdk billing{loop, journal, folder.path() / "storage", {}};
+    platform::native::FacebookSdk facebook{loop, journal, {}};
+    platform::native::VkSdk vk{loop, journal, {}};
     std::unique_ptr<platform::runtime::LocalStoreRegistry> stores;
     std::optional<int> exitStatus;
 };

@@ -179,8 +179,8 @@ void FriendsController::initSocialFriends(const Value& data) {
     const auto adapter = _social ? _social->socialAdapter() : nullptr;
     if (adapter) {
         const auto dayAgo = static_cast<double>(sameMinuteInDays(*_clock, -1));
-        for (const SocialFriendInfo& info : adapter->friendsInfo) {
-            const Value entry = getFriendData(info.vid);
+        for (const std::shared_ptr<ISocialProfile>& info : adapter->friendsInfo()) {
+            const Value entry = getFriendData(info->vid());
             if (entry.isUndefined()) continue;
             const Value profile = entry.get("profile");
             const Value rateValue = profile.get("bonus_rate");
@@ -189,18 +189,18 @@ void FriendsController::initSocialFriends(const Value& data) {
             const std::string talent = talentValue.isText() ? talentValue.asText() : Talents::TALENT_MONEY;
             const Value levelValue = profile.get("level");
             const int32_t level = finiteNumber(levelValue) ? levelValue.toInt32() : 0;
-            if (!record(info.vid)) {
+            if (!record(info->vid())) {
                 Record fresh;
-                fresh.id = info.vid;
-                fresh.displayName = info.nameFull;
+                fresh.id = info->vid();
+                fresh.displayName = info->nameFull();
                 fresh.bonusRate = rate;
                 fresh.lastCall = dayAgo;
                 fresh.talent = talent;
                 put(fresh);
             }
-            if (!getFriendAsset(info.vid))
-                _assets.push_back(std::make_shared<FriendGlobalAsset>(info.vid, info.photo, info.nameFull,
-                                                                      level, talent, rate));
+            if (!getFriendAsset(info->vid()))
+                _assets.push_back(std::make_shared<FriendGlobalAsset>(info->vid(), info->photo(),
+                                                                      info->nameFull(), level, talent, rate));
         }
     }
     flush();

@@ -7,9 +7,10 @@
 #include "game/model/HardRestart.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/metrics/TrelvoController.h"
-#include "game/model/social/DesktopSocialLogin.h"
 #include "game/model/social/WaitingWindowFactory.h"
 #include "game/model/social/implementation/appStores/AppStoresPayments.h"
+#include "game/model/social/implementation/fb/FBMobileAdapter.h"
+#include "game/model/social/implementation/vk/VKMobileAdapter.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfAddInAppItem.h"
@@ -48,10 +49,6 @@ void SocialController::inject(platform::mvc::Injector& in) {
     if (!store->get(STORE_KEY).isObject()) storeSocialNetwork("");
     in.fill(_addInAppItem);
     if (in.hasMapping<NtfApplyPurchase>()) in.fill(_applyPurchase);
-    if (in.hasMapping<SocialLogin>())
-        in.fill(_login);
-    else if (in.hasMapping<platform::runtime::EventLoop>())
-        _login = std::make_shared<DesktopSocialLogin>(*in.getInstance<platform::runtime::EventLoop>());
     _hardRestart = hardRestartOf(in);
 }
 
@@ -59,38 +56,64 @@ void SocialController::init(const std::string& network, std::function<void()> ca
     startLogin(network, std::move(callback), nullptr);
 }
 
+std::shared_ptr<ISocial> SocialController::createAdapter(const std::string& network) const {
+    if (network == SocialConst::FB_MOBILE && _injector->hasMapping<platform::native::FacebookSdk>())
+        return std::make_shared<FBMobileAdapter>(*_injector->getInstance<platform::native::FacebookSdk>());
+    if (network == SocialConst::VK_MOBILE && _injector->hasMapping<platform::native::VkSdk>())
+        return std::make_shared<VKMobileAdapter>(*_injector->getInstance<platform::native::VkSdk>(),
+                                                 VKMobileAdapter::BUILD_APPLICATION_ID);
+    return nullptr;
+}
+
 void SocialController::startLogin(const std::string& network, std::function<void()> callback,
                                   std::function<void()> onFailure) {
-    if (_started) return;
-    if (!_login) {
-        platform::core::Log::warning("social: no login in this run; \"" + network + "\" is not started");
-        if (onFailure) onFailure();
+    if (_inited || !_injector) return;
+    _inited = true;
+    storeSocialNetwork(network);
+    _onLoginFailed = std::move(onFailure);
+    _adapter = createAdapter(network);
+    if (!_adapter) {
+        platform::core::Log::warning("social: this run has no adapter for \"" + network +
+                                     "\"; the player goes on as a guest");
+        loginResult(false);
         return;
     }
-    _started = true;
-    storeSocialNetwork(network);
+    _loginSignal =
+        _adapter->loginSignal().add(_liveness.guard([this](bool success) { loginResult(success); }));
+    _logoutSignal = _adapter->logoutSignal().add(_liveness.guard([this] { loggedOut(); }));
+    _adapter->login(std::move(callback));
     createPayments();
-    _login->login(network,
-                  _liveness.guard([this, callback = std::move(callback), onFailure = std::move(onFailure)](
-                                      const std::shared_ptr<SocialAdapter>& adapter) {
-                      if (!adapter) {
-                          storeSocialNetwork("");
-                          _started = false;
-                          if (onFailure) onFailure();
-                          return;
-                      }
-                      setSocialAdapter(adapter);
-                      if (callback) callback();
-                  }));
+}
+
+void SocialController::loginResult(bool success) {
+    // What a failure would have run may hold on to the caller: it goes either way.
+    std::function<void()> failed = std::exchange(_onLoginFailed, nullptr);
+    if (success) {
+        if (const std::function<void()> loaded = std::exchange(_onProfileLoaded, nullptr)) loaded();
+        return;
+    }
+    _inited = false;
+    storeSocialNetwork("");
+    _loginSignal.reset();
+    _logoutSignal.reset();
+    _adapter = nullptr;
+    if (failed) failed();
 }
 
 void SocialController::logout() {
-    const std::string network = getSocialNetwork();
-    if (!_adapter && network.empty()) return;
-    if (_adapter && _login) _login->logout(network);
+    if (!_adapter && getSocialNetwork().empty()) return;
+    if (_adapter)
+        _adapter->logout();
+    else
+        loggedOut();
+}
+
+void SocialController::loggedOut() {
     storeSocialNetwork("");
+    _loginSignal.reset();
+    _logoutSignal.reset();
     _adapter = nullptr;
-    _started = false;
+    _inited = false;
     // What the player did since the last upload goes first: the restart forgets it.
     const auto restart = [hardRestart = _hardRestart] {
         Statistics::clearAllTasks();
@@ -109,25 +132,34 @@ void SocialController::logout() {
                              LOGOUT_UPLOAD_WAIT_MS);
 }
 
-void SocialController::setSocialAdapter(std::shared_ptr<SocialAdapter> adapter) {
+void SocialController::inviteFriend(const std::string& friendId) {
+    if (!_adapter) return;
+    const auto texts = LocalizationController::instance();
+    _adapter->sendInvite(friendId, texts && texts->loaded() ? texts->getString(INVITE_MESSAGE_KEY)
+                                                            : std::string(INVITE_MESSAGE_KEY));
+}
+
+void SocialController::setSocialAdapter(std::shared_ptr<ISocial> adapter) {
     _adapter = std::move(adapter);
+    _inited = _adapter != nullptr;
     if (!_adapter) return;
     if (const std::function<void()> callback = std::exchange(_onProfileLoaded, nullptr)) callback();
 }
 
 bool SocialController::profileLoaded() const {
-    return isInited() && isConnected() && !_adapter->nameFull.empty();
+    return _inited && isConnected() && _adapter && _adapter->profile();
 }
 
 std::string SocialController::userFullName() const {
-    if (profileLoaded()) return _adapter->nameFull;
+    if (profileLoaded()) return _adapter->profile()->nameFull();
     if (const auto texts = LocalizationController::instance(); texts && texts->loaded())
         return texts->getString(DEFAULT_NAME_KEY);
     return DEFAULT_NAME_KEY;
 }
 
 std::string SocialController::userPhoto() const {
-    return profileLoaded() && !_adapter->photo.empty() ? _adapter->photo : Links::USER_DEFAULT_AVATAR;
+    return profileLoaded() && _adapter->profile()->hasPhoto() ? _adapter->profile()->photo()
+                                                              : Links::USER_DEFAULT_AVATAR;
 }
 
 void SocialController::reConnect(const std::function<void()>& callback) {
@@ -136,7 +168,7 @@ void SocialController::reConnect(const std::function<void()>& callback) {
         initOnlyPayment();
         if (callback) callback();
     };
-    if (network.empty() || _started) {
+    if (network.empty() || _inited) {
         asGuest();
         return;
     }

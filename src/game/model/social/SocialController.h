@@ -4,8 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "game/model/social/SocialAdapter.h"
+#include "game/model/social/SocialConst.h"
 #include "game/model/social/interfaces/IPayments.h"
+#include "game/model/social/interfaces/ISocial.h"
 #include "platform/core/Liveness.h"
 #include "platform/core/Value.h"
 #include "platform/mvc/Injector.h"
@@ -16,7 +17,6 @@ namespace game {
 class IWindow;
 class NtfAddInAppItem;
 class NtfApplyPurchase;
-class SocialLogin;
 
 // The social-network and payment hub: which network the player chose (kept in the local
 // store), the network's adapter once its login has run in this process, and the store.
@@ -24,8 +24,10 @@ class SocialController {
 public:
     static constexpr const char* STORE_KEY = "social";
     static constexpr const char* STORE_NETWORK = "newtwork";
-    static constexpr const char* FB_MOBILE = "fb_mobile";
-    static constexpr const char* VK_MOBILE = "vk_mobile";
+    static constexpr const char* FB_MOBILE = SocialConst::FB_MOBILE;
+    static constexpr const char* VK_MOBILE = SocialConst::VK_MOBILE;
+    // The invitation a friend receives (Facebook sends its own).
+    static constexpr const char* INVITE_MESSAGE_KEY = "social/invite_friend/message";
     // The name shown while no network profile is loaded: the heroine's.
     static constexpr const char* DEFAULT_NAME_KEY = "characters/inspector_vera/name";
 
@@ -37,31 +39,34 @@ public:
     SocialController();
     ~SocialController();
 
-    // The login comes from the context's `SocialLogin`, else the desktop stand-in.
+    // The networks' adapters are made over the context's Facebook and VK SDKs.
     void inject(platform::mvc::Injector& in);
 
-    // Starts the network once per run: stores its name and logs in; once the login has
-    // given the profile and the friends, the adapter is handed over and the callback runs.
-    // A failed login clears the stored name and lets it start again. Does nothing while a
-    // login runs or after one has succeeded.
+    // Starts the network once: stores its key, makes its adapter and logs in; once the
+    // login has loaded the profile and the friends, the callback runs. A failed login
+    // makes the player a guest again (the stored key is cleared) and lets it start again.
+    // Does nothing while a login runs or after one has succeeded.
     void init(const std::string& network, std::function<void()> callback);
     // How long a logout waits for the change log's last upload.
     static constexpr double LOGOUT_UPLOAD_WAIT_MS = 5000;
 
-    // Logs the network out and clears the stored name; then sends the change log and,
-    // once its answer is in (or after 5 s), empties it and restarts the game hard. With a
-    // network stored but not logged in during this run the stored name is cleared and
-    // the game restarts all the same; with none stored nothing happens.
+    // Logs out of the network through its adapter; then the player is a guest, the change
+    // log is sent and, once its answer is in (or after 5 s), emptied, and the game
+    // restarts hard. With a network stored but no adapter in this run the stored key is
+    // cleared and the game restarts all the same; with none stored nothing happens.
     void logout();
+    // Sends the network's invitation with the localised text to one friend; nothing
+    // without an adapter.
+    void inviteFriend(const std::string& friendId);
 
     // A network is stored.
     bool isConnected() const { return !getSocialNetwork().empty(); }
-    // The network's adapter exists in this run.
-    bool isInited() const { return _adapter != nullptr; }
-    const std::shared_ptr<SocialAdapter>& socialAdapter() const { return _adapter; }
-    // The network's login hands over its adapter; the profile-loaded callback then runs
-    // once and is emptied.
-    void setSocialAdapter(std::shared_ptr<SocialAdapter> adapter);
+    // A login was started and has not failed.
+    bool isInited() const { return _inited; }
+    const std::shared_ptr<ISocial>& socialAdapter() const { return _adapter; }
+    // Takes an adapter whose login has already run, as a login hands it over: the
+    // profile-loaded callback then runs once and is emptied.
+    void setSocialAdapter(std::shared_ptr<ISocial> adapter);
 
     // The player's name and photo address from the network's profile when a network is
     // connected and its profile is loaded; otherwise the heroine's localised name (the
@@ -106,9 +111,14 @@ public:
 private:
     std::shared_ptr<IWindow> shownWaitingWindow() const;
     void createPayments();
-    // The login's answer; `onFailure` runs after a failed one.
+    // `init`; `onFailure` runs after a failed login.
     void startLogin(const std::string& network, std::function<void()> callback,
                     std::function<void()> onFailure);
+    // The adapter for a network key; none for another key or without the network's SDK.
+    std::shared_ptr<ISocial> createAdapter(const std::string& network) const;
+    void loginResult(bool success);
+    // After a logout: a guest, the change log's last upload, the restart.
+    void loggedOut();
     // Whether the loaded profile may be shown.
     bool profileLoaded() const;
 
@@ -117,11 +127,13 @@ private:
     platform::mvc::Injector* _injector = nullptr;
     std::shared_ptr<NtfAddInAppItem> _addInAppItem;
     std::function<void()> _onProfileLoaded;
-    std::shared_ptr<SocialAdapter> _adapter;
-    std::shared_ptr<SocialLogin> _login;
+    std::shared_ptr<ISocial> _adapter;
+    platform::mvc::ScopedConnection _loginSignal;
+    platform::mvc::ScopedConnection _logoutSignal;
+    std::function<void()> _onLoginFailed;
     // The context's "applicationHardRestart" when it maps one, else the game root's.
     std::shared_ptr<std::function<void()>> _hardRestart;
-    bool _started = false;
+    bool _inited = false;
     platform::core::Liveness _liveness;
     std::shared_ptr<NtfApplyPurchase> _applyPurchase;
     std::shared_ptr<IPayments> _payments;

@@ -135,13 +135,17 @@ void WaitingSplashMediator::readyPlayOffline(bool ready) {
 }
 
 void WaitingSplashMediator::playerReady() {
-    const std::shared_ptr<ServerAPI> server = _server;
     if (_social->isConnected()) {
-        _social->reConnect([server] { server->loginToServer(); });
+        // The network's adapter keeps the callback while its login runs; the server
+        // client, which holds the social controller, is not kept by it.
+        const std::weak_ptr<ServerAPI> server = _server;
+        _social->reConnect([server] {
+            if (const auto api = server.lock()) api->loginToServer();
+        });
         return;
     }
     _social->initOnlyPayment();
-    server->loginToServer();
+    _server->loginToServer();
 }
 
 void WaitingSplashMediator::stopCounter() {

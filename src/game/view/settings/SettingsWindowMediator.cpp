@@ -312,10 +312,12 @@ void AccountsWindowMediator::completed() {
     BaseWindowMediator::completed();
     const std::shared_ptr<UIClip>& clip = controlClip();
     const auto child = [&clip](const char* name) { return clip->getChildByName(name); };
-    for (const char* google : {"btn_google_connect", "btn_google_disconnect"})
-        if (DisplayObject* button = child(google)) button->setVisible(false);
-    for (const char* row : {"btn_vk_connect", "btn_fb_connect", "btn_vk_disconnect", "btn_fb_disconnect"})
-        if (DisplayObject* button = child(row)) button->setY(button->y() - AccountsWindowView::ROW_SHIFT);
+    for (const char* google : {"btn_google_connect", "btn_google_disconnect", "google_title"})
+        if (DisplayObject* part = child(google)) part->setVisible(false);
+    // Each row moves whole: its buttons and the network's name beside them.
+    for (const char* row : {"btn_vk_connect", "btn_fb_connect", "btn_vk_disconnect", "btn_fb_disconnect",
+                            "vk_title", "fb_title"})
+        if (DisplayObject* part = child(row)) part->setY(part->y() - AccountsWindowView::ROW_SHIFT);
     const bool connected = _social->isConnected();
     const bool vk = connected
                         ? SocialController::getSocialNetwork() == SocialController::VK_MOBILE

@@ -13,6 +13,7 @@
 #include "game/asset/common/room/RoomSkillLevelAsset.h"
 #include "game/asset/common/settings/FriendGlobalAsset.h"
 #include "game/model/social/FriendsController.h"
+#include "game/model/social/LoggedInSocial.h"
 #include "game/model/social/SocialController.h"
 #include "game/model/social/Talents.h"
 #include "game/notify/NtfAddInAppItem.h"
@@ -46,12 +47,12 @@ struct FriendsControllerTest : profiletest::ProfileFixture {
             [this](platform::core::LogLevel, const std::string& line) { logLines.push_back(line); });
         in.map<NtfAddInAppItem>().asSingleton();
         in.map<SocialController>().asSingleton();
-        auto adapter = std::make_shared<SocialAdapter>();
-        adapter->friends = {"vk-1", "vk-2", "vk-3", "vk-4"};
-        adapter->friendsInfo = {{"vk-1", "Anna Petrova", "https://photos.test/1.jpg"},
-                                {"vk-2", "Boris Orlov", "https://photos.test/2.jpg"},
-                                {"vk-3", "Clara Lind", "https://photos.test/3.jpg"},
-                                {"vk-4", "Dmitri Vas", "https://photos.test/4.jpg"}};
+        const auto adapter =
+            socialtest::LoggedInSocial::make("vk", {"vk-0", "Vera", "Lind", ""},
+                                             {{"vk-1", "Anna", "Petrova", "https://photos.test/1.jpg"},
+                                              {"vk-2", "Boris", "Orlov", "https://photos.test/2.jpg"},
+                                              {"vk-3", "Clara", "Lind", "https://photos.test/3.jpg"},
+                                              {"vk-4", "Dmitri", "Vas", "https://photos.test/4.jpg"}});
         in.getInstance<SocialController>()->setSocialAdapter(adapter);
         clock.setUtcOffsetMinutes(120);
     }

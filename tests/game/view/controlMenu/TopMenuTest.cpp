@@ -19,6 +19,7 @@
 #include "game/model/assets/download/ResourceType.h"
 #include "game/model/profile/ProfileFixture.h"
 #include "game/model/social/FriendsController.h"
+#include "game/model/social/LoggedInSocial.h"
 #include "game/model/social/SocialController.h"
 #include "game/notify/NtfAddInAppItem.h"
 #include "game/notify/NtfAnimatedObjectReady.h"
@@ -62,9 +63,8 @@ struct TopMenuTest : WindowFixture {
         in.map<Atlases>().asSingleton();
         in.map<NtfAddInAppItem>().asSingleton();
         in.map<SocialController>().asSingleton();
-        auto adapter = std::make_shared<SocialAdapter>();
-        adapter->friends = {"vk-1"};
-        adapter->friendsInfo = {{"vk-1", "Anna Petrova", "http://127.0.0.1:1/anna.png"}};
+        const auto adapter = socialtest::LoggedInSocial::make(
+            "vk", {"vk-0", "Vera", "Lind", ""}, {{"vk-1", "Anna", "Petrova", "http://127.0.0.1:1/anna.png"}});
         in.getInstance<SocialController>()->setSocialAdapter(adapter);
         wiring.wire(in, clock);
         in.map<CommonAssets>().asSingleton();
@@ -273,4 +273,29 @@ TEST_F(TopMenuTest, TheProfileCallbackRedrawsWhileThePanelLivesAndIsClearedAfter
     EXPECT_TRUE(static_cast<bool>(social->onProfileLoadedCallback()));
     display.stage().removeChild(panel.get());
     EXPECT_FALSE(static_cast<bool>(social->onProfileLoadedCallback()));
+}
+
+TEST_F(TopMenuTest, TheAvatarNamesTheConnectedPlayerWhetherTheLoginEndsBeforeOrAfterThePanelOpens) {
+    const auto social = in.getInstance<SocialController>();
+    const auto name = [this] {
+        return dynamic_cast<UITextField*>(avatar("user_ava")->getChildByName("name_txt"))->text();
+    };
+    const auto photo = [this] {
+        return dynamic_cast<UIImage*>(avatar("user_ava")->getChildByName("image"))->imageSrc();
+    };
+    // A start with the stored account: its login ended on the splash, before the map.
+    SocialController::storeSocialNetwork(SocialController::VK_MOBILE);
+    open();
+    EXPECT_EQ(name(), "Vera Lind");
+
+    // A login that ends while the panel is up.
+    display.stage().removeChild(panel.get());
+    SocialController::storeSocialNetwork("");
+    open();
+    EXPECT_EQ(name(), SocialController::DEFAULT_NAME_KEY);
+    SocialController::storeSocialNetwork(SocialController::FB_MOBILE);
+    social->setSocialAdapter(
+        socialtest::LoggedInSocial::make("fb", {"101", "Vera", "Demo", "http://127.0.0.1:1/vera.png"}));
+    EXPECT_EQ(name(), "Vera Demo");
+    EXPECT_EQ(photo(), "http://127.0.0.1:1/vera.png");
 }

@@ -314,6 +314,14 @@ TEST_F(SettingsWindowsTest, TheAccountsWindowOffersOneButtonByLanguageAndConnect
         for (const std::string& name : buttons)
             if (child(*window, name)->visible()) visible.push_back(name);
         EXPECT_EQ(visible, Strings{c.shown});
+        // The button stands on its network's row, beside the network's name.
+        DisplayObject* button = child(*window, c.shown);
+        DisplayObject* title =
+            child(*window, std::string(c.shown).find("_vk_") != std::string::npos ? "vk_title" : "fb_title");
+        const float middle = button->y() + button->height() / 2;
+        EXPECT_GE(middle, title->y());
+        EXPECT_LE(middle, title->y() + title->height());
+        EXPECT_FALSE(child(*window, "google_title")->visible()) << "the hidden row's name goes with it";
         windows->removeWindow(window);
         window->dispose();
     }
