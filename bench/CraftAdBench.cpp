@@ -61,3 +61,5 @@ void BM_CraftAdRefresh(benchmark::State& state) {
 BENCHMARK(BM_CraftAdRefresh)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

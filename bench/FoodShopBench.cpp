@@ -41,3 +41,5 @@ void BM_FoodShopFrame(benchmark::State& state) {
 BENCHMARK(BM_FoodShopFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+
+BENCHMARK_MAIN();
