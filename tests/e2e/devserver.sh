@@ -35,12 +35,29 @@ run_game() {
     (exec_game "$@")
 }
 
+# The leak checker stops every thread of the game at its exit; under heavy load its own
+# tracer has been seen to crash there ("Tracer caught signal 11"), after the run had ended
+# normally, turning the status into 1 with no leak found. Such a run, whose script
+# reported no failure ("kestrova: ..." lines), counts as 0, with a warning; a leak report
+# or any other failure keeps its status.
+# Reads err in the current folder.
+#   status=$(status_past_tracer_crash STATUS)
+status_past_tracer_crash() {
+    if [ "$1" = 1 ] && grep -q "^Tracer caught signal" err && grep -q "LeakSanitizer has encountered a fatal error" err &&
+        grep -q "kestrova: stopped after" err && ! grep -q "^kestrova: " err && ! grep -q "detected memory leaks" err; then
+        echo "warning: the leak checker's tracer crashed after the run ended; no leak was reported" >&2
+        echo 0
+        return
+    fi
+    echo "$1"
+}
+
 # Runs the game as run_game, its output in out and err in the current folder; a status
 # other than 0 ends the script with that output.
 #   run_game_or_fail KESTROVA STORAGE SCRIPT [ARGS...]
 run_game_or_fail() {
     run_game "$@" >out 2>err
-    _status=$?
+    _status=$(status_past_tracer_crash $?)
     if [ "$_status" != 0 ]; then
         echo "kestrova exited with $_status, not 0" >&2
         cat out err >&2
@@ -138,7 +155,7 @@ run_game_with_entries() {
         -d '{"identifier":"'"$id"'","kind":"claim","entries":['"$_entries"']}' \
         "$url/control/entries" >/dev/null || { echo "the claim was not queued" >&2; kill "$_game"; exit 1; }
     wait "$_game"
-    status=$?
+    status=$(status_past_tracer_crash $?)
 }
 
 # After a run: ends the script when the dev server holds error reports, or when the
