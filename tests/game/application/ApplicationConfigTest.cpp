@@ -693,7 +693,8 @@ TEST(ApplicationConfig, TheDailyChainAndTheAdRewardWindowsAreMappedInTheGame) {
         std::make_shared<AdRewardWindowView>(), std::make_shared<AdRewardItemView>(nullptr, 1)};
     for (const auto& view : views) {
         GameRoot::displayList()->stage().addChild(view);
-        EXPECT_TRUE(game.context().mediatorMap().isMediated(*view)) << typeid(*view).name();
+        const platform::display::DisplayObject& shown = *view;
+        EXPECT_TRUE(game.context().mediatorMap().isMediated(shown)) << typeid(shown).name();
         view->removeFromParent();
     }
 }

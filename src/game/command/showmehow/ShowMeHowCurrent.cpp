@@ -162,7 +162,7 @@ std::string ShowMeHowCurrent::findPiece(const QuestTaskPuzzlePieceAsset& task) {
         _windowsList->addWindow(std::make_shared<InfoWindowView>(record, InfoWindowView::ITEM_LOCKED));
         return std::string("window ") + InfoWindowView::ITEM_LOCKED + " " + piece;
     }
-    const auto chosen = candidates[static_cast<size_t>(
+    const auto& chosen = candidates[static_cast<size_t>(
         NewMath::random(*_random, 0, static_cast<int32_t>(candidates.size()) - 1))];
     if (_currentScreen->locationType() == LocationType::MAP) {
         if (chosen->placeClip()) _ntfScrollTo->dispatch(chosen->placeClip());

@@ -122,7 +122,7 @@ struct TutorialTest : EnergyFixture {
     }
     template <class... N>
     void mapShared() {
-        ((in.hasMapping<N>() ? void() : in.map<N>().template asSingleton()), ...);
+        ((in.hasMapping<N>() ? void() : in.map<N>().asSingleton()), ...);
     }
     void begin(int level = 1) {
         storeProfile({{"level", level}});
