@@ -34,7 +34,9 @@ bool QuestWindows::windowInStack(const QuestAsset& quest, bool queueToo) const {
 void QuestWindows::open(const std::shared_ptr<QuestAsset>& quest, bool queueToo) {
     if (!quest || windowInStack(*quest, queueToo)) return;
     if (!_factory) {
-        platform::core::Log::info("QuestWindowView: the quest window is not built yet, quest " +
+        // The game maps the factory; a context without one (a partial test set-up) keeps
+        // quests closed, and says so.
+        platform::core::Log::info("QuestWindowView: no quest window factory is mapped, quest " +
                                   quest->id().value_or("") + " stays closed");
         return;
     }
