@@ -11,7 +11,11 @@ namespace game {
 
 TimeOverWindowView::TimeOverWindowView(platform::native::OfferWallSdk* sdk,
                                        platform::runtime::EventLoop* loop)
-    : BaseWindowView(SOURCE, std::make_shared<StandartWindowDisplayParams>(true)), _sdk(sdk), _loop(loop) {}
+    : BaseWindowView(SOURCE, std::make_shared<StandartWindowDisplayParams>(true)), _sdk(sdk), _loop(loop) {
+    _listener.videoReadyCallback([this] { videoReady(); });
+    _listener.videoWatchedCallback([this] { videoDismissed(); });
+    _listener.errorCallback([this] { videoFailed(); });
+}
 
 TimeOverWindowView::~TimeOverWindowView() = default;
 
@@ -19,20 +23,16 @@ void TimeOverWindowView::requestAdContent() {
     if (_requested) return;
     _requested = true;
     if (!_sdk || !_loop) {
-        videoFailed("no offer wall");
+        _listener.placementListener().failed("no offer wall");
         return;
     }
-    // The placement's reports come on the loop; the window outlives them while it lives.
-    _placement = std::make_unique<platform::native::RewardedVideoPlacement>(
-        *_sdk, *_loop, PLACEMENT,
-        platform::native::RewardedVideoPlacement::Listener{
-            [this] { videoReady(); }, [this] { videoDismissed(); },
-            [this](const std::string& why) { videoFailed(why); }});
+    _placement = std::make_unique<platform::native::RewardedVideoPlacement>(*_sdk, *_loop, PLACEMENT,
+                                                                            _listener.placementListener());
     _placement->requestContent();
 }
 
 void TimeOverWindowView::addVideoReadyCallback(Callback ready) {
-    if (_placement && _placement->contentReady() && _placement->contentAvailable() && !_failed) {
+    if (_placement && _placement->contentReady() && _placement->contentAvailable() && !_listener.failed()) {
         if (ready) ready();
         return;
     }
@@ -49,7 +49,7 @@ void TimeOverWindowView::showVideo() {
 }
 
 void TimeOverWindowView::videoReady() {
-    if (_failed || !_canWatchAd || !_ready) return;
+    if (!_canWatchAd || !_ready) return;
     const Callback ready = _ready;
     ready();
 }
@@ -57,20 +57,20 @@ void TimeOverWindowView::videoReady() {
 void TimeOverWindowView::videoDismissed() {
     // A watched video lets the next time-out ask for a new one.
     _requested = false;
-    if (_failed || !_watched) return;
+    if (!_watched) return;
     const Callback watched = _watched;
     watched();
 }
 
-void TimeOverWindowView::videoFailed(const std::string& why) {
-    _failed = true;
-    platform::core::Log::info("window_time_over: no rewarded video (" + why + ")");
+void TimeOverWindowView::videoFailed() {
+    platform::core::Log::info("window_time_over: no rewarded video");
     if (!_error) return;
     const Callback error = _error;
     error();
 }
 
 void TimeOverWindowView::dispose() {
+    _listener.destroy();
     _placement.reset();
     removeCallbacks();
     _error = {};

@@ -72,15 +72,16 @@ public:
 private:
     void videoReady();
     void videoDismissed();
-    void videoFailed(const std::string& why);
+    void videoFailed();
 
     platform::native::OfferWallSdk* _sdk;
     platform::runtime::EventLoop* _loop;
+    // Its first failure disables the video for the rest of the room play.
+    OfferWallListenerImpl _listener;
     std::unique_ptr<platform::native::RewardedVideoPlacement> _placement;
     int32_t _continueCost = 0;
     bool _canWatchAd = false;
     bool _requested = false;
-    bool _failed = false;
     Callback _ready;
     Callback _watched;
     Callback _error;
