@@ -31,6 +31,7 @@
 #include "game/view/controlMenu/top/TopMenuView.h"
 #include "game/view/hint/HinterView.h"
 #include "game/view/settings/SettingsWindowView.h"
+#include "game/view/utils/CircleMask.h"
 #include "game/view/windows/bank/BankWindowView.h"
 #include "platform/controls/WebImage.h"
 #include "platform/core/Log.h"
@@ -50,15 +51,6 @@ namespace {
 
 DisplayObjectContainer* container(DisplayObjectContainer* parent, const char* name) {
     return parent ? dynamic_cast<DisplayObjectContainer*>(parent->getChildByName(name)) : nullptr;
-}
-
-// A white disc inscribed in a width × height rectangle at (x, y): the avatars' mask.
-std::shared_ptr<platform::display::Shape> circleMask(float x, float y, float width, float height) {
-    auto mask = std::make_shared<platform::display::Shape>();
-    mask->graphics().beginFill(0xffffff);
-    mask->graphics().drawCircle(x + width / 2, y + height / 2, width / 2);
-    mask->graphics().endFill();
-    return mask;
 }
 
 }  // namespace
