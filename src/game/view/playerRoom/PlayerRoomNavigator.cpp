@@ -15,6 +15,7 @@
 #include "game/view/windows/adReward/AdRewardWindowView.h"
 #include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/events/WindowEventView.h"
+#include "game/view/windows/friends/FriendsWindowView.h"
 #include "game/view/windows/marathon/MarathonWindowView.h"
 #include "platform/core/Log.h"
 
@@ -23,7 +24,7 @@ namespace game {
 namespace {
 
 // The destinations whose windows come with later features.
-constexpr const char* LATER[] = {"inventory", "store", "gifts", "friends", "decors"};
+constexpr const char* LATER[] = {"inventory", "store", "gifts", "decors"};
 
 }  // namespace
 
@@ -92,6 +93,10 @@ void PlayerRoomNavigator::navigateTo(const std::string& name) {
     }
     if (name == "ad_reward") {
         _windowsList->addWindow(std::make_shared<AdRewardWindowView>());
+        return;
+    }
+    if (name == "friends") {
+        _windowsList->addWindow(std::make_shared<FriendsWindowView>());
         return;
     }
     for (const char* later : LATER) {
