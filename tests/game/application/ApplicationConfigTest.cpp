@@ -12,6 +12,7 @@
 #include "game/GameRoot.h"
 #include "game/KestrovaMobile.h"
 #include "game/application/ApplicationConfig.h"
+#include "game/application/FriendsConfig.h"
 #include "game/application/PlayerRoomConfig.h"
 #include "game/asset/common/AssetEnvironment.h"
 #include "game/asset/common/AssetEnvironmentRoot.h"
@@ -93,6 +94,7 @@
 #include "game/view/EffectRemoveLayer.h"
 #include "game/view/EffectsLayer.h"
 #include "game/view/FaderEffectorView.h"
+#include "game/view/friends/FriendMapSlotView.h"
 #include "game/view/laboratory/interview/DialogBottomPanelView.h"
 #include "game/view/laboratory/interview/InterviewScreenView.h"
 #include "game/view/laboratory/puzzles/PuzzleHelpView.h"
@@ -131,6 +133,7 @@
 #include "game/view/windows/bank/BankItemSlotView.h"
 #include "game/view/windows/bank/BankOfferView.h"
 #include "game/view/windows/bank/BankWindowView.h"
+#include "game/view/windows/friends/FriendsCardView.h"
 #include "game/view/windows/marathon/MarathonWindowView.h"
 #include "game/view/windows/quest/QuestWindows.h"
 #include "game/view/windows/smartphone/PhoneDialogWindowView.h"
@@ -722,4 +725,23 @@ TEST(ApplicationConfig, TheBankAndTheBuyFlowAreWiredInTheGame) {
     // The buy command hears the requests (it runs once the player's values exist).
     EXPECT_GE(in.getInstance<NtfBuyButtonClicked>()->listenerCount(), 1u);
     EXPECT_TRUE(in.getInstance<WaitingBuyRequest>());
+}
+
+// The friends' views are the game's own: the configuration pairs each with its mediator and
+// the game applies the list (a strip slot and an invitation card on the stage are mediated;
+// the others ask for the player's friends, which this run does not start).
+TEST(ApplicationConfig, TheFriendsViewsAreMappedInTheGame) {
+    EXPECT_EQ(FriendsConfig::Mediators::names().size(), 8u);
+    StartedGame game;
+    const std::vector<std::pair<std::string, std::shared_ptr<platform::display::DisplayObject>>> views = {
+        {"FriendMapSlotView", std::make_shared<FriendMapSlotView>(nullptr)},
+        {"FriendsCardInviteView", std::make_shared<FriendsCardInviteView>(nullptr)},
+    };
+    for (const auto& [name, view] : views) {
+        GameRoot::displayList()->stage().addChild(view);
+        EXPECT_TRUE(
+            game.context().mediatorMap().isMediated(*std::dynamic_pointer_cast<platform::mvc::IView>(view)))
+            << name;
+        GameRoot::displayList()->stage().removeChild(view.get());
+    }
 }
