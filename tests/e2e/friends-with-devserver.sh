@@ -2,10 +2,11 @@
 # Two runs on one fresh storage folder against a fresh loopback dev server that knows the
 # demo's Facebook friends (their levels, experience, talents and the locations they play).
 # The first run (SCRIPT1) connects Facebook from the accounts window; the second (SCRIPT2)
-# opens the friends window, visits a friend from page 2, helps the friend's pier, switches
-# to another friend on the strip and goes home. The server then holds one "friend_help"
-# for the pier, two "friends_room_visited" cases and two friends' visit records; no run
-# reports an error, a missing file or a missing text.
+# opens the friends window, visits a friend from page 2, helps the friend's pier (tapped
+# twice), switches to another friend on the strip and back, then to a third and home at
+# once. The server then holds one "friend_help" for the pier, two "friends_room_visited"
+# cases and two friends' visit records; no run reports an error, a missing file or a
+# missing text.
 #   friends-with-devserver.sh DEVSERVER KESTROVA CURL ASSETS WORK SCRIPT1 SCRIPT2
 set -u
 devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 script1=$6 script2=$7
@@ -31,7 +32,7 @@ mv out out1 && mv err err1
 
 run_game_or_fail "$kestrova" "$work/storage" "$script2"
 expect_clean_run "$curl"
-require_pictures "$kestrova" friends.png page2.png reward.png friend_map.png
+require_pictures "$kestrova" friends.png page2.png reward.png friend_map.png back.png
 
 "$curl" -sf "$url/control/requests?path=/api/users.sendGift" >gifts || { echo "no requests" >&2; exit 1; }
 helps=$(grep -o 'type=friend_help&item_id=[a-z_]*' gifts | grep -c 'item_id=pier$')
