@@ -35,7 +35,7 @@ constexpr const char* ARROWS[] = {"btn_left", "btn_right", "btn_left2", "btn_rig
 }  // namespace
 
 void FriendMapBottomMediator::inject(platform::mvc::Injector& in) {
-    in.fill(_view, _currentScreen, _friends, _roomBuffs, _screenSize, _ntfCurrentFriendChange);
+    in.fill(_view, _currentScreen, _friends, _roomBuffs, _screenSize, _ntfCurrentFriendChange, _loop);
 }
 
 void FriendMapBottomMediator::initialize() {
@@ -52,6 +52,14 @@ void FriendMapBottomMediator::initialize() {
         _listening.push_back(
             home->onClick().add([this](UIButton*) { _currentScreen->changeLocation(LocationType::MAP); }));
     fillList();
+    if (allowPhotos())
+        _photoStep = _loop->setInterval(
+            [this] {
+                if (allowPhotos()) return;
+                _loop->cancel(_photoStep);
+                _photoStep = 0;
+            },
+            PHOTO_STEP_MS);
     bindArrows();
     drawCounts();
     _listening.push_back(_roomBuffs->propertyChangedSignal.add([this](const std::string& name) {
@@ -88,6 +96,12 @@ void FriendMapBottomMediator::fillList() {
         _scroll->setContentSize(static_cast<float>(friends.size()) * FriendMapBottomView::SLOT_STEP,
                                 FriendMapSlotView::SLOT_HEIGHT);
     }
+}
+
+bool FriendMapBottomMediator::allowPhotos() {
+    const size_t end = std::min(_slots.size(), _photosAllowed + PHOTOS_PER_STEP);
+    for (; _photosAllowed < end; ++_photosAllowed) _slots[_photosAllowed]->allowPhoto();
+    return _photosAllowed < _slots.size();
 }
 
 void FriendMapBottomMediator::bindArrows() {
@@ -142,6 +156,8 @@ void FriendMapBottomMediator::onFriendChange(const std::string& friendId) {
 }
 
 void FriendMapBottomMediator::destroy() {
+    if (_photoStep) _loop->cancel(_photoStep);
+    _photoStep = 0;
     _listening.clear();
     if (_scroll) _scroll->stopScrolling();
     _slots.clear();

@@ -6,6 +6,7 @@
 
 #include "platform/mvc/Injector.h"
 #include "platform/mvc/Signal.h"
+#include "platform/runtime/EventLoop.h"
 
 namespace platform::controls {
 class ScrollContainer;
@@ -34,6 +35,10 @@ class FriendMapBottomMediator {
 public:
     static constexpr size_t ARROWS_FROM = 7;
     static constexpr double SCROLL_SECONDS = 2;
+    // The slots' photos start this many at a time, a step apart, so that a long strip does
+    // not ask for every picture at once.
+    static constexpr size_t PHOTOS_PER_STEP = 6;
+    static constexpr double PHOTO_STEP_MS = 200;
 
     void inject(platform::mvc::Injector& in);
     void initialize();
@@ -46,6 +51,8 @@ private:
     void scrollTo(float position);
     void drawCounts();
     void onFriendChange(const std::string& friendId);
+    // Lets the next slots' photos load; false once every slot has been let.
+    bool allowPhotos();
 
     std::shared_ptr<FriendMapBottomView> _view;
     std::shared_ptr<CurrentScreen> _currentScreen;
@@ -58,6 +65,9 @@ private:
     std::vector<std::shared_ptr<FriendMapSlotView>> _slots;
     std::shared_ptr<platform::controls::ScrollContainer> _scroll;
     float _viewWidth = 0;
+    std::shared_ptr<platform::runtime::EventLoop> _loop;
+    platform::runtime::EventLoop::Handle _photoStep = 0;
+    size_t _photosAllowed = 0;
     std::vector<platform::mvc::ScopedConnection> _listening;
 };
 

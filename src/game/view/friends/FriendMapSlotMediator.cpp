@@ -46,7 +46,8 @@ void FriendMapSlotMediator::draw() {
         name->setText(friendAsset->displayName());
     if (auto level = std::dynamic_pointer_cast<UITextField>(clip->getUIItem("lvl_txt")))
         level->setText(std::to_string(friendAsset->level()));
-    if (auto photo = std::dynamic_pointer_cast<UIImage>(clip->getUIItem("img")))
+    if (auto photo = std::dynamic_pointer_cast<UIImage>(clip->getUIItem("img"));
+        photo && _view->photoAllowed())
         showRoundPhoto(*photo, friendAsset->avatarURL(), "friend slot");
 }
 

@@ -10,6 +10,12 @@ FriendMapSlotView::FriendMapSlotView(std::shared_ptr<FriendGlobalAsset> friendAs
     setName(LIBRARY_ITEM);
 }
 
+void FriendMapSlotView::allowPhoto() {
+    if (_photoAllowed) return;
+    _photoAllowed = true;
+    _friendChanged.dispatch();
+}
+
 void FriendMapSlotView::resetFriend(std::shared_ptr<FriendGlobalAsset> friendAsset) {
     _friend = std::move(friendAsset);
     _friendChanged.dispatch();

@@ -226,3 +226,20 @@ TEST_F(FriendMapPanelTest, ASwitchOpensTheRewardAQuarterSecondLaterUnlessThePane
     wait(400);
     EXPECT_FALSE(reward()) << "the map had gone";
 }
+
+// A long strip lets its photos load a few at a time, until every slot may show its photo.
+TEST_F(FriendMapPanelTest, ALongStripLoadsItsPhotosAFewAtATime) {
+    start(21);
+    visit("f1");
+    const auto allowed = [&] {
+        const std::vector<FriendMapSlotView*> shown = slots();
+        return std::count_if(shown.begin(), shown.end(),
+                             [](const FriendMapSlotView* slot) { return slot->photoAllowed(); });
+    };
+    ASSERT_EQ(slots().size(), 20u);
+    EXPECT_EQ(allowed(), static_cast<long>(FriendMapBottomMediator::PHOTOS_PER_STEP));
+    wait(FriendMapBottomMediator::PHOTO_STEP_MS);
+    EXPECT_EQ(allowed(), static_cast<long>(2 * FriendMapBottomMediator::PHOTOS_PER_STEP));
+    wait(4 * FriendMapBottomMediator::PHOTO_STEP_MS);
+    EXPECT_EQ(allowed(), 20);
+}
