@@ -1,5 +1,7 @@
 #include "FriendMapFixture.h"
 
+#include "game/model/ScreenSize.h"
+
 namespace friendmaptest {
 
 using namespace game;
@@ -26,6 +28,10 @@ void FriendMapFixture::SetUp() {
     // The record tables in memory, ready at once.
     in.unmap<DataStorage>();
     in.map<DataStorage>().toValue(std::make_shared<skintest::RowsStorage>());
+    // The panel and the strip measure the stage's view port (1334 by 750).
+    in.unmap<ScreenSize>();
+    in.map<ScreenSize>().asSingleton();
+    if (const auto size = in.getInstance<ScreenSize>(); !size->uiScale()) size->register_();
     mediators->map<FriendMapControlView>().toMediator<FriendMapControlMediator>();
     mediators->map<FriendMapBottomView>().toMediator<FriendMapBottomMediator>();
     mediators->map<FriendMapSlotView>().toMediator<FriendMapSlotMediator>();

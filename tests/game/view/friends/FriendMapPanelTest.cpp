@@ -14,6 +14,7 @@
 #include "game/view/friends/FriendMapControlView.h"
 #include "game/view/friends/FriendMapSlotView.h"
 #include "game/view/windows/friends/VisitRewardWindowView.h"
+#include "platform/runtime/InputEvent.h"
 
 using namespace game;
 
@@ -96,4 +97,28 @@ TEST_F(FriendMapPanelTest, ALongStripLoadsItsPhotosAFewAtATime) {
     EXPECT_EQ(allowed(), static_cast<long>(2 * FriendMapBottomMediator::PHOTOS_PER_STEP));
     wait(4 * FriendMapBottomMediator::PHOTO_STEP_MS);
     EXPECT_EQ(allowed(), 20);
+}
+
+// A plain tap on a slot shows its friend; a touch that moves across the slot scrolls and
+// chooses nobody.
+TEST_F(FriendMapPanelTest, APlainTapOnASlotSwitchesAndADragDoesNot) {
+    using Phase = platform::runtime::PointerEvent::Phase;
+    start(4);
+    visit("f1");
+    windows->closeAllWindows();
+    game::FriendMapSlotView* slot = slots().at(1);
+    ASSERT_TRUE(until([&] { return slot->rootClip() != nullptr; }));
+    const auto at = slot->localToGlobal({70, 50});
+    for (const auto& [phase, dx] :
+         {std::pair{Phase::Down, 0.0f}, {Phase::Move, 20.0f}, {Phase::Move, 40.0f}, {Phase::Up, 40.0f}}) {
+        display.handleInput(platform::runtime::PointerEvent{phase, 0, at.x + dx, at.y});
+        display.advanceTime(1.0 / 60);
+    }
+    EXPECT_EQ(panel->friendId(), "f1") << "a drag";
+    for (const Phase phase : {Phase::Down, Phase::Up}) {
+        display.handleInput(platform::runtime::PointerEvent{phase, 0, at.x, at.y});
+        display.advanceTime(1.0 / 60);
+    }
+    EXPECT_EQ(panel->friendId(), "f3") << "a tap";
+    EXPECT_EQ(stripIds(), (std::vector<std::string>{"f2", "f1", "f4"}));
 }
