@@ -11,7 +11,10 @@
 #include "game/asset/common/settings/FriendGlobalAsset.h"
 #include "game/asset/uiElements/UIButton.h"
 #include "game/model/social/FriendsController.h"
+#include "game/model/social/LoggedInSocial.h"
 #include "game/model/social/SocialBuffs.h"
+#include "game/model/social/SocialController.h"
+#include "game/model/social/struct/userProfile/SNUserProfile.h"
 #include "game/view/windows/friends/FriendsCardMediator.h"
 #include "game/view/windows/friends/FriendsCardView.h"
 #include "game/view/windows/friends/FriendsWindowMediator.h"
@@ -36,11 +39,13 @@ struct FriendsWindowTest : friendmaptest::FriendMapFixture {
         std::ifstream file(testsupport::contentDir() + "/ui/common/x1/window_friends.json");
         installPack("common/x1/window_friends.zip", friendmaptest::json::parse(file));
     }
-    void open() {
+    void open(bool withCards = true) {
         window = std::make_shared<FriendsWindowView>();
         windows->addWindow(window);
         ASSERT_TRUE(loaded(*window));
-        ASSERT_TRUE(until([&] { return !cards().empty(); }));
+        if (withCards) {
+            ASSERT_TRUE(until([&] { return !cards().empty(); }));
+        }
     }
     std::vector<FriendsCardView*> cards() const {
         std::vector<FriendsCardView*> found;
@@ -112,4 +117,39 @@ TEST_F(FriendsWindowTest, CallingAFriendDimsItsButtonAndRestoresTheOneBefore) {
     EXPECT_FLOAT_EQ(call(0)->alpha(), 1.0f);
     EXPECT_TRUE(call(0)->touchable());
     EXPECT_EQ(in.getInstance<FriendsController>()->getSelectedFriend()->id(), "f2");
+}
+
+// A connected player without game friends is offered the invite tab, which lists the
+// network's friends; a guest is offered the accounts window and no invite tab.
+TEST_F(FriendsWindowTest, WithoutGameFriendsTheWindowOffersTheInvitesOrTheConnection) {
+    start(0);
+    auto adapter =
+        socialtest::LoggedInSocial::make("fb", {"me", "Vera", "Demo", ""}, {{"n1", "New", "One", ""}});
+    // A Facebook friend may always be invited.
+    std::static_pointer_cast<SNUserProfile>(adapter->friendsInfo().front())->setCanInvite(true);
+    in.getInstance<SocialController>()->setSocialAdapter(adapter);
+    open(false);
+    EXPECT_TRUE(visible("no_friend_panel"));
+    EXPECT_FALSE(visible("no_connect_panel"));
+    EXPECT_TRUE(visible("btn_invite"));
+    auto* noFriend = dynamic_cast<DisplayObjectContainer*>(findByName(*window, "no_friend_panel"));
+    ASSERT_NE(noFriend, nullptr);
+    UIButton* invite = button(*noFriend, "btn_invite");
+    ASSERT_NE(invite, nullptr);
+    invite->onClick().dispatch(invite);
+    ASSERT_TRUE(until([&] {
+        return findByName(*window, "friend_cards") &&
+               dynamic_cast<DisplayObjectContainer*>(findByName(*window, "friend_cards"))->numChildren() == 1;
+    }));
+    EXPECT_FALSE(visible("no_friend_panel"));
+    windows->closeAllWindows();
+    window.reset();
+
+    in.getInstance<SocialController>()->setSocialAdapter(nullptr);
+    open(false);
+    EXPECT_TRUE(visible("no_connect_panel"));
+    EXPECT_FALSE(visible("no_friend_panel"));
+    auto* tabs = dynamic_cast<DisplayObjectContainer*>(findByName(*window, "tab_panel"));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_FALSE(button(*tabs, "btn_invite")->visible());
 }

@@ -106,8 +106,6 @@ void FriendsWindowMediator::declareBindings(BindingDeclarations& table) const {
     table.binding("btn_next_onClick", &FriendsWindowMediator::btn_next_onClick);
     table.binding("btn_friend_onClick", &FriendsWindowMediator::btn_friend_onClick);
     table.binding("btn_guest_onClick", &FriendsWindowMediator::btn_guest_onClick);
-    table.binding("btn_invite_onClick", &FriendsWindowMediator::btn_invite_onClick);
-    table.binding("btn_visit_onClick", &FriendsWindowMediator::btn_visit_onClick);
     table.binding("btn_connect_onClick", &FriendsWindowMediator::btn_connect_onClick);
 }
 
@@ -136,6 +134,19 @@ void FriendsWindowMediator::completed() {
                 scroll->setSize(bounds->rectangle().width, bounds->rectangle().height);
         }
     }
+    // Two buttons share the name "btn_invite" (the tab and the no-friend panel's), and the
+    // no-visits panel's "btn_visit" shares its name with the cards': each is bound here.
+    const auto bind = [this](UIButton* button, void (FriendsWindowMediator::*handler)(UIButton*)) {
+        if (button)
+            _panelButtons.push_back(
+                button->onClick().add([this, handler](UIButton* b) { (this->*handler)(b); }));
+    };
+    bind(child<UIButton>(child<DisplayObject>(clip, "tab_panel"), "btn_invite"),
+         &FriendsWindowMediator::btn_invite_onClick);
+    bind(child<UIButton>(child<DisplayObject>(clip, "no_friend_panel"), "btn_invite"),
+         &FriendsWindowMediator::btn_invite_onClick);
+    bind(child<UIButton>(child<DisplayObject>(clip, "no_friend_visits_panel"), "btn_visit"),
+         &FriendsWindowMediator::btn_visit_onClick);
     show(child<DisplayObject>(clip, "no_connect_panel"), false);
     show(child<DisplayObject>(clip, "no_friend_panel"), false);
     _full = std::make_shared<std::vector<std::shared_ptr<ISearchable>>>();
@@ -304,6 +315,7 @@ void FriendsWindowMediator::btn_connect_onClick(UIButton*) {
 }
 
 void FriendsWindowMediator::destroy() {
+    _panelButtons.clear();
     _searched.reset();
     if (_search) _search->destroy();
     _search.reset();

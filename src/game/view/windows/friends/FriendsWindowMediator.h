@@ -110,6 +110,7 @@ private:
     std::shared_ptr<platform::display::Sprite> _cards;
     std::shared_ptr<SearchController> _search;
     platform::mvc::ScopedConnection _searched;
+    std::vector<platform::mvc::ScopedConnection> _panelButtons;
 };
 
 }  // namespace game
