@@ -68,8 +68,8 @@ void DecorUpgradePreviewMediator::fill() {
     if (!clip || !level) return;
     const bool isLocked = locked();
     if (auto* image = dynamic_cast<UIImage*>(clip->getChildByName("item_mg"))) {
-        image->setFilter(isLocked ? Parts::greyFilter() : nullptr);
         image->setImageSrc(Parts::imageOf(*level));
+        image->setFilter(isLocked ? Parts::greyFilter() : nullptr);
     }
     Parts::setText(clip.get(), "text", Parts::text(Parts::levelNameKey(*_view->decor(), *level)));
     if (auto* badge = Parts::container(clip.get(), "icon_level")) {

@@ -61,6 +61,7 @@ void DecorWindowParts::fillRow(UIScrollArea* list,
     auto row = std::make_shared<platform::controls::LayoutGroup>(layout);
     for (const auto& slot : slots) row->addChild(slot);
     list->addContainer(row);
+    list->scroll()->setSize(list->width(), list->height());
     list->scroll()->setVerticalScrollPolicy(platform::controls::ScrollPolicy::Off);
 }
 
@@ -98,8 +99,9 @@ void DecorWindowParts::fillSlot(pd::DisplayObjectContainer* slot, const Decor& d
         comfort->setText(level ? std::to_string(level->comfortCount()) : "");
     }
     if (auto* image = dynamic_cast<UIImage*>(slot->getChildByName("image"))) {
-        image->setFilter(grey ? greyFilter() : nullptr);
+        // A new source drops the filter: it is set once the source is.
         image->setImageSrc(level ? imageOf(*level) : PREVIEW);
+        image->setFilter(grey ? greyFilter() : nullptr);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/view/playerRoom/windows/WindowDecorCompleteMediator.h"
 
+#include "game/asset/uiElements/UIBtnTrap.h"
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UIImage.h"
 #include "game/asset/uiElements/UITextField.h"
@@ -42,7 +43,7 @@ void WindowDecorCompleteMediator::completed() {
 
 void WindowDecorCompleteMediator::fill() {
     const auto& clip = controlClip();
-    if (auto* share = dynamic_cast<UIButton*>(clip->getChildByName("btn_share")))
+    if (auto* share = dynamic_cast<UIBtnTrap*>(clip->getChildByName("btn_share")))
         share->setLabel(Parts::text(SHARE_TEXT));
     Parts::fillSlot(Parts::container(clip.get(), "slot"), *_view->decor(),
                     _view->decor()->getCurrentLevelAsset(), false);
@@ -76,7 +77,7 @@ void WindowDecorCompleteMediator::close() {
     closeWindow();
 }
 
-void WindowDecorCompleteMediator::btn_share_onClick(UIButton*) {
+void WindowDecorCompleteMediator::btn_share_onClick(UIBtnTrap*) {
     close();
 }
 

@@ -9,6 +9,7 @@
 
 namespace game {
 
+class UIBtnTrap;
 class UIButton;
 class WindowDecorCompleteView;
 class WindowDecorMaxView;
@@ -38,7 +39,7 @@ private:
     void fill();
     void slidIn();
     void close();
-    void btn_share_onClick(UIButton*);
+    void btn_share_onClick(UIBtnTrap*);
     void btn_close_onClick(UIButton*);
 
     std::shared_ptr<WindowDecorCompleteView> _view;
