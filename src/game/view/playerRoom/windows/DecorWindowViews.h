@@ -15,8 +15,6 @@ class DecorUpgaradeAsset;
 // starts the upgrade (or leads to the one running on another piece).
 class WindowDecorView : public BaseWindowView {
 public:
-    static constexpr const char* SOURCE = "app:/common/x1/window_decor.zip";
-
     explicit WindowDecorView(std::shared_ptr<Decor> decor);
     ~WindowDecorView() override;
 
@@ -30,8 +28,6 @@ private:
 // left and the speed-up for hard currency.
 class WindowDecorUpgradeView : public BaseWindowView {
 public:
-    static constexpr const char* SOURCE = "app:/common/x1/window_decor_upgrade.zip";
-
     explicit WindowDecorUpgradeView(std::shared_ptr<Decor> decor);
     ~WindowDecorUpgradeView() override;
 
@@ -59,8 +55,6 @@ private:
 // A row of every piece of the apartment with its next level.
 class WindowDecorListView : public BaseWindowView {
 public:
-    static constexpr const char* SOURCE = "app:/common/x1/window_decor_list.zip";
-
     WindowDecorListView();
     ~WindowDecorListView() override;
 };
@@ -68,8 +62,6 @@ public:
 // The congratulation on a finished upgrade, over the apartment only.
 class WindowDecorCompleteView : public BaseWindowView {
 public:
-    static constexpr const char* SOURCE = "app:/common/x1/window_decor_complete.zip";
-
     explicit WindowDecorCompleteView(std::shared_ptr<Decor> decor);
     ~WindowDecorCompleteView() override;
 
@@ -82,8 +74,6 @@ private:
 // A piece at its last level.
 class WindowDecorMaxView : public BaseWindowView {
 public:
-    static constexpr const char* SOURCE = "app:/common/x1/window_decor_upgrade_max.zip";
-
     explicit WindowDecorMaxView(std::shared_ptr<Decor> decor);
     ~WindowDecorMaxView() override;
 

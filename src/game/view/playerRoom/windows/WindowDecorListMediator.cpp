@@ -10,6 +10,7 @@
 #include "game/model/sound/AudioPlayer.h"
 #include "game/model/tutorials/Tutorial.h"
 #include "game/model/tutorials/TutorialController.h"
+#include "game/utils/Links.h"
 #include "game/view/playerRoom/windows/DecorUpgradePreviewView.h"
 #include "game/view/playerRoom/windows/DecorWindowParts.h"
 #include "game/view/playerRoom/windows/DecorWindowViews.h"
@@ -46,7 +47,7 @@ void WindowDecorListMediator::completed() {
 void WindowDecorListMediator::slidIn() {
     std::vector<std::shared_ptr<DecorUpgradePreviewView>> previews;
     for (const auto& decor : _decors->decors())
-        previews.push_back(std::make_shared<DecorUpgradePreviewView>(WindowDecorListView::SOURCE, decor));
+        previews.push_back(std::make_shared<DecorUpgradePreviewView>(Links::WINDOW_DECOR_LIST, decor));
     Parts::fillRow(Parts::previewList(controlClip().get()), previews);
     _tutorDelay = _loop->setTimeout(_life.guard([this] {
         _tutorDelay = 0;

@@ -17,6 +17,7 @@
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfConditionTargetCLicked.h"
 #include "game/notify/NtfSendGlobalTutorPoint.h"
+#include "game/utils/Links.h"
 #include "game/view/playerRoom/windows/DecorUpgradePreviewView.h"
 #include "game/view/playerRoom/windows/DecorWindowParts.h"
 #include "game/view/playerRoom/windows/DecorWindowViews.h"
@@ -80,7 +81,7 @@ void WindowDecorMediator::slidIn() {
     const auto& decor = _view->decor();
     std::vector<std::shared_ptr<DecorUpgradePreviewView>> previews;
     for (const auto& level : decor->asset()->upgrages())
-        previews.push_back(std::make_shared<DecorUpgradePreviewView>(WindowDecorView::SOURCE, decor, level));
+        previews.push_back(std::make_shared<DecorUpgradePreviewView>(Links::WINDOW_DECOR, decor, level));
     Parts::fillRow(Parts::previewList(controlClip().get()), previews);
     const auto controller = tutorialController();
     const auto tutorial = controller ? controller->getTutor(TUTOR) : nullptr;

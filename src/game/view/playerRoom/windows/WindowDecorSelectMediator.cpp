@@ -7,6 +7,7 @@
 #include "game/model/binding/BindingDeclarations.h"
 #include "game/model/playerRoom/Decor.h"
 #include "game/model/sound/AudioPlayer.h"
+#include "game/utils/Links.h"
 #include "game/view/playerRoom/windows/DecorUpgradePreviewView.h"
 #include "game/view/playerRoom/windows/DecorWindowParts.h"
 #include "game/view/playerRoom/windows/DecorWindowViews.h"
@@ -61,7 +62,7 @@ void WindowDecorSelectMediator::slidIn() {
     const auto& decor = _view->decor();
     std::vector<std::shared_ptr<DecorUpgradePreviewView>> previews;
     for (const auto& level : decor->asset()->upgrages())
-        previews.push_back(std::make_shared<DecorUpgradePreviewView>(WindowDecorView::SOURCE, decor, level));
+        previews.push_back(std::make_shared<DecorUpgradePreviewView>(Links::WINDOW_DECOR, decor, level));
     Parts::fillRow(Parts::previewList(controlClip().get()), previews);
     _view->windowRoot().setTouchable(true);
 }
