@@ -8,7 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
+#include "game/model/dataStorage/table/DecorTableRecord.h"
 #include "game/model/playerRoom/Decor.h"
 #include "game/model/profile/UserSoftCurrencyValue.h"
 #include "game/model/windows/WindowsList.h"
@@ -89,7 +91,32 @@ void BM_DecorWindowTick(benchmark::State& state) {
         return;
     }
     run.world.play(0.85);
-    for (auto _ : state) sofa->timerChangedSignal().dispatch();
+    const auto shown = [&] {
+        auto* slots = dynamic_cast<platform::display::DisplayObjectContainer*>(
+            window->rootClip()->getChildByName("panel_slots"));
+        auto* arrow =
+            slots ? dynamic_cast<platform::display::DisplayObjectContainer*>(slots->getChildByName("arrow"))
+                  : nullptr;
+        auto* label = arrow ? dynamic_cast<game::UITextField*>(arrow->getChildByName("label")) : nullptr;
+        return label ? label->text() : std::string();
+    };
+    const std::string before = shown();
+    run.world.clock.advance(1000);
+    sofa->timerChangedSignal().dispatch();
+    if (shown() == before) {
+        state.SkipWithError("the countdown is not drawn");
+        return;
+    }
+    for (auto _ : state) {
+        // A second on, so that both texts change as they do once a second.
+        run.world.clock.advance(1000);
+        if (sofa->remainingTime() < 60000) {
+            state.PauseTiming();
+            sofa->record()->setUpgradeStartTime(static_cast<double>(run.world.clock.nowMs()));
+            state.ResumeTiming();
+        }
+        sofa->timerChangedSignal().dispatch();
+    }
     run.world.windows->removeWindow(window);
 }
 BENCHMARK(BM_DecorWindowTick)->Name("tick")->Unit(benchmark::kMicrosecond);
