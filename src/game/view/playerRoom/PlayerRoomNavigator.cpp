@@ -16,6 +16,7 @@
 #include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/events/WindowEventView.h"
 #include "game/view/windows/marathon/MarathonWindowView.h"
+#include "game/view/windows/store/StoreWindowView.h"
 #include "platform/core/Log.h"
 
 namespace game {
@@ -23,7 +24,7 @@ namespace game {
 namespace {
 
 // The destinations whose windows come with later features.
-constexpr const char* LATER[] = {"inventory", "store", "gifts", "friends", "decors"};
+constexpr const char* LATER[] = {"gifts", "friends", "decors"};
 
 }  // namespace
 
@@ -92,6 +93,11 @@ void PlayerRoomNavigator::navigateTo(const std::string& name) {
     }
     if (name == "ad_reward") {
         _windowsList->addWindow(std::make_shared<AdRewardWindowView>());
+        return;
+    }
+    if (name == "store" || name == "inventory") {
+        _windowsList->addWindow(std::make_shared<StoreWindowView>(
+            name == "store" ? StoreWindowView::SHOP : StoreWindowView::INVENTORY));
         return;
     }
     for (const char* later : LATER) {
