@@ -63,6 +63,11 @@ void StoreWindowMediator::completed() {
     BaseWindowMediator::completed();
     _mode = _view->store();
     _category = _view->category();
+    // A category the inventory does not know (an item of none, or a trade item) opens the
+    // default one.
+    const auto inventory = _common->inventoryAsset();
+    if (!inventory || !inventory->inventoryCategoryList()->getCategory(_category))
+        _category = StoreWindowView::DEFAULT_CATEGORY;
     if (UITextField* title = _view->title()) title->setText(_category);
     if (DisplayObject* circle = _view->loadCircle()) {
         // The spinner turns about its centre, where the pack places it.

@@ -38,7 +38,7 @@ std::string lastWord(const std::string& label) {
 // Opened without a category the shop shows "energy": the items on sale in the category's
 // order, without the one above the player's level; the tabs show the mode and category.
 // The shop on "special" turned to the inventory shows "energy" again, with "special"
-// hidden, and lists what the player holds.
+// hidden, and lists what the player holds. A category that does not exist opens "energy".
 TEST_F(StoreWindowTest, OpensOnEnergyAndTheInventoryHasNoSpecialTab) {
     const auto window = open(StoreWindowView::SHOP);
     EXPECT_EQ(window->windowName(), "window_store_shop");
@@ -64,6 +64,12 @@ TEST_F(StoreWindowTest, OpensOnEnergyAndTheInventoryHasNoSpecialTab) {
     EXPECT_EQ(slotNames(*window), (Names{"coffee"})) << "the three start coffees";
     click(window->shopTab());
     EXPECT_TRUE(window->categoryTab("special")->visible());
+
+    // A category the inventory does not know (a trade item's) opens on energy.
+    windows->removeWindow(window);
+    const auto trade = open(StoreWindowView::SHOP, "trade");
+    EXPECT_EQ(slotNames(*trade).front(), "coffee");
+    EXPECT_TRUE(trade->categoryTab("energy")->checkedState());
 }
 
 // The shop's filter: a locked item, one priced in "none" and one above the player's level
