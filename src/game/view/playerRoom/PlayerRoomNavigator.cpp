@@ -17,6 +17,7 @@
 #include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/events/WindowEventView.h"
 #include "game/view/windows/marathon/MarathonWindowView.h"
+#include "game/view/windows/store/StoreWindowView.h"
 #include "platform/core/Log.h"
 
 namespace game {
@@ -24,7 +25,7 @@ namespace game {
 namespace {
 
 // The destinations whose windows come with later features.
-constexpr const char* LATER[] = {"inventory", "store", "gifts", "friends"};
+constexpr const char* LATER[] = {"gifts", "friends"};
 
 }  // namespace
 
@@ -93,6 +94,11 @@ void PlayerRoomNavigator::navigateTo(const std::string& name) {
     }
     if (name == "ad_reward") {
         _windowsList->addWindow(std::make_shared<AdRewardWindowView>());
+        return;
+    }
+    if (name == "store" || name == "inventory") {
+        _windowsList->addWindow(std::make_shared<StoreWindowView>(
+            name == "store" ? StoreWindowView::SHOP : StoreWindowView::INVENTORY));
         return;
     }
     if (name == "decors") {
