@@ -15,6 +15,7 @@
 #include "game/view/windows/adReward/AdRewardWindowView.h"
 #include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/events/WindowEventView.h"
+#include "game/view/windows/gifts/GiftsWindowView.h"
 #include "game/view/windows/marathon/MarathonWindowView.h"
 #include "platform/core/Log.h"
 
@@ -23,7 +24,7 @@ namespace game {
 namespace {
 
 // The destinations whose windows come with later features.
-constexpr const char* LATER[] = {"inventory", "store", "gifts", "friends", "decors"};
+constexpr const char* LATER[] = {"inventory", "store", "friends", "decors"};
 
 }  // namespace
 
@@ -88,6 +89,10 @@ void PlayerRoomNavigator::navigateTo(const std::string& name) {
     // The daily login chain and the ad reward.
     if (name == "marathon") {
         _windowsList->addWindow(std::make_shared<MarathonWindowView>());
+        return;
+    }
+    if (name == "gifts") {
+        _windowsList->addWindow(std::make_shared<GiftsWindowView>());
         return;
     }
     if (name == "ad_reward") {
