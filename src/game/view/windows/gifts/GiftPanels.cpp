@@ -81,7 +81,8 @@ void BaseGiftPanelImpl::create(DisplayObjectContainer& window, platform::mvc::In
     if (search) {
         search->setArrayToSearch(std::make_shared<const Entries>(_entries));
         _searched = search->propertyChangedSignal().add([this](const std::any& value) {
-            if (const auto* found = std::any_cast<SearchController::Entries>(&value)) onSearch(*found);
+            if (const auto* found = std::any_cast<SearchController::Entries>(&value))
+                showSearchResult(*found);
         });
     }
     const bool arrows = _entries.size() >= _settings.arrowsBelow;
@@ -216,7 +217,7 @@ void BaseGiftPanelImpl::scrollBy(int pages) {
     _scroller->scrollToPosition(_scroller->horizontalScrollPosition(), target, SCROLL_SECONDS);
 }
 
-void BaseGiftPanelImpl::onSearch(const std::vector<std::shared_ptr<ISearchable>>& found) {
+void BaseGiftPanelImpl::showSearchResult(const std::vector<std::shared_ptr<ISearchable>>& found) {
     _entries = found;
     setContentHeight();
     if (_scroller) {

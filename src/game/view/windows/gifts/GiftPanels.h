@@ -86,6 +86,8 @@ public:
     void scrollRested();
     void scrollBy(int pages);
     void drawFrom(int row);
+    // The search box's result becomes the list, shown from its top.
+    void showSearchResult(const std::vector<std::shared_ptr<ISearchable>>& found);
 
 protected:
     explicit BaseGiftPanelImpl(Settings settings);
@@ -94,7 +96,6 @@ protected:
         const std::shared_ptr<ISearchable>& entry) = 0;
 
 private:
-    void onSearch(const std::vector<std::shared_ptr<ISearchable>>& found);
     void setContentHeight();
     Row makeRow(int number, float y);
     void removeRow(const DrawnRow& row);
