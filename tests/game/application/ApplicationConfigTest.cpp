@@ -127,6 +127,9 @@
 #include "game/view/tutorial/StackStepView.h"
 #include "game/view/windows/WindowsLayerView.h"
 #include "game/view/windows/adReward/AdRewardItemView.h"
+// The gifts window.
+#include "game/model/social/FriendsController.h"
+#include "game/view/windows/gifts/GiftsWindowView.h"
 #include "game/view/windows/adReward/AdRewardWindowView.h"
 #include "game/view/windows/bank/BankItemSlotView.h"
 #include "game/view/windows/bank/BankOfferView.h"
@@ -722,4 +725,18 @@ TEST(ApplicationConfig, TheBankAndTheBuyFlowAreWiredInTheGame) {
     // The buy command hears the requests (it runs once the player's values exist).
     EXPECT_GE(in.getInstance<NtfBuyButtonClicked>()->listenerCount(), 1u);
     EXPECT_TRUE(in.getInstance<WaitingBuyRequest>());
+}
+
+// The gifts window gets its mediator in the game. Its rows and the send-to-friends window
+// need the player's items, which come with the profile; the gifts e2e road opens each.
+TEST(ApplicationConfig, TheGiftsWindowIsMappedInTheGame) {
+    StartedGame game;
+    // The friends come with the player's profile, before the window can open.
+    platform::mvc::Injector& in = game.injector();
+    in.getInstance<NtfPreloaderCompleted>()->dispatch();
+    if (!in.hasMapping<FriendsController>()) in.map<FriendsController>().asSingleton();
+    const auto window = std::make_shared<GiftsWindowView>();
+    GameRoot::displayList()->stage().addChild(window);
+    EXPECT_TRUE(game.context().mediatorMap().isMediated(*window));
+    window->removeFromParent();
 }
