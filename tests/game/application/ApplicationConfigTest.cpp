@@ -129,11 +129,11 @@
 #include "game/view/windows/adReward/AdRewardItemView.h"
 // The gifts window.
 #include "game/model/social/FriendsController.h"
-#include "game/view/windows/gifts/GiftsWindowView.h"
 #include "game/view/windows/adReward/AdRewardWindowView.h"
 #include "game/view/windows/bank/BankItemSlotView.h"
 #include "game/view/windows/bank/BankOfferView.h"
 #include "game/view/windows/bank/BankWindowView.h"
+#include "game/view/windows/gifts/GiftsWindowView.h"
 #include "game/view/windows/marathon/MarathonWindowView.h"
 #include "game/view/windows/quest/QuestWindows.h"
 #include "game/view/windows/smartphone/PhoneDialogWindowView.h"

@@ -33,6 +33,7 @@
 #include "game/view/playerRoom/PlayerRoomNavigator.h"
 #include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/events/WindowEventView.h"
+#include "game/view/windows/gifts/GiftsWindowView.h"
 
 using namespace game;
 using platform::core::Value;
@@ -281,6 +282,19 @@ TEST_F(NavigationPanelTest, TheNavigatorOpensTheCollectionsWindowAndNothingForTh
     navigator->remove();
     navigate->dispatch("collections");
     EXPECT_EQ(windows->windowsStack().size() + windows->windowQueue().size(), 1u);
+}
+
+// The gifts icon opens the gifts window.
+TEST_F(NavigationPanelTest, TheNavigatorOpensTheGiftsWindow) {
+    start("level", "1");
+    enter(LocationType::MAP);
+    in.map<PlayerRoomNavigator>().asSingleton();
+    const auto navigator = in.getInstance<PlayerRoomNavigator>();
+    navigator->init();
+    in.getInstance<NtfNavigateTo>()->dispatch("gifts");
+    EXPECT_EQ(windows->windowsStack().size() + windows->windowQueue().size(), 1u);
+    EXPECT_NE(windows->getWindowByClass<GiftsWindowView>(), nullptr);
+    navigator->remove();
 }
 
 // "events" opens the event window of the first listed event on its progress tab; with no
