@@ -191,15 +191,6 @@
 #include "game/view/windows/collections/CollectionProgressMediator.h"
 #include "game/view/windows/collections/CollectionProgressView.h"
 #include "game/view/windows/collections/CollectionView.h"
-// The gifts windows.
-#include "game/view/windows/gifts/GiftRowMediators.h"
-#include "game/view/windows/gifts/GiftRowViews.h"
-#include "game/view/windows/gifts/GiftsWindowMediator.h"
-#include "game/view/windows/gifts/GiftsWindowView.h"
-#include "game/view/windows/selectFriends/InviteFriendsSlotMediator.h"
-#include "game/view/windows/selectFriends/InviteFriendsSlotView.h"
-#include "game/view/windows/selectFriends/InviteFriendsWindowMediator.h"
-#include "game/view/windows/selectFriends/InviteFriendsWindowView.h"
 #include "game/view/windows/collections/CollectionWindowMediator.h"
 #include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/collections/CollectionWishPanelMediator.h"
@@ -266,6 +257,16 @@
 #include "platform/display/Stage.h"
 #include "platform/native/ZipDownloader.h"
 #include "platform/runtime/WebClient.h"
+
+// The gifts windows.
+#include "game/view/windows/gifts/GiftRowMediators.h"
+#include "game/view/windows/gifts/GiftRowViews.h"
+#include "game/view/windows/gifts/GiftsWindowMediator.h"
+#include "game/view/windows/gifts/GiftsWindowView.h"
+#include "game/view/windows/selectFriends/InviteFriendsSlotMediator.h"
+#include "game/view/windows/selectFriends/InviteFriendsSlotView.h"
+#include "game/view/windows/selectFriends/InviteFriendsWindowMediator.h"
+#include "game/view/windows/selectFriends/InviteFriendsWindowView.h"
 
 namespace game {
 

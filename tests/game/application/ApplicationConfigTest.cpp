@@ -127,8 +127,6 @@
 #include "game/view/tutorial/StackStepView.h"
 #include "game/view/windows/WindowsLayerView.h"
 #include "game/view/windows/adReward/AdRewardItemView.h"
-// The gifts window.
-#include "game/model/social/FriendsController.h"
 #include "game/view/windows/adReward/AdRewardWindowView.h"
 #include "game/view/windows/bank/BankItemSlotView.h"
 #include "game/view/windows/bank/BankOfferView.h"
