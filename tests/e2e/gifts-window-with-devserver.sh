@@ -6,9 +6,11 @@
 # the gift and sends the first activator to all eight friends: eight free "gift" sends
 # and one "thank" reach the server, the gift is charged once, and the profile counts eight
 # free sends. No run reports an error, a missing file or a missing text.
-#   gifts-window-with-devserver.sh DEVSERVER KESTROVA CURL ASSETS WORK SCRIPT1 SCRIPT2
+# The answers of sends made together close their cases while the first one's upload is on
+# its way, and such cases go with the next change: a third start (SCRIPT3) hands them over.
+#   gifts-window-with-devserver.sh DEVSERVER KESTROVA CURL ASSETS WORK SCRIPT1 SCRIPT2 SCRIPT3
 set -u
-devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 script1=$6 script2=$7
+devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 script1=$6 script2=$7 script3=$8
 
 rm -rf "$work" && mkdir -p "$work" || exit 1
 . "$(dirname "$0")/devserver.sh"
@@ -53,13 +55,16 @@ for friend in 1000201 1000202 1000203 1000204 1000205 1000206 1000207 1000208; d
     grep -qF "auth_key=$friend&type=gift&" sends || { echo "no gift to $friend" >&2; exit 1; }
 done
 
+mv out out2 && mv err err2
+run_game_or_fail "$kestrova" "$work/storage" "$script3"
+expect_clean_run "$curl"
 fetch_progress "$curl"
 fetch_case_names "$curl"
-expect_cases gift_charge:1
+expect_cases gift_charge:1 gift_sent:8
 rows profile | grep -qF '"free_gifts_count":8' || { echo "the profile counts no 8 free sends:" >&2; cat progress >&2; exit 1; }
 tr -d ' \n' <cases | grep -qF '{"@pk":"1","@type":"gift","charged":true}' ||
     { echo "the gift is not charged:" >&2; cat cases >&2; exit 1; }
-if grep -F "cannot be opened" err err1 || grep -F "no key found" err err1; then
+if grep -F "cannot be opened" err err1 err2 || grep -F "no key found" err err1 err2; then
     echo "a file or a text is missing (above)" >&2
     exit 1
 fi

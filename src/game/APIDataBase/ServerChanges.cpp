@@ -158,19 +158,13 @@ void ServerChanges::uploadAnswer(const std::string& answerText) {
     const Value::List& cases = pending.asList();
     const Value::List& ids = processed.asList();
     // Each processed case leaves the list, and its row leaves the store with the flush.
-    size_t erased = 0;
     for (size_t i = cases.size(); i-- > 0;) {
         const std::string id = cases[i].get("id").toText();
-        if (std::any_of(ids.begin(), ids.end(), [&](const Value& p) { return sameId(p, id); })) {
+        if (std::any_of(ids.begin(), ids.end(), [&](const Value& p) { return sameId(p, id); }))
             _link.store()->eraseElement(Statistics::STORE_KEY, Statistics::ACTIONS, i);
-            ++erased;
-        }
     }
-    const bool more = erased > 0 && erased < cases.size();
     _link.store()->flush();
     uploadSettled();
-    // Cases closed while the upload was on its way go at once, not with the next case.
-    if (more) applyChanges();
 }
 
 // The cases stay and go again; while online after a pause, so that a server that is

@@ -1,0 +1,206 @@
+// The gifts window and the send-to-friends window over the demo's own data and packs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../../command/room/RoomFlowFixture.h"
+#include "game/asset/uiElements/UIButton.h"
+#include "game/asset/uiElements/UITextField.h"
+#include "game/model/gifts/GiftsController.h"
+#include "game/model/inventory/ItemsController.h"
+#include "game/model/social/FriendsController.h"
+#include "game/view/windows/gifts/GiftPanels.h"
+#include "game/view/windows/gifts/GiftRowMediators.h"
+#include "game/view/windows/gifts/GiftRowViews.h"
+#include "game/view/windows/gifts/GiftsWindowMediator.h"
+#include "game/view/windows/gifts/GiftsWindowView.h"
+#include "game/view/windows/selectFriends/InviteFriendsSlotMediator.h"
+#include "game/view/windows/selectFriends/InviteFriendsSlotView.h"
+#include "game/view/windows/selectFriends/InviteFriendsWindowMediator.h"
+#include "game/view/windows/selectFriends/InviteFriendsWindowView.h"
+#include "platform/core/Value.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/TextField.h"
+
+using namespace game;
+using platform::display::DisplayObject;
+using platform::display::DisplayObjectContainer;
+
+namespace {
+
+// The first object of that name under `root`, depth first.
+DisplayObject* find(DisplayObject* root, const std::string& name) {
+    auto* container = dynamic_cast<DisplayObjectContainer*>(root);
+    if (!container) return nullptr;
+    for (int i = 0; i < container->numChildren(); ++i) {
+        DisplayObject* child = container->getChildAt(i).get();
+        if (child->name() == name) return child;
+        if (DisplayObject* deeper = find(child, name)) return deeper;
+    }
+    return nullptr;
+}
+
+std::string textOf(DisplayObject* field) {
+    auto* text = dynamic_cast<platform::display::TextField*>(field);
+    return text ? text->text() : "<none>";
+}
+
+bool shown(DisplayObject* object) {
+    return object && object->visible();
+}
+
+struct GiftsWindowTest : roomflowtest::RoomFlowFixture {
+    void SetUp() override {
+        RoomFlowFixture::SetUp();
+        const std::filesystem::path content = testsupport::contentDir();
+        for (const char* name : {"window_gifts", "window_friends_select"}) {
+            std::ifstream file(content / ("ui/common/x1/" + std::string(name) + ".json"));
+            installPack(std::string("common/x1/") + name + ".zip", windowtest::json::parse(file));
+        }
+        if (!in.hasMapping<FriendsController>()) in.map<FriendsController>().asSingleton();
+        if (!in.hasMapping<GiftsController>()) in.map<GiftsController>().asSingleton();
+        mediators->map<GiftsWindowView>().toMediator<GiftsWindowMediator>();
+        mediators->map<GiftItemActivatorView>().toMediator<GiftItemActivatorMediator>();
+        mediators->map<GiftItemMyGiftView>().toMediator<GiftItemMyGiftMediator>();
+        mediators->map<InviteFriendsWindowView>().toMediator<InviteFriendsWindowMediator>();
+        mediators->map<InviteFriendsSlotView>().toMediator<InviteFriendsSlotMediator>();
+        enterLocation(LocationType::MAP);
+    }
+    void TearDown() override {
+        windows->closeAllWindows();
+        frames(1);
+        RoomFlowFixture::TearDown();
+    }
+    std::shared_ptr<GiftsController> gifts() { return in.getInstance<GiftsController>(); }
+    std::shared_ptr<ItemsController> items() { return in.getInstance<ItemsController>(); }
+    std::shared_ptr<GiftsWindowView> openGifts() {
+        windows->addWindow(std::make_shared<GiftsWindowView>());
+        auto window = shown<GiftsWindowView>();
+        frames(1.5);
+        return window;
+    }
+    static UIButton* button(DisplayObject* root, const std::string& name) {
+        return dynamic_cast<UIButton*>(find(root, name));
+    }
+    static platform::core::Value gift(const std::string& pk, const std::string& type) {
+        return platform::core::Value::fromJson(R"({"@pk": ")" + pk + R"(", "type": ")" + type +
+                                               R"(", "item_id": "coffee", "amount": 2, "sender": "nobody"})");
+    }
+};
+
+}  // namespace
+
+// With the free sends used up and none owned, an activator offers its price; one added to
+// the inventory turns the face to the send label at once. The counter follows the sends.
+TEST_F(GiftsWindowTest, AnActivatorOffersItsPriceUntilOneIsOwned) {
+    gifts()->setFreeSendsCount(15);
+    const auto window = openGifts();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(textOf(find(find(window.get(), "send_panel"), "count_txt")), "15/15");
+    DisplayObject* slot = find(window.get(), GiftItemActivatorView::LIBRARY_ITEM);
+    ASSERT_NE(slot, nullptr);
+    const auto* salt = dynamic_cast<GiftItemActivatorView*>(slot);
+    ASSERT_TRUE(salt && salt->item());
+    EXPECT_EQ(salt->item()->id().value_or(""), "salt");
+    UIButton* open = button(slot, "btn_open");
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->label(), "window_gifts/by_for/text 100");
+    EXPECT_TRUE(shown(find(open, "_soft")));
+    items()->addItem("salt", 1, true);
+    EXPECT_EQ(open->label(), "window_gifts/by_for/send");
+    EXPECT_FALSE(shown(find(open, "_soft")));
+
+    gifts()->setFreeSendsCount(3);
+    EXPECT_EQ(textOf(find(find(window.get(), "send_panel"), "count_txt")), "3/15");
+}
+
+// An empty waiting list shows the tab's no-items text and no scroll buttons; a gift from a
+// sender nobody knows is "John Doe" of level 1. Taking a gift leaves the thank button for
+// one tap; taking a thank leaves no button.
+TEST_F(GiftsWindowTest, TheMyGiftsTabTakesGiftsAndThanksOnce) {
+    auto window = openGifts();
+    ASSERT_TRUE(window);
+    click(button(window.get(), "btn_my_gifts"));
+    frames(1.5);
+    DisplayObject* area = find(window.get(), "my_gifts_panel");
+    ASSERT_TRUE(shown(area));
+    EXPECT_FALSE(shown(find(area, "btn_scroll_up")));
+    EXPECT_FALSE(shown(find(area, "btn_scroll_down")));
+    bool noItems = false;
+    for (int i = 0; i < static_cast<DisplayObjectContainer*>(area)->numChildren(); ++i)
+        noItems = noItems || textOf(static_cast<DisplayObjectContainer*>(area)->getChildAt(i).get()) ==
+                                 "window_gifts/my_gifts_panel/text";
+    EXPECT_TRUE(noItems);
+    windows->closeAllWindows();
+    frames(1);
+
+    gifts()->addGifts(platform::core::Value::list({gift("g1", "gift"), gift("t1", "thank")}));
+    window = openGifts();
+    ASSERT_TRUE(window);
+    click(button(window.get(), "btn_my_gifts"));
+    frames(2);
+    std::vector<DisplayObject*> rows;
+    const auto* list = dynamic_cast<DisplayObjectContainer*>(find(window.get(), "my_gifts_panel"));
+    std::function<void(DisplayObject*)> collect = [&](DisplayObject* root) {
+        auto* container = dynamic_cast<DisplayObjectContainer*>(root);
+        if (!container) return;
+        for (int i = 0; i < container->numChildren(); ++i) {
+            DisplayObject* child = container->getChildAt(i).get();
+            if (child->name() == GiftItemMyGiftView::LIBRARY_ITEM)
+                rows.push_back(child);
+            else
+                collect(child);
+        }
+    };
+    collect(const_cast<DisplayObjectContainer*>(list));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(textOf(find(rows[0], "name_txt")), "John Doe");
+    EXPECT_EQ(textOf(find(find(rows[0], "ava_panel"), "lvl_txt")), "1");
+
+    const int32_t coffee = items()->getItemCount("coffee");
+    click(button(rows[0], "btn_accept"));
+    EXPECT_FALSE(shown(find(rows[0], "btn_accept")));
+    EXPECT_TRUE(shown(find(rows[0], "btn_thank")));
+    EXPECT_TRUE(shown(find(rows[0], "like_panel")));
+    EXPECT_GE(items()->getItemCount("coffee"), coffee) << "the gift is credited";
+    click(button(rows[0], "btn_thank"));
+    EXPECT_FALSE(shown(find(rows[0], "btn_thank")));
+
+    click(button(rows[1], "btn_accept"));
+    EXPECT_FALSE(shown(find(rows[1], "btn_accept")));
+    EXPECT_FALSE(shown(find(rows[1], "btn_thank")));
+    EXPECT_TRUE(shown(find(rows[1], "like_panel")));
+    EXPECT_TRUE(gifts()->getGifts().empty());
+}
+
+// Take-all with nothing waiting closes the window and sends nothing.
+TEST_F(GiftsWindowTest, TakeAllWithNothingWaitingCloses) {
+    const auto window = openGifts();
+    ASSERT_TRUE(window);
+    click(button(window.get(), "btn_accept_all"));
+    frames(1.5);
+    EXPECT_EQ(this->window<GiftsWindowView>(), nullptr);
+    EXPECT_EQ(gifts()->sendsAwaitingAnswer(), 0);
+}
+
+// With no friends known the send-to-friends window lists none, counts 0 and cannot send.
+TEST_F(GiftsWindowTest, WithNoFriendsTheSendToFriendsWindowCannotSend) {
+    gifts()->setFreeSendsCount(4);
+    windows->addWindow(std::make_shared<InviteFriendsWindowView>("salt"));
+    const auto window = shown<InviteFriendsWindowView>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(textOf(find(find(window.get(), "send_panel"), "count_txt")), "4/15");
+    EXPECT_EQ(textOf(find(find(window.get(), "checked_panel"), "count_txt")), "0");
+    UIButton* send = button(window.get(), "btn_accept_all");
+    ASSERT_NE(send, nullptr);
+    EXPECT_TRUE(send->disableState());
+    EXPECT_EQ(find(window.get(), InviteFriendsSlotView::LIBRARY_ITEM), nullptr);
+    click(send);
+    frames(0.5);
+    EXPECT_EQ(gifts()->sendsAwaitingAnswer(), 0);
+}
