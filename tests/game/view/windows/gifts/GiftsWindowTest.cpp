@@ -14,6 +14,9 @@
 #include "game/model/gifts/GiftsController.h"
 #include "game/model/inventory/ItemsController.h"
 #include "game/model/social/FriendsController.h"
+#include "game/model/social/LoggedInSocial.h"
+#include "game/model/social/SocialController.h"
+#include "game/notify/NtfAddInAppItem.h"
 #include "game/view/windows/gifts/GiftPanels.h"
 #include "game/view/windows/gifts/GiftRowMediators.h"
 #include "game/view/windows/gifts/GiftRowViews.h"
@@ -209,4 +212,60 @@ TEST_F(GiftsWindowTest, WithNoFriendsTheSendToFriendsWindowCannotSend) {
     click(send);
     frames(0.5);
     EXPECT_EQ(gifts()->sendsAwaitingAnswer(), 0);
+}
+
+// Marks follow the slots: one mark enables the send, every friend marked lights the
+// mark-all face, and the count follows each change.
+TEST_F(GiftsWindowTest, TheMarksOfTheSendToFriendsWindowFollowTheSlots) {
+    if (!in.hasMapping<NtfAddInAppItem>()) in.map<NtfAddInAppItem>().asSingleton();
+    if (!in.hasMapping<SocialController>()) in.map<SocialController>().asSingleton();
+    in.getInstance<SocialController>()->setSocialAdapter(socialtest::LoggedInSocial::make(
+        "fb", {"fb-0", "Vera", "Demo", ""},
+        {{"fb-1", "Oleg", "Demo", ""}, {"fb-2", "Mira", "Demo", ""}, {"fb-3", "Ivo", "Demo", ""}}));
+    // The friends of a player logged in to the network.
+    in.unmap<FriendsController>();
+    in.map<FriendsController>().asSingleton();
+    in.getInstance<FriendsController>()->initSocialFriends(platform::core::Value::fromJson(
+        R"([{"auth_key": "fb-1", "profile": {"level": 4}}, {"auth_key": "fb-2", "profile": {"level": 2}},
+            {"auth_key": "fb-3", "profile": {"level": 7}}])"));
+    windows->addWindow(std::make_shared<InviteFriendsWindowView>("salt"));
+    const auto window = shown<InviteFriendsWindowView>();
+    ASSERT_TRUE(window);
+    frames(1.5);
+    std::vector<InviteFriendsSlotView*> slots;
+    std::function<void(DisplayObject*)> collect = [&](DisplayObject* under) {
+        auto* container = dynamic_cast<DisplayObjectContainer*>(under);
+        if (!container) return;
+        for (int i = 0; i < container->numChildren(); ++i) {
+            DisplayObject* child = container->getChildAt(i).get();
+            if (auto* slot = dynamic_cast<InviteFriendsSlotView*>(child))
+                slots.push_back(slot);
+            else
+                collect(child);
+        }
+    };
+    collect(window.get());
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_FLOAT_EQ(slots[0]->scaleX(), 0.8f);
+    EXPECT_EQ(textOf(find(slots[2], "name_txt")), "Ivo Demo");
+    EXPECT_EQ(textOf(find(find(slots[2], "ava_panel"), "lvl_txt")), "7");
+    UIButton* send = button(window.get(), "btn_accept_all");
+    ASSERT_NE(send, nullptr);
+    DisplayObject* count = find(find(window.get(), "checked_panel"), "count_txt");
+    DisplayObject* allOn = find(find(window.get(), "check_all"), "check_on");
+
+    slots[1]->setMarked(true);
+    EXPECT_FALSE(send->disableState());
+    EXPECT_EQ(textOf(count), "1");
+    EXPECT_TRUE(visibleNow(find(slots[1], "check_on")));
+    slots[1]->setMarked(false);
+    EXPECT_TRUE(send->disableState());
+    EXPECT_EQ(textOf(count), "0");
+
+    for (auto* slot : slots) slot->setMarked(true);
+    EXPECT_EQ(textOf(count), "3");
+    EXPECT_TRUE(visibleNow(allOn));
+    slots[0]->setMarked(false);
+    EXPECT_FALSE(visibleNow(allOn));
+    EXPECT_EQ(textOf(count), "2");
 }
