@@ -75,6 +75,8 @@ struct GiftsWindowTest : roomflowtest::RoomFlowFixture {
         mediators->map<GiftsWindowView>().toMediator<GiftsWindowMediator>();
         mediators->map<GiftItemActivatorView>().toMediator<GiftItemActivatorMediator>();
         mediators->map<GiftItemMyGiftView>().toMediator<GiftItemMyGiftMediator>();
+        mediators->map<GiftItemFriendWishesView>().toMediator<GiftItemFriendWishesMediator>();
+        mediators->map<GiftItemFriendWishesSlotView>().toMediator<GiftItemFriendWishesSlotMediator>();
         mediators->map<InviteFriendsWindowView>().toMediator<InviteFriendsWindowMediator>();
         mediators->map<InviteFriendsSlotView>().toMediator<InviteFriendsSlotMediator>();
         enterLocation(LocationType::MAP);
@@ -94,6 +96,34 @@ struct GiftsWindowTest : roomflowtest::RoomFlowFixture {
     }
     static UIButton* button(DisplayObject* under, const std::string& name) {
         return dynamic_cast<UIButton*>(find(under, name));
+    }
+    // Three friends of a player logged in to the network, known to the server with `data`.
+    void friendsKnown(const std::string& data) {
+        if (!in.hasMapping<NtfAddInAppItem>()) in.map<NtfAddInAppItem>().asSingleton();
+        if (!in.hasMapping<SocialController>()) in.map<SocialController>().asSingleton();
+        in.getInstance<SocialController>()->setSocialAdapter(socialtest::LoggedInSocial::make(
+            "fb", {"fb-0", "Vera", "Demo", ""},
+            {{"fb-1", "Oleg", "Demo", ""}, {"fb-2", "Mira", "Demo", ""}, {"fb-3", "Ivo", "Demo", ""}}));
+        in.unmap<FriendsController>();
+        in.map<FriendsController>().asSingleton();
+        in.getInstance<FriendsController>()->initSocialFriends(platform::core::Value::fromJson(data));
+    }
+    template <class V>
+    static std::vector<V*> all(DisplayObject* under) {
+        std::vector<V*> found;
+        std::function<void(DisplayObject*)> collect = [&](DisplayObject* at) {
+            auto* container = dynamic_cast<DisplayObjectContainer*>(at);
+            if (!container) return;
+            for (int i = 0; i < container->numChildren(); ++i) {
+                DisplayObject* child = container->getChildAt(i).get();
+                if (auto* wanted = dynamic_cast<V*>(child))
+                    found.push_back(wanted);
+                else
+                    collect(child);
+            }
+        };
+        collect(under);
+        return found;
     }
     static platform::core::Value gift(const std::string& pk, const std::string& type) {
         return platform::core::Value::fromJson(R"({"@pk": ")" + pk + R"(", "type": ")" + type +
@@ -217,34 +247,14 @@ TEST_F(GiftsWindowTest, WithNoFriendsTheSendToFriendsWindowCannotSend) {
 // Marks follow the slots: one mark enables the send, every friend marked lights the
 // mark-all face, and the count follows each change.
 TEST_F(GiftsWindowTest, TheMarksOfTheSendToFriendsWindowFollowTheSlots) {
-    if (!in.hasMapping<NtfAddInAppItem>()) in.map<NtfAddInAppItem>().asSingleton();
-    if (!in.hasMapping<SocialController>()) in.map<SocialController>().asSingleton();
-    in.getInstance<SocialController>()->setSocialAdapter(socialtest::LoggedInSocial::make(
-        "fb", {"fb-0", "Vera", "Demo", ""},
-        {{"fb-1", "Oleg", "Demo", ""}, {"fb-2", "Mira", "Demo", ""}, {"fb-3", "Ivo", "Demo", ""}}));
-    // The friends of a player logged in to the network.
-    in.unmap<FriendsController>();
-    in.map<FriendsController>().asSingleton();
-    in.getInstance<FriendsController>()->initSocialFriends(platform::core::Value::fromJson(
+    friendsKnown(
         R"([{"auth_key": "fb-1", "profile": {"level": 4}}, {"auth_key": "fb-2", "profile": {"level": 2}},
-            {"auth_key": "fb-3", "profile": {"level": 7}}])"));
+                     {"auth_key": "fb-3", "profile": {"level": 7}}])");
     windows->addWindow(std::make_shared<InviteFriendsWindowView>("salt"));
     const auto window = shown<InviteFriendsWindowView>();
     ASSERT_TRUE(window);
     frames(1.5);
-    std::vector<InviteFriendsSlotView*> slots;
-    std::function<void(DisplayObject*)> collect = [&](DisplayObject* under) {
-        auto* container = dynamic_cast<DisplayObjectContainer*>(under);
-        if (!container) return;
-        for (int i = 0; i < container->numChildren(); ++i) {
-            DisplayObject* child = container->getChildAt(i).get();
-            if (auto* slot = dynamic_cast<InviteFriendsSlotView*>(child))
-                slots.push_back(slot);
-            else
-                collect(child);
-        }
-    };
-    collect(window.get());
+    const auto slots = all<InviteFriendsSlotView>(window.get());
     ASSERT_EQ(slots.size(), 3u);
     EXPECT_FLOAT_EQ(slots[0]->scaleX(), 0.8f);
     EXPECT_EQ(textOf(find(slots[2], "name_txt")), "Ivo Demo");
@@ -268,4 +278,43 @@ TEST_F(GiftsWindowTest, TheMarksOfTheSendToFriendsWindowFollowTheSlots) {
     slots[0]->setMarked(false);
     EXPECT_FALSE(visibleNow(allOn));
     EXPECT_EQ(textOf(count), "2");
+}
+
+// A friend's row shows the first five of its wishes; a friend whose data has no wish list
+// shows none. A wish above the player's level shows its unlock level and no count; an
+// owned, unlocked one its count and its button.
+TEST_F(GiftsWindowTest, TheWishesTabShowsTheFirstFiveWishes) {
+    friendsKnown(R"([{"auth_key": "fb-1", "profile": {"level": 4}, "wish": [{"item_id": "salt"},
+                        {"item_id": "activ_eraser"}, {"item_id": "fan"}, {"item_id": "mirror"},
+                        {"item_id": "heater"}, {"item_id": "activ_notepad"}, {"item_id": "activ_ruler"}]},
+                     {"auth_key": "fb-2", "profile": {"level": 2}}])");
+    items()->addItem("salt", 2, true);
+    const auto window = openGifts();
+    ASSERT_TRUE(window);
+    click(button(window.get(), "btn_friends"));
+    frames(2);
+    const auto rows = all<GiftItemFriendWishesView>(window.get());
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(all<GiftItemFriendWishesSlotView>(rows[0]).size(), 5u);
+    // The wish in each place, "slot_0" first.
+    std::vector<GiftItemFriendWishesSlotView*> wishes;
+    for (int i = 0; i < 5; ++i) {
+        const auto placed = all<GiftItemFriendWishesSlotView>(find(rows[0], "slot_" + std::to_string(i)));
+        ASSERT_EQ(placed.size(), 1u) << i;
+        wishes.push_back(placed[0]);
+    }
+    EXPECT_EQ(wishes[0]->itemId(), "salt");
+    EXPECT_EQ(wishes[4]->itemId(), "heater");
+    EXPECT_TRUE(all<GiftItemFriendWishesSlotView>(rows[1]).empty());
+    EXPECT_EQ(textOf(find(rows[1], "name_txt")), "Mira Demo");
+
+    EXPECT_TRUE(visibleNow(find(wishes[0], "slot_btn")));
+    EXPECT_TRUE(visibleNow(find(wishes[0], "count_txt")));
+    EXPECT_EQ(textOf(find(wishes[0], "count_txt")), "2");
+    EXPECT_FALSE(visibleNow(find(wishes[0], "txt")));
+
+    EXPECT_FALSE(visibleNow(find(wishes[1], "slot_btn")));
+    EXPECT_FALSE(visibleNow(find(wishes[1], "count_txt")));
+    EXPECT_TRUE(visibleNow(find(wishes[1], "txt")));
+    EXPECT_EQ(textOf(find(wishes[1], "txt")), "LEVEL 3");
 }
