@@ -57,6 +57,7 @@
 #include "game/model/screens/ScreenClasses.h"
 #include "game/model/screens/queue/ScreenQueueItemImpl.h"
 #include "game/model/sideQuests/SideQuests.h"
+#include "game/model/social/FriendsController.h"
 #include "game/model/social/SocialBuffs.h"
 #include "game/model/social/SocialController.h"
 #include "game/model/social/UserWishes.h"
@@ -141,6 +142,7 @@
 #include "game/view/windows/bank/BankWindowView.h"
 #include "game/view/windows/chest/ChestItemView.h"
 #include "game/view/windows/chest/WindowChestView.h"
+#include "game/view/windows/gifts/GiftsWindowView.h"
 #include "game/view/windows/marathon/MarathonWindowView.h"
 #include "game/view/windows/quest/QuestWindows.h"
 #include "game/view/windows/smartphone/PhoneDialogWindowView.h"
@@ -776,4 +778,18 @@ TEST(ApplicationConfig, TheStoreAndTheChestWindowAreWiredInTheGame) {
         EXPECT_NE(built.find(mediator), std::string::npos) << built;
         view->removeFromParent();
     }
+}
+
+// The gifts window gets its mediator in the game. Its rows and the send-to-friends window
+// need the player's items, which come with the profile; the gifts e2e road opens each.
+TEST(ApplicationConfig, TheGiftsWindowIsMappedInTheGame) {
+    StartedGame game;
+    // The friends come with the player's profile, before the window can open.
+    platform::mvc::Injector& in = game.injector();
+    in.getInstance<NtfPreloaderCompleted>()->dispatch();
+    if (!in.hasMapping<FriendsController>()) in.map<FriendsController>().asSingleton();
+    const auto window = std::make_shared<GiftsWindowView>();
+    GameRoot::displayList()->stage().addChild(window);
+    EXPECT_TRUE(game.context().mediatorMap().isMediated(*window));
+    window->removeFromParent();
 }

@@ -16,6 +16,7 @@
 #include "game/view/windows/adReward/AdRewardWindowView.h"
 #include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/events/WindowEventView.h"
+#include "game/view/windows/gifts/GiftsWindowView.h"
 #include "game/view/windows/marathon/MarathonWindowView.h"
 #include "game/view/windows/store/StoreWindowView.h"
 #include "platform/core/Log.h"
@@ -25,7 +26,7 @@ namespace game {
 namespace {
 
 // The destinations whose windows come with later features.
-constexpr const char* LATER[] = {"gifts", "friends"};
+constexpr const char* LATER[] = {"friends"};
 
 }  // namespace
 
@@ -90,6 +91,10 @@ void PlayerRoomNavigator::navigateTo(const std::string& name) {
     // The daily login chain and the ad reward.
     if (name == "marathon") {
         _windowsList->addWindow(std::make_shared<MarathonWindowView>());
+        return;
+    }
+    if (name == "gifts") {
+        _windowsList->addWindow(std::make_shared<GiftsWindowView>());
         return;
     }
     if (name == "ad_reward") {

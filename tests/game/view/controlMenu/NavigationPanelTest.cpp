@@ -33,6 +33,7 @@
 #include "game/view/playerRoom/PlayerRoomNavigator.h"
 #include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/events/WindowEventView.h"
+#include "game/view/windows/gifts/GiftsWindowView.h"
 #include "game/view/windows/store/StoreWindowView.h"
 
 using namespace game;
@@ -301,6 +302,19 @@ TEST_F(NavigationPanelTest, TheNavigatorOpensTheStoreInItsTwoModes) {
         windows->removeWindow(store);
     }
     EXPECT_EQ(opened, (std::vector<std::string>{"shop energy", "inventory energy"}));
+    navigator->remove();
+}
+
+// The gifts icon opens the gifts window.
+TEST_F(NavigationPanelTest, TheNavigatorOpensTheGiftsWindow) {
+    start("level", "1");
+    enter(LocationType::MAP);
+    in.map<PlayerRoomNavigator>().asSingleton();
+    const auto navigator = in.getInstance<PlayerRoomNavigator>();
+    navigator->init();
+    in.getInstance<NtfNavigateTo>()->dispatch("gifts");
+    EXPECT_EQ(windows->windowsStack().size() + windows->windowQueue().size(), 1u);
+    EXPECT_NE(windows->getWindowByClass<GiftsWindowView>(), nullptr);
     navigator->remove();
 }
 
