@@ -17,17 +17,12 @@
 #include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/events/WindowEventView.h"
 #include "game/view/windows/friends/FriendsWindowView.h"
+#include "game/view/windows/gifts/GiftsWindowView.h"
 #include "game/view/windows/marathon/MarathonWindowView.h"
+#include "game/view/windows/store/StoreWindowView.h"
 #include "platform/core/Log.h"
 
 namespace game {
-
-namespace {
-
-// The destinations whose windows come with later features.
-constexpr const char* LATER[] = {"inventory", "store", "gifts"};
-
-}  // namespace
 
 void PlayerRoomNavigator::inject(platform::mvc::Injector& in) {
     in.fill(_ntfNavigateTo, _windowsList, _injector);
@@ -92,8 +87,17 @@ void PlayerRoomNavigator::navigateTo(const std::string& name) {
         _windowsList->addWindow(std::make_shared<MarathonWindowView>());
         return;
     }
+    if (name == "gifts") {
+        _windowsList->addWindow(std::make_shared<GiftsWindowView>());
+        return;
+    }
     if (name == "ad_reward") {
         _windowsList->addWindow(std::make_shared<AdRewardWindowView>());
+        return;
+    }
+    if (name == "store" || name == "inventory") {
+        _windowsList->addWindow(std::make_shared<StoreWindowView>(
+            name == "store" ? StoreWindowView::SHOP : StoreWindowView::INVENTORY));
         return;
     }
     if (name == "decors") {
@@ -103,13 +107,6 @@ void PlayerRoomNavigator::navigateTo(const std::string& name) {
     if (name == "friends") {
         _windowsList->addWindow(std::make_shared<FriendsWindowView>());
         return;
-    }
-    for (const char* later : LATER) {
-        if (name == later) {
-            platform::core::Log::info("PlayerRoomNavigator: the window of \"" + name +
-                                      "\" is not in this build");
-            return;
-        }
     }
     // "phone" leads nowhere on purpose; any other name is traced.
     if (name != "phone") platform::core::Log::info("PlayerRoomNavigator: no window for \"" + name + "\"");
