@@ -16,6 +16,7 @@
 #include "game/asset/common/cases/CaseAssetList.h"
 #include "game/asset/common/cases/QuestAssetList.h"
 #include "game/asset/common/cases/QuestTaskAssetList.h"
+#include "game/asset/common/cases/QuestTaskResearchAsset.h"
 #include "game/asset/common/cases/ShowMeHowStepAsset.h"
 #include "game/asset/common/collections/CollectionAsset.h"
 #include "game/asset/common/events/GameEventsAssetList.h"
@@ -139,6 +140,38 @@ TEST_F(DemoProject, HoldsTheCasesTownAndEveryTaskKind) {
     EXPECT_EQ(harbour->gameLocationAssetList()->getGameLocation("harbour_lab")->character(), "keeper_mira");
     EXPECT_NE(common->sideQuestsAssetList()->getSideQuest("cq_vera_tea"), nullptr);
     EXPECT_EQ(common->dailyQuestAssetList()->size(), 3u);
+}
+
+// A laboratory task is done by taking a research of its blueprint in its laboratory: the
+// blueprint must be one of that laboratory, and the quests before the task's own must pay
+// the blueprint and every ingredient the case's researches use up (coins and crystals
+// come from play), or the story stops at that quest.
+TEST_F(DemoProject, TheStorysLaboratoryTasksNameBlueprintsTheEarlierQuestsPayFor) {
+    const auto inventory = common->inventoryAsset();
+    for (const auto& [caseId, project] : cases) {
+        std::map<std::string, int32_t> paid;
+        std::map<std::string, int32_t> used;
+        for (const auto& quest : all<QuestAsset>(*project->questAssetList())) {
+            for (const auto& task : all<QuestTaskAsset>(*quest->tasks())) {
+                const auto research = std::dynamic_pointer_cast<QuestTaskResearchAsset>(task);
+                if (!research) continue;
+                const std::string where =
+                    caseId + " " + quest->id().value_or("") + " " + task->id().value_or("");
+                ASSERT_TRUE(research->target()) << where;
+                const auto blueprint = std::dynamic_pointer_cast<CraftBlueprintItemAsset>(
+                    inventory->getItemAsset(*research->target()));
+                ASSERT_NE(blueprint, nullptr) << where << ": " << *research->target() << " is no blueprint";
+                EXPECT_EQ(blueprint->requirementLocation(), research->roomID()) << where;
+                EXPECT_GE(paid[*research->target()], 1) << where << ": no earlier quest pays the blueprint";
+                for (const auto& need : blueprint->requirementItemAssetList()->getListAssetItemWithCount())
+                    if (need->id() != "soft" && need->id() != "hard") used[*need->id()] += need->count();
+            }
+            for (const auto& reward : quest->questRewards()) paid[reward.name] += reward.count;
+        }
+        for (const auto& [item, count] : used)
+            EXPECT_GE(paid[item], count)
+                << caseId << ": the researches use more " << item << " than the quests pay";
+    }
 }
 
 // Every task of the demo's quests names its guidance, of the kind its task kind asks for.
