@@ -98,10 +98,13 @@ play 4 2027-01-01T01:30:00Z
 fetch_case_ids
 [ "$(sort ids | uniq -d)" = "" ] || { echo "the server holds a case id twice:" >&2; sort ids | uniq -d >&2; exit 1; }
 sort -n ids | cmp -s - ids || { echo "the server received the cases out of order:" >&2; cat ids >&2; exit 1; }
-cmp -s ids-before-offline "$(head -n "$(wc -l <ids-before-offline)" ids >ids-head && echo ids-head)" ||
-    { echo "the cases before the offline run changed" >&2; exit 1; }
-fetch_case_names "$curl"
-expect_cases snetchen_item_purchased:1 quest_completed:4
+head -n "$(wc -l <ids-before-offline)" ids >ids-head
+cmp -s ids-before-offline ids-head || { echo "the cases before the offline run changed" >&2; exit 1; }
+# The offline run's trade and quest 1.3's completion, each in one case.
+tr -d ' \n' <cases | grep -o '"context":{[^}]*}' >contexts
+[ "$(grep -c '"@type":"snetchen_exchange"' contexts)" = 1 ] || { echo "not one exchange case" >&2; exit 1; }
+[ "$(grep '"@type":"quest_complete"' contexts | grep -c '"quest_id":"1.3"')" = 1 ] ||
+    { echo "not one completion case of quest 1.3" >&2; exit 1; }
 fetch_progress "$curl"
 expect_row quest case_1:1.3 '"state":"completed"'
 expect_row quest_task case_1:1.3:t3 '"completed":true'

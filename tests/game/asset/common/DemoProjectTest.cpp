@@ -49,7 +49,11 @@
 #include "game/asset/common/sideQuests/SideQuestsAssetList.h"
 #include "game/asset/common/snetchen/SnetchenAssetList.h"
 #include "game/asset/common/specialOffer/SpecialOfferAssetList.h"
+#include "game/asset/common/tutorials/CompletionStateAsset.h"
+#include "game/asset/common/tutorials/CompletionStateAssetList.h"
+#include "game/asset/common/tutorials/ConditionActionAsset.h"
 #include "game/asset/common/tutorials/DialogStepAssetList.h"
+#include "game/asset/common/tutorials/HighliteAsset.h"
 #include "game/asset/common/tutorials/TutorialAssetList.h"
 #include "game/asset/common/tutorials/TutorialStepAssetList.h"
 #include "game/model/assets/text/OldTxtLibrary.h"
@@ -59,6 +63,7 @@
 #include "game/model/interviews/InterviewScene.h"
 #include "game/model/powerUPs/PowerUPType.h"
 #include "game/model/showmehow/ShowMeHowType.h"
+#include "game/view/room/panels/SlotPowerUpView.h"
 #include "game/view/windows/InfoWindowView.h"
 #include "platform/core/Utf16.h"
 #include "support/ContentDir.h"
@@ -172,6 +177,28 @@ TEST_F(DemoProject, TheStorysLaboratoryTasksNameBlueprintsTheEarlierQuestsPayFor
             EXPECT_GE(paid[item], count)
                 << caseId << ": the researches use more " << item << " than the quests pay";
     }
+}
+
+// A lesson that waits for a power-up points at the room's power-up slots, which answer to
+// their control's window name and their kind ("..._control_power_up#bomb"); a target no
+// slot answers to leaves the lesson pointing at nothing over the room.
+TEST_F(DemoProject, APowerUpLessonPointsAtARoomsPowerUpSlot) {
+    const std::string slot =
+        UIControlView::windowNameFor(SlotPowerUpView::SOURCE, SlotPowerUpView::ITEM) + "#";
+    const std::set<std::string> slots = {slot + "laser", slot + "bomb", slot + "overTime",
+                                         slot + "flashLight"};
+    int lessons = 0;
+    for (const auto& tutorial : all<TutorialAsset>(*common->tutorialAssetList()))
+        for (const auto& step : all<TutorialStepAsset>(*tutorial->tutorialSteps()))
+            for (const auto& state : all<CompletionStateAsset>(*step->completionSteps())) {
+                const auto action = std::dynamic_pointer_cast<ConditionActionAsset>(state->conditionAsset());
+                if (!action || action->id() != "powerup" || !state->higliteAsset()) continue;
+                ++lessons;
+                for (const auto& target : state->higliteAsset()->items())
+                    EXPECT_TRUE(slots.count(target))
+                        << *tutorial->id() << ": " << target << " is no power-up slot";
+            }
+    EXPECT_GE(lessons, 1);
 }
 
 // Every task of the demo's quests names its guidance, of the kind its task kind asks for.
