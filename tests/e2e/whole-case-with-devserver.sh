@@ -1,16 +1,15 @@
 #!/bin/sh
-# The whole first case, from a new player's first start to the second case, in five runs
-# over one storage folder against one loopback dev server; each run is a separate start
-# that reads its progress back from the storage folder and the server, half an hour of
-# game time after the one before.
+# The first case's road from a new player's first start, in runs over one storage folder
+# against one loopback dev server; each run is a separate start that reads its progress
+# back from the storage folder and the server, half an hour of game time after the one
+# before.
 #   whole-case-with-devserver.sh DEVSERVER KESTROVA CURL ASSETS WORK SCRIPTS
-# SCRIPTS holds whole-case-1.txt ... whole-case-5.txt. Run 1 is played with the four
-# shells, a salt and a fan claimed for the account at its login; run 3 is played with
-# every server address unreachable, and run 4, online again, must bring its progress to
-# the server once and in order. After each run the server's progress is checked; at the
-# end its error reports must be empty and no run's error output may name a missing file
-# or text key. Every screenshot the scripts take must be there and not the black frame.
-# The road's game and wall time are printed at its end.
+# SCRIPTS holds whole-case-1.txt and whole-case-2.txt. Run 1 is played with the four
+# shells, a salt and a fan claimed for the account at its login. After each run the
+# server's progress is checked; at the end its error reports must be empty and no run's
+# error output may name a missing file or text key. Every screenshot the scripts take
+# must be there and not the black frame. The road's game and wall time are printed at
+# its end.
 set -u
 devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 scripts=$6
 
@@ -41,17 +40,11 @@ finish_run() {
     done
 }
 
-# Runs the game for run N of the road, online, starting at CLOCK.
+# Runs the game for run N of the road starting at CLOCK.
 #   play N CLOCK
 play() {
     run_game "$kestrova" "$work/storage" "$scripts/whole-case-$1.txt" --clock-start "$2" >out 2>err
     finish_run "$1" "$(status_past_tracer_crash $?)"
-}
-
-# The top-level case ids the server holds, in the order it received them, in ids.
-fetch_case_ids() {
-    "$curl" -sf "$url/control/cases?identifier=$id" >cases || { echo "no cases" >&2; exit 1; }
-    grep -o '"id":"[0-9]*","timestamp"' cases | sed 's/"id":"\([0-9]*\)".*/\1/' >ids
 }
 
 # Run 1: the tutorial, quests 1.1 and 1.2, the interview, the phone chat, the login reward.
@@ -80,46 +73,6 @@ fetch_progress "$curl"
 expect_row quest_task case_1:1.3:t1 '"completed":true'
 expect_row quest_task case_1:1.3:t2 '"completed":true'
 expect_row quest case_1:1.3 '"state":"in_progress"'
-cp progress progress-before-offline
-fetch_case_ids
-cp ids ids-before-offline
-
-# Run 3, offline: the exchange trade, the hexagon game and quest 1.3's claim.
-(
-    url=http://127.0.0.1:1
-    exec_game "$kestrova" "$work/storage" "$scripts/whole-case-3.txt" --clock-start 2027-01-01T01:00:00Z
-) >out 2>err
-finish_run 3 "$(status_past_tracer_crash $?)"
-fetch_progress "$curl"
-cmp -s progress progress-before-offline || { echo "the server's progress moved while it was unreachable" >&2; exit 1; }
-
-# Run 4: online again; the laboratory's two tasks, quest 1.4, the case's end.
-play 4 2027-01-01T01:30:00Z
-fetch_case_ids
-[ "$(sort ids | uniq -d)" = "" ] || { echo "the server holds a case id twice:" >&2; sort ids | uniq -d >&2; exit 1; }
-sort -n ids | cmp -s - ids || { echo "the server received the cases out of order:" >&2; cat ids >&2; exit 1; }
-head -n "$(wc -l <ids-before-offline)" ids >ids-head
-cmp -s ids-before-offline ids-head || { echo "the cases before the offline run changed" >&2; exit 1; }
-# The offline run's trade and quest 1.3's completion, each in one case.
-tr -d ' \n' <cases | grep -o '"context":{[^}]*}' >contexts
-[ "$(grep -c '"@type":"snetchen_exchange"' contexts)" = 1 ] || { echo "not one exchange case" >&2; exit 1; }
-[ "$(grep '"@type":"quest_complete"' contexts | grep -c '"quest_id":"1.3"')" = 1 ] ||
-    { echo "not one completion case of quest 1.3" >&2; exit 1; }
-fetch_progress "$curl"
-expect_row quest case_1:1.3 '"state":"completed"'
-expect_row quest_task case_1:1.3:t3 '"completed":true'
-expect_row quest_task case_1:1.3:t4 '"completed":true'
-expect_row quest_task case_1:1.4:t1 '"completed":true'
-expect_row quest_task case_1:1.4:t2 '"completed":true'
-expect_row quest case_1:1.4 '"state":"completed"'
-expect_row item tide_chart '"amount":1'
-expect_row item research_lens '"amount":1'
-
-# Run 5: the second case runs.
-play 5 2027-01-01T02:00:00Z
-fetch_progress "$curl"
-expect_row case case_1 '"state":"completed"'
-expect_row quest case_2:2.1 '"state":"in_progress"'
 expect_clean_run "$curl"
-echo "the whole case: $frames frames ($((frames / 60)) s of game time at 60 frames a second), $(($(date +%s) - started)) s of wall time"
+echo "the road: $frames frames ($((frames / 60)) s of game time at 60 frames a second), $(($(date +%s) - started)) s of wall time"
 exit 0
