@@ -563,6 +563,43 @@ std::vector<Pictures::Recipe> Pictures::bankPictures() {
     };
 }
 
+namespace {
+
+// A piece of furniture on the wall and floor of the apartment, in the colour of its level.
+json decorLevel(const std::string& kind, const std::string& colour, const std::string& wall) {
+    json draw = json::array({rect(0, 0, 240, 150, vertical(0, 150, wall, "#cdb890"), 10),
+                             rect(0, 112, 240, 38, vertical(112, 150, "#9a6a3c", "#6e4a2a"), 0)});
+    json piece = object(kind, 40, 8, 160, 134, colour);
+    piece["shadow"] = soft(3, 3);
+    draw.push_back(piece);
+    return texture(240, 150, draw);
+}
+
+}  // namespace
+
+std::vector<Pictures::Recipe> Pictures::decorPictures() {
+    const char* worn = "#8a8580";
+    return {
+        {"sofa_0.png", decorLevel("sofa", worn, "#d8d0c0")},
+        {"sofa_1.png", decorLevel("sofa", "#3a6a8a", "#e8d8b8")},
+        {"sofa_2.png", decorLevel("sofa", "#7a4a2a", "#f0dcb0")},
+        {"lamp_0.png", decorLevel("lamp", worn, "#d8d0c0")},
+        {"lamp_1.png", decorLevel("lamp", "#c8b890", "#e8d8b8")},
+        {"lamp_2.png", decorLevel("lamp", "#d4a838", "#ecd8b0")},
+        {"lamp_3.png", decorLevel("lamp", "#f2c94c", "#f4dca8")},
+        {"bookshelf_0.png", decorLevel("bookcase", worn, "#d8d0c0")},
+        {"bookshelf_1.png", decorLevel("bookcase", "#6e4a2e", "#e8d8b8")},
+        {"armchair_0.png", decorLevel("armchair", worn, "#d8d0c0")},
+        {"armchair_1.png", decorLevel("armchair", "#a04a3a", "#e8d8b8")},
+        {"armchair_2.png", decorLevel("armchair", "#5a3a72", "#f0dcb0")},
+        {"curtains_0.png", decorLevel("curtains", worn, "#d8d0c0")},
+        {"curtains_1.png", decorLevel("curtains", "#7a2e3e", "#e8d8b8")},
+        {"curtains_2.png", decorLevel("curtains", "#2c3e6a", "#f0dcb0")},
+        {"coffee_table_1.png", decorLevel("coffee_table", "#7a5230", "#e8d8b8")},
+        {"coffee_table_2.png", decorLevel("coffee_table", "#a0703a", "#f0dcb0")},
+    };
+}
+
 std::vector<OutputFile> Pictures::appFiles(const std::filesystem::path& app) {
     std::vector<OutputFile> files;
     for (const Recipe& r : appPictures())
@@ -582,6 +619,7 @@ std::vector<OutputFile> Pictures::packFiles(const std::filesystem::path& packSou
     add(packSources / "items", itemPictures());
     add(packSources / "anomaly", anomalyPictures());
     add(packSources / "bank", bankPictures());
+    add(packSources / "decor", decorPictures());
     files.push_back({packSources / "common/task_icons/collection_side.png",
                      paintTexture(collectionIndicator(), "collection_side.png")->png()});
     files.push_back({packSources / "common/awatars/default_img.jpg", defaultAvatarJpeg()});

@@ -113,9 +113,17 @@
 #include "game/view/playerRoom/decor/DecorView.h"
 #include "game/view/playerRoom/decor/PlayerRoomDecorMediator.h"
 #include "game/view/playerRoom/decor/PlayerRoomDecorView.h"
+#include "game/view/playerRoom/windows/DecorUpgradePreviewMediator.h"
+#include "game/view/playerRoom/windows/DecorUpgradePreviewView.h"
+#include "game/view/playerRoom/windows/DecorWindowViews.h"
 #include "game/view/playerRoom/windows/PlayerRoomDecorWindows.h"
 #include "game/view/playerRoom/windows/PlayerRoomInfoMediator.h"
 #include "game/view/playerRoom/windows/PlayerRoomInfoView.h"
+#include "game/view/playerRoom/windows/WindowDecorCompleteMediator.h"
+#include "game/view/playerRoom/windows/WindowDecorListMediator.h"
+#include "game/view/playerRoom/windows/WindowDecorMediator.h"
+#include "game/view/playerRoom/windows/WindowDecorSelectMediator.h"
+#include "game/view/playerRoom/windows/WindowDecorUpgradeMediator.h"
 #include "game/view/smartphone/PhoneContactController.h"
 #include "game/view/smartphone/PhoneDialogLines.h"
 #include "game/view/smartphone/SmartphoneAnswerSlotView.h"
@@ -660,14 +668,27 @@ TEST(ApplicationConfig, TheGiftsReachTheirHelpersInTheGame) {
 TEST(ApplicationConfig, TheApartmentsViewsAreMappedInTheGame) {
     using platform::mvc::typeName;
     EXPECT_EQ(PlayerRoomConfig::Mediators::names(),
-              (std::vector<std::string>{typeName<Mediated<PlayerRoomView, PlayerRoomMediator>>(),
-                                        typeName<Mediated<PlayerRoomDecorView, PlayerRoomDecorMediator>>(),
-                                        typeName<Mediated<DecorView, DecorMediator>>(),
-                                        typeName<Mediated<DecorClockView, DecorClockMediator>>(),
-                                        typeName<Mediated<CoffeeView, CoffeeMediator>>(),
-                                        typeName<Mediated<StarsPanelView, StarsPanelMediator>>(),
-                                        typeName<Mediated<PlayerRoomInfoView, PlayerRoomInfoMediator>>()}));
+              (std::vector<std::string>{
+                  typeName<Mediated<PlayerRoomView, PlayerRoomMediator>>(),
+                  typeName<Mediated<PlayerRoomDecorView, PlayerRoomDecorMediator>>(),
+                  typeName<Mediated<DecorView, DecorMediator>>(),
+                  typeName<Mediated<DecorClockView, DecorClockMediator>>(),
+                  typeName<Mediated<CoffeeView, CoffeeMediator>>(),
+                  typeName<Mediated<StarsPanelView, StarsPanelMediator>>(),
+                  typeName<Mediated<PlayerRoomInfoView, PlayerRoomInfoMediator>>(),
+                  typeName<Mediated<WindowDecorView, WindowDecorMediator>>(),
+                  typeName<Mediated<WindowDecorUpgradeView, WindowDecorUpgradeMediator>>(),
+                  typeName<Mediated<WindowDecorSelectView, WindowDecorSelectMediator>>(),
+                  typeName<Mediated<WindowDecorListView, WindowDecorListMediator>>(),
+                  typeName<Mediated<WindowDecorCompleteView, WindowDecorCompleteMediator>>(),
+                  typeName<Mediated<WindowDecorMaxView, WindowDecorMaxMediator>>(),
+                  typeName<Mediated<DecorUpgradePreviewView, DecorUpgradePreviewMediator>>()}));
     StartedGame game;
+    // The upgrade-complete window, as a finished upgrade opens it (taken off before its pack comes).
+    const auto complete = std::make_shared<WindowDecorCompleteView>(nullptr);
+    GameRoot::displayList()->stage().addChild(complete);
+    EXPECT_TRUE(game.context().mediatorMap().isMediated(*complete));
+    GameRoot::displayList()->stage().removeChild(complete);
     const auto room = std::make_shared<PlayerRoomView>();
     GameRoot::displayList()->stage().addChild(room);
     EXPECT_TRUE(game.context().mediatorMap().isMediated(*room));

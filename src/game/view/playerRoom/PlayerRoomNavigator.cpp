@@ -12,6 +12,7 @@
 #include "game/notify/NtfNavigateTo.h"
 #include "game/notify/NtfPuzzleReady.h"
 #include "game/view/laboratory/puzzles/PuzzleContentView.h"
+#include "game/view/playerRoom/windows/DecorWindowViews.h"
 #include "game/view/windows/adReward/AdRewardWindowView.h"
 #include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/events/WindowEventView.h"
@@ -23,7 +24,7 @@ namespace game {
 namespace {
 
 // The destinations whose windows come with later features.
-constexpr const char* LATER[] = {"inventory", "store", "gifts", "friends", "decors"};
+constexpr const char* LATER[] = {"inventory", "store", "gifts", "friends"};
 
 }  // namespace
 
@@ -92,6 +93,10 @@ void PlayerRoomNavigator::navigateTo(const std::string& name) {
     }
     if (name == "ad_reward") {
         _windowsList->addWindow(std::make_shared<AdRewardWindowView>());
+        return;
+    }
+    if (name == "decors") {
+        _windowsList->addWindow(std::make_shared<WindowDecorListView>());
         return;
     }
     for (const char* later : LATER) {

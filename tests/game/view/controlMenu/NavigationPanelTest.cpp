@@ -168,7 +168,7 @@ TEST_F(NavigationPanelTest, TheEventsAndDecorIconsFollowTheLocation) {
         const auto view = open();
         EXPECT_EQ(view->icon("events")->visible(), c.events);
         EXPECT_EQ(view->icon("decors")->visible(), c.decors);
-        EXPECT_FALSE(view->icon("ad_reward")->visible());
+        EXPECT_TRUE(view->icon("ad_reward")->visible()) << "the ad-reward window's only way in";
         EXPECT_TRUE(view->icon("inventory")->visible());
     }
 }
