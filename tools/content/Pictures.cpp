@@ -508,7 +508,38 @@ std::vector<Pictures::Recipe> Pictures::appPictures() {
                               {"radius", 3.5},
                               {"fill", "#ff4033e6"}},
                              {{"shape", "ellipse"}, {"cx", 32}, {"cy", 32}, {"r", 4}, {"fill", "#ffffff"}}}));
-    return {
+    // The demo friends' photos, which the social stand-ins' answers name.
+    const auto portrait = [](const std::string& character, const std::string& mood, const std::string& inner,
+                             const std::string& outer) {
+        return texture(
+            128, 128,
+            json::array(
+                {{{"shape", "rect"},
+                  {"x", 0},
+                  {"y", 0},
+                  {"width", 128},
+                  {"height", 128},
+                  {"fill", {{"radial", {64, 54, 6, 64, 64, 96}}, {"stops", {{0, inner}, {1, outer}}}}}},
+                 {{"shape", "character"},
+                  {"character", character},
+                  {"mood", mood},
+                  {"framing", "portrait"},
+                  {"x", 4},
+                  {"y", 8},
+                  {"width", 120},
+                  {"height", 120}}}));
+    };
+    std::vector<Recipe> photos = {
+        {"social/photos/friend_1.png", portrait("dockmaster_oleg", "smile", "#f4e4c4", "#8a6a3a")},
+        {"social/photos/friend_2.png", portrait("keeper_mira", "small_smile", "#d8f0e0", "#3a8a5a")},
+        {"social/photos/friend_3.png", portrait("astronomer_ilya", "normal", "#dce0f8", "#3a4a9a")},
+        {"social/photos/friend_4.png", portrait("assistant", "smile", "#f8dce8", "#9a3a6a")},
+        {"social/photos/friend_5.png", portrait("festival_host", "funny", "#f8f0c8", "#b08a20")},
+        {"social/photos/friend_6.png", portrait("inspector_vera", "small_smile", "#e0f4f8", "#2a7a8a")},
+        {"social/photos/friend_7.png", portrait("player", "surprised", "#f0e0d0", "#7a4a2a")},
+        {"social/photos/friend_8.png", portrait("assistant", "hopeful", "#e8e0f8", "#5a3a8a")},
+    };
+    std::vector<Recipe> pictures = {
         {"items/drop_energy.png", pickup("#2980b9", icon("bolt", "#f7dc6f", 34, 32, 32))},
         {"items/drop_cash.png", pickup("#27ae60", icon("money", "#e8f8e0", 34, 32, 32))},
         {"items/drop_coin.png", pickup("#e8b830", object("coin", 14, 13, 36, 36, "#f5cd3a"))},
@@ -529,6 +560,8 @@ std::vector<Pictures::Recipe> Pictures::appPictures() {
                               object("armchair", 20, 110, 60, 60, "#a04a3a"),
                               object("coffee_table", 96, 140, 70, 32, "#7a5230")}))},
     };
+    pictures.insert(pictures.end(), photos.begin(), photos.end());
+    return pictures;
 }
 
 std::vector<uint8_t> Pictures::defaultAvatarJpeg() {

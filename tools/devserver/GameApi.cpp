@@ -437,7 +437,9 @@ ApiAnswer GameApi::sendGift(const ApiCall& call, const Fault* fault, int64_t) {
                            {"amount", std::stoi(amountText)},
                            {"sender", sender}});
     }
-    return ok({{"success", target.has_value()}}, fault);
+    // A stand-in friend (/control/friends) has no account to receive it, but is a friend
+    // the server knows: the send succeeds.
+    return ok({{"success", target.has_value() || _store.friendEntry(receiver).has_value()}}, fault);
 }
 
 ApiAnswer GameApi::applyPurchase(const ApiCall& call, const Fault* fault, int64_t nowMs) {

@@ -57,6 +57,7 @@
 #include "game/model/screens/ScreenClasses.h"
 #include "game/model/screens/queue/ScreenQueueItemImpl.h"
 #include "game/model/sideQuests/SideQuests.h"
+#include "game/model/social/FriendsController.h"
 #include "game/model/social/SocialBuffs.h"
 #include "game/model/social/SocialController.h"
 #include "game/model/social/UserWishes.h"
@@ -139,9 +140,14 @@
 #include "game/view/windows/bank/BankItemSlotView.h"
 #include "game/view/windows/bank/BankOfferView.h"
 #include "game/view/windows/bank/BankWindowView.h"
+#include "game/view/windows/chest/ChestItemView.h"
+#include "game/view/windows/chest/WindowChestView.h"
+#include "game/view/windows/gifts/GiftsWindowView.h"
 #include "game/view/windows/marathon/MarathonWindowView.h"
 #include "game/view/windows/quest/QuestWindows.h"
 #include "game/view/windows/smartphone/PhoneDialogWindowView.h"
+#include "game/view/windows/store/StoreItemViews.h"
+#include "game/view/windows/store/StoreWindowView.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -743,4 +749,47 @@ TEST(ApplicationConfig, TheBankAndTheBuyFlowAreWiredInTheGame) {
     // The buy command hears the requests (it runs once the player's values exist).
     EXPECT_GE(in.getInstance<NtfBuyButtonClicked>()->listenerCount(), 1u);
     EXPECT_TRUE(in.getInstance<WaitingBuyRequest>());
+}
+
+// The store window, its two kinds of slot and the chest window are mapped to their
+// mediators in the game. Before a player's profile there is no items controller, so each
+// mediator's build stops there, naming the mediator it was building.
+TEST(ApplicationConfig, TheStoreAndTheChestWindowAreWiredInTheGame) {
+    StartedGame game;
+    platform::mvc::Injector& in = game.injector();
+    in.getInstance<NtfPreloaderCompleted>()->dispatch();
+    const auto store = std::make_shared<StoreWindowView>(StoreWindowView::SHOP);
+    const std::vector<std::pair<std::shared_ptr<platform::display::DisplayObject>, std::string>> views = {
+        {store, "StoreWindowMediator"},
+        {std::make_shared<StoreShopItemView>(nullptr, store), "StoreShopItemMediator"},
+        {std::make_shared<StoreInventoryItemView>(nullptr, store), "StoreInventoryItemMediator"},
+        {std::make_shared<WindowChestView>(nullptr, ""), "WindowChestMediator"},
+        {std::make_shared<ChestItemView>(nullptr), "ChestItemMediator"}};
+    for (const auto& [view, mediator] : views) {
+        std::string built;
+        try {
+            GameRoot::displayList()->stage().addChild(view);
+            if (game.context().mediatorMap().isMediated(
+                    *std::dynamic_pointer_cast<platform::mvc::IView>(view)))
+                built = mediator;
+        } catch (const std::exception& e) {
+            built = e.what();
+        }
+        EXPECT_NE(built.find(mediator), std::string::npos) << built;
+        view->removeFromParent();
+    }
+}
+
+// The gifts window gets its mediator in the game. Its rows and the send-to-friends window
+// need the player's items, which come with the profile; the gifts e2e road opens each.
+TEST(ApplicationConfig, TheGiftsWindowIsMappedInTheGame) {
+    StartedGame game;
+    // The friends come with the player's profile, before the window can open.
+    platform::mvc::Injector& in = game.injector();
+    in.getInstance<NtfPreloaderCompleted>()->dispatch();
+    if (!in.hasMapping<FriendsController>()) in.map<FriendsController>().asSingleton();
+    const auto window = std::make_shared<GiftsWindowView>();
+    GameRoot::displayList()->stage().addChild(window);
+    EXPECT_TRUE(game.context().mediatorMap().isMediated(*window));
+    window->removeFromParent();
 }
