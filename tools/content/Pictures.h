@@ -35,6 +35,7 @@ public:
     // The bank packs' pictures of bank.zip ("hard_1.png", ...), read by the packs' "image"
     // "bank/<name>.png".
     static std::vector<Recipe> bankPictures();
+    static std::vector<Recipe> offerPictures();
     // The power-ups' pictures of common.zip, under common/ ("items/bomb.png", ...).
     static std::vector<Recipe> powerUpPictures();
     // The pictures of the application folder under common/: the pickups

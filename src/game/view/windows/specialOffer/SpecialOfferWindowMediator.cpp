@@ -79,6 +79,11 @@ std::optional<std::string> SpecialOfferWindowMediator::oldPrice(const std::strin
     return std::string(text, written.ptr);
 }
 
+std::string SpecialOfferWindowMediator::localized(const std::string& key) {
+    const auto texts = LocalizationController::instance();
+    return texts ? texts->getString(key) : key;
+}
+
 SpecialOfferWindowMediator::SpecialOfferWindowMediator() = default;
 
 SpecialOfferWindowMediator::~SpecialOfferWindowMediator() = default;
@@ -133,6 +138,7 @@ void SpecialOfferWindowMediator::completed() {
     recordCase("opened");
     for (const char* name : {"price", "old_price"})
         if (auto* text = _view->priceText(name)) text->setAlign("left", "center");
+    if (auto* button = _view->buyButton()) button->setLabel(localized(BUY_KEY));
     fillContents();
     fillPrices();
     if (auto* timer = dynamic_cast<UITextField*>(_view->scenePart("timer_text"))) timer->setBold(false);

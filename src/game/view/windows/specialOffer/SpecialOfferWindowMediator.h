@@ -42,6 +42,7 @@ public:
     static constexpr const char* ANIMATION = "app:/common/x1/special_offer.zip";
     static constexpr const char* WINDOW_CASE = "special_offer_window";
     static constexpr const char* TIMER_KEY = "window_special_offer/timer/text";
+    static constexpr const char* BUY_KEY = "window_special_offer/btn_buy/label";
     static constexpr double TICK_MS = 1000;
 
     // One step of the castle's cycle: a rest, then a turn to an absolute angle.
@@ -73,6 +74,7 @@ protected:
     void completed() override;
 
 private:
+    static std::string localized(const std::string& key);
     void recordCase(const char* state) const;
     void fillContents();
     void fillPrices();
