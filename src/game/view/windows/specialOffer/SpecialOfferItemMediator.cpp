@@ -22,6 +22,10 @@ void SpecialOfferItemMediator::completed() {
     const std::shared_ptr<UIClip>& clip = controlClip();
     if (!clip) return;
     const auto& asset = _view->asset();
+    if (auto* bounds = clip->getChildByName("bounds"); bounds && bounds->width() > 0)
+        clip->setScale(SpecialOfferItemView::WIDTH / bounds->width());
+    if (auto* count = dynamic_cast<UITextField*>(clip->getChildByName("count")))
+        count->setText("x" + std::to_string(_view->count()));
     if (auto* image = dynamic_cast<UIImage*>(clip->getChildByName("item_image"))) {
         const std::string source = asset ? asset->imgSource() : "";
         image->setImageSrc(TaskPictures::plainAddress(source) ? source : TaskPictures::PLACEHOLDER);
@@ -31,10 +35,6 @@ void SpecialOfferItemMediator::completed() {
             _info->register_();
         }
     }
-    if (auto* bounds = clip->getChildByName("bounds"); bounds && bounds->width() > 0)
-        clip->setScale(SpecialOfferItemView::WIDTH / bounds->width());
-    if (auto* count = dynamic_cast<UITextField*>(clip->getChildByName("count")))
-        count->setText("x" + std::to_string(_view->count()));
 }
 
 void SpecialOfferItemMediator::destroy() {

@@ -13,6 +13,7 @@
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/asset/xmlui/UILibrary.h"
+#include "game/asset/xmlui/UIShape.h"
 #include "game/model/assets/download/ResourceParam.h"
 #include "game/model/assets/download/resources/UIResourceItem.h"
 #include "game/model/binding/BindingDeclarations.h"
@@ -167,8 +168,8 @@ void SpecialOfferWindowMediator::recordCase(const char* state) const {
 void SpecialOfferWindowMediator::fillContents() {
     UIScrollArea* list = _view->itemsList();
     if (!list) return;
-    auto* bounds = list->getChildByName("bounds");
-    if (bounds) list->scroll()->setSize(bounds->width(), bounds->height());
+    if (const UIShape* bounds = list->boundsShape())
+        list->scroll()->setSize(bounds->rectangle().width, bounds->rectangle().height);
     list->scroll()->setVerticalScrollPolicy(platform::controls::ScrollPolicy::Off);
     auto layout = std::make_shared<platform::controls::HorizontalLayout>();
     layout->setVerticalAlign(platform::controls::VerticalAlign::Top);
@@ -226,13 +227,16 @@ void SpecialOfferWindowMediator::placeCharacter() {
     if (!panel || !item || !item->library() || item->hasError()) return;
     _character = item->library()->createClip(CHARACTER_CLIP);
     if (!_character) return;
-    const float width = panel->width();
-    const float height = panel->height();
+    // The panel's size is its outline's when it has one.
+    platform::display::Rect area{0, 0, panel->width(), panel->height()};
+    if (const auto* bounds = dynamic_cast<const UIShape*>(panel->getChildByName("bounds")))
+        area = bounds->rectangle();
     panel->addChild(_character);
     panel->setTouchable(false);
-    if (width > 0 && height > 0) {
-        _character->setWidth(width);
-        _character->setHeight(height);
+    if (area.width > 0 && area.height > 0) {
+        _character->setPosition(area.x, area.y);
+        _character->setWidth(area.width);
+        _character->setHeight(area.height);
     }
 }
 
