@@ -408,4 +408,21 @@ TEST(SpecialOfferWindow, TheCrossedOutPriceIsThePriceTimesTheDiscountWrittenPlai
     }
 }
 
+TEST(SpecialOfferWindow, ACharacterPackComesOnlyFromAPlainPathOfTheGameOrTheStorage) {
+    const struct {
+        const char* source;
+        bool accepted;
+    } sources[] = {{"app:/common/x1/character_inspector_vera.zip", true},
+                   {"characters/keeper_mira.zip", true},
+                   {"../characters/keeper_mira.zip", false},
+                   {"app:/../secrets.zip", false},
+                   {"/etc/passwd", false},
+                   {"file:///etc/passwd", false},
+                   {"http://example.org/char.zip", false}};
+    for (const auto& s : sources) {
+        SCOPED_TRACE(s.source);
+        EXPECT_EQ(SpecialOfferWindowMediator::acceptedCharacterSource(s.source), s.accepted);
+    }
+}
+
 }  // namespace

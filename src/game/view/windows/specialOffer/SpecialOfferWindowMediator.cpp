@@ -29,6 +29,7 @@
 #include "game/utils/FillIfMapped.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/controlMenu/right/BuffIconView.h"
+#include "game/view/controlMenu/right/IconPicturePath.h"
 #include "game/view/windows/specialOffer/SpecialOfferItemView.h"
 #include "game/view/windows/specialOffer/SpecialOfferWindowView.h"
 #include "platform/controls/LayoutGroup.h"
@@ -85,6 +86,13 @@ std::string SpecialOfferWindowMediator::localized(const std::string& key) {
     return texts ? texts->getString(key) : key;
 }
 
+bool SpecialOfferWindowMediator::acceptedCharacterSource(const std::string& source) {
+    static constexpr std::string_view APP = "app:/";
+    if (source.rfind(APP, 0) == 0)
+        return IconPicturePath::plainRelative(std::string_view(source).substr(APP.size()));
+    return IconPicturePath::plainRelative(source);
+}
+
 SpecialOfferWindowMediator::SpecialOfferWindowMediator() = default;
 
 SpecialOfferWindowMediator::~SpecialOfferWindowMediator() = default;
@@ -112,6 +120,12 @@ void SpecialOfferWindowMediator::resourceList(std::vector<ResourceParam>& list) 
     if (!character || !character->src() || character->src()->empty()) {
         platform::core::Log::info("window_special_offer: no character record \"" + id +
                                   "\"; shown without one");
+        return;
+    }
+    if (!acceptedCharacterSource(*character->src())) {
+        platform::core::Log::error(
+            "window_special_offer: the character pack \"" + *character->src() + "\" of " + id +
+            " is not a plain path of the game or the storage folder; shown without one");
         return;
     }
     list.emplace_back(*character->src(), ResourceType::UI_LIBRARY, CHARACTER_ALIAS, true, false);

@@ -61,6 +61,10 @@ public:
     // plainly; none for a text that does not begin with a number.
     static std::optional<std::string> oldPrice(const std::string& price, double discount);
 
+    // A character pack is loaded only from a plain relative path of the game ("app:/...")
+    // or of the storage folder: no scheme besides "app:", no "..", no leading "/".
+    static bool acceptedCharacterSource(const std::string& source);
+
     SpecialOfferWindowMediator();
     ~SpecialOfferWindowMediator() override;
 

@@ -26,11 +26,8 @@ namespace offerwindowtest {
 
 void SpecialOfferWindowFixture::SetUp() {
     const std::string offers = R"(
-      "specialoffer": [
-        {"name": "harbour", "discount": 2, "character": "inspector_vera", "itemID": "offer_chest",
-         "sku": "sku.harbour", "duration": 24, "onEvent": {"type": "payment"}},
-        {"name": "nameless", "discount": 2, "character": "nobody", "itemID": "no_chest",
-         "sku": "sku.unknown", "duration": 24, "onEvent": {"type": "payment"}}],
+      "specialoffer": [)" + offerRecords +
+                               R"(],
       "item": [
         {"name": "offer_chest", "type": "chest", "image": "items/chest.png",
          "dropItem": [{"name": "lamp", "count": 3, "chance": 50}, {"name": "gem", "count": 2, "chance": 0},

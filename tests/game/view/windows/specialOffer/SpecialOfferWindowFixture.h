@@ -21,6 +21,12 @@ namespace offerwindowtest {
 struct SpecialOfferWindowFixture : dialogtest::DialogFixture {
     std::shared_ptr<testsupport::FakePayments> payments;
     std::unique_ptr<platform::mvc::CommandMap> commandMap;
+    // The "specialoffer" records, in place before SetUp.
+    std::string offerRecords = R"(
+        {"name": "harbour", "discount": 2, "character": "inspector_vera", "itemID": "offer_chest",
+         "sku": "sku.harbour", "duration": 24, "onEvent": {"type": "payment"}},
+        {"name": "nameless", "discount": 2, "character": "nobody", "itemID": "no_chest",
+         "sku": "sku.unknown", "duration": 24, "onEvent": {"type": "payment"}})";
     int nextShown = 0;
     platform::mvc::ScopedConnection nextHeard;
 
