@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "game/GlobalConst.h"
+#include "game/asset/common/RecordFixtures.h"
+#include "game/asset/common/cases/QuestAsset.h"
+#include "game/model/cases/quest/Quest.h"
 #include "game/model/dataStorage/DataSource.h"
 #include "game/model/dataStorage/DataStorage.h"
 #include "game/model/dataStorage/table/DataTableType.h"
@@ -355,6 +358,27 @@ TEST_F(SpecialOffersTest, AQuestValueNamesItsCaseOnlyWithACaseNameBeforeTheFirst
         record->setState("completed");
     }
     EXPECT_EQ(names(offers().getActiveOffers()), (std::vector<std::string>{"plain", "dotted"}));
+}
+
+TEST_F(SpecialOffersTest, AQuestCompletedInPlayOpensTheOffersNamingItInEitherForm) {
+    configure(json::array({offer("plain", "quest_complete", 5, 0, "1.2"),
+                           offer("dotted", "quest_complete", 5, 0, "case_1.1.4"),
+                           offer("other_case", "quest_complete", 5, 0, "case_2.1.4")}));
+    offers();
+    const auto quest = [](const std::string& name) {
+        return std::make_shared<Quest>(std::make_shared<QuestAsset>(
+            recordtest::scope("case_1"), recordtest::json(R"({"name": ")" + name + R"("})"),
+            QuestAsset::Location{Value("case_1")}));
+    };
+    const auto completed = in.getInstance<NtfQuestCompleted>();
+    completed->dispatch(quest("1.3"));
+    EXPECT_TRUE(offers().getActiveOffers().empty());
+    completed->dispatch(quest("1.4"));
+    EXPECT_EQ(names(offers().getActiveOffers()), (std::vector<std::string>{"dotted"}));
+    completed->dispatch(quest("1.2"));
+    completed->dispatch(quest("1.4"));
+    EXPECT_EQ(names(offers().getActiveOffers()), (std::vector<std::string>{"dotted", "plain"}));
+    EXPECT_EQ(changes, 2);
 }
 
 TEST_F(SpecialOffersTest, AnOfferStartedWhileAnOfferWindowIsUpOpensNoSecondWindowAndIsShownLater) {
