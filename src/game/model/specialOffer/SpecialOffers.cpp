@@ -135,7 +135,11 @@ void SpecialOffers::start(const std::shared_ptr<SpecialOffer>& offer) {
 void SpecialOffers::showOnNextMapLoad(const std::shared_ptr<SpecialOffer>& offer) {
     const std::weak_ptr<SpecialOffer> weak = offer;
     _currentScreen->registerOnLoadCallback(_life.guard([this, weak] {
-        if (const auto shown = weak.lock(); shown && shown->active()) showOffer(shown);
+        // A turn later: the map's own greeting (the daily login's window) queues first.
+        _deferred.push_back(_loop->setTimeout(_life.guard([this, weak] {
+            if (const auto shown = weak.lock(); shown && shown->active()) showOffer(shown);
+        }),
+                                              0));
     }),
                                            &LocationType::MAP);
 }
@@ -217,6 +221,9 @@ void SpecialOffers::destroy() {
     _waitingForScreen.clear();
     if (_timer && _loop) _loop->cancel(_timer);
     _timer = 0;
+    if (_loop)
+        for (const uint64_t deferred : _deferred) _loop->cancel(deferred);
+    _deferred.clear();
     _offersChanged.removeAll();
     _life.renew();
 }

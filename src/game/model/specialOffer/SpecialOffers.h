@@ -96,6 +96,8 @@ private:
     std::vector<platform::mvc::ScopedConnection> _waitingForScreen;
     OffersChangedSignal _offersChanged;
     uint64_t _timer = 0;
+    // The first-payment showings waiting for their turn after a map load.
+    std::vector<uint64_t> _deferred;
     bool _started = false;
     platform::core::Liveness _life;
 };
