@@ -255,7 +255,9 @@ TEST_F(SpecialOffersTest, AFirstCreditOnTheMapShowsThePaymentOfferOnlyAfterTheMa
     in.getInstance<NtfApplicationScreenChanged>()->dispatch(nullptr);
     EXPECT_TRUE(listedWindows().empty());
     enter(LocationType::MAP);
-    ASSERT_EQ(listedWindows().size(), 1u);
+    // A turn after the load, behind the map's own greeting.
+    EXPECT_TRUE(listedWindows().empty());
+    ASSERT_TRUE(until([&] { return listedWindows().size() == 1; }));
     EXPECT_EQ(listedWindows()[0]->name(), "first_payment");
     EXPECT_GT(platform::runtime::LocalStoreRegistry::current()
                   .open(GlobalConst::STORE_NAME)
