@@ -3,7 +3,9 @@
 //   stopped;
 // - one filling of the hard tab (the packs taken away, six new slots with their clips and
 //   the offer panel), from the window's held pack;
-// - the price check of a request of 100 units.
+// - the price check of a request of 100 units;
+// - a frame of the food shop over the demo's items: the window standing with its four
+//   offers (three foods, the video offer with its video loaded).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,6 +16,7 @@
 #include "game/model/ContextEventBus.h"
 #include "game/view/windows/bank/BankPackMediator.h"
 #include "game/view/windows/bank/BankWindowFixture.h"
+#include "game/view/windows/foodShop/FoodShopFixture.h"
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
 #include "platform/render/HeadlessSurface.h"
@@ -94,6 +97,34 @@ void BM_BuyCheck100(benchmark::State& state) {
     world.TearDown();
 }
 BENCHMARK(BM_BuyCheck100)->Unit(benchmark::kMicrosecond);
+
+struct FoodShopWorld : foodshoptest::FoodShopFixture {
+    void TestBody() override {}
+};
+
+void BM_FoodShopFrame(benchmark::State& state) {
+    platform::core::Log::setLevel(platform::core::LogLevel::Off);
+    FoodShopWorld world;
+    world.SetUp();
+    const auto window = world.open(10);
+    world.seconds(1.5);
+    if (!window || !window->isWindowReady() || !window->slotPanel(4)) {
+        state.SkipWithError("the food shop did not open");
+        return;
+    }
+    HeadlessSurface surface(1334, 750);
+    platform::render::Painter& painter = surface.painter();
+    world.display.render(painter);
+    surface.present();
+    for (auto _ : state) {
+        world.display.advanceTime(1.0 / 60);
+        world.display.render(painter);
+        surface.present();
+    }
+    world.TearDown();
+}
+// Real time: the rasteriser runs on its own threads.
+BENCHMARK(BM_FoodShopFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1,8 +1,10 @@
 #!/bin/sh
 # A fresh start against a fresh loopback dev server (SCRIPT): the daily login chain's first reward is
-# collected from the window the map opens. The run ends with status 0, both screenshots
-# are drawn, the chain's sound played, and the server's progress holds one
-# "marathon_take_reward" case and the profile's reward day 2.
+# collected from the window the map opens, then, with the offer wall's key set, a video is
+# watched in the ad-reward window the navigation bar opens. The run ends with status 0,
+# every screenshot is drawn, the chain's sound played, and the server's progress holds one
+# "marathon_take_reward" and one "ad_reward" case, the profile's reward day 2 and at least
+# 90 energy (60 and the video's 30).
 #   daily-rewards-with-devserver.sh DEVSERVER KESTROVA CURL ASSETS WORK SCRIPT
 set -u
 devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 script=$6
@@ -12,13 +14,17 @@ rm -rf "$work" && mkdir -p "$work" || exit 1
 start_devserver "$devserver" "$work" --assets "$assets"
 
 cd "$work" || exit 1
+KESTROVA_OFFER_WALL_KEY=e2e-sandbox
+export KESTROVA_OFFER_WALL_KEY
 run_game_or_fail "$kestrova" "$work/storage" "$script"
-require_pictures "$kestrova" marathon.png collected.png
+require_pictures "$kestrova" marathon.png collected.png ad_reward.png cooldown.png
 grep -q "audio: play app:/common/sounds/sounds/Maraphon.mp3" err ||
     { echo "the chain's sound was not played" >&2; exit 1; }
 fetch_progress "$curl"
 fetch_case_names "$curl"
-expect_cases marathon_take_reward:1
+expect_cases marathon_take_reward:1 ad_reward:1
+health=$(rows profile | grep -o '"health":[0-9]*' | grep -o '[0-9]*$')
+[ -n "$health" ] && [ "$health" -ge 90 ] || { echo "the profile's energy is not 90 or more:" >&2; cat progress >&2; exit 1; }
 grep -q '"reward_day":2' progress || { echo "the profile's reward day is not 2:" >&2; cat progress >&2; exit 1; }
 expect_clean_run "$curl"
 exit 0

@@ -508,7 +508,38 @@ std::vector<Pictures::Recipe> Pictures::appPictures() {
                               {"radius", 3.5},
                               {"fill", "#ff4033e6"}},
                              {{"shape", "ellipse"}, {"cx", 32}, {"cy", 32}, {"r", 4}, {"fill", "#ffffff"}}}));
-    return {
+    // The demo friends' photos, which the social stand-ins' answers name.
+    const auto portrait = [](const std::string& character, const std::string& mood, const std::string& inner,
+                             const std::string& outer) {
+        return texture(
+            128, 128,
+            json::array(
+                {{{"shape", "rect"},
+                  {"x", 0},
+                  {"y", 0},
+                  {"width", 128},
+                  {"height", 128},
+                  {"fill", {{"radial", {64, 54, 6, 64, 64, 96}}, {"stops", {{0, inner}, {1, outer}}}}}},
+                 {{"shape", "character"},
+                  {"character", character},
+                  {"mood", mood},
+                  {"framing", "portrait"},
+                  {"x", 4},
+                  {"y", 8},
+                  {"width", 120},
+                  {"height", 120}}}));
+    };
+    std::vector<Recipe> photos = {
+        {"social/photos/friend_1.png", portrait("dockmaster_oleg", "smile", "#f4e4c4", "#8a6a3a")},
+        {"social/photos/friend_2.png", portrait("keeper_mira", "small_smile", "#d8f0e0", "#3a8a5a")},
+        {"social/photos/friend_3.png", portrait("astronomer_ilya", "normal", "#dce0f8", "#3a4a9a")},
+        {"social/photos/friend_4.png", portrait("assistant", "smile", "#f8dce8", "#9a3a6a")},
+        {"social/photos/friend_5.png", portrait("festival_host", "funny", "#f8f0c8", "#b08a20")},
+        {"social/photos/friend_6.png", portrait("inspector_vera", "small_smile", "#e0f4f8", "#2a7a8a")},
+        {"social/photos/friend_7.png", portrait("player", "surprised", "#f0e0d0", "#7a4a2a")},
+        {"social/photos/friend_8.png", portrait("assistant", "hopeful", "#e8e0f8", "#5a3a8a")},
+    };
+    std::vector<Recipe> pictures = {
         {"items/drop_energy.png", pickup("#2980b9", icon("bolt", "#f7dc6f", 34, 32, 32))},
         {"items/drop_cash.png", pickup("#27ae60", icon("money", "#e8f8e0", 34, 32, 32))},
         {"items/drop_coin.png", pickup("#e8b830", object("coin", 14, 13, 36, 36, "#f5cd3a"))},
@@ -529,6 +560,8 @@ std::vector<Pictures::Recipe> Pictures::appPictures() {
                               object("armchair", 20, 110, 60, 60, "#a04a3a"),
                               object("coffee_table", 96, 140, 70, 32, "#7a5230")}))},
     };
+    pictures.insert(pictures.end(), photos.begin(), photos.end());
+    return pictures;
 }
 
 std::vector<uint8_t> Pictures::defaultAvatarJpeg() {
@@ -560,6 +593,43 @@ std::vector<Pictures::Recipe> Pictures::bankPictures() {
         {"hard_5.png", bankHeap("gem", 11)},          {"hard_6.png", bankHeap("gem", 14)},
         {"hard_offer.png", bankHeap("gem", 9, true)}, {"soft_1.png", bankHeap("coin", 3)},
         {"soft_2.png", bankHeap("coin", 7)},          {"soft_3.png", bankHeap("coin", 12)},
+    };
+}
+
+namespace {
+
+// A piece of furniture on the wall and floor of the apartment, in the colour of its level.
+json decorLevel(const std::string& kind, const std::string& colour, const std::string& wall) {
+    json draw = json::array({rect(0, 0, 240, 150, vertical(0, 150, wall, "#cdb890"), 10),
+                             rect(0, 112, 240, 38, vertical(112, 150, "#9a6a3c", "#6e4a2a"), 0)});
+    json piece = object(kind, 40, 8, 160, 134, colour);
+    piece["shadow"] = soft(3, 3);
+    draw.push_back(piece);
+    return texture(240, 150, draw);
+}
+
+}  // namespace
+
+std::vector<Pictures::Recipe> Pictures::decorPictures() {
+    const char* worn = "#8a8580";
+    return {
+        {"sofa_0.png", decorLevel("sofa", worn, "#d8d0c0")},
+        {"sofa_1.png", decorLevel("sofa", "#3a6a8a", "#e8d8b8")},
+        {"sofa_2.png", decorLevel("sofa", "#7a4a2a", "#f0dcb0")},
+        {"lamp_0.png", decorLevel("lamp", worn, "#d8d0c0")},
+        {"lamp_1.png", decorLevel("lamp", "#c8b890", "#e8d8b8")},
+        {"lamp_2.png", decorLevel("lamp", "#d4a838", "#ecd8b0")},
+        {"lamp_3.png", decorLevel("lamp", "#f2c94c", "#f4dca8")},
+        {"bookshelf_0.png", decorLevel("bookcase", worn, "#d8d0c0")},
+        {"bookshelf_1.png", decorLevel("bookcase", "#6e4a2e", "#e8d8b8")},
+        {"armchair_0.png", decorLevel("armchair", worn, "#d8d0c0")},
+        {"armchair_1.png", decorLevel("armchair", "#a04a3a", "#e8d8b8")},
+        {"armchair_2.png", decorLevel("armchair", "#5a3a72", "#f0dcb0")},
+        {"curtains_0.png", decorLevel("curtains", worn, "#d8d0c0")},
+        {"curtains_1.png", decorLevel("curtains", "#7a2e3e", "#e8d8b8")},
+        {"curtains_2.png", decorLevel("curtains", "#2c3e6a", "#f0dcb0")},
+        {"coffee_table_1.png", decorLevel("coffee_table", "#7a5230", "#e8d8b8")},
+        {"coffee_table_2.png", decorLevel("coffee_table", "#a0703a", "#f0dcb0")},
     };
 }
 
@@ -596,6 +666,7 @@ std::vector<OutputFile> Pictures::packFiles(const std::filesystem::path& packSou
     add(packSources / "items", itemPictures());
     add(packSources / "anomaly", anomalyPictures());
     add(packSources / "bank", bankPictures());
+    add(packSources / "decor", decorPictures());
     add(packSources / "offers", offerPictures());
     files.push_back({packSources / "common/task_icons/collection_side.png",
                      paintTexture(collectionIndicator(), "collection_side.png")->png()});

@@ -35,6 +35,9 @@ public:
     // The bank packs' pictures of bank.zip ("hard_1.png", ...), read by the packs' "image"
     // "bank/<name>.png".
     static std::vector<Recipe> bankPictures();
+    // The decor levels' pictures of decor.zip ("<piece>_<level>.png"), read by the levels'
+    // "image" "decor/<piece>_<level>.png".
+    static std::vector<Recipe> decorPictures();
     static std::vector<Recipe> offerPictures();
     // The power-ups' pictures of common.zip, under common/ ("items/bomb.png", ...).
     static std::vector<Recipe> powerUpPictures();

@@ -249,6 +249,8 @@ ApiAnswer DevServer::serveControl(const httplib::Request& request) {
             setOffers(body.at("offers"));
         } else if (path == "/control/friends") {
             setFriends(body.at("friends"));
+        } else if (path == "/control/progress") {
+            setProgress(body.at("identifier").get<std::string>(), body.at("rows"));
         } else {
             return jsonAnswer({{"error", {{"code", "control.not_found"}}}}, 404);
         }
@@ -364,6 +366,16 @@ void DevServer::setFriends(const json& friends) {
     if (!friends.is_array()) throw BadRequest("friends is an array");
     std::lock_guard lock(_mutex);
     inTransaction([&] { _store->setFriends(friends); });
+}
+
+void DevServer::setProgress(const std::string& identifier, const json& rows) {
+    std::lock_guard lock(_mutex);
+    const int64_t account = accountId(identifier);
+    try {
+        inTransaction([&] { _store->replaceProgress(account, rows); });
+    } catch (const std::invalid_argument& e) {
+        throw BadRequest(e.what());
+    }
 }
 
 std::vector<ReceivedRequest> DevServer::received(const std::string& path) const {

@@ -72,6 +72,9 @@ public:
     void setOffers(const nlohmann::json& offers);
     // Friend entries for social ids that have no account here.
     void setFriends(const nlohmann::json& friends);
+    // Puts the rows ({table: [{"@pk", columns...}]}, as `progress` answers them) in place
+    // of the account's progress; its next session start answers need_reload_progress.
+    void setProgress(const std::string& identifier, const nlohmann::json& rows);
 
     // Requests received outside "/control/", oldest first; all, or those to `path`.
     std::vector<ReceivedRequest> received(const std::string& path = "") const;

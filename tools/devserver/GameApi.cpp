@@ -270,6 +270,8 @@ ApiAnswer GameApi::sessionInit(const ApiCall& call, const Fault* fault, int64_t 
         const auto session = _store.sessionSyncHash(account);
         if (!session || *session != Secrets::hash(*syncHeader)) throw Refusal(ER_SYNC_INVALID);
     }
+    // Progress put in place by the control API wins over the device's at this start.
+    if (_store.takeProgressReload(account)) reload = true;
     const std::string token = Secrets::token();
     _store.setSession(account, Secrets::hash(token), deviceInfo.dump(), friends.dump(), nowMs);
     _store.touch(account, nowMs);
@@ -435,7 +437,9 @@ ApiAnswer GameApi::sendGift(const ApiCall& call, const Fault* fault, int64_t) {
                            {"amount", std::stoi(amountText)},
                            {"sender", sender}});
     }
-    return ok({{"success", target.has_value()}}, fault);
+    // A stand-in friend (/control/friends) has no account to receive it, but is a friend
+    // the server knows: the send succeeds.
+    return ok({{"success", target.has_value() || _store.friendEntry(receiver).has_value()}}, fault);
 }
 
 ApiAnswer GameApi::applyPurchase(const ApiCall& call, const Fault* fault, int64_t nowMs) {

@@ -54,6 +54,8 @@ CREATE TABLE IF NOT EXISTS progress_rows (
     pk TEXT NOT NULL,
     columns TEXT NOT NULL,
     PRIMARY KEY (account_id, table_name, pk));
+CREATE TABLE IF NOT EXISTS progress_reloads (
+    account_id INTEGER PRIMARY KEY REFERENCES accounts(id));
 CREATE TABLE IF NOT EXISTS entries (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     account_id INTEGER NOT NULL REFERENCES accounts(id),
@@ -337,6 +339,39 @@ bool ServerStore::hasProgress(int64_t accountId) {
 
 void ServerStore::dropProgress(int64_t accountId) {
     _db.prepare("DELETE FROM progress_rows WHERE account_id = ?").bind(1, accountId).run();
+}
+
+void ServerStore::replaceProgress(int64_t accountId, const json& tables) {
+    if (!tables.is_object()) throw std::invalid_argument("the rows are an object of tables");
+    dropProgress(accountId);
+    for (const auto& [table, rows] : tables.items()) {
+        if (table.empty()) throw std::invalid_argument("a table has a name");
+        if (!rows.is_array()) throw std::invalid_argument("the rows of \"" + table + "\" are an array");
+        for (const json& row : rows) {
+            if (!row.is_object() || !row.contains("@pk") || !row["@pk"].is_string() ||
+                row["@pk"].get<std::string>().empty())
+                throw std::invalid_argument("a row of \"" + table + "\" is an object with a text \"@pk\"");
+            json columns = row;
+            columns.erase("@pk");
+            _db.prepare(
+                   "INSERT INTO progress_rows (account_id, table_name, pk, columns) VALUES (?, ?, ?, ?) "
+                   "ON CONFLICT (account_id, table_name, pk) DO UPDATE SET columns = excluded.columns")
+                .bind(1, accountId)
+                .bind(2, table)
+                .bind(3, row["@pk"].get<std::string>())
+                .bind(4, columns.dump())
+                .run();
+        }
+    }
+    _db.prepare("INSERT OR IGNORE INTO progress_reloads (account_id) VALUES (?)").bind(1, accountId).run();
+}
+
+bool ServerStore::takeProgressReload(int64_t accountId) {
+    auto query = _db.prepare("SELECT 1 FROM progress_reloads WHERE account_id = ?");
+    query.bind(1, accountId);
+    if (!query.step()) return false;
+    _db.prepare("DELETE FROM progress_reloads WHERE account_id = ?").bind(1, accountId).run();
+    return true;
 }
 
 std::string ServerStore::queueEntry(int64_t accountId, const std::string& kind, json entry) {

@@ -81,6 +81,13 @@ public:
     std::optional<nlohmann::json> row(int64_t accountId, const std::string& table, const std::string& pk);
     bool hasProgress(int64_t accountId);
     void dropProgress(int64_t accountId);
+    // Puts these rows (the shape `rows` answers) in place of the account's progress, and
+    // marks it so that its next captured session start asks the device to reload it.
+    // Throws std::invalid_argument on rows of another shape (nothing is kept then, as the
+    // caller's transaction is rolled back).
+    void replaceProgress(int64_t accountId, const nlohmann::json& tables);
+    // Whether a reload is marked for the account; the mark is used up.
+    bool takeProgressReload(int64_t accountId);
 
     // Queues a gift, claim or purchase entry; answers its key ("@pk", or
     // `payment_id` for purchases), assigned when the entry has none.

@@ -258,6 +258,16 @@
 #include "platform/native/ZipDownloader.h"
 #include "platform/runtime/WebClient.h"
 
+// The gifts windows.
+#include "game/view/windows/gifts/GiftRowMediators.h"
+#include "game/view/windows/gifts/GiftRowViews.h"
+#include "game/view/windows/gifts/GiftsWindowMediator.h"
+#include "game/view/windows/gifts/GiftsWindowView.h"
+#include "game/view/windows/selectFriends/InviteFriendsSlotMediator.h"
+#include "game/view/windows/selectFriends/InviteFriendsSlotView.h"
+#include "game/view/windows/selectFriends/InviteFriendsWindowMediator.h"
+#include "game/view/windows/selectFriends/InviteFriendsWindowView.h"
+
 namespace game {
 
 namespace {
@@ -474,6 +484,16 @@ void ApplicationConfig::mapMediators() {
     _mediatorMap->map<CollectionItemView>().toMediator<CollectionItemMediator>();
     _mediatorMap->map<CollectionWishPanelView>().toMediator<CollectionWishPanelMediator>();
     _mediatorMap->map<CollectionWishPanelItemView>().toMediator<CollectionsWishPanelItemMediator>();
+    // The gifts window, its rows and slots, and the send-to-friends window.
+    _mediatorMap->map<GiftsWindowView>().toMediator<GiftsWindowMediator>();
+    _mediatorMap->map<GiftItemActivatorView>().toMediator<GiftItemActivatorMediator>();
+    _mediatorMap->map<GiftItemMyGiftView>().toMediator<GiftItemMyGiftMediator>();
+    _mediatorMap->map<GiftItemFriendWishesView>().toMediator<GiftItemFriendWishesMediator>();
+    _mediatorMap->map<GiftItemFriendWishesSlotView>().toMediator<GiftItemFriendWishesSlotMediator>();
+    _mediatorMap->map<GiftItemCollectionView>().toMediator<GiftItemCollectionMediator>();
+    _mediatorMap->map<GiftItemCollectionSlotView>().toMediator<GiftItemCollectionSlotMediator>();
+    _mediatorMap->map<InviteFriendsWindowView>().toMediator<InviteFriendsWindowMediator>();
+    _mediatorMap->map<InviteFriendsSlotView>().toMediator<InviteFriendsSlotMediator>();
     _mediatorMap->map<WaitingStoreWindowView>().toMediator<WaitingStoreWindowMediator>();
     _mediatorMap->map<VideoControlView>().toMediator<VideoControlMediator>();
     _mediatorMap->map<FrozenLayerView>().toMediator<FrozenLayerMediator>();

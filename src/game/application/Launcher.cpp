@@ -92,7 +92,7 @@ int Launcher::run() {
     native::EventJournal journal(*clock, (folders.storage() / "native-events.jsonl").string());
     native::GamesServicesSdk gamesServices(loop, journal);
     native::AppEventsSdk appEvents(journal);
-    native::OfferWallSdk offerWall(journal);
+    native::OfferWallSdk offerWall(journal, native::OfferWallSdk::Settings::fromLaunchParameters());
     native::ProcessRestarter restarter("/proc/self/exe", _options.arguments, !_options.headless);
     restarter.addBeforeRestart([&stores] { stores.flushAll(); });
     const char* offerWallKey = std::getenv(OFFER_WALL_KEY_VARIABLE);

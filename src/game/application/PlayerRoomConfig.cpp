@@ -15,9 +15,17 @@
 #include "game/view/playerRoom/decor/DecorView.h"
 #include "game/view/playerRoom/decor/PlayerRoomDecorMediator.h"
 #include "game/view/playerRoom/decor/PlayerRoomDecorView.h"
+#include "game/view/playerRoom/windows/DecorUpgradePreviewMediator.h"
+#include "game/view/playerRoom/windows/DecorUpgradePreviewView.h"
+#include "game/view/playerRoom/windows/DecorWindowViews.h"
 #include "game/view/playerRoom/windows/PlayerRoomDecorWindows.h"
 #include "game/view/playerRoom/windows/PlayerRoomInfoMediator.h"
 #include "game/view/playerRoom/windows/PlayerRoomInfoView.h"
+#include "game/view/playerRoom/windows/WindowDecorCompleteMediator.h"
+#include "game/view/playerRoom/windows/WindowDecorListMediator.h"
+#include "game/view/playerRoom/windows/WindowDecorMediator.h"
+#include "game/view/playerRoom/windows/WindowDecorSelectMediator.h"
+#include "game/view/playerRoom/windows/WindowDecorUpgradeMediator.h"
 
 namespace game {
 

@@ -14,6 +14,8 @@
 namespace game {
 
 class CoffeeMediator;
+class DecorUpgradePreviewMediator;
+class DecorUpgradePreviewView;
 class CoffeeView;
 class DecorClockMediator;
 class DecorClockView;
@@ -29,6 +31,18 @@ class PlayerRoomNavigator;
 class PlayerRoomView;
 class StarsPanelMediator;
 class StarsPanelView;
+class WindowDecorCompleteMediator;
+class WindowDecorCompleteView;
+class WindowDecorListMediator;
+class WindowDecorListView;
+class WindowDecorMaxMediator;
+class WindowDecorMaxView;
+class WindowDecorMediator;
+class WindowDecorSelectMediator;
+class WindowDecorSelectView;
+class WindowDecorUpgradeMediator;
+class WindowDecorUpgradeView;
+class WindowDecorView;
 
 // A view class and the mediator its views are given.
 template <class V, class M>
@@ -56,7 +70,15 @@ public:
                  Mediated<PlayerRoomDecorView, PlayerRoomDecorMediator>, Mediated<DecorView, DecorMediator>,
                  Mediated<DecorClockView, DecorClockMediator>, Mediated<CoffeeView, CoffeeMediator>,
                  Mediated<StarsPanelView, StarsPanelMediator>,
-                 Mediated<PlayerRoomInfoView, PlayerRoomInfoMediator>>;
+                 Mediated<PlayerRoomInfoView, PlayerRoomInfoMediator>,
+                 // The decor windows and their level previews.
+                 Mediated<WindowDecorView, WindowDecorMediator>,
+                 Mediated<WindowDecorUpgradeView, WindowDecorUpgradeMediator>,
+                 Mediated<WindowDecorSelectView, WindowDecorSelectMediator>,
+                 Mediated<WindowDecorListView, WindowDecorListMediator>,
+                 Mediated<WindowDecorCompleteView, WindowDecorCompleteMediator>,
+                 Mediated<WindowDecorMaxView, WindowDecorMaxMediator>,
+                 Mediated<DecorUpgradePreviewView, DecorUpgradePreviewMediator>>;
 
     void configure();
     // Gives each view of the list its mediator.

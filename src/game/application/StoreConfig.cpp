@@ -10,8 +10,17 @@
 #include "game/view/windows/adReward/AdRewardItemView.h"
 #include "game/view/windows/adReward/AdRewardWindowMediator.h"
 #include "game/view/windows/adReward/AdRewardWindowView.h"
+#include "game/view/windows/chest/ChestItemMediator.h"
+#include "game/view/windows/chest/ChestItemView.h"
+#include "game/view/windows/chest/WindowChestMediator.h"
+#include "game/view/windows/chest/WindowChestView.h"
 #include "game/view/windows/marathon/MarathonWindowMediator.h"
 #include "game/view/windows/marathon/MarathonWindowView.h"
+#include "game/view/windows/store/StoreInventoryItemMediator.h"
+#include "game/view/windows/store/StoreItemViews.h"
+#include "game/view/windows/store/StoreShopItemMediator.h"
+#include "game/view/windows/store/StoreWindowMediator.h"
+#include "game/view/windows/store/StoreWindowView.h"
 #include "game/view/windows/specialOffer/SpecialOfferItemMediator.h"
 #include "game/view/windows/specialOffer/SpecialOfferItemView.h"
 #include "game/view/windows/specialOffer/SpecialOfferWindowMediator.h"
@@ -28,6 +37,12 @@ void StoreConfig::configure() {
     _mediatorMap->map<MarathonWindowView>().toMediator<MarathonWindowMediator>();
     _mediatorMap->map<AdRewardWindowView>().toMediator<AdRewardWindowMediator>();
     _mediatorMap->map<AdRewardItemView>().toMediator<AdRewardItemMediator>();
+    // The store window, its two kinds of slot, and the chest window.
+    _mediatorMap->map<StoreWindowView>().toMediator<StoreWindowMediator>();
+    _mediatorMap->map<StoreShopItemView>().toMediator<StoreShopItemMediator>();
+    _mediatorMap->map<StoreInventoryItemView>().toMediator<StoreInventoryItemMediator>();
+    _mediatorMap->map<WindowChestView>().toMediator<WindowChestMediator>();
+    _mediatorMap->map<ChestItemView>().toMediator<ChestItemMediator>();
     if (!_injector->hasMapping<MarathonWindowFactory>())
         _injector->map<MarathonWindowFactory>().toValue(MarathonWindowView::factory());
     // The special offers' window, which the offer manager opens through its factory.

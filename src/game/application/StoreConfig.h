@@ -7,7 +7,7 @@
 namespace game {
 
 // The item store's wiring: its notification, the buy command and the request that waits,
-// and the daily login chain's and the ad reward's windows.
+// the store and chest windows, and the daily login chain's and the ad reward's windows.
 class StoreConfig : public FeatureConfig {
 public:
     // Mapped as singletons, first.

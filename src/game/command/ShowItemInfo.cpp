@@ -4,6 +4,7 @@
 #include "game/asset/common/inventory/ItemKinds.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/view/windows/InfoWindowView.h"
+#include "game/view/windows/chest/WindowChestView.h"
 #include "platform/core/Log.h"
 
 namespace game {
@@ -24,9 +25,7 @@ void ShowItemInfo::execute(const std::shared_ptr<AssetItem>& asset, const std::s
         openInfo(entries.front(), "");
         return;
     }
-    // The chest window of the economy screens is not part of this game yet.
-    platform::core::Log::info("item info: no chest window, the contents of " + *asset->id() +
-                              " are not shown");
+    _windows->addWindow(std::make_shared<WindowChestView>(chest, kind));
 }
 
 void ShowItemInfo::openInfo(const std::shared_ptr<AssetItem>& record, const std::string& kind) {

@@ -11,8 +11,9 @@ class AssetItem;
 class WindowsList;
 
 // Opens the window that tells what an item is: for a chest (unless the kind is
-// "limit_message") the info window of its only content, or the chest window when it holds
-// more; for anything else the info window of the item with the kind.
+// "limit_message") the info window of its only content, or the chest window (the kind as
+// its display type) when it holds more; for anything else the info window of the item
+// with the kind.
 class ShowItemInfo {
 public:
     static constexpr const char* LIMIT_MESSAGE = "limit_message";

@@ -17,13 +17,15 @@ void RewardedVideoPlacement::record(const std::string& event) {
 void RewardedVideoPlacement::requestContent() {
     if (_state != State::IDLE) return;
     record("video-request");
-    if (!_sdk.connected()) {
+    if (!_sdk.servesContent()) {
+        const std::string why =
+            _sdk.connected() ? "the offer wall has no video to offer" : "the offer wall is not connected";
         // Reported on the loop, as the SDK's own answers come.
         _timer = _loop.setTimeout(
-            [this] {
+            [this, why] {
                 _timer = 0;
                 record("video-failed");
-                if (_listener.failed) _listener.failed("the offer wall is not connected");
+                if (_listener.failed) _listener.failed(why);
             },
             0);
         return;

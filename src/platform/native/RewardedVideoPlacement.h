@@ -9,8 +9,8 @@
 namespace platform::native {
 
 // One placement of the offer wall's rewarded videos, as the desktop stand-in plays them.
-// A content request loads a sandbox video in LOAD_MS when the SDK is connected and fails
-// otherwise; showing the loaded video plays it for PLAY_MS, after which the player has
+// A content request loads a sandbox video in LOAD_MS when the SDK is connected and serves
+// videos, and fails otherwise; showing the loaded video plays it for PLAY_MS, after which the player has
 // dismissed it. The listener hears each report on the loop; every step is written to the
 // SDK's journal. Dropping the placement ends what it has under way, without reports.
 class RewardedVideoPlacement {

@@ -57,6 +57,7 @@
 #include "game/model/screens/ScreenClasses.h"
 #include "game/model/screens/queue/ScreenQueueItemImpl.h"
 #include "game/model/sideQuests/SideQuests.h"
+#include "game/model/social/FriendsController.h"
 #include "game/model/social/SocialBuffs.h"
 #include "game/model/social/SocialController.h"
 #include "game/model/social/UserWishes.h"
@@ -115,9 +116,17 @@
 #include "game/view/playerRoom/decor/DecorView.h"
 #include "game/view/playerRoom/decor/PlayerRoomDecorMediator.h"
 #include "game/view/playerRoom/decor/PlayerRoomDecorView.h"
+#include "game/view/playerRoom/windows/DecorUpgradePreviewMediator.h"
+#include "game/view/playerRoom/windows/DecorUpgradePreviewView.h"
+#include "game/view/playerRoom/windows/DecorWindowViews.h"
 #include "game/view/playerRoom/windows/PlayerRoomDecorWindows.h"
 #include "game/view/playerRoom/windows/PlayerRoomInfoMediator.h"
 #include "game/view/playerRoom/windows/PlayerRoomInfoView.h"
+#include "game/view/playerRoom/windows/WindowDecorCompleteMediator.h"
+#include "game/view/playerRoom/windows/WindowDecorListMediator.h"
+#include "game/view/playerRoom/windows/WindowDecorMediator.h"
+#include "game/view/playerRoom/windows/WindowDecorSelectMediator.h"
+#include "game/view/playerRoom/windows/WindowDecorUpgradeMediator.h"
 #include "game/view/smartphone/PhoneContactController.h"
 #include "game/view/smartphone/PhoneDialogLines.h"
 #include "game/view/smartphone/SmartphoneAnswerSlotView.h"
@@ -133,9 +142,14 @@
 #include "game/view/windows/bank/BankItemSlotView.h"
 #include "game/view/windows/bank/BankOfferView.h"
 #include "game/view/windows/bank/BankWindowView.h"
+#include "game/view/windows/chest/ChestItemView.h"
+#include "game/view/windows/chest/WindowChestView.h"
+#include "game/view/windows/gifts/GiftsWindowView.h"
 #include "game/view/windows/marathon/MarathonWindowView.h"
 #include "game/view/windows/quest/QuestWindows.h"
 #include "game/view/windows/smartphone/PhoneDialogWindowView.h"
+#include "game/view/windows/store/StoreItemViews.h"
+#include "game/view/windows/store/StoreWindowView.h"
 #include "game/view/windows/specialOffer/SpecialOfferItemView.h"
 #include "game/view/windows/specialOffer/SpecialOfferWindowView.h"
 #include "platform/core/Error.h"
@@ -664,14 +678,27 @@ TEST(ApplicationConfig, TheGiftsReachTheirHelpersInTheGame) {
 TEST(ApplicationConfig, TheApartmentsViewsAreMappedInTheGame) {
     using platform::mvc::typeName;
     EXPECT_EQ(PlayerRoomConfig::Mediators::names(),
-              (std::vector<std::string>{typeName<Mediated<PlayerRoomView, PlayerRoomMediator>>(),
-                                        typeName<Mediated<PlayerRoomDecorView, PlayerRoomDecorMediator>>(),
-                                        typeName<Mediated<DecorView, DecorMediator>>(),
-                                        typeName<Mediated<DecorClockView, DecorClockMediator>>(),
-                                        typeName<Mediated<CoffeeView, CoffeeMediator>>(),
-                                        typeName<Mediated<StarsPanelView, StarsPanelMediator>>(),
-                                        typeName<Mediated<PlayerRoomInfoView, PlayerRoomInfoMediator>>()}));
+              (std::vector<std::string>{
+                  typeName<Mediated<PlayerRoomView, PlayerRoomMediator>>(),
+                  typeName<Mediated<PlayerRoomDecorView, PlayerRoomDecorMediator>>(),
+                  typeName<Mediated<DecorView, DecorMediator>>(),
+                  typeName<Mediated<DecorClockView, DecorClockMediator>>(),
+                  typeName<Mediated<CoffeeView, CoffeeMediator>>(),
+                  typeName<Mediated<StarsPanelView, StarsPanelMediator>>(),
+                  typeName<Mediated<PlayerRoomInfoView, PlayerRoomInfoMediator>>(),
+                  typeName<Mediated<WindowDecorView, WindowDecorMediator>>(),
+                  typeName<Mediated<WindowDecorUpgradeView, WindowDecorUpgradeMediator>>(),
+                  typeName<Mediated<WindowDecorSelectView, WindowDecorSelectMediator>>(),
+                  typeName<Mediated<WindowDecorListView, WindowDecorListMediator>>(),
+                  typeName<Mediated<WindowDecorCompleteView, WindowDecorCompleteMediator>>(),
+                  typeName<Mediated<WindowDecorMaxView, WindowDecorMaxMediator>>(),
+                  typeName<Mediated<DecorUpgradePreviewView, DecorUpgradePreviewMediator>>()}));
     StartedGame game;
+    // The upgrade-complete window, as a finished upgrade opens it (taken off before its pack comes).
+    const auto complete = std::make_shared<WindowDecorCompleteView>(nullptr);
+    GameRoot::displayList()->stage().addChild(complete);
+    EXPECT_TRUE(game.context().mediatorMap().isMediated(*complete));
+    GameRoot::displayList()->stage().removeChild(complete);
     const auto room = std::make_shared<PlayerRoomView>();
     GameRoot::displayList()->stage().addChild(room);
     EXPECT_TRUE(game.context().mediatorMap().isMediated(*room));
@@ -728,6 +755,47 @@ TEST(ApplicationConfig, TheBankAndTheBuyFlowAreWiredInTheGame) {
     EXPECT_TRUE(in.getInstance<WaitingBuyRequest>());
 }
 
+// The store window, its two kinds of slot and the chest window are mapped to their
+// mediators in the game. Before a player's profile there is no items controller, so each
+// mediator's build stops there, naming the mediator it was building.
+TEST(ApplicationConfig, TheStoreAndTheChestWindowAreWiredInTheGame) {
+    StartedGame game;
+    platform::mvc::Injector& in = game.injector();
+    in.getInstance<NtfPreloaderCompleted>()->dispatch();
+    const auto store = std::make_shared<StoreWindowView>(StoreWindowView::SHOP);
+    const std::vector<std::pair<std::shared_ptr<platform::display::DisplayObject>, std::string>> views = {
+        {store, "StoreWindowMediator"},
+        {std::make_shared<StoreShopItemView>(nullptr, store), "StoreShopItemMediator"},
+        {std::make_shared<StoreInventoryItemView>(nullptr, store), "StoreInventoryItemMediator"},
+        {std::make_shared<WindowChestView>(nullptr, ""), "WindowChestMediator"},
+        {std::make_shared<ChestItemView>(nullptr), "ChestItemMediator"}};
+    for (const auto& [view, mediator] : views) {
+        std::string built;
+        try {
+            GameRoot::displayList()->stage().addChild(view);
+            if (game.context().mediatorMap().isMediated(
+                    *std::dynamic_pointer_cast<platform::mvc::IView>(view)))
+                built = mediator;
+        } catch (const std::exception& e) {
+            built = e.what();
+        }
+        EXPECT_NE(built.find(mediator), std::string::npos) << built;
+        view->removeFromParent();
+    }
+}
+
+// The gifts window gets its mediator in the game. Its rows and the send-to-friends window
+// need the player's items, which come with the profile; the gifts e2e road opens each.
+TEST(ApplicationConfig, TheGiftsWindowIsMappedInTheGame) {
+    StartedGame game;
+    // The friends come with the player's profile, before the window can open.
+    platform::mvc::Injector& in = game.injector();
+    in.getInstance<NtfPreloaderCompleted>()->dispatch();
+    if (!in.hasMapping<FriendsController>()) in.map<FriendsController>().asSingleton();
+    const auto window = std::make_shared<GiftsWindowView>();
+    GameRoot::displayList()->stage().addChild(window);
+    EXPECT_TRUE(game.context().mediatorMap().isMediated(*window));
+    window->removeFromParent();
 TEST(ApplicationConfig, TheSpecialOffersWindowAndItsNextOfferRequestAreWiredInTheGame) {
     StartedGame game;
     platform::mvc::Injector& in = game.injector();

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "../model/inventory/InventoryFixture.h"
+#include "game/asset/common/inventory/ItemKinds.h"
 #include "game/command/ShowItemInfo.h"
 #include "game/notify/NtfShowItemInfo.h"
 #include "game/view/windows/InfoWindowView.h"
+#include "game/view/windows/chest/WindowChestView.h"
 
 using namespace game;
 
@@ -18,13 +20,16 @@ struct ShowItemInfoTest : inventorytest::InventoryFixture {
         in.map<NtfShowItemInfo>().asSingleton();
         wiring.commands->map<NtfShowItemInfo, ShowItemInfo>();
     }
-    // The info windows open or waiting, as "item kind".
+    // The info windows open or waiting, as "item kind", and the chest windows, as
+    // "chest item kind".
     std::vector<std::string> infoWindows() {
         std::vector<std::string> out;
         for (const auto* list : {&windows->windowsStack(), &windows->windowQueue()})
             for (const auto& w : *list)
                 if (const auto info = std::dynamic_pointer_cast<InfoWindowView>(w))
                     out.push_back(info->itemId() + " " + info->key());
+                else if (const auto chest = std::dynamic_pointer_cast<WindowChestView>(w))
+                    out.push_back("chest " + chest->chest()->id().value_or("") + " " + chest->displayType());
         return out;
     }
     void show(const std::string& id, const std::string& kind) {
@@ -46,8 +51,9 @@ TEST_F(ShowItemInfoTest, EachAssetOpensTheWindowThatFitsIt) {
         // A chest of one entry shows that entry's item, with its own description.
         {"chest_shut", "from_inv", {"salt "}},
         {"chest_shut", "limit_message", {"chest_shut limit_message"}},
-        // A chest of several entries would open the chest window, which this game lacks.
-        {"chest_auto", "", {}},
+        // A chest of several entries opens the chest window, the kind as its display type.
+        {"chest_auto", "", {"chest chest_auto "}},
+        {"chest_auto", "from_inv", {"chest chest_auto from_inv"}},
         {"chest_auto", "limit_message", {"chest_auto limit_message"}},
     };
     for (const Case& c : cases) {

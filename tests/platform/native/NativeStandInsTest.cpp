@@ -16,6 +16,7 @@
 #include "platform/native/ProcessRestarter.h"
 #include "platform/native/RewardedVideoPlacement.h"
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/LaunchParameters.h"
 #include "support/TempDir.h"
 
 using namespace platform;
@@ -136,4 +137,39 @@ TEST(RewardedVideoPlacement, LoadsPlaysAndDismissesOnlyWhenConnected) {
     EXPECT_EQ(events,
               (std::vector<std::string>{"video-request", "video-failed", "video-request", "video-ready",
                                         "video-shown", "video-dismissed", "video-request"}));
+}
+
+// `--env offer_wall_answer=fail`: a connected offer wall fails every content request, for
+// the error roads; any other value is warned about and videos load.
+TEST(RewardedVideoPlacement, TheFailAnswerFailsEveryRequestOfAConnectedOfferWall) {
+    struct Case {
+        const char* answer;
+        bool fails;
+    };
+    for (const Case& c : {Case{"fail", true}, Case{"FAIL", false}, Case{"", false}}) {
+        SCOPED_TRACE(c.answer);
+        runtime::LaunchParameters::set({{"offer_wall_answer", c.answer}});
+        const native::OfferWallSdk::Settings settings =
+            native::OfferWallSdk::Settings::fromLaunchParameters();
+        runtime::LaunchParameters::set({});
+        EXPECT_EQ(settings.failRequests, c.fails);
+
+        core::VirtualClock clock;
+        runtime::EventLoop loop(clock);
+        native::EventJournal journal(clock, "");
+        native::OfferWallSdk sdk(journal, settings);
+        sdk.connect("key", false);
+        EXPECT_TRUE(sdk.connected()) << "the connection itself succeeds";
+        std::vector<std::string> heard;
+        native::RewardedVideoPlacement placement(
+            sdk, loop, "energy_recovery_Lumbrix",
+            {[&] { heard.push_back("ready"); }, [&] { heard.push_back("dismissed"); },
+             [&](const std::string& why) { heard.push_back("failed: " + why); }});
+        placement.requestContent();
+        clock.advance(static_cast<int64_t>(native::RewardedVideoPlacement::LOAD_MS));
+        loop.turn();
+        EXPECT_EQ(heard, std::vector<std::string>{c.fails ? "failed: the offer wall has no video to offer"
+                                                          : "ready"});
+        EXPECT_EQ(placement.contentReady(), !c.fails);
+    }
 }

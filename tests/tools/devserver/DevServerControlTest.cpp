@@ -105,6 +105,43 @@ TEST_F(DevServerFixture, MaintenanceFileHealthAndErrorReports) {
     EXPECT_EQ(reports[0]["body"], "application=quennet&message=\nboom");
 }
 
+// Progress put in place through the control API replaces the account's rows, and the next
+// session start (only that one) tells the device to reload it. Rows of another shape are
+// refused whole and keep what was there.
+TEST_F(DevServerFixture, ProgressPutInPlaceIsServedAndReloadedAtTheNextSessionStartOnly) {
+    Session s = login();
+    ASSERT_EQ(postJson("/api/storage.applyChanges", json::array({levelCase("1", 3)}), auth(s)).status, 200);
+    const json rows = {{"profile", {{{"@pk", "me"}, {"level", 5}, {"health", 2}}}},
+                       {"item", {{{"@pk", "case_1:lamp"}, {"amount", 1}}}}};
+    EXPECT_EQ(postJson("/control/progress", {{"identifier", s.identifier}, {"rows", rows}}).status, 200);
+    EXPECT_EQ(get("/control/progress?identifier=" + s.identifier).body, rows);
+
+    const json body = {
+        {"client_description", ""}, {"device_info", json::object()}, {"friends", json::array()}};
+    for (const bool reload : {true, false}) {
+        const Answer started = postJson("/api/session.init", body, auth(s));
+        ASSERT_EQ(started.body["data"]["status"], "captured") << started.text;
+        EXPECT_EQ(started.body["data"]["need_reload_progress"], reload);
+        s.sync = started.body["data"]["synchronization_token"];
+    }
+    const json all = get("/api/storage.getData?data_types=all", auth(s)).body["data"];
+    EXPECT_EQ(all["profile"], rows["profile"]);
+    EXPECT_EQ(all["item"], rows["item"]);
+
+    for (const json& bad :
+         {json::array(), json{{"profile", {{{"level", 1}}}}}, json{{"profile", {{"@pk", "me"}}}},
+          json{{"profile", {{{"@pk", "me"}}}}, {"item", {7}}}}) {
+        SCOPED_TRACE(bad.dump());
+        const Answer refused = postJson("/control/progress", {{"identifier", s.identifier}, {"rows", bad}});
+        EXPECT_EQ(refused.status, 400);
+        EXPECT_EQ(refused.body["error"]["code"], "api.bad_request");
+    }
+    EXPECT_EQ(get("/control/progress?identifier=" + s.identifier).body, rows);
+    EXPECT_EQ(postJson("/api/session.init", body, auth(s)).body["data"]["need_reload_progress"], false)
+        << "a refused call marks no reload";
+    EXPECT_EQ(postJson("/control/progress", {{"identifier", "99"}, {"rows", rows}}).status, 400);
+}
+
 TEST_F(DevServerFixture, StopWakesAHeldPoll) {
     const Session s = login();
     server.setPollHoldMs(60000);

@@ -187,6 +187,10 @@ TEST_F(DevServerFixture, GiftsReachTheFriendAndFriendsAreRead) {
     const Answer unknown = post("/api/users.sendGift", "auth_key=nobody&type=thank&item_id=rose&amount=1",
                                 "application/x-www-form-urlencoded; charset=utf-8", auth(sender));
     EXPECT_EQ(unknown.body["data"]["success"], false);
+    // A stand-in friend has no account, but the server knows it: the send succeeds.
+    const Answer standIn = post("/api/users.sendGift", "auth_key=vk-3&type=gift&item_id=rose&amount=1",
+                                "application/x-www-form-urlencoded; charset=utf-8", auth(sender));
+    EXPECT_EQ(standIn.body["data"]["success"], true) << standIn.text;
 
     const json gifts = get("/api/session.getChanges", auth(friendOne)).body["data"]["storage"]["gift"];
     ASSERT_EQ(gifts.size(), 1u);

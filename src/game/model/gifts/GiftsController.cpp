@@ -119,9 +119,16 @@ void GiftsController::setFreeSendsCount(int32_t value) {
 void GiftsController::sendGift(const std::string& friendId, const std::string& type,
                                const std::string& itemId) {
     if (!_server) return;
+    ++_awaiting;
     _server->sendPresentToFriend(friendId, itemId, type, _life.guard([this, itemId](const Value& answers) {
+        if (_awaiting > 0) --_awaiting;
         onSendAnswer(answers, itemId);
     }));
+}
+
+int32_t GiftsController::sendBudget(int32_t owned) const {
+    const int32_t free = std::max(0, FREE_GIFTS_COUNT - freeSendsCount() - _awaiting);
+    return free + std::max(0, owned);
 }
 
 // Judged when the answer comes: sends started together are each counted against the

@@ -72,6 +72,12 @@ public:
     void takeAllAndThanks();
 
     bool isFreeGiftsAllowed() const { return freeSendsCount() < FREE_GIFTS_COUNT; }
+    // Gifts sent whose answer has not come yet (a send lost on the way stays counted
+    // until the controller goes).
+    int32_t sendsAwaitingAnswer() const { return _awaiting; }
+    // How many gifts of an item a press may send now: the free sends not yet spoken for
+    // by the sends awaiting their answer, and the units owned.
+    int32_t sendBudget(int32_t owned) const;
     int32_t freeSendsCount() const;
     void setFreeSendsCount(int32_t value);
     // "freeSendsCount" and "gifts".
@@ -106,6 +112,7 @@ private:
     std::unordered_set<std::string> _charged;
     bool _chargedRead = false;
     std::vector<std::shared_ptr<Gift>> _gifts;
+    int32_t _awaiting = 0;
     std::vector<platform::mvc::ScopedConnection> _charges;
     platform::mvc::Signal<std::string> _propertyChanged;
     platform::core::Liveness _life;

@@ -70,6 +70,9 @@ void Decor::register_() {
 void Decor::remove() {
     _levelChanged.reset();
     stopTick();
+    // The windows of the piece that are still open or queued hold the piece: letting go
+    // of the list breaks that ring when the pieces go.
+    _windows.reset();
 }
 
 double Decor::now() const {

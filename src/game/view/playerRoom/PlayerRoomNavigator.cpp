@@ -12,10 +12,13 @@
 #include "game/notify/NtfNavigateTo.h"
 #include "game/notify/NtfPuzzleReady.h"
 #include "game/view/laboratory/puzzles/PuzzleContentView.h"
+#include "game/view/playerRoom/windows/DecorWindowViews.h"
 #include "game/view/windows/adReward/AdRewardWindowView.h"
 #include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/events/WindowEventView.h"
+#include "game/view/windows/gifts/GiftsWindowView.h"
 #include "game/view/windows/marathon/MarathonWindowView.h"
+#include "game/view/windows/store/StoreWindowView.h"
 #include "platform/core/Log.h"
 
 namespace game {
@@ -23,7 +26,7 @@ namespace game {
 namespace {
 
 // The destinations whose windows come with later features.
-constexpr const char* LATER[] = {"inventory", "store", "gifts", "friends", "decors"};
+constexpr const char* LATER[] = {"friends"};
 
 }  // namespace
 
@@ -90,8 +93,21 @@ void PlayerRoomNavigator::navigateTo(const std::string& name) {
         _windowsList->addWindow(std::make_shared<MarathonWindowView>());
         return;
     }
+    if (name == "gifts") {
+        _windowsList->addWindow(std::make_shared<GiftsWindowView>());
+        return;
+    }
     if (name == "ad_reward") {
         _windowsList->addWindow(std::make_shared<AdRewardWindowView>());
+        return;
+    }
+    if (name == "store" || name == "inventory") {
+        _windowsList->addWindow(std::make_shared<StoreWindowView>(
+            name == "store" ? StoreWindowView::SHOP : StoreWindowView::INVENTORY));
+        return;
+    }
+    if (name == "decors") {
+        _windowsList->addWindow(std::make_shared<WindowDecorListView>());
         return;
     }
     for (const char* later : LATER) {

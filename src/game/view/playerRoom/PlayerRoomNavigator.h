@@ -16,7 +16,8 @@ class WindowsList;
 // apartment has started it: "collections" opens the collections window, after telling
 // each running collection task of the case (story and side) that its collection is about
 // to be shown; "events" the event window of the first listed game event on its progress
-// tab; "marathon" the daily login chain's window, "ad_reward" the ad-reward window; the
+// tab; "marathon" the daily login chain's window, "ad_reward" the ad-reward window,
+// "decors" the list of the apartment's pieces; the
 // destinations whose windows this build does not have yet say so in the log,
 // and "cases", "phone" and unknown names lead nowhere.
 class PlayerRoomNavigator : public IService {

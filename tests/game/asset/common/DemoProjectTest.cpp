@@ -178,8 +178,8 @@ TEST_F(DemoProject, ItemsOfEveryKindMergedWithTheCases) {
     // Case items reach the merged list; a category names them only as bare records.
     EXPECT_NE(common->inventoryAsset()->getItemAsset("shell_1"), nullptr);
     EXPECT_NE(common->inventoryAsset()->getItemAsset("star_chart_3"), nullptr);
-    const auto food = common->inventoryAsset()->inventoryCategoryList()->getCategory("food");
-    EXPECT_EQ(food->items().front(), common->inventoryAsset()->getItemAsset("coffee"));
+    const auto energy = common->inventoryAsset()->inventoryCategoryList()->getCategory("energy");
+    EXPECT_EQ(energy->items().front(), common->inventoryAsset()->getItemAsset("coffee"));
     EXPECT_EQ(common->collectionAsset()->size(), 5u);
     EXPECT_EQ(common->collectionAsset()->getCollection("coll_taro")->items().size(), 5u);
     EXPECT_EQ(common->collectionAsset()->getCollection("ship_relics")->collectionType(), "artefact");

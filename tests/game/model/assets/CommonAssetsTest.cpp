@@ -193,10 +193,12 @@ TEST_F(CommonAssetsTest, TheDemoKeptPacksLoadWithoutAReportAndStayWhileTheProjec
         if (const auto ui = std::dynamic_pointer_cast<UIResourceItem>(item)) {
             ASSERT_NE(ui->library(), nullptr);
             // The shared skins are items for the controls, not a control of their own; the
-            // quest window's item is its window.
-            const std::string clip = url == "app:/common/x1/interface_elems.zip" ? "btn_green"
-                                     : url == "app:/common/x1/window_quest.zip"  ? "window"
-                                                                                 : "control";
+            // quest and store windows' item is their window.
+            const std::string clip =
+                url == "app:/common/x1/interface_elems.zip" ? "btn_green"
+                : url == "app:/common/x1/window_quest.zip" || url == "app:/common/x1/window_store.zip"
+                    ? "window"
+                    : "control";
             EXPECT_NE(ui->library()->createClip(clip), nullptr);
         } else if (const auto vector = std::dynamic_pointer_cast<VectorAnimZipResourceItem>(item)) {
             EXPECT_TRUE(until([&] { return vector->library() || vector->conversionFailed(); }));

@@ -218,6 +218,29 @@ TEST_F(GiftsTest, SendsAreFreeUpTo15AndThenCostTheItem) {
     EXPECT_EQ(sent().at(0), "auth_key=fb-3&type=gift&item_id=coffee&amount=1");
 }
 
+// What one press may send: the free sends left, less those the sends on their way will
+// take, and the units owned. The answers of three sends started at once with one free
+// send left would otherwise take two items the player lacks.
+TEST_F(GiftsTest, APressSendsNoMoreThanTheFreeSendsLeftAndTheUnitsOwned) {
+    const struct {
+        int32_t used, owned, budget;
+    } cases[] = {{15, 2, 2}, {14, 0, 1}, {0, 0, 15}, {3, 4, 16}, {20, 1, 1}, {15, -1, 0}};
+    for (const auto& c : cases) {
+        gifts()->setFreeSendsCount(c.used);
+        EXPECT_EQ(gifts()->sendBudget(c.owned), c.budget) << c.used << " used, " << c.owned << " owned";
+    }
+    gifts()->setFreeSendsCount(13);
+    answerSends(true, 2);
+    gifts()->sendGift("fb-3", "gift", "coffee");
+    EXPECT_EQ(gifts()->sendsAwaitingAnswer(), 1);
+    EXPECT_EQ(gifts()->sendBudget(0), 1) << "one of the two free sends is spoken for";
+    gifts()->sendGift("fb-3", "gift", "coffee");
+    EXPECT_EQ(gifts()->sendBudget(0), 0);
+    turnUntil([&] { return gifts()->freeSendsCount() == 15; });
+    EXPECT_EQ(gifts()->sendsAwaitingAnswer(), 0);
+    EXPECT_EQ(gifts()->sendBudget(0), 0);
+}
+
 TEST_F(GiftsTest, AThankIsAnItemTheFriendsLevelUnlocks) {
     for (int i = 0; i < 12; ++i) gifts()->sendThank("fb-1");
     gifts()->sendThank("fb-0");

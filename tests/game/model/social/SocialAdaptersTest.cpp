@@ -219,14 +219,26 @@ TEST_F(SocialAdaptersTest, AVkInvitationAndLogoutReachTheSdk) {
     EXPECT_EQ(adapter->token(), "");
 }
 
-TEST(SNUserProfile, APhotoLoadsOnlyFromTheWeb) {
+// A photo loads from the web or, given as a relative path of plain names, from the
+// game's own folder; nothing else reaches the loader.
+TEST(SNUserProfile, APhotoLoadsFromTheWebOrUnderTheApplicationFolder) {
     const struct {
         const char* photo;
-        bool kept;
-    } cases[] = {{"https://p.test/a.jpg", true},  {"HTTP://p.test/a.jpg", true},
-                 {"app:/common/x.png", false},    {"app-storage:/save.db", false},
-                 {"/home/player/.ssh/id", false}, {"file:///etc/passwd", false},
-                 {"httpx://p.test", false},       {"", false}};
+        const char* kept;
+    } cases[] = {{"https://p.test/a.jpg", "https://p.test/a.jpg"},
+                 {"HTTP://p.test/a.jpg", "HTTP://p.test/a.jpg"},
+                 {"social/photos/friend_1.png", "app:/social/photos/friend_1.png"},
+                 {"app:/common/x.png", ""},
+                 {"app-storage:/save.db", ""},
+                 {"/home/player/.ssh/id", ""},
+                 {"file:///etc/passwd", ""},
+                 {"httpx://p.test", ""},
+                 {"social/../../etc/passwd", ""},
+                 {"../rur3.db", ""},
+                 {"social//a.png", ""},
+                 {"social\\a.png", ""},
+                 {"social/http.png", ""},
+                 {"", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.photo);
         Value record = Value::object();
@@ -234,8 +246,8 @@ TEST(SNUserProfile, APhotoLoadsOnlyFromTheWeb) {
         record.set("first_name", "Vera");
         record.set("photo", c.photo);
         const SNUserProfile profile(record);
-        EXPECT_EQ(profile.hasPhoto(), c.kept);
-        EXPECT_EQ(profile.photo(), c.kept ? c.photo : "");
+        EXPECT_EQ(profile.hasPhoto(), *c.kept != 0);
+        EXPECT_EQ(profile.photo(), c.kept);
         EXPECT_EQ(profile.vid(), "7") << "a number id is read as text";
         EXPECT_EQ(profile.nameFull(), "Vera ");
         EXPECT_EQ(profile.valueToSearch(), "Vera ");

@@ -33,6 +33,8 @@
 #include "game/view/playerRoom/PlayerRoomNavigator.h"
 #include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/events/WindowEventView.h"
+#include "game/view/windows/gifts/GiftsWindowView.h"
+#include "game/view/windows/store/StoreWindowView.h"
 
 using namespace game;
 using platform::core::Value;
@@ -168,7 +170,7 @@ TEST_F(NavigationPanelTest, TheEventsAndDecorIconsFollowTheLocation) {
         const auto view = open();
         EXPECT_EQ(view->icon("events")->visible(), c.events);
         EXPECT_EQ(view->icon("decors")->visible(), c.decors);
-        EXPECT_FALSE(view->icon("ad_reward")->visible());
+        EXPECT_TRUE(view->icon("ad_reward")->visible()) << "the ad-reward window's only way in";
         EXPECT_TRUE(view->icon("inventory")->visible());
     }
 }
@@ -271,7 +273,7 @@ TEST_F(NavigationPanelTest, TheNavigatorOpensTheCollectionsWindowAndNothingForTh
     navigator->init();
     navigator->init();
     const auto navigate = in.getInstance<NtfNavigateTo>();
-    for (const char* name : {"store", "cases", "phone", "nowhere"}) navigate->dispatch(name);
+    for (const char* name : {"gifts", "cases", "phone", "nowhere"}) navigate->dispatch(name);
     EXPECT_TRUE(windows->windowsStack().empty());
     EXPECT_TRUE(windows->windowQueue().empty());
     navigate->dispatch("collections");
@@ -281,6 +283,39 @@ TEST_F(NavigationPanelTest, TheNavigatorOpensTheCollectionsWindowAndNothingForTh
     navigator->remove();
     navigate->dispatch("collections");
     EXPECT_EQ(windows->windowsStack().size() + windows->windowQueue().size(), 1u);
+}
+
+// "store" opens the store window on the shop, "inventory" on the inventory, both on the
+// default category.
+TEST_F(NavigationPanelTest, TheNavigatorOpensTheStoreInItsTwoModes) {
+    start("level", "1");
+    enter(LocationType::MAP);
+    in.map<PlayerRoomNavigator>().asSingleton();
+    const auto navigator = in.getInstance<PlayerRoomNavigator>();
+    navigator->init();
+    std::vector<std::string> opened;
+    for (const char* name : {"store", "inventory"}) {
+        in.getInstance<NtfNavigateTo>()->dispatch(name);
+        const auto store = windows->getWindowByClass<StoreWindowView>();
+        ASSERT_TRUE(store) << name;
+        opened.push_back(store->store() + " " + store->category());
+        windows->removeWindow(store);
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"shop energy", "inventory energy"}));
+    navigator->remove();
+}
+
+// The gifts icon opens the gifts window.
+TEST_F(NavigationPanelTest, TheNavigatorOpensTheGiftsWindow) {
+    start("level", "1");
+    enter(LocationType::MAP);
+    in.map<PlayerRoomNavigator>().asSingleton();
+    const auto navigator = in.getInstance<PlayerRoomNavigator>();
+    navigator->init();
+    in.getInstance<NtfNavigateTo>()->dispatch("gifts");
+    EXPECT_EQ(windows->windowsStack().size() + windows->windowQueue().size(), 1u);
+    EXPECT_NE(windows->getWindowByClass<GiftsWindowView>(), nullptr);
+    navigator->remove();
 }
 
 // "events" opens the event window of the first listed event on its progress tab; with no

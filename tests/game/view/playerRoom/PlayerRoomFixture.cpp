@@ -9,10 +9,13 @@
 #include "game/application/PlayerRoomConfig.h"
 #include "game/asset/common/playerRoom/DecorAsset.h"
 #include "game/model/ScreenSize.h"
+#include "game/model/assets/atlas/Atlases.h"
 #include "game/model/localNotification/LocalNotifiControllerImp.h"
 #include "game/model/playerRoom/Decor.h"
 #include "game/model/playerRoom/DecorController.h"
 #include "game/model/playerRoom/DecorWindows.h"
+#include "game/notify/NtfAnimatedObjectReady.h"
+#include "game/notify/NtfAtlasItemRemoved.h"
 #include "game/notify/NtfDecorIndicatorChanged.h"
 #include "game/notify/NtfDecorNewUpgradeAvailable.h"
 #include "game/notify/NtfDecorSelected.h"
@@ -23,6 +26,8 @@
 #include "game/notify/NtfGenerateDropItem.h"
 #include "game/notify/NtfUserProfileHealthChanged.h"
 #include "game/utils/extensions/actor/ActorInjector.h"
+#include "game/view/hint/HinterMediator.h"
+#include "game/view/hint/HinterView.h"
 #include "game/view/playerRoom/CoffeeMediator.h"
 #include "game/view/playerRoom/CoffeeView.h"
 #include "game/view/playerRoom/PlayerRoomMediator.h"
@@ -73,9 +78,23 @@ PlayerRoomFixture::~PlayerRoomFixture() = default;
 void PlayerRoomFixture::SetUp() {
     HudFixture::SetUp();
     if (HasFatalFailure()) return;
-    for (const char* pack : {"player_room", "decor_clock", "window_comfort_info"})
+    for (const char* pack :
+         {"player_room", "decor_clock", "window_comfort_info", "window_decor", "window_decor_upgrade",
+          "window_decor_list", "window_decor_complete", "window_decor_upgrade_max"})
         installPack(std::string("common/x1/") + pack + ".zip",
                     contentJson(std::string("ui/common/x1/") + pack + ".json"));
+    // What the decor windows use: the shared skins, the hint bubble, the bank they open, and
+    // the loader's pictures.
+    for (const char* pack : {"interface_elems", "control_hinter", "window_bank"})
+        installPack(std::string("common/x1/") + pack + ".zip",
+                    contentJson(std::string("ui/common/x1/") + pack + ".json"));
+    mapOnce<NtfAnimatedObjectReady>(in);
+    mediators->map<HinterView>().toMediator<HinterMediator>();
+    mapOnce<NtfAtlasItemRemoved>(in);
+    if (!in.hasMapping<Atlases>()) {
+        in.map<Atlases>().asSingleton();
+        in.getInstance<Atlases>()->register_();
+    }
     const fs::path skins = fs::path(testsupport::contentDir()) / "ui/storage/decor/decor_skins";
     for (const auto& entry : fs::directory_iterator(skins)) {
         std::ifstream file(entry.path());

@@ -21,7 +21,7 @@ namespace playerroomtest {
 using hudtest::json;
 
 // The apartment as the game builds it, over the HUD's player state: the demo's room,
-// clock and comfort packs, every demo skin in the data root and the drawn background,
+// clock and comfort packs and the decor windows', every demo skin in the data root and the drawn background,
 // the decor controller over the pieces each test gives, and the apartment's views mapped
 // to their mediators as the player room's configuration maps them. Every line of the log
 // that starts with "decor:" is kept; warnings and errors still reach stderr.

@@ -22,6 +22,7 @@
 #include "game/view/playerRoom/StarsPanelView.h"
 #include "game/view/playerRoom/decor/DecorClockView.h"
 #include "game/view/playerRoom/decor/DecorView.h"
+#include "game/view/playerRoom/windows/DecorWindowViews.h"
 #include "game/view/playerRoom/windows/PlayerRoomInfoView.h"
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/LocalStoreRegistry.h"
@@ -62,6 +63,15 @@ std::string textOf(pd::DisplayObjectContainer* clip, const char* name) {
 bool has(const std::vector<std::string>& lines, const std::string& part) {
     return std::any_of(lines.begin(), lines.end(),
                        [&](const std::string& line) { return line.find(part) != std::string::npos; });
+}
+
+// Whether a window of that class is open or waits in the queue.
+template <class V>
+bool waiting(const WindowsList& windows) {
+    for (const auto& list : {windows.windowsStack(), windows.windowQueue()})
+        for (const auto& window : list)
+            if (std::dynamic_pointer_cast<V>(window)) return true;
+    return false;
 }
 
 struct PlayerRoomTest : PlayerRoomFixture {
@@ -136,18 +146,24 @@ TEST_F(PlayerRoomTest, TheSkinFollowsTheUpgradeAndTheChoiceAndTheCompletionOpens
     ASSERT_TRUE(fading);
     tap(*fading);
     play(0.2);
-    EXPECT_FALSE(has(decorLog, "lamp opens")) << "a tap during the swap";
+    EXPECT_EQ(windows->topWindow(), nullptr) << "a tap during the swap";
     play(0.3);
     ASSERT_TRUE(until([&] { return skin("lamp") && skin("lamp")->rootClip(); }));
     EXPECT_EQ(skin("lamp")->level(), 2);
     EXPECT_EQ(skin("lamp")->getChildByName("decor_clock_clock"), nullptr) << "no clock once built";
-    EXPECT_FALSE(has(decorLog, "lamp opens window_decor_complete")) << "not before the fade-in";
+    EXPECT_FALSE(waiting<WindowDecorCompleteView>(*windows)) << "no complete window before the fade-in";
     play(0.5);
-    EXPECT_TRUE(has(decorLog, "lamp opens window_decor_complete"));
+    EXPECT_TRUE(waiting<WindowDecorCompleteView>(*windows));
+    enter(LocationType::PLAYER_ROOM);
+    windows->closeAllWindows();
     tap(*skin("lamp"));
-    EXPECT_TRUE(has(decorLog, "lamp opens window_decor,")) << "a piece below its maximum opens its window";
+    EXPECT_TRUE(std::dynamic_pointer_cast<WindowDecorView>(windows->topWindow()))
+        << "a piece below its maximum opens its window";
+    windows->closeAllWindows();
     tap(*skin("sofa"));
-    EXPECT_TRUE(has(decorLog, "sofa opens window_decor_select")) << "a piece at its maximum";
+    EXPECT_TRUE(std::dynamic_pointer_cast<WindowDecorSelectView>(windows->topWindow()))
+        << "a piece at its maximum";
+    windows->closeAllWindows();
 }
 
 // A first upgrade that completes in the room fades the piece's first skin in.
@@ -160,7 +176,7 @@ TEST_F(PlayerRoomTest, APieceWithNothingToShowGetsItsSkinWhenItsFirstUpgradeComp
     ASSERT_TRUE(until([&] { return skin("lamp") && skin("lamp")->rootClip(); }));
     EXPECT_EQ(skin("lamp")->level(), 1);
     play(0.6);
-    EXPECT_TRUE(has(decorLog, "lamp opens window_decor_complete"));
+    EXPECT_TRUE(waiting<WindowDecorCompleteView>(*windows));
 }
 
 // The cup of a table never used is full; a tap grants it all inside its case, once, and

@@ -122,8 +122,9 @@ void NavigationPanelMediator::completed() {
 }
 
 void NavigationPanelMediator::applyIconRules(bool inRoom) {
+    // The rewarded-video window is reached from its icon alone, on the map and in the room.
     if (DisplayObject* adReward = _view->icon(NavigationIconType::AD_REWARD.name()))
-        adReward->setVisible(false);
+        adReward->setVisible(true);
     if (DisplayObject* events = _view->icon(NavigationIconType::EVENTS.name()))
         events->setVisible(!inRoom && _currentScreen->locationType() == LocationType::MAP &&
                            someEventListed());

@@ -33,6 +33,7 @@
 #include "game/view/settings/SettingsWindowView.h"
 #include "game/view/utils/CircleMask.h"
 #include "game/view/windows/bank/BankWindowView.h"
+#include "game/view/windows/store/StoreWindowView.h"
 #include "platform/controls/WebImage.h"
 #include "platform/core/Log.h"
 #include "platform/display/Shape.h"
@@ -267,8 +268,8 @@ void TopMenuMediator::button_plus_green_onClick(UIButton*) {
 void TopMenuMediator::energy_bt_add_onClick(UIButton*) {
     _ntfShowMeQuestPanel->dispatch(false);
     _audio->startPlayEffect(CLICK_SOUND);
-    platform::core::Log::info(
-        "control_map_ui: the item store is not in this build; the energy plus opens nothing");
+    _windowsList->addWindow(
+        std::make_shared<StoreWindowView>(StoreWindowView::SHOP, StoreWindowView::DEFAULT_CATEGORY));
 }
 
 void TopMenuMediator::btn_settings_onClick(UIButton*) {

@@ -6,6 +6,7 @@
 #include "game/model/dataStorage/table/DecorTableRecord.h"
 #include "game/model/playerRoom/Decor.h"
 #include "game/model/tutorials/TutorialController.h"
+#include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfConditionTargetCLicked.h"
 #include "game/notify/NtfDecorSelected.h"
 #include "game/notify/NtfDecorSkinReady.h"
@@ -16,6 +17,8 @@
 #include "game/notify/NtfShowTutorItem.h"
 #include "game/notify/NtfTutorPointerRequest.h"
 #include "game/view/playerRoom/decor/DecorView.h"
+#include "game/view/playerRoom/windows/DecorRoutes.h"
+#include "game/view/playerRoom/windows/DecorWindowViews.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Quad.h"
@@ -50,8 +53,8 @@ DecorPlacement::DecorPlacement(std::shared_ptr<Decor> decor,
 DecorPlacement::~DecorPlacement() = default;
 
 void DecorPlacement::inject(platform::mvc::Injector& in) {
-    in.fill(_injector, _screenSize, _ntfSkinReady, _ntfSelected, _ntfStarted, _ntfDismissed, _ntfComplete,
-            _ntfPointerRequest, _ntfGlobalPoint, _ntfShowTutorItem, _ntfTargetClicked);
+    in.fill(_injector, _screenSize, _windows, _ntfSkinReady, _ntfSelected, _ntfStarted, _ntfDismissed,
+            _ntfComplete, _ntfPointerRequest, _ntfGlobalPoint, _ntfShowTutorItem, _ntfTargetClicked);
 }
 
 std::string DecorPlacement::pieceName() const {
@@ -88,7 +91,7 @@ void DecorPlacement::register_() {
         if (mine(decor)) replaceSkin(_decor->level());
     }));
     _complete = _ntfComplete->add(_life.guard([this](const std::shared_ptr<Decor>& decor) {
-        if (mine(decor)) replaceSkin(_decor->level(), _life.guard([this] { open(COMPLETE_WINDOW); }));
+        if (mine(decor)) replaceSkin(_decor->level(), _life.guard([this] { openCompleteWindow(); }));
     }));
     _pointerRequest = _ntfPointerRequest->add(
         _life.guard([this](const Value& ids, const std::string&) { onPointerRequest(ids); }));
@@ -152,18 +155,15 @@ void DecorPlacement::onTouch(pd::TouchEvent& event) {
 }
 
 void DecorPlacement::tapped() {
-    if (_decor->isMaxLevel())
-        open(SELECT_WINDOW);
-    else if (_decor->isUpgradeInProgress())
-        open(UPGRADE_WINDOW);
-    else
-        open(DECOR_WINDOW);
+    openPieceWindow();
 }
 
-void DecorPlacement::open(const char* window) {
-    _lastRoute = window;
-    platform::core::Log::info("decor: " + pieceName() + " opens " + window +
-                              ", a window this build does not have yet");
+void DecorPlacement::openPieceWindow() {
+    _windows->addWindow(DecorRoutes::windowFor(_decor));
+}
+
+void DecorPlacement::openCompleteWindow() {
+    _windows->addWindow(std::make_shared<WindowDecorCompleteView>(_decor));
 }
 
 void DecorPlacement::onPointerRequest(const Value& ids) {
@@ -195,7 +195,7 @@ void DecorPlacement::onGlobalPoint(const pd::Point& point) {
                      point.y <= area.bottom * sy;
     if (!hit) return;
     _ntfTargetClicked->dispatch(tutorTargetId());
-    open(_decor->isUpgradeInProgress() ? UPGRADE_WINDOW : DECOR_WINDOW);
+    openPieceWindow();
     _globalPoint.reset();
 }
 

@@ -32,6 +32,7 @@ class NtfShowTutorItem;
 class NtfTutorPointerRequest;
 class ScreenSize;
 class TutorialController;
+class WindowsList;
 
 // One unlocked piece in its placement panel of the apartment: it shows the skin of the
 // piece's shown level (the level being built while an upgrade runs), swaps it with a fade
@@ -44,11 +45,6 @@ class TutorialController;
 class DecorPlacement final : public IActor {
 public:
     static constexpr const char* TUTOR_PREFIX = "player_room#";
-    // The windows a tap leads to.
-    static constexpr const char* SELECT_WINDOW = "window_decor_select";
-    static constexpr const char* UPGRADE_WINDOW = "window_decor_upgrade";
-    static constexpr const char* DECOR_WINDOW = "window_decor";
-    static constexpr const char* COMPLETE_WINDOW = "window_decor_complete";
 
     // A tutorial tap area in design units.
     struct Area {
@@ -74,8 +70,6 @@ public:
     const std::shared_ptr<Decor>& decor() const { return _decor; }
     const std::shared_ptr<DecorView>& skin() const { return _skin; }
     std::string tutorTargetId() const;
-    // The window the last tap or tutorial hit led to, "" before any.
-    const std::string& lastRoute() const { return _lastRoute; }
 
 private:
     std::string pieceName() const;
@@ -86,7 +80,9 @@ private:
     void listenTaps(bool on);
     void onTouch(platform::display::TouchEvent& event);
     void tapped();
-    void open(const char* window);
+    // The piece's window for a tap: the level choice, its upgrade or its next level.
+    void openPieceWindow();
+    void openCompleteWindow();
     void onPointerRequest(const platform::core::Value& ids);
     void onGlobalPoint(const platform::display::Point& point);
     std::shared_ptr<TutorialController> tutorials() const;
@@ -95,6 +91,7 @@ private:
     std::shared_ptr<platform::display::DisplayObjectContainer> _panel;
     std::shared_ptr<platform::mvc::Injector> _injector;
     std::shared_ptr<ScreenSize> _screenSize;
+    std::shared_ptr<WindowsList> _windows;
     std::shared_ptr<NtfDecorSkinReady> _ntfSkinReady;
     std::shared_ptr<NtfDecorSelected> _ntfSelected;
     std::shared_ptr<NtfDecorUpgradeStarted> _ntfStarted;
@@ -107,7 +104,6 @@ private:
 
     std::shared_ptr<DecorView> _skin;
     std::optional<Area> _tutorArea;
-    std::string _lastRoute;
     platform::display::ScopedEventListener _touch;
     platform::mvc::ScopedConnection _selected;
     platform::mvc::ScopedConnection _started;

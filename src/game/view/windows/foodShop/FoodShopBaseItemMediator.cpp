@@ -35,6 +35,15 @@ std::string FoodShopBaseItemMediator::firstBuff() const {
     return record && !record->buffs().empty() ? record->buffs().front() : std::string();
 }
 
+// A looping animation over its panel. It only decorates: a touch goes through it to the
+// offers beneath, whatever size the animation takes once it is stretched.
+std::shared_ptr<AnimatedWindowView> FoodShopBaseItemMediator::decoration(
+    const char* source, platform::display::DisplayObjectContainer& panel) {
+    auto animation = AnimatedWindowView::stretched(source, panel.width(), panel.height());
+    animation->setTouchable(false);
+    return animation;
+}
+
 void FoodShopBaseItemMediator::fillOffer() {
     const auto& record = _base->record();
     if (!record) return;
@@ -47,15 +56,11 @@ void FoodShopBaseItemMediator::fillOffer() {
         novelty->setVisible(shown);
         auto* animation =
             dynamic_cast<platform::display::DisplayObjectContainer*>(novelty->getChildByName("animation"));
-        if (shown && animation)
-            animation->addChild(
-                AnimatedWindowView::stretched(NOVELTY_ANIMATION, animation->width(), animation->height()));
+        if (shown && animation) animation->addChild(decoration(NOVELTY_ANIMATION, *animation));
         if (auto* label = dynamic_cast<UITextField*>(novelty->getChildByName("label")))
             label->setWordWrap(false);
     }
-    if (auto* animation = _base->animation())
-        animation->addChild(
-            AnimatedWindowView::stretched(OFFER_ANIMATION, animation->width(), animation->height()));
+    if (auto* animation = _base->animation()) animation->addChild(decoration(OFFER_ANIMATION, *animation));
 }
 
 }  // namespace game

@@ -5,8 +5,13 @@
 
 #include "platform/mvc/Injector.h"
 
+namespace platform::display {
+class DisplayObjectContainer;
+}
+
 namespace game {
 
+class AnimatedWindowView;
 class Buffs;
 class FoodShopBaseItemView;
 
@@ -28,6 +33,8 @@ protected:
     void fillOffer();
     // The name of the record's first buff; empty without one.
     std::string firstBuff() const;
+    static std::shared_ptr<AnimatedWindowView> decoration(const char* source,
+                                                          platform::display::DisplayObjectContainer& panel);
 
     std::shared_ptr<FoodShopBaseItemView> _base;
     std::shared_ptr<Buffs> _buffs;

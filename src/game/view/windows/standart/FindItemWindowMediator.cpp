@@ -14,7 +14,7 @@
 #include "game/notify/NtfBuyButtonClicked.h"
 #include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/standart/FindItemWindowView.h"
-#include "platform/core/Log.h"
+#include "game/view/windows/store/StoreWindowView.h"
 
 namespace game {
 
@@ -69,10 +69,8 @@ void FindItemWindowMediator::onBuy() {
         injector()->injectInto(item);
         _buy->dispatch({item}, false, nullptr, platform::core::Value::null());
     } else {
-        // The store comes with the economy's windows; until then the shop is only named.
-        platform::core::Log::info("FindItemWindowMediator: no store window is built; the shop section for " +
-                                  asset->name().value_or("") + " (category " +
-                                  _items->getItemCategory(asset) + ") does not open");
+        windowsList()->addWindow(
+            std::make_shared<StoreWindowView>(StoreWindowView::SHOP, _items->getItemCategory(asset)));
     }
     closeWindow();
 }

@@ -121,6 +121,21 @@ TEST_F(FoodShopWindowTest, TheVideoPlaysAtThePressAndGivesItsBuff) {
     })) << ::testing::PrintToString(logged);
 }
 
+// The use buttons open on their first frame: caption, icon and bounds are there (the
+// "over" picture alone would be a button without caption whose touches count for nothing).
+TEST_F(FoodShopWindowTest, TheUseButtonsOpenWithTheirCaptionIconAndBounds) {
+    items()->addItem("coffee_cup", 1, true);
+    const auto window = open(10);
+    for (const int slot : {1, 4}) {
+        SCOPED_TRACE(slot);
+        auto* use = part<UIBtnTrap>(*window, slot, "use_btn_offer");
+        ASSERT_TRUE(use);
+        EXPECT_TRUE(use->visible());
+        for (const char* child : {"_label", "bounds", "_icon"})
+            EXPECT_NE(use->getChildByName(child), nullptr) << child;
+    }
+}
+
 // A failed request gives nothing, whenever the player presses.
 TEST_F(FoodShopWindowTest, AFailedVideoRequestGivesNothing) {
     sdk.connect("", false);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <string_view>
 
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
@@ -31,6 +33,21 @@ bool startsWithNoCase(const std::string& text, const char* prefix) {
 
 }  // namespace
 
+std::optional<std::string> SNUserProfile::applicationPicture(const std::string& address) {
+    if (address.empty() || address.front() == '/' || address.find('\\') != std::string::npos ||
+        address.find(':') != std::string::npos || startsWithNoCase(address, "http") ||
+        address.find("http") != std::string::npos)
+        return std::nullopt;
+    size_t start = 0;
+    while (start <= address.size()) {
+        const size_t end = std::min(address.find('/', start), address.size());
+        const std::string_view segment(address.data() + start, end - start);
+        if (segment.empty() || segment == "." || segment == "..") return std::nullopt;
+        start = end + 1;
+    }
+    return "app:/" + address;
+}
+
 bool SNUserProfile::isWebAddress(const std::string& address) {
     return startsWithNoCase(address, "http://") || startsWithNoCase(address, "https://");
 }
@@ -42,11 +59,15 @@ SNUserProfile::SNUserProfile(const Value& record)
       _nameFull(_nameFirst + " " + _nameLast),
       _photo(textOf(record, "photo")),
       _link(textOf(record, "link")) {
-    if (!_photo.empty() && !isWebAddress(_photo)) {
-        platform::core::Log::warning("social: the photo of \"" + _vid +
-                                     "\" is no http(s) address and is not loaded");
-        _photo.clear();
+    if (_photo.empty() || isWebAddress(_photo)) return;
+    if (auto picture = applicationPicture(_photo)) {
+        _photo = std::move(*picture);
+        return;
     }
+    // The id is the network's own and stays out of the log.
+    platform::core::Log::warning(
+        "social: a photo address is neither http(s) nor a picture of the game and is not loaded");
+    _photo.clear();
 }
 
 }  // namespace game

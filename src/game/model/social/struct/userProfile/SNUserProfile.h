@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/model/social/interfaces/ISocialProfile.h"
@@ -12,12 +13,16 @@ namespace game {
 
 // A person on a social network, made from a plain record with the keys "id",
 // "first_name", "last_name", "photo" and "link", any of which may be missing (an id may
-// be a number). A photo is kept only when it is an http or https address: a picture
-// from a network never loads from the game's own files or the device's storage.
+// be a number). A photo is kept when it is an http or https address, or a relative path
+// of plain names ("social/photos/a.png", no "..", no scheme, not absolute), which
+// becomes a picture of the application folder ("app:/social/photos/a.png"); anything
+// else is dropped, so a network's answer never reaches the device's storage.
 class SNUserProfile : public ISocialProfile {
 public:
     explicit SNUserProfile(const platform::core::Value& record);
 
+    // The application picture of a relative path, or none when the path may leave the folder.
+    static std::optional<std::string> applicationPicture(const std::string& address);
     // Whether `address` names a picture on the web (http or https, any letter case).
     static bool isWebAddress(const std::string& address);
 
