@@ -16,15 +16,15 @@
 #include "game/view/windows/chest/WindowChestView.h"
 #include "game/view/windows/marathon/MarathonWindowMediator.h"
 #include "game/view/windows/marathon/MarathonWindowView.h"
+#include "game/view/windows/specialOffer/SpecialOfferItemMediator.h"
+#include "game/view/windows/specialOffer/SpecialOfferItemView.h"
+#include "game/view/windows/specialOffer/SpecialOfferWindowMediator.h"
+#include "game/view/windows/specialOffer/SpecialOfferWindowView.h"
 #include "game/view/windows/store/StoreInventoryItemMediator.h"
 #include "game/view/windows/store/StoreItemViews.h"
 #include "game/view/windows/store/StoreShopItemMediator.h"
 #include "game/view/windows/store/StoreWindowMediator.h"
 #include "game/view/windows/store/StoreWindowView.h"
-#include "game/view/windows/specialOffer/SpecialOfferItemMediator.h"
-#include "game/view/windows/specialOffer/SpecialOfferItemView.h"
-#include "game/view/windows/specialOffer/SpecialOfferWindowMediator.h"
-#include "game/view/windows/specialOffer/SpecialOfferWindowView.h"
 
 namespace game {
 

@@ -148,10 +148,10 @@
 #include "game/view/windows/marathon/MarathonWindowView.h"
 #include "game/view/windows/quest/QuestWindows.h"
 #include "game/view/windows/smartphone/PhoneDialogWindowView.h"
-#include "game/view/windows/store/StoreItemViews.h"
-#include "game/view/windows/store/StoreWindowView.h"
 #include "game/view/windows/specialOffer/SpecialOfferItemView.h"
 #include "game/view/windows/specialOffer/SpecialOfferWindowView.h"
+#include "game/view/windows/store/StoreItemViews.h"
+#include "game/view/windows/store/StoreWindowView.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -796,6 +796,8 @@ TEST(ApplicationConfig, TheGiftsWindowIsMappedInTheGame) {
     GameRoot::displayList()->stage().addChild(window);
     EXPECT_TRUE(game.context().mediatorMap().isMediated(*window));
     window->removeFromParent();
+}
+
 TEST(ApplicationConfig, TheSpecialOffersWindowAndItsNextOfferRequestAreWiredInTheGame) {
     StartedGame game;
     platform::mvc::Injector& in = game.injector();
