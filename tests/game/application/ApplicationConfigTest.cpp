@@ -67,6 +67,7 @@
 #include "game/model/social/implementation/vk/VKMobileAdapter.h"
 #include "game/model/social/struct/payments/PendingPurchases.h"
 #include "game/model/sound/AudioController.h"
+#include "game/model/specialOffer/SpecialOfferWindowFactory.h"
 #include "game/model/specialOffer/SpecialOffers.h"
 #include "game/model/stat/StatList.h"
 #include "game/model/store/WaitingBuyRequest.h"
@@ -87,6 +88,7 @@
 #include "game/notify/NtfQuestCompleted.h"
 #include "game/notify/NtfQuestTaskBegun.h"
 #include "game/notify/NtfSendAnswer.h"
+#include "game/notify/NtfShowNextActiveOffer.h"
 #include "game/notify/NtfSnetchenItemPurchased.h"
 #include "game/notify/NtfUpdateChangeCount.h"
 #include "game/notify/NtfWriteProgressToStorage.h"
@@ -149,6 +151,8 @@
 #include "game/view/windows/marathon/MarathonWindowView.h"
 #include "game/view/windows/quest/QuestWindows.h"
 #include "game/view/windows/smartphone/PhoneDialogWindowView.h"
+#include "game/view/windows/specialOffer/SpecialOfferItemView.h"
+#include "game/view/windows/specialOffer/SpecialOfferWindowView.h"
 #include "game/view/windows/store/StoreItemViews.h"
 #include "game/view/windows/store/StoreWindowView.h"
 #include "platform/core/Error.h"
@@ -797,21 +801,40 @@ TEST(ApplicationConfig, TheGiftsWindowIsMappedInTheGame) {
     window->removeFromParent();
 }
 
-// The friends' views are the game's own: the configuration pairs each with its mediator and
-// the game applies the list (a strip slot and an invitation card on the stage are mediated;
-// the others ask for the player's friends, which this run does not start).
-TEST(ApplicationConfig, TheFriendsViewsAreMappedInTheGame) {
-    EXPECT_EQ(FriendsConfig::Mediators::names().size(), 8u);
+TEST(ApplicationConfig, TheSpecialOffersWindowAndItsNextOfferRequestAreWiredInTheGame) {
     StartedGame game;
-    const std::vector<std::pair<std::string, std::shared_ptr<platform::display::DisplayObject>>> views = {
-        {"FriendMapSlotView", std::make_shared<FriendMapSlotView>(nullptr)},
-        {"FriendsCardInviteView", std::make_shared<FriendsCardInviteView>(nullptr)},
-    };
-    for (const auto& [name, view] : views) {
+    platform::mvc::Injector& in = game.injector();
+    in.getInstance<NtfPreloaderCompleted>()->dispatch();
+    ASSERT_TRUE(in.hasMapping<SpecialOfferWindowFactory>());
+    EXPECT_EQ(in.getInstance<SpecialOfferWindowFactory>()->windowName(), SpecialOfferWindowView::NAME);
+    const auto window = std::make_shared<SpecialOfferWindowView>(nullptr);
+    const auto slot = std::make_shared<SpecialOfferItemView>(nullptr);
+    for (const std::shared_ptr<platform::display::DisplayObject>& view :
+         {std::static_pointer_cast<platform::display::DisplayObject>(window),
+          std::static_pointer_cast<platform::display::DisplayObject>(slot)}) {
         GameRoot::displayList()->stage().addChild(view);
         EXPECT_TRUE(
-            game.context().mediatorMap().isMediated(*std::dynamic_pointer_cast<platform::mvc::IView>(view)))
-            << name;
-        GameRoot::displayList()->stage().removeChild(view.get());
+            game.context().mediatorMap().isMediated(*std::dynamic_pointer_cast<platform::mvc::IView>(view)));
+        view->removeFromParent();
     }
-}
+    // The offer window's close button asks the manager for the next offer.
+    EXPECT_GE(in.getInstance<NtfShowNextActiveOffer>()->listenerCount(), 1u);
+
+    // The friends' views are the game's own: the configuration pairs each with its mediator and
+    // the game applies the list (a strip slot and an invitation card on the stage are mediated;
+    // the others ask for the player's friends, which this run does not start).
+    TEST(ApplicationConfig, TheFriendsViewsAreMappedInTheGame) {
+        EXPECT_EQ(FriendsConfig::Mediators::names().size(), 8u);
+        StartedGame game;
+        const std::vector<std::pair<std::string, std::shared_ptr<platform::display::DisplayObject>>> views = {
+            {"FriendMapSlotView", std::make_shared<FriendMapSlotView>(nullptr)},
+            {"FriendsCardInviteView", std::make_shared<FriendsCardInviteView>(nullptr)},
+        };
+        for (const auto& [name, view] : views) {
+            GameRoot::displayList()->stage().addChild(view);
+            EXPECT_TRUE(game.context().mediatorMap().isMediated(
+                *std::dynamic_pointer_cast<platform::mvc::IView>(view)))
+                << name;
+            GameRoot::displayList()->stage().removeChild(view.get());
+        }
+    }
