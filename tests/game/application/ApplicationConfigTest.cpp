@@ -819,22 +819,23 @@ TEST(ApplicationConfig, TheSpecialOffersWindowAndItsNextOfferRequestAreWiredInTh
     }
     // The offer window's close button asks the manager for the next offer.
     EXPECT_GE(in.getInstance<NtfShowNextActiveOffer>()->listenerCount(), 1u);
+}
 
-    // The friends' views are the game's own: the configuration pairs each with its mediator and
-    // the game applies the list (a strip slot and an invitation card on the stage are mediated;
-    // the others ask for the player's friends, which this run does not start).
-    TEST(ApplicationConfig, TheFriendsViewsAreMappedInTheGame) {
-        EXPECT_EQ(FriendsConfig::Mediators::names().size(), 8u);
-        StartedGame game;
-        const std::vector<std::pair<std::string, std::shared_ptr<platform::display::DisplayObject>>> views = {
-            {"FriendMapSlotView", std::make_shared<FriendMapSlotView>(nullptr)},
-            {"FriendsCardInviteView", std::make_shared<FriendsCardInviteView>(nullptr)},
-        };
-        for (const auto& [name, view] : views) {
-            GameRoot::displayList()->stage().addChild(view);
-            EXPECT_TRUE(game.context().mediatorMap().isMediated(
-                *std::dynamic_pointer_cast<platform::mvc::IView>(view)))
-                << name;
-            GameRoot::displayList()->stage().removeChild(view.get());
-        }
+// The friends' views are the game's own: the configuration pairs each with its mediator and
+// the game applies the list (a strip slot and an invitation card on the stage are mediated;
+// the others ask for the player's friends, which this run does not start).
+TEST(ApplicationConfig, TheFriendsViewsAreMappedInTheGame) {
+    EXPECT_EQ(FriendsConfig::Mediators::names().size(), 8u);
+    StartedGame game;
+    const std::vector<std::pair<std::string, std::shared_ptr<platform::display::DisplayObject>>> views = {
+        {"FriendMapSlotView", std::make_shared<FriendMapSlotView>(nullptr)},
+        {"FriendsCardInviteView", std::make_shared<FriendsCardInviteView>(nullptr)},
+    };
+    for (const auto& [name, view] : views) {
+        GameRoot::displayList()->stage().addChild(view);
+        EXPECT_TRUE(
+            game.context().mediatorMap().isMediated(*std::dynamic_pointer_cast<platform::mvc::IView>(view)))
+            << name;
+        GameRoot::displayList()->stage().removeChild(view.get());
     }
+}
