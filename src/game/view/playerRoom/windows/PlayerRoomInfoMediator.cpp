@@ -9,10 +9,6 @@
 #include "game/model/playerRoom/DecorController.h"
 #include "game/model/sound/AudioPlayer.h"
 #include "game/model/text/LocalizationController.h"
-#include "game/model/tutorials/Tutorial.h"
-#include "game/model/tutorials/TutorialController.h"
-#include "game/notify/NtfConditionTargetCLicked.h"
-#include "game/notify/NtfSendGlobalTutorPoint.h"
 #include "game/view/playerRoom/StarFill.h"
 #include "game/view/playerRoom/windows/PlayerRoomInfoView.h"
 
@@ -34,7 +30,7 @@ void localise(UITextField* field, const std::string& key) {
 
 }  // namespace
 
-PlayerRoomInfoMediator::PlayerRoomInfoMediator() = default;
+PlayerRoomInfoMediator::PlayerRoomInfoMediator() : TutorStepWindowMediator(TUTOR_STEP) {}
 PlayerRoomInfoMediator::~PlayerRoomInfoMediator() = default;
 
 void PlayerRoomInfoMediator::inject(platform::mvc::Injector& in) {
@@ -79,33 +75,6 @@ void PlayerRoomInfoMediator::fill() {
         StarFill::draw(*stars, ComfortStars::of(*_decor));
 }
 
-void PlayerRoomInfoMediator::slidIn() {
-    const auto controller = tutorialController();
-    const auto tutorial = controller ? controller->getTutor(TUTOR) : nullptr;
-    if (!tutorial || tutorial->steps() != TUTOR_STEP) return;
-    listenTutorPointer();
-    tutorial->manualRunStep();
-}
-
-bool PlayerRoomInfoMediator::checkTutorItem(const std::string& name) {
-    if (!BaseWindowMediator::checkTutorItem(name)) return false;
-    _target = name;
-    _globalPoint = _ntfSendGlobalTutorPoint->add(
-        _life.guard([this](const std::shared_ptr<pd::TouchEvent>&, const pd::Point&) {
-            const auto controller = tutorialController();
-            if (!controller || !controller->isActiveTarget(_target)) return;
-            _globalPoint.reset();
-            _ntfConditionTargetCLicked->dispatch(_target);
-            close();
-        }));
-    return true;
-}
-
-void PlayerRoomInfoMediator::close() {
-    audioPlayer()->startPlayEffect(CLICK_SOUND);
-    closeWindow();
-}
-
 void PlayerRoomInfoMediator::btn_ok_onClick(UIButton*) {
     close();
 }
@@ -117,8 +86,7 @@ void PlayerRoomInfoMediator::btn_close_onClick(UIButton*) {
 void PlayerRoomInfoMediator::destroy() {
     _life.renew();
     _ready.reset();
-    _globalPoint.reset();
-    BaseWindowMediator::destroy();
+    TutorStepWindowMediator::destroy();
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/view/windows/BaseWindowMediator.h"
+#include "game/view/playerRoom/windows/TutorStepWindowMediator.h"
 #include "platform/core/Liveness.h"
 #include "platform/mvc/Signal.h"
 
@@ -17,9 +17,8 @@ class UIButton;
 // the apartment's picture and the stars of the comfort read now; both buttons close it.
 // When it has slid in at the apartment tutorial's comfort step it marks the control the
 // tutorial asks for and closes at the next tap.
-class PlayerRoomInfoMediator : public BaseWindowMediator {
+class PlayerRoomInfoMediator : public TutorStepWindowMediator {
 public:
-    static constexpr const char* TUTOR = "player_room_tutor";
     static constexpr int TUTOR_STEP = 11;
 
     PlayerRoomInfoMediator();
@@ -29,23 +28,17 @@ public:
     void declareBindings(BindingDeclarations& table) const override;
     void destroy() override;
 
-    bool checkTutorItem(const std::string& name) override;
-
 protected:
     void completed() override;
 
 private:
     void fill();
-    void slidIn();
-    void close();
     void btn_ok_onClick(UIButton*);
     void btn_close_onClick(UIButton*);
 
     std::shared_ptr<PlayerRoomInfoView> _view;
     std::shared_ptr<DecorController> _decor;
-    std::string _target;
     platform::mvc::ScopedConnection _ready;
-    platform::mvc::ScopedConnection _globalPoint;
     platform::core::Liveness _life;
 };
 

@@ -8,19 +8,14 @@
 #include "game/model/binding/BindingDeclarations.h"
 #include "game/model/playerRoom/Decor.h"
 #include "game/model/sound/AudioPlayer.h"
-#include "game/model/tutorials/Tutorial.h"
-#include "game/model/tutorials/TutorialController.h"
-#include "game/notify/NtfConditionTargetCLicked.h"
-#include "game/notify/NtfSendGlobalTutorPoint.h"
 #include "game/view/playerRoom/windows/DecorWindowParts.h"
 #include "game/view/playerRoom/windows/DecorWindowViews.h"
 
 namespace game {
 
-namespace pd = platform::display;
 using Parts = DecorWindowParts;
 
-WindowDecorCompleteMediator::WindowDecorCompleteMediator() = default;
+WindowDecorCompleteMediator::WindowDecorCompleteMediator() : TutorStepWindowMediator(TUTOR_STEP) {}
 WindowDecorCompleteMediator::~WindowDecorCompleteMediator() = default;
 
 void WindowDecorCompleteMediator::inject(platform::mvc::Injector& in) {
@@ -50,33 +45,6 @@ void WindowDecorCompleteMediator::fill() {
     if (UITextField* label = Parts::textField(clip.get(), "Label")) label->setAlign("center", "center");
 }
 
-void WindowDecorCompleteMediator::slidIn() {
-    const auto controller = tutorialController();
-    const auto tutorial = controller ? controller->getTutor(TUTOR) : nullptr;
-    if (!tutorial || tutorial->steps() != TUTOR_STEP) return;
-    listenTutorPointer();
-    tutorial->manualRunStep();
-}
-
-bool WindowDecorCompleteMediator::checkTutorItem(const std::string& name) {
-    if (!BaseWindowMediator::checkTutorItem(name)) return false;
-    _target = name;
-    _globalPoint = _ntfSendGlobalTutorPoint->add(
-        _life.guard([this](const std::shared_ptr<pd::TouchEvent>&, const pd::Point&) {
-            const auto controller = tutorialController();
-            if (!controller || !controller->isActiveTarget(_target)) return;
-            _globalPoint.reset();
-            _ntfConditionTargetCLicked->dispatch(_target);
-            close();
-        }));
-    return true;
-}
-
-void WindowDecorCompleteMediator::close() {
-    audioPlayer()->startPlayEffect(CLICK_SOUND);
-    closeWindow();
-}
-
 void WindowDecorCompleteMediator::btn_share_onClick(UIBtnTrap*) {
     close();
 }
@@ -88,8 +56,7 @@ void WindowDecorCompleteMediator::btn_close_onClick(UIButton*) {
 void WindowDecorCompleteMediator::destroy() {
     _life.end();
     _ready.reset();
-    _globalPoint.reset();
-    BaseWindowMediator::destroy();
+    TutorStepWindowMediator::destroy();
 }
 
 void WindowDecorMaxMediator::inject(platform::mvc::Injector& in) {

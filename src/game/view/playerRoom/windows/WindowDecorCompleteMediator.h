@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/view/windows/BaseWindowMediator.h"
+#include "game/view/playerRoom/windows/TutorStepWindowMediator.h"
 #include "platform/core/Liveness.h"
 #include "platform/mvc/Signal.h"
 
@@ -17,9 +17,8 @@ class WindowDecorMaxView;
 // The finished upgrade: the level just reached (name, comfort, picture). Sharing posts
 // nothing: both buttons close the window. At the apartment tutorial's step 8 the window
 // marks the control asked for and closes at the next tap anywhere.
-class WindowDecorCompleteMediator : public BaseWindowMediator {
+class WindowDecorCompleteMediator : public TutorStepWindowMediator {
 public:
-    static constexpr const char* TUTOR = "player_room_tutor";
     static constexpr int TUTOR_STEP = 8;
     static constexpr const char* SHARE_TEXT = "window_decor_complete/button/text";
 
@@ -30,22 +29,16 @@ public:
     void declareBindings(BindingDeclarations& table) const override;
     void destroy() override;
 
-    bool checkTutorItem(const std::string& name) override;
-
 protected:
     void completed() override;
 
 private:
     void fill();
-    void slidIn();
-    void close();
     void btn_share_onClick(UIBtnTrap*);
     void btn_close_onClick(UIButton*);
 
     std::shared_ptr<WindowDecorCompleteView> _view;
-    std::string _target;
     platform::mvc::ScopedConnection _ready;
-    platform::mvc::ScopedConnection _globalPoint;
     platform::core::Liveness _life;
 };
 
