@@ -18,6 +18,7 @@
 #include "game/model/social/FriendsController.h"
 #include "game/model/social/LoggedInSocial.h"
 #include "game/model/social/SocialController.h"
+#include "game/notify/NtfAddInAppItem.h"
 #include "game/notify/NtfCurrentFriendChange.h"
 #include "game/notify/NtfUpdateMapPins.h"
 #include "game/view/friends/FriendMapBottomMediator.h"
@@ -102,6 +103,7 @@ struct FrameRun {
         auto& in = world.in;
         world.mapOnce<game::NtfCurrentFriendChange>();
         world.mapOnce<game::NtfUpdateMapPins>();
+        world.mapOnce<game::NtfAddInAppItem>();
         if (!in.hasMapping<platform::core::Random>())
             in.map<platform::core::Random>().toValue(std::make_shared<platform::core::Random>(3));
         if (!in.hasMapping<game::ServerAPI>())
