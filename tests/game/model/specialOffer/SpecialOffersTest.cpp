@@ -115,6 +115,7 @@ struct SpecialOffersTest : hudtest::HudFixture {
     }
     std::vector<std::string> names(const std::vector<std::shared_ptr<SpecialOffer>>& list) {
         std::vector<std::string> result;
+        result.reserve(list.size());
         for (const auto& each : list) result.push_back(each->name());
         return result;
     }

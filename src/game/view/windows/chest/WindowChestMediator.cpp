@@ -110,8 +110,9 @@ void WindowChestMediator::fillList(const std::vector<std::shared_ptr<InventoryIt
     for (size_t i = 0; i < contents.size(); ++i) {
         auto slot = std::make_shared<ChestItemView>(contents[i]);
         slot->setName("slot_" + contents[i]->id().value_or(""));
+        const size_t rowIndex = i / COLUMNS;
         slot->setPosition(column * static_cast<float>(i % COLUMNS),
-                          _rowHeight * static_cast<float>(i / COLUMNS));
+                          _rowHeight * static_cast<float>(rowIndex));
         _slots.push_back(slot);
         scroll->addContent(slot);
     }

@@ -50,7 +50,8 @@ BaseGiftPanelImpl::~BaseGiftPanelImpl() {
 
 float BaseGiftPanelImpl::contentHeight(size_t entries, int perRow, int rowsPerPage, float visibleHeight) {
     const size_t per = static_cast<size_t>(std::max(1, perRow));
-    const auto rows = static_cast<float>((entries + per - 1) / per);
+    const size_t rowCount = (entries + per - 1) / per;
+    const auto rows = static_cast<float>(rowCount);
     return rows * visibleHeight / static_cast<float>(std::max(1, rowsPerPage));
 }
 

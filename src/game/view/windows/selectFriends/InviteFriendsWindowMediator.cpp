@@ -49,7 +49,8 @@ void alignLeft(const DisplayObjectContainer* panel, const char* name) {
 }  // namespace
 
 float InviteFriendsWindowMediator::contentHeight(size_t friends) {
-    return static_cast<float>((friends + COLUMNS - 1) / COLUMNS) * InviteFriendsSlotView::REAL_ITEM_HEIGHT;
+    const size_t rows = (friends + COLUMNS - 1) / COLUMNS;
+    return static_cast<float>(rows) * InviteFriendsSlotView::REAL_ITEM_HEIGHT;
 }
 
 void InviteFriendsWindowMediator::inject(platform::mvc::Injector& in) {
@@ -139,8 +140,9 @@ void InviteFriendsWindowMediator::completed() {
 void InviteFriendsWindowMediator::addSlot(const std::shared_ptr<FriendGlobalAsset>& friendAsset) {
     auto slot = std::make_shared<InviteFriendsSlotView>(friendAsset);
     const size_t index = _slots.size();
+    const size_t row = index / COLUMNS;
     slot->setPosition(static_cast<float>(index % COLUMNS) * slot->width(),
-                      static_cast<float>(index / COLUMNS) * InviteFriendsSlotView::REAL_ITEM_HEIGHT);
+                      static_cast<float>(row) * InviteFriendsSlotView::REAL_ITEM_HEIGHT);
     _slotMarks.push_back(slot->markedSignal().add(
         [this](const std::string& friendId, bool marked) { onMarked(friendId, marked); }));
     _slots.push_back(slot);

@@ -171,7 +171,8 @@ void StoreWindowMediator::showCategory(const std::string& name) {
     stopSpinner();
     if (_indicator) _indicator->updateScrollCursorPosition(true);
     if (platform::controls::ScrollContainer* scroll = scroller()) {
-        const auto rows = static_cast<float>((_list.size() + PER_ROW - 1) / PER_ROW);
+        const size_t rowCount = (_list.size() + PER_ROW - 1) / PER_ROW;
+        const auto rows = static_cast<float>(rowCount);
         scroll->setContentSize(_viewWidth, rows * _viewHeight / ROWS_IN_VIEW);
         scroll->stopScrolling();
         scroll->setVerticalScrollPosition(0);

@@ -9,7 +9,7 @@ namespace game {
 
 using platform::display::DisplayObjectContainer;
 
-StoreWindowView::StoreWindowView(std::string store, std::string category)
+StoreWindowView::StoreWindowView(const std::string& store, std::string category)
     : BaseWindowView(SOURCE, std::make_shared<StandartWindowDisplayParams>(false)),
       _store(store == SHOP ? std::string(SHOP) : std::string(INVENTORY)),
       _category(category.empty() || category == NO_CATEGORY ? std::string(DEFAULT_CATEGORY)

@@ -23,7 +23,7 @@ public:
     static constexpr const char* NO_CATEGORY = "none";
     static constexpr const char* DEFAULT_CATEGORY = "energy";
 
-    explicit StoreWindowView(std::string store = INVENTORY, std::string category = NO_CATEGORY);
+    explicit StoreWindowView(const std::string& store = INVENTORY, std::string category = NO_CATEGORY);
 
     const std::string& store() const { return _store; }
     void changeStore(std::string store) { _store = std::move(store); }

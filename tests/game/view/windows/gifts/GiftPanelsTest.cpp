@@ -33,6 +33,7 @@ std::shared_ptr<InventoryItemAsset> item(const std::string& json) {
 
 std::vector<std::string> names(const std::vector<std::shared_ptr<InventoryItemAsset>>& items) {
     std::vector<std::string> out;
+    out.reserve(items.size());
     for (const auto& one : items) out.push_back(one->id().value_or("?"));
     return out;
 }
@@ -168,6 +169,7 @@ TEST_F(GiftPanelTest, ASearchAfterScrollingShowsTheResultFromItsTop) {
     panel.drawFrom(1);
     panel.drawFrom(2);
     std::vector<std::shared_ptr<ISearchable>> found;
+    found.reserve(12);
     for (int i = 0; i < 12; ++i) found.push_back(std::make_shared<Named>("found " + std::to_string(i)));
     panel.madeFor.clear();
     panel.showSearchResult(found);
