@@ -3,6 +3,7 @@
 #include "game/GameRoot.h"
 #include "game/application/ApplicationConfig.h"
 #include "game/application/CaseConfig.h"
+#include "game/application/FriendsConfig.h"
 #include "game/application/InterviewConfig.h"
 #include "game/application/InventoryConfig.h"
 #include "game/application/PlayerRoomConfig.h"
@@ -42,6 +43,7 @@ DisplayCore::DisplayCore(GameRoot& root, std::shared_ptr<platform::display::Disp
     _context->configure<InventoryConfig>();
     _context->configure<TutorialConfig>();
     _context->configure<ShowMeHowConfig>();
+    _context->configure<FriendsConfig>();
     // Mapped as a value at once: every configuration can inject it.
     _context->configure(std::move(displayList));
     // The root's native tree is on the stage, so the context initialises here.

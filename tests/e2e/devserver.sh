@@ -131,10 +131,11 @@ run_game_with_claim() {
 }
 
 # As run_game_with_claim, with the claim's entries given as JSON objects separated by
-# commas: '{"item_id":"coin_1","amount":1},{"item_id":"salt","amount":1}'.
-#   run_game_with_entries CURL KESTROVA STORAGE SCRIPT ENTRIES
+# commas: '{"item_id":"coin_1","amount":1},{"item_id":"salt","amount":1}'. KIND is the
+# entries' kind, "claim" when not given ("purchase" queues purchase records).
+#   run_game_with_entries CURL KESTROVA STORAGE SCRIPT ENTRIES [KIND]
 run_game_with_entries() {
-    _curl=$1 _entries=$5
+    _curl=$1 _entries=$5 _kind=${6:-claim}
     (exec_game "$2" "$3" "$4") >out 2>err &
     _game=$!
     # The account comes with the login; the claim is queued for it at once.
@@ -152,8 +153,8 @@ run_game_with_entries() {
         exit 1
     fi
     "$_curl" -sf -X POST -H 'Content-Type: application/json' \
-        -d '{"identifier":"'"$id"'","kind":"claim","entries":['"$_entries"']}' \
-        "$url/control/entries" >/dev/null || { echo "the claim was not queued" >&2; kill "$_game"; exit 1; }
+        -d '{"identifier":"'"$id"'","kind":"'"$_kind"'","entries":['"$_entries"']}' \
+        "$url/control/entries" >/dev/null || { echo "the $_kind was not queued" >&2; kill "$_game"; exit 1; }
     wait "$_game"
     status=$(status_past_tracer_crash $?)
 }

@@ -633,6 +633,20 @@ std::vector<Pictures::Recipe> Pictures::decorPictures() {
     };
 }
 
+// The special offers' right-panel icons, named by the offer records' "icon".
+std::vector<Pictures::Recipe> Pictures::offerPictures() {
+    return {
+        {"harbour.png", iconBadge("#c0392b", "gift")},
+        {"lighthouse.png", iconBadge("#2980b9", "star")},
+        {"pier.png", iconBadge("#16a085", "tag")},
+        {"payment.png", iconBadge("#d4ac0d", "certificate", "#ffffff")},
+        {"return.png", iconBadge("#8e44ad", "home")},
+        {"observatory.png", iconBadge("#2c3e50", "star", "#f7dc6f")},
+        {"dome.png", iconBadge("#1a8aa8", "bolt")},
+        {"finale.png", iconBadge("#e84393", "gift", "#f7dc6f")},
+    };
+}
+
 std::vector<OutputFile> Pictures::appFiles(const std::filesystem::path& app) {
     std::vector<OutputFile> files;
     for (const Recipe& r : appPictures())
@@ -653,6 +667,7 @@ std::vector<OutputFile> Pictures::packFiles(const std::filesystem::path& packSou
     add(packSources / "anomaly", anomalyPictures());
     add(packSources / "bank", bankPictures());
     add(packSources / "decor", decorPictures());
+    add(packSources / "offers", offerPictures());
     files.push_back({packSources / "common/task_icons/collection_side.png",
                      paintTexture(collectionIndicator(), "collection_side.png")->png()});
     files.push_back({packSources / "common/awatars/default_img.jpg", defaultAvatarJpeg()});

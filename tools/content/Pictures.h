@@ -38,6 +38,7 @@ public:
     // The decor levels' pictures of decor.zip ("<piece>_<level>.png"), read by the levels'
     // "image" "decor/<piece>_<level>.png".
     static std::vector<Recipe> decorPictures();
+    static std::vector<Recipe> offerPictures();
     // The power-ups' pictures of common.zip, under common/ ("items/bomb.png", ...).
     static std::vector<Recipe> powerUpPictures();
     // The pictures of the application folder under common/: the pickups

@@ -1,8 +1,11 @@
 #include "game/application/StoreConfig.h"
 
+#include "game/command/offers/ShowNextActiveOffer.h"
 #include "game/command/store/BuyItem.h"
+#include "game/model/specialOffer/SpecialOfferWindowFactory.h"
 #include "game/model/store/WaitingBuyRequest.h"
 #include "game/model/windows/MarathonWindowFactory.h"
+#include "game/notify/NtfShowNextActiveOffer.h"
 #include "game/view/windows/adReward/AdRewardItemMediator.h"
 #include "game/view/windows/adReward/AdRewardItemView.h"
 #include "game/view/windows/adReward/AdRewardWindowMediator.h"
@@ -13,6 +16,10 @@
 #include "game/view/windows/chest/WindowChestView.h"
 #include "game/view/windows/marathon/MarathonWindowMediator.h"
 #include "game/view/windows/marathon/MarathonWindowView.h"
+#include "game/view/windows/specialOffer/SpecialOfferItemMediator.h"
+#include "game/view/windows/specialOffer/SpecialOfferItemView.h"
+#include "game/view/windows/specialOffer/SpecialOfferWindowMediator.h"
+#include "game/view/windows/specialOffer/SpecialOfferWindowView.h"
 #include "game/view/windows/store/StoreInventoryItemMediator.h"
 #include "game/view/windows/store/StoreItemViews.h"
 #include "game/view/windows/store/StoreShopItemMediator.h"
@@ -38,6 +45,12 @@ void StoreConfig::configure() {
     _mediatorMap->map<ChestItemView>().toMediator<ChestItemMediator>();
     if (!_injector->hasMapping<MarathonWindowFactory>())
         _injector->map<MarathonWindowFactory>().toValue(MarathonWindowView::factory());
+    // The special offers' window, which the offer manager opens through its factory.
+    _commandMap->map<NtfShowNextActiveOffer, ShowNextActiveOffer>();
+    _mediatorMap->map<SpecialOfferWindowView>().toMediator<SpecialOfferWindowMediator>();
+    _mediatorMap->map<SpecialOfferItemView>().toMediator<SpecialOfferItemMediator>();
+    if (!_injector->hasMapping<SpecialOfferWindowFactory>())
+        _injector->map<SpecialOfferWindowFactory>().toValue(SpecialOfferWindowView::factory());
 }
 
 }  // namespace game

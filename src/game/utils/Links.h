@@ -63,6 +63,7 @@ public:
     static inline const std::string WINDOWS_LOCATION_LEVEL_UP = "app:/common/x1/window_location_level_up.zip";
     static inline const std::string WINDOWS_AD_REWARD = "app:/common/x1/window_ad_reward.zip";
     static inline const std::string WINDOWS_MARATHON = "app:/common/x1/window_marathon.zip";
+    static inline const std::string WINDOWS_SPECIAL_OFFER = "app:/common/x1/window_special_offer.zip";
     static inline const std::string MARATHON_BUTTON = "app:/common/x1/marathon_button.zip";
     static inline const std::string WINDOWS_BANK = "app:/common/x1/window_bank.zip";
     static inline const std::string WINDOW_SPECIAL_OFFER = "app:/common/x1/window_special_offer.zip";

@@ -2,6 +2,7 @@
 
 #include "game/model/ScreenSize.h"
 #include "game/model/screens/ScreenData.h"
+#include "game/view/friends/FriendMapView.h"
 #include "game/view/laboratory/LaboratoryScreenView.h"
 #include "game/view/laboratory/interview/InterviewScreenView.h"
 #include "game/view/map/MapScreenView.h"
@@ -30,7 +31,8 @@ ApplicationView::ApplicationView()
                         {&LocationType::PLAY_ROOM, &make<RoomScreenView>},
                         {&LocationType::MINIGAME, &make<MinigameScreenView>},
                         {&LocationType::INTERVIEW, &make<InterviewScreenView>},
-                        {&LocationType::LABORATORY, &make<LaboratoryScreenView>}},
+                        {&LocationType::LABORATORY, &make<LaboratoryScreenView>},
+                        {&LocationType::FRIEND_MAP, &make<FriendMapView>}},
       _activeScreenRoot(std::make_shared<platform::display::Sprite>()) {
     setName("application");
     _activeScreenRoot->setName("screens");

@@ -12,6 +12,7 @@
 #include "game/GameRoot.h"
 #include "game/KestrovaMobile.h"
 #include "game/application/ApplicationConfig.h"
+#include "game/application/FriendsConfig.h"
 #include "game/application/PlayerRoomConfig.h"
 #include "game/asset/common/AssetEnvironment.h"
 #include "game/asset/common/AssetEnvironmentRoot.h"
@@ -66,6 +67,7 @@
 #include "game/model/social/implementation/vk/VKMobileAdapter.h"
 #include "game/model/social/struct/payments/PendingPurchases.h"
 #include "game/model/sound/AudioController.h"
+#include "game/model/specialOffer/SpecialOfferWindowFactory.h"
 #include "game/model/specialOffer/SpecialOffers.h"
 #include "game/model/stat/StatList.h"
 #include "game/model/store/WaitingBuyRequest.h"
@@ -86,6 +88,7 @@
 #include "game/notify/NtfQuestCompleted.h"
 #include "game/notify/NtfQuestTaskBegun.h"
 #include "game/notify/NtfSendAnswer.h"
+#include "game/notify/NtfShowNextActiveOffer.h"
 #include "game/notify/NtfSnetchenItemPurchased.h"
 #include "game/notify/NtfUpdateChangeCount.h"
 #include "game/notify/NtfWriteProgressToStorage.h"
@@ -94,6 +97,7 @@
 #include "game/view/EffectRemoveLayer.h"
 #include "game/view/EffectsLayer.h"
 #include "game/view/FaderEffectorView.h"
+#include "game/view/friends/FriendMapSlotView.h"
 #include "game/view/laboratory/interview/DialogBottomPanelView.h"
 #include "game/view/laboratory/interview/InterviewScreenView.h"
 #include "game/view/laboratory/puzzles/PuzzleHelpView.h"
@@ -142,10 +146,13 @@
 #include "game/view/windows/bank/BankWindowView.h"
 #include "game/view/windows/chest/ChestItemView.h"
 #include "game/view/windows/chest/WindowChestView.h"
+#include "game/view/windows/friends/FriendsCardView.h"
 #include "game/view/windows/gifts/GiftsWindowView.h"
 #include "game/view/windows/marathon/MarathonWindowView.h"
 #include "game/view/windows/quest/QuestWindows.h"
 #include "game/view/windows/smartphone/PhoneDialogWindowView.h"
+#include "game/view/windows/specialOffer/SpecialOfferItemView.h"
+#include "game/view/windows/specialOffer/SpecialOfferWindowView.h"
 #include "game/view/windows/store/StoreItemViews.h"
 #include "game/view/windows/store/StoreWindowView.h"
 #include "platform/core/Error.h"
@@ -792,4 +799,43 @@ TEST(ApplicationConfig, TheGiftsWindowIsMappedInTheGame) {
     GameRoot::displayList()->stage().addChild(window);
     EXPECT_TRUE(game.context().mediatorMap().isMediated(*window));
     window->removeFromParent();
+}
+
+TEST(ApplicationConfig, TheSpecialOffersWindowAndItsNextOfferRequestAreWiredInTheGame) {
+    StartedGame game;
+    platform::mvc::Injector& in = game.injector();
+    in.getInstance<NtfPreloaderCompleted>()->dispatch();
+    ASSERT_TRUE(in.hasMapping<SpecialOfferWindowFactory>());
+    EXPECT_EQ(in.getInstance<SpecialOfferWindowFactory>()->windowName(), SpecialOfferWindowView::NAME);
+    const auto window = std::make_shared<SpecialOfferWindowView>(nullptr);
+    const auto slot = std::make_shared<SpecialOfferItemView>(nullptr);
+    for (const std::shared_ptr<platform::display::DisplayObject>& view :
+         {std::static_pointer_cast<platform::display::DisplayObject>(window),
+          std::static_pointer_cast<platform::display::DisplayObject>(slot)}) {
+        GameRoot::displayList()->stage().addChild(view);
+        EXPECT_TRUE(
+            game.context().mediatorMap().isMediated(*std::dynamic_pointer_cast<platform::mvc::IView>(view)));
+        view->removeFromParent();
+    }
+    // The offer window's close button asks the manager for the next offer.
+    EXPECT_GE(in.getInstance<NtfShowNextActiveOffer>()->listenerCount(), 1u);
+}
+
+// The friends' views are the game's own: the configuration pairs each with its mediator and
+// the game applies the list (a strip slot and an invitation card on the stage are mediated;
+// the others ask for the player's friends, which this run does not start).
+TEST(ApplicationConfig, TheFriendsViewsAreMappedInTheGame) {
+    EXPECT_EQ(FriendsConfig::Mediators::names().size(), 8u);
+    StartedGame game;
+    const std::vector<std::pair<std::string, std::shared_ptr<platform::display::DisplayObject>>> views = {
+        {"FriendMapSlotView", std::make_shared<FriendMapSlotView>(nullptr)},
+        {"FriendsCardInviteView", std::make_shared<FriendsCardInviteView>(nullptr)},
+    };
+    for (const auto& [name, view] : views) {
+        GameRoot::displayList()->stage().addChild(view);
+        EXPECT_TRUE(
+            game.context().mediatorMap().isMediated(*std::dynamic_pointer_cast<platform::mvc::IView>(view)))
+            << name;
+        GameRoot::displayList()->stage().removeChild(view.get());
+    }
 }

@@ -27,6 +27,7 @@
 #include "game/view/ApplicationView.h"
 #include "game/view/EffectsLayer.h"
 #include "game/view/FaderEffector.h"
+#include "game/view/friends/FriendMapView.h"
 #include "game/view/map/CaseContentMediator.h"
 #include "game/view/map/CaseContentView.h"
 #include "game/view/map/MapScreenMediator.h"
@@ -268,15 +269,28 @@ TEST_F(ApplicationViewTest, AScreenReadyOffTheStageReleasesItsItemWhenItGetsTher
 }
 
 TEST_F(ApplicationViewTest, ALocationWithoutAScreenClassIsRefusedWithItsMessage) {
-    for (const LocationType* type : {&LocationType::FRIEND_MAP, &LocationType::NOT_EXISTS}) {
-        SCOPED_TRACE(type->name());
-        try {
-            view->addScreen(waitingItem(*type), ScreenData(), {});
-            ADD_FAILURE() << "no error";
-        } catch (const platform::core::Error& e) {
-            EXPECT_EQ(e.message(), "Screen class not found. Please add class to screenClassesMap");
-        }
+    try {
+        view->addScreen(waitingItem(LocationType::NOT_EXISTS), ScreenData(), {});
+        ADD_FAILURE() << "no error";
+    } catch (const platform::core::Error& e) {
+        EXPECT_EQ(e.message(), "Screen class not found. Please add class to screenClassesMap");
     }
+    EXPECT_EQ(view->activeScreenRoot().numChildren(), 0);
+}
+
+// A visit's change of screen carries the friend's record: the friend's map is made for its id.
+TEST_F(ApplicationViewTest, AFriendMapChangeMakesTheFriendsScreenForTheRecordsId) {
+    platform::core::Value record = platform::core::Value::object();
+    record.set("id", "1000204");
+    auto item = std::make_shared<ScreenQueueItemImpl>(LocationType::FRIEND_MAP, ScreenData(record));
+    item->reset();
+    view->addScreen(item, ScreenData(record), {});
+    ASSERT_EQ(view->activeScreenRoot().numChildren(), 1);
+    const auto* friendMap = dynamic_cast<FriendMapView*>(view->activeScreenRoot().getChildAt(0).get());
+    ASSERT_NE(friendMap, nullptr);
+    EXPECT_EQ(friendMap->name(), "friend_map");
+    EXPECT_EQ(friendMap->friendId(), "1000204");
+    view->destroyScreen(item);
     EXPECT_EQ(view->activeScreenRoot().numChildren(), 0);
 }
 

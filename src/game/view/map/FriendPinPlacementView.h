@@ -10,7 +10,8 @@ namespace game {
 class GameLocation;
 
 // A location's pin on a friend's town: the city map's pin item, standing on the
-// location's place marker at its natural size, for the friend whose town it is.
+// location's place marker at its natural size, for the friend whose town it is. It is
+// named after its location.
 class FriendPinPlacementView : public UIControlView {
 public:
     FriendPinPlacementView(std::shared_ptr<GameLocation> location,

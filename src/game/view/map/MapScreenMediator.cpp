@@ -6,6 +6,7 @@
 #include "game/model/location/GameLocation.h"
 #include "game/model/profile/UserLevel.h"
 #include "game/model/screens/CurrentScreen.h"
+#include "game/model/specialOffer/SpecialOffers.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfScrollToMapViewItemRequested.h"
 #include "game/notify/NtfShowMeHowHide.h"
@@ -36,6 +37,7 @@ void MapScreenMediator::inject(platform::mvc::Injector& in) {
     in.fill(_view, _currentScreen, _windowsList, _screenSize, _ntfShowMeHowHide, _ntfScrollTo,
             _ntfWindowRemoved);
     fillIfMapped(in, _marathon);
+    fillIfMapped(in, _offers);
     fillIfMapped(in, _effectsLayer);
     fillIfMapped(in, _navigator);
     fillIfMapped(in, _phoneContacts);
@@ -100,8 +102,9 @@ void MapScreenMediator::greet() {
 }
 
 void MapScreenMediator::offerWindow() {
-    // The special offers' windows come with the economy's windows.
-    platform::core::Log::info("map: this build shows no special-offer window");
+    // After the daily login's window: both are map windows, so the offer's waits in the
+    // queue until the other has closed.
+    if (_offers) _offers->showOfferWindow();
 }
 
 void MapScreenMediator::checkVersion() {

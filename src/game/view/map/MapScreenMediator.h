@@ -12,6 +12,7 @@ class CaseContentView;
 class CurrentScreen;
 class EffectsLayer;
 class MarathonController;
+class SpecialOffers;
 class MapScreenView;
 class NtfScrollToMapViewItemRequested;
 class NtfShowMeHowHide;
@@ -54,6 +55,7 @@ private:
     std::shared_ptr<NtfWindowRemoved> _ntfWindowRemoved;
     // None where their wiring is not part of the context.
     std::shared_ptr<MarathonController> _marathon;
+    std::shared_ptr<SpecialOffers> _offers;
     std::shared_ptr<EffectsLayer> _effectsLayer;
     std::shared_ptr<PlayerRoomNavigator> _navigator;
     // Asked for so that the contacts' chats come once the map has been shown.

@@ -16,19 +16,13 @@
 #include "game/view/windows/adReward/AdRewardWindowView.h"
 #include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/events/WindowEventView.h"
+#include "game/view/windows/friends/FriendsWindowView.h"
 #include "game/view/windows/gifts/GiftsWindowView.h"
 #include "game/view/windows/marathon/MarathonWindowView.h"
 #include "game/view/windows/store/StoreWindowView.h"
 #include "platform/core/Log.h"
 
 namespace game {
-
-namespace {
-
-// The destinations whose windows come with later features.
-constexpr const char* LATER[] = {"friends"};
-
-}  // namespace
 
 void PlayerRoomNavigator::inject(platform::mvc::Injector& in) {
     in.fill(_ntfNavigateTo, _windowsList, _injector);
@@ -110,12 +104,9 @@ void PlayerRoomNavigator::navigateTo(const std::string& name) {
         _windowsList->addWindow(std::make_shared<WindowDecorListView>());
         return;
     }
-    for (const char* later : LATER) {
-        if (name == later) {
-            platform::core::Log::info("PlayerRoomNavigator: the window of \"" + name +
-                                      "\" is not in this build");
-            return;
-        }
+    if (name == "friends") {
+        _windowsList->addWindow(std::make_shared<FriendsWindowView>());
+        return;
     }
     // "phone" leads nowhere on purpose; any other name is traced.
     if (name != "phone") platform::core::Log::info("PlayerRoomNavigator: no window for \"" + name + "\"");

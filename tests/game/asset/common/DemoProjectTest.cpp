@@ -16,6 +16,7 @@
 #include "game/asset/common/cases/CaseAssetList.h"
 #include "game/asset/common/cases/QuestAssetList.h"
 #include "game/asset/common/cases/QuestTaskAssetList.h"
+#include "game/asset/common/cases/QuestTaskResearchAsset.h"
 #include "game/asset/common/cases/ShowMeHowStepAsset.h"
 #include "game/asset/common/collections/CollectionAsset.h"
 #include "game/asset/common/events/GameEventsAssetList.h"
@@ -48,7 +49,11 @@
 #include "game/asset/common/sideQuests/SideQuestsAssetList.h"
 #include "game/asset/common/snetchen/SnetchenAssetList.h"
 #include "game/asset/common/specialOffer/SpecialOfferAssetList.h"
+#include "game/asset/common/tutorials/CompletionStateAsset.h"
+#include "game/asset/common/tutorials/CompletionStateAssetList.h"
+#include "game/asset/common/tutorials/ConditionActionAsset.h"
 #include "game/asset/common/tutorials/DialogStepAssetList.h"
+#include "game/asset/common/tutorials/HighliteAsset.h"
 #include "game/asset/common/tutorials/TutorialAssetList.h"
 #include "game/asset/common/tutorials/TutorialStepAssetList.h"
 #include "game/model/assets/text/OldTxtLibrary.h"
@@ -58,6 +63,7 @@
 #include "game/model/interviews/InterviewScene.h"
 #include "game/model/powerUPs/PowerUPType.h"
 #include "game/model/showmehow/ShowMeHowType.h"
+#include "game/view/room/panels/SlotPowerUpView.h"
 #include "game/view/windows/InfoWindowView.h"
 #include "platform/core/Utf16.h"
 #include "support/ContentDir.h"
@@ -139,6 +145,60 @@ TEST_F(DemoProject, HoldsTheCasesTownAndEveryTaskKind) {
     EXPECT_EQ(harbour->gameLocationAssetList()->getGameLocation("harbour_lab")->character(), "keeper_mira");
     EXPECT_NE(common->sideQuestsAssetList()->getSideQuest("cq_vera_tea"), nullptr);
     EXPECT_EQ(common->dailyQuestAssetList()->size(), 3u);
+}
+
+// A laboratory task is done by taking a research of its blueprint in its laboratory: the
+// blueprint must be one of that laboratory, and the quests before the task's own must pay
+// the blueprint and every ingredient the case's researches use up (coins and crystals
+// come from play), or the story stops at that quest.
+TEST_F(DemoProject, TheStorysLaboratoryTasksNameBlueprintsTheEarlierQuestsPayFor) {
+    const auto inventory = common->inventoryAsset();
+    for (const auto& [caseId, project] : cases) {
+        std::map<std::string, int32_t> paid;
+        std::map<std::string, int32_t> used;
+        for (const auto& quest : all<QuestAsset>(*project->questAssetList())) {
+            for (const auto& task : all<QuestTaskAsset>(*quest->tasks())) {
+                const auto research = std::dynamic_pointer_cast<QuestTaskResearchAsset>(task);
+                if (!research) continue;
+                const std::string where =
+                    caseId + " " + quest->id().value_or("") + " " + task->id().value_or("");
+                ASSERT_TRUE(research->target()) << where;
+                const auto blueprint = std::dynamic_pointer_cast<CraftBlueprintItemAsset>(
+                    inventory->getItemAsset(*research->target()));
+                ASSERT_NE(blueprint, nullptr) << where << ": " << *research->target() << " is no blueprint";
+                EXPECT_EQ(blueprint->requirementLocation(), research->roomID()) << where;
+                EXPECT_GE(paid[*research->target()], 1) << where << ": no earlier quest pays the blueprint";
+                for (const auto& need : blueprint->requirementItemAssetList()->getListAssetItemWithCount())
+                    if (need->id() != "soft" && need->id() != "hard") used[*need->id()] += need->count();
+            }
+            for (const auto& reward : quest->questRewards()) paid[reward.name] += reward.count;
+        }
+        for (const auto& [item, count] : used)
+            EXPECT_GE(paid[item], count)
+                << caseId << ": the researches use more " << item << " than the quests pay";
+    }
+}
+
+// A lesson that waits for a power-up points at the room's power-up slots, which answer to
+// their control's window name and their kind ("..._control_power_up#bomb"); a target no
+// slot answers to leaves the lesson pointing at nothing over the room.
+TEST_F(DemoProject, APowerUpLessonPointsAtARoomsPowerUpSlot) {
+    const std::string slot =
+        UIControlView::windowNameFor(SlotPowerUpView::SOURCE, SlotPowerUpView::ITEM) + "#";
+    const std::set<std::string> slots = {slot + "laser", slot + "bomb", slot + "overTime",
+                                         slot + "flashLight"};
+    int lessons = 0;
+    for (const auto& tutorial : all<TutorialAsset>(*common->tutorialAssetList()))
+        for (const auto& step : all<TutorialStepAsset>(*tutorial->tutorialSteps()))
+            for (const auto& state : all<CompletionStateAsset>(*step->completionSteps())) {
+                const auto action = std::dynamic_pointer_cast<ConditionActionAsset>(state->conditionAsset());
+                if (!action || action->id() != "powerup" || !state->higliteAsset()) continue;
+                ++lessons;
+                for (const auto& target : state->higliteAsset()->items())
+                    EXPECT_TRUE(slots.count(target))
+                        << *tutorial->id() << ": " << target << " is no power-up slot";
+            }
+    EXPECT_GE(lessons, 1);
 }
 
 // Every task of the demo's quests names its guidance, of the kind its task kind asks for.

@@ -6,17 +6,22 @@
 #include "../../asset/common/RecordFixtures.h"
 #include "StoryFixture.h"
 #include "game/asset/common/cases/QuestTaskAssetList.h"
+#include "game/asset/common/inventory/ItemKinds.h"
 #include "game/asset/common/snetchen/SnetchenAsset.h"
 #include "game/model/assets/CommonAssets.h"
 #include "game/model/cases/quest/tasks/QuestTaskPuzzlePiece.h"
 #include "game/model/collections/Collections.h"
 #include "game/model/puzzles/Puzzle.h"
 #include "game/model/puzzles/PuzzleCompleteParams.h"
+#include "game/model/research/CraftItem.h"
 #include "game/model/room/OpenedRoom.h"
 #include "game/model/room/PlayRoomInfo.h"
 #include "game/notify/NtfCollectionCompleted.h"
 #include "game/notify/NtfCollectionReady.h"
+#include "game/notify/NtfCraftRemoved.h"
 #include "game/notify/NtfMiniGameComplited.h"
+#include "game/notify/NtfNotHOGRoomClosed.h"
+#include "game/notify/NtfNotHOGRoomOpened.h"
 #include "game/notify/NtfPuzzleChanged.h"
 #include "game/notify/NtfPuzzleCompleted.h"
 #include "game/notify/NtfPuzzleReady.h"
@@ -36,7 +41,8 @@ constexpr const char* QUEST = R"({"name": "1.1", "task": [
   {"name": "jigsaw", "type": "puzzle", "puzzleID": "puzzle_1"},
   {"name": "shells", "type": "collection", "collectionID": "shells"},
   {"name": "pairs", "type": "minigame", "roomID": "pier", "maxAttempts": 2},
-  {"name": "trade", "type": "snetchen", "snetchenName": "marta"}]})";
+  {"name": "trade", "type": "snetchen", "snetchenName": "marta"},
+  {"name": "chart", "type": "craft", "roomID": "pier", "target": "bp_chart"}]})";
 
 // The tasks that advance through the features beside the rooms, over the story's common
 // data with a three-piece puzzle and a collection of one item.
@@ -179,4 +185,36 @@ TEST_F(FeatureTasksTest, AnExchangePointTaskWorksWhileTheMapSaysSoAndLeavesWorkW
     in.getInstance<NtfSnetchenItemPurchased>()->dispatch(snetchen("marta"));
     EXPECT_TRUE(trade->questTaskCompleteStatus());
     EXPECT_FALSE(trade->inWork());
+}
+
+// A laboratory task works while its laboratory is open and is done by taking a research of
+// its target blueprint, wherever the research ran; another blueprint's does nothing.
+TEST_F(FeatureTasksTest, ALaboratoryTaskWorksInItsLaboratoryAndIsDoneByItsBlueprintsResearchTaken) {
+    if (!in.hasMapping<NtfCraftRemoved>()) in.map<NtfCraftRemoved>().asSingleton();
+    if (!in.hasMapping<NtfNotHOGRoomOpened>()) in.map<NtfNotHOGRoomOpened>().asSingleton();
+    if (!in.hasMapping<NtfNotHOGRoomClosed>()) in.map<NtfNotHOGRoomClosed>().asSingleton();
+    const auto research = [&](const std::string& blueprint) {
+        return std::make_shared<CraftItem>(
+            std::make_shared<CraftBlueprintItemAsset>(
+                recordtest::scope(), recordtest::json(R"({"name": ")" + blueprint +
+                                                      R"(", "type": "blueprint", "craftTime": 60})")),
+            0, 0, *loop);
+    };
+    const auto chart = task("chart");
+    in.getInstance<NtfNotHOGRoomOpened>()->dispatch(room("warehouse"));
+    EXPECT_FALSE(chart->inWork());
+    in.getInstance<NtfNotHOGRoomOpened>()->dispatch(room("pier"));
+    EXPECT_TRUE(chart->inWork());
+    in.getInstance<NtfNotHOGRoomClosed>()->dispatch(room("pier"));
+    EXPECT_FALSE(chart->inWork());
+
+    in.getInstance<NtfCraftRemoved>()->dispatch(research("bp_lens"));
+    in.getInstance<NtfCraftRemoved>()->dispatch(nullptr);
+    EXPECT_FALSE(chart->questTaskCompleteStatus());
+    in.getInstance<NtfNotHOGRoomOpened>()->dispatch(room("pier"));
+    in.getInstance<NtfCraftRemoved>()->dispatch(research("bp_chart"));
+    EXPECT_TRUE(chart->questTaskCompleteStatus());
+    EXPECT_FALSE(chart->inWork());
+    in.getInstance<NtfNotHOGRoomOpened>()->dispatch(room("pier"));
+    EXPECT_FALSE(chart->inWork()) << "a done task works no more";
 }

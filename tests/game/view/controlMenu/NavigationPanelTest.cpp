@@ -273,7 +273,7 @@ TEST_F(NavigationPanelTest, TheNavigatorOpensTheCollectionsWindowAndNothingForTh
     navigator->init();
     navigator->init();
     const auto navigate = in.getInstance<NtfNavigateTo>();
-    for (const char* name : {"gifts", "cases", "phone", "nowhere"}) navigate->dispatch(name);
+    for (const char* name : {"cases", "phone", "nowhere"}) navigate->dispatch(name);
     EXPECT_TRUE(windows->windowsStack().empty());
     EXPECT_TRUE(windows->windowQueue().empty());
     navigate->dispatch("collections");

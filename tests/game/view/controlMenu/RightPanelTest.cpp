@@ -13,6 +13,7 @@
 #include "game/model/ScreenSize.h"
 #include "game/model/buffs/Buff.h"
 #include "game/model/buffs/Buffs.h"
+#include "game/model/dataStorage/table/SpecialOfferTableRecord.h"
 #include "game/model/specialOffer/SpecialOffer.h"
 #include "game/model/specialOffer/SpecialOffers.h"
 #include "game/notify/NtfNeedCollectionIndicator.h"
@@ -24,6 +25,7 @@
 #include "game/view/screen/bounds/ScreenSide.h"
 #include "game/view/screen/bounds/ScreenSidePanel.h"
 #include "game/view/windows/collections/CollectionIndicator.h"
+#include "game/view/windows/specialOffer/SpecialOfferWindowView.h"
 #include "platform/controls/LayoutGroup.h"
 #include "platform/core/Log.h"
 #include "platform/display/Image.h"
@@ -141,8 +143,11 @@ struct RightPanelTest : hudtest::HudFixture {
             recordtest::scope(),
             recordtest::json(R"({"name": "offer_harbour", "icon": ")" + icon +
                              R"(", "duration": 1, "onEvent": {"type": "quest_complete"}})"));
-        return std::make_shared<SpecialOffer>(asset, static_cast<double>(clock.nowMs()) - startedAgoMs,
-                                              clock);
+        auto running = std::make_shared<SpecialOffer>(asset);
+        in.injectInto(running);
+        running->record()->setStart_time(static_cast<double>(clock.nowMs()) - startedAgoMs);
+        running->record()->setEnd_time(-1);
+        return running;
     }
     int linesWith(const std::string& text) const {
         int lines = 0;
@@ -262,7 +267,7 @@ TEST_F(RightPanelTest, TheOfferColumnFollowsTheRunningOffersAndCountsDownEverySe
     EXPECT_EQ(icons.numChildren(), 0);
 }
 
-TEST_F(RightPanelTest, OnlyATouchThatEndsNearWhereItBeganAsksForTheOffersWindow) {
+TEST_F(RightPanelTest, OnlyATouchThatEndsNearWhereItBeganOpensTheOffersWindowOnce) {
     start("level", "1");
     offers->active = {offer("offers/harbour.png")};
     const auto view = open();
@@ -277,14 +282,26 @@ TEST_F(RightPanelTest, OnlyATouchThatEndsNearWhereItBeganAsksForTheOffersWindow)
         TouchEvent event({finger}, false, false);
         icon->picture()->dispatchEvent(event);
     };
-    const std::string asked = "the window of the offer offer_harbour";
+    // The offer's windows on the list, shown or waiting.
+    const auto offerWindows = [&] {
+        int count = 0;
+        for (const auto* list : {&windows->windowsStack(), &windows->windowQueue()})
+            for (const auto& window : *list)
+                if (const auto* shown = dynamic_cast<const SpecialOfferWindowView*>(window.get()))
+                    count += shown->offer() == icon->offer();
+        return count;
+    };
     touch(TouchPhase::Began, 100, 100);
     touch(TouchPhase::Ended, 125, 100);
-    EXPECT_EQ(linesWith(asked), 0);
+    EXPECT_EQ(offerWindows(), 0);
     touch(TouchPhase::Began, 100, 100);
     for (int i = 0; i < 3; ++i) touch(TouchPhase::Moved, 104, 104);
     touch(TouchPhase::Ended, 106, 108);
-    EXPECT_EQ(linesWith(asked), 1);
+    EXPECT_EQ(offerWindows(), 1);
+    // A second tap while it is up adds none.
+    touch(TouchPhase::Began, 100, 100);
+    touch(TouchPhase::Ended, 100, 100);
+    EXPECT_EQ(offerWindows(), 1);
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include "game/EmbededFonts.h"
 #include "game/asset/common/specialOffer/SpecialOfferAsset.h"
 #include "game/model/specialOffer/SpecialOffer.h"
+#include "game/model/windows/WindowsList.h"
+#include "game/utils/FillIfMapped.h"
 #include "game/view/controlMenu/right/BuffIconView.h"
 #include "game/view/controlMenu/right/IconPicturePath.h"
 #include "game/view/controlMenu/right/StoragePictureReader.h"
+#include "game/view/windows/specialOffer/SpecialOfferWindowView.h"
 #include "platform/controls/WebImage.h"
 #include "platform/core/Log.h"
 #include "platform/display/GlowFilter.h"
@@ -35,6 +38,7 @@ OfferIconView::~OfferIconView() {
 
 void OfferIconView::inject(platform::mvc::Injector& in) {
     in.fill(_loop, _web);
+    fillIfMapped(in, _windows);
 }
 
 // Offers count down as buffs do.
@@ -135,8 +139,14 @@ void OfferIconView::onTouch(TouchEvent& event) {
 }
 
 void OfferIconView::openOfferWindow() {
-    // The economy's offer window is not built yet: the request is said, and nothing opens.
-    platform::core::Log::info("offer icon: the window of the offer " + _offer->name() + " is not built yet");
+    if (!_windows) return;
+    // A second tap while the offer's window is up or waits adds none.
+    for (const auto* list : {&_windows->windowsStack(), &_windows->windowQueue()})
+        for (const auto& window : *list)
+            if (const auto* shown = dynamic_cast<const SpecialOfferWindowView*>(window.get());
+                shown && shown->offer() == _offer)
+                return;
+    _windows->addWindow(std::make_shared<SpecialOfferWindowView>(_offer));
 }
 
 void OfferIconView::stopCountdown() {

@@ -22,11 +22,12 @@ namespace game {
 
 class SpecialOffer;
 class StoragePictureReader;
+class WindowsList;
 
 // One running special offer in the right panel's column: its picture and the time its
 // run has left, counted down every second. A tap on the picture (a touch that ends
 // within SCROLL_OFFSET px of where it began, having moved fewer than SCROLL_OFFSET
-// times) asks for the offer's window.
+// times) opens the offer's window.
 //
 // The offer's `icon` is the project files' to name: it is read as an https address
 // through the web, or as a plain relative path below the storage folder; anything else
@@ -74,6 +75,8 @@ private:
     std::shared_ptr<platform::display::DisplayObject> _arriving;
     std::shared_ptr<platform::runtime::EventLoop> _loop;
     std::shared_ptr<platform::runtime::WebClient> _web;
+    // The offer's window opens on it; not every context has one.
+    std::shared_ptr<WindowsList> _windows;
     std::unique_ptr<StoragePictureReader> _storagePicture;
     uint64_t _tick = 0;
     int _moves = 0;

@@ -13,6 +13,9 @@
 #include "game/model/assets/CommonAssets.h"
 #include "game/model/assets/download/RequestJsonResourceItem.h"
 #include "game/model/assets/download/ResourceType.h"
+#include "game/model/data/Statistics.h"
+#include "game/model/data/StatisticsEvent.h"
+#include "game/model/data/StatisticsEventType.h"
 #include "game/model/dataStorage/DataStorage.h"
 #include "game/model/dataStorage/table/DataTableType.h"
 #include "game/model/dataStorage/table/RoomBuffsFriendsTableRecord.h"
@@ -294,4 +297,26 @@ TEST_F(RoomBuffsTest, TheGiftsControllerQueuesDecorPresentsAndSpendingThemCredit
     EXPECT_EQ(charge->get("context").get("gift_id").toText(), "1");
     const std::string logged = charge->toJson();
     EXPECT_NE(logged.find(R"("@type":"gift","@pk":"1","charged":true)"), std::string::npos) << logged;
+}
+
+// A visit makes the friend's record, which is the server's too: the case that records the
+// visit carries the record with its empty list, even when no help follows.
+TEST_F(RoomBuffsTest, AVisitsNewRecordReachesTheServerInItsCase) {
+    {
+        const Statistics::Case visited{StatisticsEvent(StatisticsEventType::FRIENDS_ROOM_VISITED)};
+        buffs()->visitFriend("fb-3");
+    }
+    const Value cases = platform::runtime::LocalStoreRegistry::current()
+                            .open(GlobalConst::STORE_NAME)
+                            ->get("statistic")
+                            .get("actions");
+    ASSERT_TRUE(cases.isList());
+    const auto visit = std::find_if(cases.asList().begin(), cases.asList().end(), [](const Value& c) {
+        return c.get("context").get("@type").toText() == "friends_room_visited";
+    });
+    ASSERT_NE(visit, cases.asList().end());
+    const std::string logged = visit->toJson();
+    EXPECT_NE(logged.find(R"("@type":"room_buff_friend","@pk":"fb-3","visited_rooms":"")"), std::string::npos)
+        << logged;
+    EXPECT_FALSE(buffs()->hasBuffForVisit("fb-3"));
 }

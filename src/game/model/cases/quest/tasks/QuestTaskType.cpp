@@ -8,10 +8,11 @@
 #include "game/model/cases/quest/tasks/QuestTaskPuzzle.h"
 #include "game/model/cases/quest/tasks/QuestTaskPuzzlePiece.h"
 #include "game/model/cases/quest/tasks/QuestTaskRepeated.h"
+#include "game/model/cases/quest/tasks/QuestTaskResearch.h"
 #include "game/model/cases/quest/tasks/QuestTaskRoom.h"
 #include "game/model/cases/quest/tasks/QuestTaskRoomItem.h"
 #include "game/model/cases/quest/tasks/QuestTaskSnetchen.h"
-#include "platform/core/Log.h"
+#include "platform/core/Error.h"
 
 namespace game {
 
@@ -28,14 +29,8 @@ std::shared_ptr<QuestTaskBase> QuestTaskType::createActorInstance(
     if (this == &COLLECTION) return std::make_shared<QuestTaskCollection>(quest, task);
     if (this == &MINIGAME) return std::make_shared<QuestTaskMiniGame>(quest, task);
     if (this == &SNETCHEN) return std::make_shared<QuestTaskSnetchen>(quest, task);
-    // The laboratory kinds ("research", "craft") have no play of their own yet: the base
-    // task keeps their record and answers the task lists but never completes by itself.
-    auto made = std::make_shared<QuestTaskBase>(quest, task);
-    std::string path;
-    for (const std::string& part : made->location()) path += (path.empty() ? "" : ":") + part;
-    platform::core::Log::info("QuestTaskType: the kind \"" + name() + "\" has no task of its own yet; " +
-                              path + " is a base task, which never completes by itself");
-    return made;
+    if (this == &RESEARCH || this == &CRAFT) return std::make_shared<QuestTaskResearch>(quest, task);
+    throw platform::core::Error("QuestTaskType: the kind \"" + name() + "\" makes no task");
 }
 
 }  // namespace game

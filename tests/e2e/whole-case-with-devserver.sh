@@ -1,0 +1,78 @@
+#!/bin/sh
+# The first case's road from a new player's first start, in runs over one storage folder
+# against one loopback dev server; each run is a separate start that reads its progress
+# back from the storage folder and the server, half an hour of game time after the one
+# before.
+#   whole-case-with-devserver.sh DEVSERVER KESTROVA CURL ASSETS WORK SCRIPTS
+# SCRIPTS holds whole-case-1.txt and whole-case-2.txt. Run 1 is played with the four
+# shells, a salt and a fan claimed for the account at its login. After each run the
+# server's progress is checked; at the end its error reports must be empty and no run's
+# error output may name a missing file or text key. Every screenshot the scripts take
+# must be there and not the black frame. The road's game and wall time are printed at
+# its end.
+set -u
+devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 scripts=$6
+
+rm -rf "$work" && mkdir -p "$work" || exit 1
+. "$(dirname "$0")/devserver.sh"
+start_devserver "$devserver" "$work" --assets "$assets"
+cd "$work" || exit 1
+started=$(date +%s)
+frames=0
+
+# After a run: its output kept as outN/errN, its frames counted, its screenshots checked.
+#   finish_run N STATUS
+finish_run() {
+    cp out "out$1" && cp err "err$1"
+    if [ "$2" != 0 ]; then
+        echo "run $1: kestrova exited with $2, not 0" >&2
+        cat out err >&2
+        exit 1
+    fi
+    if grep -E "cannot be opened|no key found" err >&2; then
+        echo "run $1 missed a file or a text key (above)" >&2
+        exit 1
+    fi
+    _frames=$(sed -n 's/.*kestrova: stopped after \([0-9]*\) frames.*/\1/p' err | tail -n 1)
+    frames=$((frames + ${_frames:-0}))
+    for _picture in $(sed -n 's/^screenshot //p' "$scripts/whole-case-$1.txt"); do
+        require_pictures "$kestrova" "$_picture"
+    done
+}
+
+# Runs the game for run N of the road starting at CLOCK.
+#   play N CLOCK
+play() {
+    run_game "$kestrova" "$work/storage" "$scripts/whole-case-$1.txt" --clock-start "$2" >out 2>err
+    finish_run "$1" "$(status_past_tracer_crash $?)"
+}
+
+# Run 1: the tutorial, quests 1.1 and 1.2, the interview, the phone chat, the login reward.
+run_game_with_entries "$curl" "$kestrova" "$work/storage" "$scripts/whole-case-1.txt" \
+    '{"item_id":"shell_1","amount":1},{"item_id":"shell_2","amount":1},{"item_id":"shell_3","amount":1},{"item_id":"shell_4","amount":1},{"item_id":"salt","amount":1},{"item_id":"fan","amount":1}'
+finish_run 1 "$status"
+fetch_progress "$curl"
+expect_row case case_1 '"state":"active"'
+expect_row quest case_1:1.1 '"state":"completed"'
+expect_row quest case_1:1.2 '"state":"completed"'
+expect_row quest case_1:1.3 '"state":"in_progress"'
+expect_row quest_task case_1:1.2:t1 '"completed":true'
+expect_row collection case:harbour_shells '"collected":true'
+expect_row dialog case_1:harbour_arrival '"completed":true'
+expect_row tutor tutor_first_room '"completed":true'
+for place in pier warehouse lighthouse harbour_square; do expect_row location "case_1:$place" '"active":true'; done
+expect_row room case_1:pier '"skill_points":20'
+expect_row item pier_key '"amount":1'
+expect_row item pp_1_1 '"amount":1'
+expect_row profile me '"level":2' '"reward_day":2'
+expect_row snatchen fisherman_stall '"active":true'
+
+# Run 2: the lighthouse twice, quest 1.3's any-room and anomaly tasks.
+play 2 2027-01-01T00:30:00Z
+fetch_progress "$curl"
+expect_row quest_task case_1:1.3:t1 '"completed":true'
+expect_row quest_task case_1:1.3:t2 '"completed":true'
+expect_row quest case_1:1.3 '"state":"in_progress"'
+expect_clean_run "$curl"
+echo "the road: $frames frames ($((frames / 60)) s of game time at 60 frames a second), $(($(date +%s) - started)) s of wall time"
+exit 0
