@@ -4,10 +4,11 @@
 # watched in the ad-reward window the navigation bar opens. The run ends with status 0,
 # every screenshot is drawn, the chain's sound played, and the server's progress holds one
 # "marathon_take_reward" and one "ad_reward" case, the profile's reward day 2 and at least
-# 90 energy (60 and the video's 30).
-#   daily-rewards-with-devserver.sh DEVSERVER KESTROVA CURL ASSETS WORK SCRIPT
+# 90 energy (60 and the video's 30), and the top bar's energy label, after the window is
+# closed, reads 90 (LIGHT reads its pixels).
+#   daily-rewards-with-devserver.sh DEVSERVER KESTROVA CURL ASSETS WORK SCRIPT LIGHT
 set -u
-devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 script=$6
+devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 script=$6 light=$7
 
 rm -rf "$work" && mkdir -p "$work" || exit 1
 . "$(dirname "$0")/devserver.sh"
@@ -17,7 +18,13 @@ cd "$work" || exit 1
 KESTROVA_OFFER_WALL_KEY=e2e-sandbox
 export KESTROVA_OFFER_WALL_KEY
 run_game_or_fail "$kestrova" "$work/storage" "$script"
-require_pictures "$kestrova" marathon.png collected.png ad_reward.png cooldown.png
+require_pictures "$kestrova" marathon.png collected.png ad_reward.png cooldown.png closed.png
+# The label's first digit: a 9 is lit at its top right, where a 6 is open, and open at its
+# bottom left, where a 6 is lit.
+topRight=$("$light" closed.png 373 36 2 3) || exit 1
+bottomLeft=$("$light" closed.png 369 42 2 2) || exit 1
+awk -v a="$topRight" -v b="$bottomLeft" 'BEGIN { exit !(a > b + 30) }' ||
+    { echo "the energy label does not read 90 (first digit: top right $topRight, bottom left $bottomLeft)" >&2; exit 1; }
 grep -q "audio: play app:/common/sounds/sounds/Maraphon.mp3" err ||
     { echo "the chain's sound was not played" >&2; exit 1; }
 fetch_progress "$curl"

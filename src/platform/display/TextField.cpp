@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/display/FragmentFilter.h"
 #include "platform/display/PropertyTable.h"
 
 namespace platform::display {
@@ -24,6 +25,8 @@ TextField::~TextField() = default;
 void TextField::changed() {
     _layout.reset();
     _textureDirty = true;
+    // A cached filter would go on drawing the old text.
+    if (filter()) filter()->clearCache();
 }
 
 void TextField::setText(std::string text) {

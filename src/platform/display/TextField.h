@@ -13,6 +13,8 @@ namespace platform::display {
 
 // A text in a rectangular field, drawn with TrueType faces from the font registry into
 // a texture of its own; the texture is redrawn only after the text or its look changed.
+// Such a change also clears the cache of the field's filter, so a cached shadow or glow
+// shows the new text.
 // Measuring (textBounds, the auto-sized size) never draws.
 class TextField : public DisplayObject {
 public:

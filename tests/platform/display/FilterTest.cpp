@@ -9,6 +9,7 @@
 #include "platform/display/GlowFilter.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Quad.h"
+#include "platform/display/TextField.h"
 #include "platform/display/Tween.h"
 
 using namespace platform::display;
@@ -166,6 +167,34 @@ TEST_F(Filters, ACachedOutputStaysUntilClearedAndFollowsTheObject) {
     matrix->grey();
     draw();
     EXPECT_TRUE(near(at(10, 30), {29, 29, 29, 255}, 3));
+}
+
+// A counter's label under a cached shadow: each new text shows, as it would unfiltered.
+TEST_F(Filters, ACachedShadowOnATextFieldShowsEachNewText) {
+    TextFormat look;
+    look.font = "DejaVu Sans";
+    look.size = 20;
+    look.color = 0xffffff;
+    look.horizontalAlign = HorizontalAlign::Left;
+    auto field = stage.addChild(std::make_shared<TextField>(SIZE, 40, "i", look));
+    auto shadow = std::make_shared<DropShadowFilter>(2, 0.78f, 0x000000, 1, 0.3f);
+    field->setFilter(shadow);
+    shadow->cache();
+    // White ink right of the "i": only a longer text reaches there.
+    const auto inkOnTheRight = [&] {
+        int inked = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 24; x < SIZE; ++x) inked += at(x, y)[0] > 128;
+        return inked;
+    };
+    draw();
+    ASSERT_EQ(inkOnTheRight(), 0);
+    field->setText("WWW");
+    draw();
+    EXPECT_GT(inkOnTheRight(), 20);
+    field->setText("i");
+    draw();
+    EXPECT_EQ(inkOnTheRight(), 0);
 }
 
 TEST_F(Filters, AChainAppliesItsFiltersInOrderWithTheObjectsAlphaAndBlend) {
