@@ -64,7 +64,7 @@ void addLocationScriptVerb(platform::display::ScriptPlayer& player) {
         const auto ask = [screen, &wanted, outcome] {
             FaderEffector::showSplash([screen, &wanted, outcome] {
                 try {
-                    // A location this build has no screen for is refused, logged, and the
+                    // A location without a screen is refused, logged, and the
                     // player stays: the splash goes up again and the script goes on.
                     if (!screen->changeLocation(wanted)) FaderEffector::release();
                     *outcome = "";

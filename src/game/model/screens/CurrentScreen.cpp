@@ -54,7 +54,7 @@ bool CurrentScreen::changeLocation(const LocationType& type, ScreenData data, co
             "CurrentScreen: the map needs the common project file, not loaded yet");
     if (_injector && _injector->hasMapping<ScreenClasses>() &&
         !_injector->getInstance<ScreenClasses>()->hasScreen(type)) {
-        platform::core::Log::warning("CurrentScreen: this build has no screen for " + type.name() +
+        platform::core::Log::warning("CurrentScreen: there is no screen for " + type.name() +
                                      "; the player stays at " + locationType().name());
         return false;
     }

@@ -43,7 +43,8 @@ public:
 
     // Starts a change to `type`. `showMeClip` (a map placement clip) and `callBack` ride
     // along to the screen. A change to the map always carries the first town record.
-    // A location that this build has no screen for is refused with a log line: false, and
+    // A location without a screen (`NOT_EXISTS`, or one the screen table lacks) is refused
+    // with a log line: false, and
     // the player stays where they are (the caller lifts its curtain again).
     bool changeLocation(const LocationType& type, ScreenData data = {}, const ScreenData& showMeClip = {},
                         const Callback& callBack = {});

@@ -147,7 +147,7 @@ struct NoLaboratory final : ScreenClasses {
 
 }  // namespace
 
-// A change to a location this build has no screen for is refused where it is asked: no
+// A change to a location without a screen is refused where it is asked: no
 // screen is asked for, the windows are not held, and the player stays where they are.
 TEST_F(CurrentScreenTest, AChangeToALocationWithoutAScreenIsRefusedAndThePlayerStays) {
     loadProject();

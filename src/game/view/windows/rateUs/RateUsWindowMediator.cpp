@@ -190,7 +190,8 @@ void RateUsWindowMediator::rated(int stars) {
 
 void RateUsWindowMediator::openStore() {
     if (GlobalConst::IS_IOS())
-        Log::warning("window_rate_us: this build has no native rating prompt; the store page opens instead");
+        Log::warning(
+            "window_rate_us: no in-app rating prompt on this platform; the store page opens instead");
     if (!_urlOpener) {
         Log::warning("window_rate_us: no address opener in this run; the store page is not opened");
         return;
