@@ -321,6 +321,9 @@ std::vector<Pictures::Recipe> Pictures::taskPictures() {
         {"loca_previews/craft_harbour.png", preview("craft_harbour")},
         {"chars_previews/astronomer_ilya.png", characterPreview("astronomer_ilya", "#3a4a7a")},
         {"chars_previews/inspector_vera.png", characterPreview("inspector_vera", "#8a5a3a")},
+        // An exchange task's icon and preview in the quest window show the stall's keeper.
+        {"snetchens/dockmaster_oleg.png", characterPreview("dockmaster_oleg", "#168a7a")},
+        {"snetchens/dockmaster_oleg_prev.png", characterPreview("dockmaster_oleg", "#2f6a9a")},
     };
 }
 

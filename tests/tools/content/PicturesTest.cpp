@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -84,4 +85,35 @@ TEST(Pictures, TaskTilesPinsItemsAndBuffsShowPicturesNotLetters) {
             }
         }
     }
+}
+
+// The quest window shows an exchange task by its keeper: "common/snetchens/<name>.png" as
+// the task's icon and "<name>_prev.png" as its preview. Every exchange task of the demo
+// story has both drawn into the common pack.
+TEST(Pictures, EveryExchangeTaskOfTheStoryHasItsIconAndPreview) {
+    std::set<std::string> drawn;
+    for (const Pictures::Recipe& r : Pictures::taskPictures()) drawn.insert(r.file);
+    int tasks = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(KESTROVA_SOURCE_DIR) / "content/project")) {
+        const auto file = entry.path() / "_project.json";
+        if (!std::filesystem::exists(file)) continue;
+        std::ifstream in(file);
+        const json project = json::parse(in);
+        const std::function<void(const json&)> visit = [&](const json& node) {
+            if (node.is_object()) {
+                if (node.value("type", "") == "snetchen" && node.contains("snetchenName")) {
+                    ++tasks;
+                    const std::string name = node["snetchenName"].get<std::string>();
+                    EXPECT_TRUE(drawn.count("snetchens/" + name + ".png")) << file << ": " << name;
+                    EXPECT_TRUE(drawn.count("snetchens/" + name + "_prev.png")) << file << ": " << name;
+                }
+                for (const auto& [key, value] : node.items()) visit(value);
+            } else if (node.is_array()) {
+                for (const auto& value : node) visit(value);
+            }
+        };
+        visit(project);
+    }
+    EXPECT_GT(tasks, 0);
 }
