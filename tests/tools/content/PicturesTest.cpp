@@ -152,6 +152,45 @@ TEST(Pictures, EverySearchButtonShowsAMagnifier) {
     }
 }
 
+// A button or trap button shows the state the game sets (selected, checked, disabled) only
+// with a picture that is its child: one standing in a frame of its own is never shown, and
+// the button draws its resting picture instead. Each such picture of a skin these buttons
+// use stands in the resting one's frame. (A skinned button's own pictures lie over its
+// skin unmanaged, so its skins are not held to this.)
+TEST(Pictures, EveryButtonsSetStatesStandBesideItsRestingPicture) {
+    const std::set<std::string> setStates = {"_selected", "_out_checked", "_disable"};
+    int skins = 0;
+    const auto root = std::filesystem::path(KESTROVA_SOURCE_DIR) / "content/ui";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        const json pack = json::parse(in);
+        std::set<std::string> buttonSkins;
+        for (const json& item : pack.value("items", json::array()))
+            for (const json& element : listOf(item.value("element", json::array())))
+                for (const json& property : listOf(element.value("property", json::array())))
+                    if (property.value("name", "") == "ui_type" &&
+                        (property.value("value", "") == "button" ||
+                         property.value("value", "") == "btn_trap"))
+                        buttonSkins.insert(element.value("libraryItem", ""));
+        for (const json& item : pack.value("items", json::array())) {
+            if (!buttonSkins.count(item.value("libraryName", ""))) continue;
+            const json elements = listOf(item.value("element", json::array()));
+            std::string resting;
+            for (const json& element : elements)
+                if (element.value("name", "") == "_out") resting = element.value("frame", "");
+            ++skins;
+            for (const json& element : elements) {
+                if (!setStates.count(element.value("name", ""))) continue;
+                EXPECT_EQ(element.value("frame", ""), resting)
+                    << entry.path().filename().string() << " " << item.value("libraryName", "") << "/"
+                    << element.value("name", "");
+            }
+        }
+    }
+    EXPECT_GE(skins, 100);
+}
+
 TEST(Pictures, HudButtonsAreDrawnPicturesOrPictograms) {
     std::ifstream in(std::filesystem::path(KESTROVA_SOURCE_DIR) / "content/ui/common/x1/control_map_ui.json");
     const json hud = json::parse(in);
