@@ -242,8 +242,8 @@ TEST(Pictures, EveryExchangeAndLaboratoryTaskOfTheStoryHasItsPictures) {
     for (const Pictures::Recipe& r : Pictures::taskPictures()) pack.insert(r.file);
     for (const Pictures::Recipe& r : Pictures::appPictures()) app.insert(r.file);
     int tasks = 0;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(KESTROVA_SOURCE_DIR) / "content/project")) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(KESTROVA_SOURCE_DIR) /
+                                                                 "content/project")) {
         const auto file = entry.path() / "_project.json";
         if (!std::filesystem::exists(file)) continue;
         std::ifstream in(file);
