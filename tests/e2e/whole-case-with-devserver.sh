@@ -42,7 +42,16 @@ finish_run() {
     _frames=$(sed -n 's/.*kestrova: stopped after \([0-9]*\) frames.*/\1/p' err | tail -n 1)
     frames=$((frames + ${_frames:-0}))
     for _picture in $(sed -n 's/^screenshot //p' "$scripts/whole-case-$1.txt"); do
-        require_pictures "$kestrova" "$_picture"
+        # The black frame is made by the first check and compared with by the others.
+        if [ -s black.png ]; then
+            [ -s "$_picture" ] || { echo "no screenshot $_picture" >&2; exit 1; }
+            if cmp -s black.png "$_picture"; then
+                echo "$_picture is an all-black frame" >&2
+                exit 1
+            fi
+        else
+            require_pictures "$kestrova" "$_picture"
+        fi
     done
 }
 
