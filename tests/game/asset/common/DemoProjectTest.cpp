@@ -6,6 +6,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -307,6 +308,41 @@ TEST_F(DemoProject, PuzzlesAreNumberedAndTheirPiecesFollowTheNumbers) {
         }
     EXPECT_EQ(pieceGivers, 1) << "the chart fragment";
     EXPECT_EQ(&inventory.getItemAsset("chart_fragment")->useType(), &ItemUseType::AUTO);
+}
+
+// Every piece of a puzzle must come to a player who plays the story: a quest's reward or a
+// drop that names it (a room's, a chest's, a stall's). The locked piece is never sold, so
+// it too must be found that way. A piece only a random giver (the chart fragment) can
+// bring is luck, not a way to finish the puzzle: a puzzle may leave one piece to luck at
+// most, and never its locked piece (a random giver skips it).
+TEST_F(DemoProject, EveryPuzzlePieceCanBeHadInPlay) {
+    std::set<std::string> named;
+    for (const auto& quest : quests())
+        for (const auto& reward : quest->questRewards()) named.insert(reward.name);
+    const std::regex dropList(R"re("dropItem"\s*:\s*\[([^\]]*)\])re");
+    const std::regex dropName(R"re("name"\s*:\s*"([^"]+)")re");
+    for (const auto& entry : fs::recursive_directory_iterator(CONTENT / "project")) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        for (std::sregex_iterator list(text.begin(), text.end(), dropList), end; list != end; ++list) {
+            const std::string body = (*list)[1];
+            for (std::sregex_iterator name(body.begin(), body.end(), dropName); name != end; ++name)
+                named.insert((*name)[1]);
+        }
+    }
+    const auto& inventory = *common->inventoryAsset();
+    for (const auto& record : inventory.getItemAssetsByType("puzzle")) {
+        const auto puzzle = std::dynamic_pointer_cast<PuzzleItemAsset>(record);
+        ASSERT_NE(puzzle, nullptr);
+        std::vector<std::string> luck;
+        for (const auto& piece : puzzle->pieces())
+            if (!named.count(piece)) luck.push_back(piece);
+        EXPECT_TRUE(named.count(puzzle->locked_piece()))
+            << *puzzle->id() << ": its locked piece drops nowhere";
+        EXPECT_LE(luck.size(), 1u) << *puzzle->id() << ": " << luck.size()
+                                   << " pieces come from no reward or drop, the first " << luck.front();
+    }
 }
 
 TEST_F(DemoProject, RoomsAnomaliesDecorAndSettings) {
