@@ -176,11 +176,13 @@ expect_row item research_lens '"amount":1'
 expect_row case case_1 '"state":"completed"'
 expect_row case case_2 '"state":"active"'
 expect_row quest case_2:2.1 '"state":"in_progress"'
+for piece in pp_1_3 pp_1_4 pp_1_5; do expect_row item $piece '"amount":1'; done
 
 # Run 6: the second case on the map; the harbour puzzle from the album.
 play 6 2027-01-01T02:30:00Z
 fetch_progress "$curl"
 expect_row case case_2 '"state":"active"'
+expect_row puzzle case_1:puzzle_1 '"locked":false'
 expect_clean_run "$curl"
 echo "the road: $frames frames ($((frames / 60)) s of game time at 60 frames a second), $(($(date +%s) - started)) s of wall time"
 exit 0
