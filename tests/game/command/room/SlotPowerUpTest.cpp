@@ -16,6 +16,8 @@
 #include "game/notify/NtfTutorPointerRequest.h"
 #include "game/view/room/panels/SlotPowerUpMediator.h"
 #include "game/view/room/panels/SlotPowerUpView.h"
+#include "game/view/tutorial/StackItemsMediator.h"
+#include "platform/display/Quad.h"
 #include "platform/display/Touch.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/runtime/InputEvent.h"
@@ -287,11 +289,16 @@ TEST_F(SlotPowerUpTest, TheBombLessonPointsAtTheSlotWhereItStandsAndHearsItsTap)
     EXPECT_EQ(clicked, std::vector<std::string>{id});
     EXPECT_EQ(opened->bombUseCount, 1);
 
-    // The screen free: the slot's own tap tells the lesson, and only while it waits.
+    // The screen free: the slot's own tap tells the lesson, and only while it waits; the
+    // lesson's arrow, which stands in the slot then, goes with the tap.
     passMs(2000);
     clicked.clear();
+    auto arrow = std::make_shared<platform::display::Quad>(4.0f, 4.0f);
+    arrow->setName(StackItemsMediator::ARROW_NAME);
+    bomb->addChild(arrow);
     tap(bomb);
     EXPECT_EQ(clicked, std::vector<std::string>{id});
+    EXPECT_EQ(arrow->parent(), nullptr);
     EXPECT_EQ(opened->bombUseCount, 2);
     lesson->target.clear();
     tap(bomb);

@@ -23,6 +23,7 @@
 #include "game/notify/NtfTutorPointerRequest.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/room/panels/SlotPowerUpView.h"
+#include "game/view/tutorial/StackItemsMediator.h"
 #include "game/view/windows/buyPowerUps/BuyPowerUpWindowView.h"
 #include "platform/anim/TimelineMovie.h"
 #include "platform/core/Random.h"
@@ -98,7 +99,7 @@ bool SlotPowerUpMediator::pointedAt() const {
 void SlotPowerUpMediator::onTouch(pd::TouchEvent& event) {
     if (!event.getTouch(_view.get(), pd::TouchPhase::Began) || !available()) return;
     // A lesson that leaves the screen free hears of the tap on its slot from the slot.
-    if (pointedAt()) _ntfConditionTargetCLicked->dispatch(targetId());
+    if (pointedAt()) reportTap();
     const auto layer =
         _injector->hasMapping<ILaserMarkerLayer>() ? _injector->getInstance<ILaserMarkerLayer>() : nullptr;
     if (_view->type() == LASER && layer && layer->onRoomScreen() && layer->markerCount() > 0) return;
@@ -242,8 +243,14 @@ void SlotPowerUpMediator::onGlobalPoint(const pd::Point& point) {
                      point.y <= bounds.y + bounds.height;
     if (!hit) return;
     _globalPoint.reset();
-    _ntfConditionTargetCLicked->dispatch(targetId());
+    reportTap();
     useOrBuy();
+}
+
+void SlotPowerUpMediator::reportTap() {
+    // The lesson's arrows and hints that stand in the slot go with the tap that ends it.
+    StackItemsMediator::clearPointers(*_view);
+    _ntfConditionTargetCLicked->dispatch(targetId());
 }
 
 void SlotPowerUpMediator::destroy() {
