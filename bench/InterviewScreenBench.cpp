@@ -79,7 +79,10 @@ void BM_InterviewFrame(benchmark::State& state) {
     bottom->setY(670);
     back->addChild(top);
     back->addChild(bottom);
-    back->setFilter(std::make_shared<pd::BlurFilter>(1, 1, 1));
+    // As the interview's view keeps it: blurred once, the back does not move.
+    const auto blur = std::make_shared<pd::BlurFilter>(1, 1, 1);
+    blur->cache();
+    back->setFilter(blur);
     fixture.display.stage().addChild(back);
 
     const auto clip = library->createClip("control_interview");
