@@ -41,7 +41,10 @@ public:
 
     void inject(platform::mvc::Injector& in);
     void register_() override {}
-    void remove() override {}
+    // The context's end: what is drawn here goes with it, as `clearAll` leaves it. A step
+    // view holds its step, and the step this layer, so a view left here would keep the
+    // whole context alive.
+    void remove() override { clearAll(); }
 
     // Removes every child without disposing it; untouchable and ungrouped again.
     void clearAll() override;

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "game/notify/NtfSendGlobalTutorPoint.h"
+#include "game/utils/extensions/ApplicationMVCSBundle.h"
 #include "game/view/EffectRemoveLayer.h"
 #include "game/view/EffectsLayer.h"
 #include "platform/display/DisplayList.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/mvc/Context.h"
 #include "platform/mvc/Injector.h"
 
 using namespace game;
@@ -22,6 +24,12 @@ namespace {
 // A tutorial step's spots over the whole layer.
 struct StepView : Sprite, EffectsLayer::StepView {
     StepView() { addChild(std::make_shared<Quad>(200, 200)); }
+};
+
+// A shown tutorial step's view: it holds its step, which holds the layer it is shown on.
+struct ShownStepView : Sprite, EffectsLayer::StepView {
+    explicit ShownStepView(std::shared_ptr<EffectsLayer> layer) : shownOn(std::move(layer)) {}
+    std::shared_ptr<EffectsLayer> shownOn;
 };
 
 // A tutorial dialog that remembers being disposed.
@@ -124,6 +132,34 @@ TEST_F(EffectsLayerTest, ClearedItIsEmptyUntouchableAndATapSendsNothing) {
     lockForStep();
     tap(50, 60);
     EXPECT_TRUE(points.empty());
+}
+
+// A run that ends while a tutorial step is shown: the layer, its step view and the step
+// go with the context instead of holding each other (and through the step the rest of
+// the context) past its end.
+TEST(EffectsLayerLife, AStepViewStillShownAtTheContextsEndGoesWithItAndFreesTheLayer) {
+    std::weak_ptr<EffectsLayer> weakLayer;
+    std::weak_ptr<platform::display::DisplayObject> weakView;
+    {
+        platform::mvc::Context context;
+        context.install<ApplicationMVCSBundle>();
+        context.initialize();
+        context.injector().map<NtfSendGlobalTutorPoint>().asSingleton();
+        context.injector().map<EffectsLayer>().asEagerSingleton();
+        const auto layer = context.injector().getInstance<EffectsLayer>();
+        layer->addChild(std::make_shared<ShownStepView>(layer));
+        layer->setTouchable(true);
+        layer->setTouchGroup(true);
+        weakLayer = layer;
+        weakView = layer->getChildAt(0);
+
+        context.destroy();
+        EXPECT_EQ(layer->numChildren(), 0);
+        EXPECT_FALSE(layer->touchable());
+        EXPECT_FALSE(layer->touchGroup());
+    }
+    EXPECT_TRUE(weakView.expired());
+    EXPECT_TRUE(weakLayer.expired()) << "the step view left on the layer keeps it";
 }
 
 TEST(EffectRemoveLayer, TakesNoTouches) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "AnimationBuilder.h"
 #include "game/asset/common/RecordFixtures.h"
 #include "game/asset/common/cases/QuestTaskAsset.h"
 #include "game/asset/uiElements/AnimatedWindowView.h"
@@ -31,10 +34,13 @@
 #include "game/view/controlMenu/navigation/NavigationPanelMediator.h"
 #include "game/view/controlMenu/navigation/NavigationPanelView.h"
 #include "game/view/playerRoom/PlayerRoomNavigator.h"
+#include "game/view/windows/AnimatedWindowMediator.h"
 #include "game/view/windows/collections/CollectionWindowView.h"
 #include "game/view/windows/events/WindowEventView.h"
 #include "game/view/windows/gifts/GiftsWindowView.h"
 #include "game/view/windows/store/StoreWindowView.h"
+#include "platform/render/HeadlessSurface.h"
+#include "support/DrawnBox.h"
 
 using namespace game;
 using platform::core::Value;
@@ -351,4 +357,41 @@ TEST_F(NavigationPanelTest, TheGiftsBadgeFollowsTheWaitingGifts) {
     EXPECT_TRUE(badgeShown(*view, "gifts"));
     gifts->getGifts().at(0)->setCharged(true);
     EXPECT_FALSE(badgeShown(*view, "gifts"));
+}
+
+// Each badge is drawn over its own icon's upper left corner: the middle of what it draws
+// lies on its icon and on no other icon of the bar.
+TEST_F(NavigationPanelTest, EachBadgeIsDrawnOverItsOwnIcon) {
+    mediators->map<AnimatedWindowView>().toMediator<AnimatedWindowMediator>();
+    const auto pack = dir / "app/common/x1/exclamation_animated_vanim.zip";
+    std::filesystem::create_directories(pack.parent_path());
+    const auto bytes =
+        content::AnimationBuilder::buildFile(std::filesystem::path(testsupport::contentDir()) /
+                                             "animations/common/x1/exclamation_animated_vanim.json");
+    std::ofstream(pack, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    start("level", "1");
+    enter(LocationType::MAP);
+    const auto view = open();
+    platform::display::DisplayObjectContainer* icons = view->iconsPanel();
+    ASSERT_NE(icons, nullptr);
+    platform::render::HeadlessSurface surface(1334, 750);
+    for (const char* badged : {"collections", "gifts", "marathon", "puzzles"}) {
+        const std::string name = badged;
+        SCOPED_TRACE(name);
+        auto* badge = dynamic_cast<AnimatedWindowView*>(icons->getChildByName(name + "_exclamation"));
+        ASSERT_NE(badge, nullptr);
+        ASSERT_TRUE(until([&] { return badge->movie() != nullptr; }));
+        const auto drawn = testsupport::drawnBox(display, surface, *badge);
+        ASSERT_FALSE(drawn.empty());
+        const testsupport::PixelBox middle{(drawn.left + drawn.right) / 2, (drawn.top + drawn.bottom) / 2,
+                                           (drawn.left + drawn.right) / 2 + 1,
+                                           (drawn.top + drawn.bottom) / 2 + 1};
+        for (const auto& child : icons->children()) {
+            if (dynamic_cast<AnimatedWindowView*>(child.get()) || !child->visible()) continue;
+            const auto icon = testsupport::drawnBox(display, surface, *child);
+            EXPECT_EQ(middle.inside(icon), child->name() == name)
+                << "the badge draws " << drawn << ", " << child->name() << " " << icon;
+        }
+    }
 }

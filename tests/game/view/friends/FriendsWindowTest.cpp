@@ -19,6 +19,8 @@
 #include "game/view/windows/friends/FriendsCardView.h"
 #include "game/view/windows/friends/FriendsWindowMediator.h"
 #include "game/view/windows/friends/FriendsWindowView.h"
+#include "platform/render/HeadlessSurface.h"
+#include "platform/render/PixelCheck.h"
 #include "support/ContentDir.h"
 
 using namespace game;
@@ -152,4 +154,28 @@ TEST_F(FriendsWindowTest, WithoutGameFriendsTheWindowOffersTheInvitesOrTheConnec
     auto* tabs = dynamic_cast<DisplayObjectContainer*>(findByName(*window, "tab_panel"));
     ASSERT_NE(tabs, nullptr);
     EXPECT_FALSE(button(*tabs, "btn_invite")->visible());
+}
+
+// The tab on show is drawn in its selected picture, the others at rest; a switch moves the
+// look with it. The pixels read lie in each tab's upper left, clear of its caption.
+TEST_F(FriendsWindowTest, TheSelectedTabIsDrawnSelected) {
+    constexpr rendertest::Pixel AT_REST{0x8e, 0x6e, 0x4e, 255}, SELECTED{0xc9, 0xa8, 0x78, 255};
+    start(3);
+    open();
+    advance(1);
+    auto* tabs = dynamic_cast<DisplayObjectContainer*>(findByName(*window, "tab_panel"));
+    ASSERT_NE(tabs, nullptr);
+    platform::render::HeadlessSurface surface(1334, 750);
+    const auto drawn = [&](const char* tab) {
+        const auto at = button(*tabs, tab)->localToGlobal({20, 8});
+        display.render(surface.painter());
+        return rendertest::pixelAt(surface.painter(), static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    EXPECT_TRUE(rendertest::near(drawn("btn_friend"), SELECTED, 8));
+    EXPECT_TRUE(rendertest::near(drawn("btn_guest"), AT_REST, 8));
+
+    UIButton* guests = button(*tabs, "btn_guest");
+    guests->onClick().dispatch(guests);
+    EXPECT_TRUE(rendertest::near(drawn("btn_guest"), SELECTED, 8));
+    EXPECT_TRUE(rendertest::near(drawn("btn_friend"), AT_REST, 8));
 }

@@ -92,9 +92,13 @@ void NavigationPanelMediator::completed() {
         badge->setName(std::string(name) + "_exclamation");
         badge->setVisible(false);
         badge->setTouchable(false);
-        if (const DisplayObject* icon = _view->icon(name)) {
-            badge->setX(icon->x() - BADGE_OFFSET);
-            badge->setY(icon->y() - BADGE_OFFSET);
+        // The badge's picture is centred on its origin; the icons are pictures whose origin
+        // is their top-left corner. Measured from the icon's centre, the badge sits over the
+        // icon's upper left corner, never beside it over the neighbour.
+        if (DisplayObject* icon = _view->icon(name)) {
+            const auto box = icon->getBounds(icons);
+            badge->setX(box.x + box.width / 2 - BADGE_OFFSET);
+            badge->setY(box.y + box.height / 2 - BADGE_OFFSET);
         }
         icons->addChild(badge);
         _badges.push_back(std::move(badge));
