@@ -79,10 +79,7 @@ void BM_InterviewFrame(benchmark::State& state) {
     bottom->setY(670);
     back->addChild(top);
     back->addChild(bottom);
-    // As the interview's view keeps it: blurred once, the back does not move.
-    const auto blur = std::make_shared<pd::BlurFilter>(1, 1, 1);
-    blur->cache();
-    back->setFilter(blur);
+    back->setFilter(std::make_shared<pd::BlurFilter>(1, 1, 1));
     fixture.display.stage().addChild(back);
 
     const auto clip = library->createClip("control_interview");

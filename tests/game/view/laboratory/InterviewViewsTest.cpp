@@ -41,7 +41,6 @@
 #include "game/view/laboratory/interview/InterviewWindowView.h"
 #include "game/view/utils/ViewPortRoot.h"
 #include "game/view/windows/WindowFixture.h"
-#include "platform/display/FragmentFilter.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/render/HeadlessSurface.h"
@@ -384,16 +383,6 @@ TEST_F(InterviewViewTest, StepsThroughTheLinesAndEndsOnceAfterTheLast) {
     press(*view, "btn_skip");
     advance(1);
     EXPECT_EQ(ends, 1);
-    display.stage().removeChild(view.get());
-}
-
-// The blurred back (backdrop and frame panels) does not move while the interview runs: its
-// blur is made once and kept, not run over the whole screen every frame.
-TEST_F(InterviewViewTest, TheBlurredBackIsMadeOnceAndKept) {
-    const auto view = run({{"inspector_vera", "a1"}});
-    const auto* back = view->getChildByName("back");
-    ASSERT_TRUE(back && back->filter());
-    EXPECT_TRUE(back->filter()->isCached());
     display.stage().removeChild(view.get());
 }
 

@@ -108,10 +108,7 @@ void InterviewView::setBack(const std::shared_ptr<pd::DisplayObject>& back,
         _shade->setAlpha(NIGHT_ALPHA);
         _backLayer->addChild(_shade);
     }
-    // Nothing in the back moves while the interview runs: it is blurred once and kept.
-    const auto blur = std::make_shared<pd::BlurFilter>(1, 1, 1);
-    blur->cache();
-    _backLayer->setFilter(blur);
+    _backLayer->setFilter(std::make_shared<pd::BlurFilter>(1, 1, 1));
     _ready.dispatch(this);
 }
 
