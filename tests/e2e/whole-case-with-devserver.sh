@@ -73,6 +73,36 @@ fetch_progress "$curl"
 expect_row quest_task case_1:1.3:t1 '"completed":true'
 expect_row quest_task case_1:1.3:t2 '"completed":true'
 expect_row quest case_1:1.3 '"state":"in_progress"'
+
+# Run 3: the apartment, the store and the gifts.
+# Facebook is connected in the run; the server knows the first of the player's demo
+# friends, who has sent two coffees.
+"$curl" -sf -X POST -H 'Content-Type: application/json' \
+    -d '{"friends":[{"auth_key":"1000201","profile":{"level":4,"talent":"money","bonus_rate":20}}]}' \
+    "$url/control/friends" >/dev/null || { echo "the friend was not given to the dev server" >&2; exit 1; }
+"$curl" -sf -X POST -H 'Content-Type: application/json' \
+    -d '{"identifier":"'"$id"'","kind":"gift","entries":[{"type":"gift","item_id":"coffee","amount":2,"sender":"1000201"}]}' \
+    "$url/control/entries" >/dev/null || { echo "the friend's gift was not queued" >&2; exit 1; }
+balance() { row profile me | sed -n 's/.*"'"$1"'":\([0-9]*\).*/\1/p'; }
+coins=$(balance soft_currency) crystals=$(balance hard_currency)
+play 3 2027-01-01T01:00:00Z
+fetch_progress "$curl"
+fetch_case_names "$curl"
+echo "run 3: coins $coins -> $(balance soft_currency), crystals $crystals -> $(balance hard_currency)"
+# The lamp at its first level, showing the worn one; its start paid 150 coins, the coffee 40
+# and the speed-up one crystal. The coffee bought and the two given are drunk as they come.
+expect_row decor lamp '"level":1' '"chosen":0' '"upgrade_start_time":-1'
+expect_cases decor_upgrage_started:1 decor_speed_up:1 item_buyed:1 gift_charge:1 gift_sent:1
+expect_row profile me "\"soft_currency\":$((coins - 190))" "\"hard_currency\":$((crystals - 1))"
+tr -d ' \n' <cases | grep -qF '"@type":"item_buyed","item_id":"coffee"' ||
+    { echo "no coffee was bought:" >&2; cat cases >&2; exit 1; }
+"$curl" -sf "$url/control/requests?path=/api/users.sendGift" >sends || { echo "no requests" >&2; exit 1; }
+for type in thank gift; do
+    [ "$(grep -o "auth_key=1000201&type=$type&" sends | wc -l)" = 1 ] ||
+        { echo "not one $type to the friend:" >&2; cat sends >&2; exit 1; }
+done
+expect_clean_run "$curl"
+
 expect_clean_run "$curl"
 echo "the road: $frames frames ($((frames / 60)) s of game time at 60 frames a second), $(($(date +%s) - started)) s of wall time"
 exit 0

@@ -272,6 +272,9 @@ ApiAnswer GameApi::sessionInit(const ApiCall& call, const Fault* fault, int64_t 
     }
     // Progress put in place by the control API wins over the device's at this start.
     if (_store.takeProgressReload(account)) reload = true;
+    // A gift the last session was given but did not take (the game closed, or restarted,
+    // before it) waits in no list on the device: it is delivered again.
+    _store.redeliverUncharged(account, "gift");
     const std::string token = Secrets::token();
     _store.setSession(account, Secrets::hash(token), deviceInfo.dump(), friends.dump(), nowMs);
     _store.touch(account, nowMs);

@@ -433,6 +433,13 @@ json ServerStore::uncharged(int64_t accountId, const std::string& kind) {
     return out;
 }
 
+void ServerStore::redeliverUncharged(int64_t accountId, const std::string& kind) {
+    _db.prepare("UPDATE entries SET delivered = 0 WHERE account_id = ? AND kind = ? AND charged = 0")
+        .bind(1, accountId)
+        .bind(2, kind)
+        .run();
+}
+
 void ServerStore::markCharged(int64_t accountId, const std::string& kind, const std::string& pk) {
     _db.prepare("UPDATE entries SET charged = 1, delivered = 1 WHERE account_id = ? AND kind = ? AND pk = ?")
         .bind(1, accountId)

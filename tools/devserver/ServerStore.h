@@ -97,6 +97,8 @@ public:
     nlohmann::json takeUndelivered(int64_t accountId);
     // Entries of a kind that are not yet charged, now marked delivered.
     nlohmann::json uncharged(int64_t accountId, const std::string& kind);
+    // Entries of a kind delivered but not yet charged go out again with the next change poll.
+    void redeliverUncharged(int64_t accountId, const std::string& kind);
     void markCharged(int64_t accountId, const std::string& kind, const std::string& pk);
 
     std::optional<int64_t> purchaseOwner(const std::string& transactionId);

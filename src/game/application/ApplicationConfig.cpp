@@ -32,6 +32,7 @@
 #include "game/command/store/ApplyPurchase.h"
 #include "game/command/store/PurchaseFail.h"
 #include "game/command/store/StandartBuyItem.h"
+#include "game/command/tutorial/ShowTutorialOnTaskBegun.h"
 #include "game/command/user/ChangeLevel.h"
 #include "game/command/user/InitUserProfile.h"
 #include "game/command/user/OpenLevelUpWindow.h"
@@ -437,6 +438,8 @@ void ApplicationConfig::mapCommands() {
     _commandMap->map<NtfPlayRoomSkillLevelUp, ShowLocationLevelWindow>();
     // The enter window of a mini-game's room opens it on the mini-game screen.
     _commandMap->map<NtfMinigameOpen, OpenMinigame>();
+    // A quest task going into work: the tutorials' answer to it.
+    _commandMap->map<NtfQuestTaskBegun, ShowTutorialOnTaskBegun>();
 }
 
 void ApplicationConfig::mapMediators() {

@@ -166,9 +166,9 @@ public:
     ApplicationConfig(const ApplicationConfig&) = delete;
     ApplicationConfig& operator=(const ApplicationConfig&) = delete;
 
-    // Notifications that their commands make shared instances; mapped as singletons here
-    // until those commands exist, so that senders and listeners already share one.
-    using AwaitingCommands = TypeList<NtfQuestTaskBegun, NtfMinigameOpen>;
+    // Notifications that only their commands make shared instances, mapped as singletons
+    // here while a command of theirs is not mapped yet: none now, every one has its command.
+    using AwaitingCommands = TypeList<>;
 
     void inject(platform::mvc::Injector& in);
     void configure();

@@ -79,6 +79,9 @@ int Launcher::run() {
         stage.render(host->painter());
         host->present();
     });
+    // A window switches full screen itself; headless, the stage keeps the state.
+    auto* const window = dynamic_cast<render::SdlWindow*>(host.get());
+    if (window) stage.setFullScreenHandler([window](bool value) { return window->setFullScreen(value); });
     // A window's text entry is SDL's; headless, typed text comes from the script.
     StageControlsInput controlsInput(stage, _options.headless
                                                 ? std::make_shared<controls::TextInputHost>()
@@ -132,6 +135,8 @@ int Launcher::run() {
             else
                 stage.handleInput(event);
         }
+        // The window manager may have switched full screen.
+        if (window) stage.reportFullScreen(window->fullScreen());
     });
 
     std::unique_ptr<display::ScriptPlayer> script;

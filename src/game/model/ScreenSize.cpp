@@ -1,7 +1,9 @@
 #include "game/model/ScreenSize.h"
 
 #include "game/notify/NtfScreenResized.h"
+#include "game/utils/FillIfMapped.h"
 #include "platform/display/DisplayList.h"
+#include "platform/display/NativeStage.h"
 
 namespace game {
 
@@ -9,6 +11,7 @@ using platform::core::Value;
 
 void ScreenSize::inject(platform::mvc::Injector& in) {
     in.fill(_ntfScreenResized, _displayList);
+    fillIfMapped(in, _nativeStage);
     // The view port is the stage's size when the context is built.
     _width = _displayList->stage().stageWidth();
     _height = _displayList->stage().stageHeight();
@@ -19,11 +22,25 @@ void ScreenSize::register_() {
     _resizeListener = _displayList->stage().addEventListener<platform::display::ResizeEvent>(
         platform::display::Event::RESIZE,
         [this](platform::display::ResizeEvent& event) { resize(event.width(), event.height()); });
+    if (_nativeStage)
+        _fullScreenListener = _nativeStage->addScopedEventListener(
+            platform::display::NativeStage::FULL_SCREEN_CHANGE, [this](platform::display::Event&) {
+                _propertyChanged.dispatch(this, "fullscreenMode", Value(_nativeStage->fullScreen()));
+            });
 }
 
 void ScreenSize::remove() {
     if (_resizeListener) _displayList->stage().removeEventListener(_resizeListener);
     _resizeListener = 0;
+    _fullScreenListener.reset();
+}
+
+bool ScreenSize::fullscreenMode() const {
+    return _nativeStage && _nativeStage->fullScreen();
+}
+
+void ScreenSize::setFullscreenMode(bool value) {
+    if (_nativeStage) _nativeStage->setFullScreen(value);
 }
 
 void ScreenSize::resize(int width, int height) {

@@ -12,7 +12,8 @@
 
 namespace platform::display {
 class DisplayList;
-}
+class NativeStage;
+}  // namespace platform::display
 
 namespace game {
 
@@ -21,6 +22,8 @@ class NtfScreenResized;
 // The current screen size against the design size the layouts are drawn for, and the
 // interface scale between them. Follows the stage's resizes: announces the new size as
 // properties, then dispatches NtfScreenResized with itself. It never resizes the stage.
+// It also switches the native stage to full screen and back, and announces the property
+// "fullscreenMode" whenever the native stage reports a switch.
 class ScreenSize : public IService,
                    public INotifyPropertyChanged,
                    public std::enable_shared_from_this<ScreenSize> {
@@ -43,6 +46,11 @@ public:
     int uiHeight() const { return _height; }
     Size uiSize() const { return Size(_width, _height); }
 
+    // Whether the native stage shows full screen (never without one).
+    bool fullscreenMode() const;
+    // True puts the native stage into full screen, false back.
+    void setFullscreenMode(bool value);
+
     PropertyChangedSignal& propertyChangedSignal() override { return _propertyChanged; }
 
     // The stage's new size.
@@ -55,6 +63,8 @@ private:
     int _height = 0;
     std::optional<ScreenScale> _uiScale;
     platform::display::EventDispatcher::ListenerId _resizeListener = 0;
+    std::shared_ptr<platform::display::NativeStage> _nativeStage;
+    platform::display::ScopedEventListener _fullScreenListener;
     PropertyChangedSignal _propertyChanged;
 };
 

@@ -21,6 +21,12 @@ CollisionUtils::PixelMask CollisionUtils::getPixelMaskFromImage(const Image& ima
     return mask;
 }
 
+CollisionUtils::PixelMask CollisionUtils::getPixelMaskFromBitMap(const Bitmap& bitmap) {
+    auto mask = std::make_shared<Image>(bitmap.texture());
+    mask->setPixelHitArea(std::make_shared<PixelHitArea>(bitmap.bitmapData()));
+    return mask;
+}
+
 CollisionUtils::PixelMask CollisionUtils::getPixelMaskFromBitMapData(const BitmapData& bitMapData) {
     auto mask = std::make_shared<Image>(Texture::fromBitmapData(bitMapData));
     mask->setPixelHitArea(std::make_shared<PixelHitArea>(bitMapData));
@@ -39,6 +45,10 @@ std::shared_ptr<DisplayObject> CollisionUtils::hitTestTexture(const std::shared_
 
 std::shared_ptr<DisplayObject> CollisionUtils::hitTestImage(const Image& image, Point point) {
     return hit(getPixelMaskFromImage(image), point);
+}
+
+std::shared_ptr<DisplayObject> CollisionUtils::hitTestBitMap(const Bitmap& bitmap, Point point) {
+    return hit(getPixelMaskFromBitMap(bitmap), point);
 }
 
 std::shared_ptr<DisplayObject> CollisionUtils::hitTestBitMapData(const BitmapData& bitMapData, Point point) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Image.h"
@@ -20,12 +21,16 @@ public:
     static PixelMask getPixelMaskFromTexture(const std::shared_ptr<platform::display::Texture>& texture);
     // The image's picture at the image's own size.
     static PixelMask getPixelMaskFromImage(const platform::display::Image& image);
+    // The bitmap's own pixels and texture.
+    static PixelMask getPixelMaskFromBitMap(const platform::display::Bitmap& bitmap);
     static PixelMask getPixelMaskFromBitMapData(const platform::display::BitmapData& bitMapData);
 
     static std::shared_ptr<platform::display::DisplayObject> hitTestTexture(
         const std::shared_ptr<platform::display::Texture>& texture, platform::display::Point point);
     static std::shared_ptr<platform::display::DisplayObject> hitTestImage(
         const platform::display::Image& image, platform::display::Point point);
+    static std::shared_ptr<platform::display::DisplayObject> hitTestBitMap(
+        const platform::display::Bitmap& bitmap, platform::display::Point point);
     static std::shared_ptr<platform::display::DisplayObject> hitTestBitMapData(
         const platform::display::BitmapData& bitMapData, platform::display::Point point);
 

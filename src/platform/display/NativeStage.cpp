@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "platform/core/Error.h"
+#include "platform/core/Log.h"
 #include "platform/display/Geometry.h"
 
 namespace platform::display {
@@ -21,6 +22,22 @@ void NativeStage::changeOrientation(const std::string& orientation) {
     if (orientation == _orientation) return;
     dispatchEventWith(ORIENTATION_CHANGING, false, orientation);
     _orientation = orientation;
+}
+
+void NativeStage::setFullScreen(bool value) {
+    if (value == _fullScreen) return;
+    if (_fullScreenHandler && !_fullScreenHandler(value)) {
+        core::Log::warning(std::string("the stage cannot ") +
+                           (value ? "go to full screen" : "leave full screen") + "; it stays as it is");
+        return;
+    }
+    reportFullScreen(value);
+}
+
+void NativeStage::reportFullScreen(bool value) {
+    if (value == _fullScreen) return;
+    _fullScreen = value;
+    dispatchEventWith(FULL_SCREEN_CHANGE, false, value);
 }
 
 void NativeStage::disposeDisplayList() {

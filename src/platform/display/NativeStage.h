@@ -28,6 +28,8 @@ public:
     // The device is about to turn (data: the orientation after the turn, as text); the
     // stage reports the old orientation until its listeners have heard it.
     static constexpr const char* ORIENTATION_CHANGING = "orientationChanging";
+    // The stage went to full screen or back (data: the new state, a bool).
+    static constexpr const char* FULL_SCREEN_CHANGE = "fullScreenChange";
     // The orientations, as the device names them.
     static constexpr const char* DEFAULT = "default";
     static constexpr const char* ROTATED_LEFT = "rotatedLeft";
@@ -64,6 +66,18 @@ public:
     // the orientation it has already is no turn.
     void changeOrientation(const std::string& orientation);
     bool keepAwake() const { return _keepAwake; }
+
+    // Whether the stage shows full screen; false at first.
+    bool fullScreen() const { return _fullScreen; }
+    // Asks for full screen (true) or a window (false). The host makes the change and it
+    // holds once reported; a host that refuses leaves the state as it is. Without a host
+    // (headless) the stage keeps the state itself and reports the change at once.
+    void setFullScreen(bool value);
+    // The host tells the state it shows now (the user may change it outside the game):
+    // FULL_SCREEN_CHANGE when it is a change.
+    void reportFullScreen(bool value);
+    // The host's switch: makes the change and answers whether it was made.
+    void setFullScreenHandler(std::function<bool(bool)> handler) { _fullScreenHandler = std::move(handler); }
 
     // Touch-point input: every finger counts. Without it only the first finger (the
     // mouse) reaches the display lists. On a desktop, display lists made in touch-point
@@ -107,6 +121,8 @@ private:
     bool _landscape = false;
     bool _autoOrients = false;
     bool _keepAwake = false;
+    bool _fullScreen = false;
+    std::function<bool(bool)> _fullScreenHandler;
     std::string _orientation = DEFAULT;
     bool _touchPoints = false;
     bool _emulateSecondFinger = false;

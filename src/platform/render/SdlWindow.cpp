@@ -102,6 +102,18 @@ void SdlWindow::present() {
     SDL_GL_SwapWindow(_window);
 }
 
+bool SdlWindow::setFullScreen(bool value) {
+    if (SDL_SetWindowFullscreen(_window, value ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        core::Log::warning(std::string("window: cannot switch full screen (") + SDL_GetError() + ")");
+        return false;
+    }
+    return true;
+}
+
+bool SdlWindow::fullScreen() const {
+    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
 void SdlWindow::pollEvents(std::vector<runtime::InputEvent>& events) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {

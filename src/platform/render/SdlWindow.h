@@ -29,6 +29,11 @@ public:
     void present() override;
     void pollEvents(std::vector<runtime::InputEvent>& events) override;
 
+    // Full screen on the window's display at the desktop's resolution, or the window back;
+    // answers whether the switch was made. The window manager may switch it too.
+    bool setFullScreen(bool value);
+    bool fullScreen() const;
+
 private:
     void updateGeometry();
     void release();

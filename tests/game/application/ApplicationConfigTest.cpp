@@ -305,9 +305,9 @@ TEST(ApplicationConfig, WithoutAServerTheGameRunsOfflineWithoutARequestLoop) {
     EXPECT_TRUE(game.context().initialized());
 }
 
-// The notification is shared before its command exists; mapping the command later keeps
-// the instance that senders already hold.
-TEST(ApplicationConfig, ACommandMappedLaterToAWaitingNotificationRunsOnTheSharedInstance) {
+// A notification shared through its command: a command mapped later keeps the instance
+// that senders already hold.
+TEST(ApplicationConfig, ACommandMappedLaterToASharedNotificationRunsOnTheSharedInstance) {
     StartedGame game;
     const auto held = game.injector().getInstance<NtfQuestTaskBegun>();
     OpenedRooms::opened = 0;
@@ -838,4 +838,13 @@ TEST(ApplicationConfig, TheFriendsViewsAreMappedInTheGame) {
             << name;
         GameRoot::displayList()->stage().removeChild(view.get());
     }
+}
+
+// A task going into work reaches the tutorials' command in the game, which starts nothing.
+TEST(ApplicationConfig, ATaskGoingIntoWorkReachesTheTutorialsCommand) {
+    StartedGame game;
+    const auto begun = game.injector().getInstance<NtfQuestTaskBegun>();
+    EXPECT_EQ(begun->listenerCount(), 1u);
+    begun->dispatch(nullptr);
+    EXPECT_EQ(game.injector().getInstance<NtfQuestTaskBegun>(), begun);
 }

@@ -224,12 +224,15 @@ TEST(ConfigurationNotifications, EveryNotificationSharedThroughACommandIsSharedA
     for (const auto& names : {RoomConfig::AwaitingCommands::names()})
         awaiting.insert(awaiting.end(), names.begin(), names.end());
     // Mapped to their commands now.
-    const std::vector<std::string> commanded = qualified(
+    std::vector<std::string> commanded = qualified(
         {"NtfWriteProgressToStorage", "NtfCaseSectionStatusChanged", "NtfProfilePrepeared", "NtfInterviewEnd",
          "NtfPreloaderStarted", "NtfResourceCheckStarted", "NtfPreloaderCompleted", "NtfApplyItemEffect",
          "NtfAnimateCollectionCollect", "NtfWordItemsListBoxCreated", "NtfMapRoomOpen", "NtfMapRoomSelected",
          "NtfPlayRoomSuspended", "NtfPlayRoomClickMissed", "NtfStandartBuyItem",
          "NtfDisplayObjectsForShowMeHowObtained", "NtfShowMeHowRequested", "NtfTutorialStepReady"});
+    // The tutorials' answer to a task going into work, and the mini-games' opening.
+    for (const std::string& name : qualified({"NtfQuestTaskBegun", "NtfMinigameOpen"}))
+        commanded.push_back(name);
     std::vector<std::string> shared = awaiting;
     shared.insert(shared.end(), commanded.begin(), commanded.end());
     std::sort(shared.begin(), shared.end());

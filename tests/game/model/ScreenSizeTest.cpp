@@ -7,6 +7,7 @@
 #include "game/model/ScreenSize.h"
 #include "game/notify/NtfScreenResized.h"
 #include "platform/display/DisplayList.h"
+#include "platform/display/NativeStage.h"
 #include "platform/mvc/Injector.h"
 
 using namespace game;
@@ -65,4 +66,33 @@ TEST_F(ScreenSizeTest, AStageResizeAnnouncesTheThreePropertiesBeforeTheNotificat
     heard.clear();
     displayList->stage().setSize(1334, 750);
     EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(ScreenSizeTest, FullScreenIsTheNativeStagesAndEachSwitchItReportsIsAnnounced) {
+    const auto native = std::make_shared<platform::display::NativeStage>(1334, 750, false);
+    in.map<platform::display::NativeStage>().toValue(native);
+    start(1334, 750);
+    size->register_();
+    std::vector<std::string> heard;
+    size->propertyChangedSignal().add(
+        [&](INotifyPropertyChanged*, const std::string& name, const platform::core::Value& v) {
+            heard.push_back(name + "=" + v.toJson());
+        });
+    EXPECT_FALSE(size->fullscreenMode());
+    size->setFullscreenMode(true);
+    EXPECT_TRUE(native->fullScreen());
+    EXPECT_TRUE(size->fullscreenMode());
+    native->reportFullScreen(false);  // switched back outside the game
+    EXPECT_FALSE(size->fullscreenMode());
+    EXPECT_EQ(heard, (std::vector<std::string>{"fullscreenMode=true", "fullscreenMode=false"}));
+    size->remove();
+    native->reportFullScreen(true);
+    EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST_F(ScreenSizeTest, WithoutANativeStageThereIsNoFullScreen) {
+    start(1334, 750);
+    size->register_();
+    size->setFullscreenMode(true);
+    EXPECT_FALSE(size->fullscreenMode());
 }

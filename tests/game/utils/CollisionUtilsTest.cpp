@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 #include "game/utils/AtlasPacker.h"
 #include "game/utils/CollisionUtils.h"
@@ -31,6 +32,8 @@ TEST(CollisionUtils, OnlyOpaquePixelsOfAPictureAreHits) {
     auto texture = Texture::fromBitmapData(bitmap);
     auto image = std::make_shared<Image>(texture);
     image->setScale(3);  // the image's own space is what counts
+    Bitmap picture(std::make_shared<const BitmapData>(bitmap));
+    picture.setScale(0.5f);
     struct Case {
         Point point;
         bool hit;
@@ -43,12 +46,17 @@ TEST(CollisionUtils, OnlyOpaquePixelsOfAPictureAreHits) {
             << c.point.x << "," << c.point.y;
         EXPECT_EQ(CollisionUtils::hitTestImage(*image, c.point) != nullptr, c.hit)
             << c.point.x << "," << c.point.y;
+        EXPECT_EQ(CollisionUtils::hitTestBitMap(picture, c.point) != nullptr, c.hit)
+            << c.point.x << "," << c.point.y;
     }
     // A mask is kept for repeated tests and answers itself.
     auto mask = CollisionUtils::getPixelMaskFromImage(*image);
     EXPECT_EQ(mask->texture(), texture);
     EXPECT_EQ(mask->hitTest({4, 4}), mask.get());
     EXPECT_EQ(mask->hitTest({0, 0}), nullptr);
+    // A bitmap's mask shows the bitmap's own texture.
+    EXPECT_EQ(CollisionUtils::getPixelMaskFromBitMap(picture)->texture(), picture.texture());
+    EXPECT_THROW(Bitmap{nullptr}, std::invalid_argument);
 }
 
 TEST(AtlasPacker, FirstPlaceAndLookAheadWithoutTaking) {

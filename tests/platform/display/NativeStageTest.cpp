@@ -49,3 +49,42 @@ TEST(NativeStage, ATurnIsAnnouncedWithTheNewOrientationWhileTheOldOneStillHolds)
     EXPECT_EQ(heard, (std::vector<std::string>{"default > rotatedRight", "rotatedRight > rotatedLeft"}));
     EXPECT_EQ(native.orientation(), NativeStage::ROTATED_LEFT);
 }
+
+// Each switch is reported once, with the new state; asking for the state it has is no switch.
+TEST(NativeStage, WithoutAHostTheStageKeepsTheFullScreenStateAndReportsEachSwitch) {
+    NativeStage native(200, 100, false);
+    std::vector<bool> heard;
+    const auto listener = native.addScopedEventListener(NativeStage::FULL_SCREEN_CHANGE, [&](Event& event) {
+        heard.push_back(std::any_cast<bool>(event.data()));
+    });
+    EXPECT_FALSE(native.fullScreen());
+    for (const bool value : {false, true, true, false}) native.setFullScreen(value);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(native.fullScreen());
+}
+
+// The host makes the switch: one it refuses changes nothing, and it may switch by itself.
+TEST(NativeStage, AHostsFullScreenSwitchHoldsOnlyWhenItIsMade) {
+    NativeStage native(200, 100, true);
+    bool accept = false;
+    std::vector<bool> asked;
+    native.setFullScreenHandler([&](bool value) {
+        asked.push_back(value);
+        return accept;
+    });
+    std::vector<bool> heard;
+    const auto listener = native.addScopedEventListener(NativeStage::FULL_SCREEN_CHANGE, [&](Event& event) {
+        heard.push_back(std::any_cast<bool>(event.data()));
+    });
+    native.setFullScreen(true);
+    EXPECT_FALSE(native.fullScreen());
+    EXPECT_TRUE(heard.empty());
+    accept = true;
+    native.setFullScreen(true);
+    EXPECT_TRUE(native.fullScreen());
+    native.reportFullScreen(true);
+    native.reportFullScreen(false);  // the window manager took it back
+    EXPECT_EQ(asked, (std::vector<bool>{true, true}));
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(native.fullScreen());
+}

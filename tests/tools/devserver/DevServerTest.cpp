@@ -170,6 +170,39 @@ TEST_F(DevServerFixture, ChangePollIsHeldUntilSomethingIsQueued) {
               json::array());
 }
 
+TEST_F(DevServerFixture, AGiftNotTakenIsDeliveredAgainAtEachSessionStartUntilCharged) {
+    Session s = login();
+    const json keys = server.queueEntries(
+        s.identifier, "gift",
+        json::array({{{"type", "gift"}, {"item_id", "coffee"}, {"amount", 2}, {"sender", "fb-7"}}}));
+    const auto poll = [&] { return get("/api/session.getChanges", auth(s)).body["data"]; };
+    const auto restart = [&] {
+        const Answer started = postJson(
+            "/api/session.init",
+            {{"client_description", ""}, {"device_info", json::object()}, {"friends", json::array()}},
+            auth(s));
+        ASSERT_EQ(started.body["data"]["status"], "captured") << started.text;
+        s.sync = started.body["data"]["synchronization_token"];
+    };
+    ASSERT_EQ(poll()["storage"]["gift"].size(), 1u);
+    EXPECT_TRUE(poll().is_null()) << "delivered once in a session";
+
+    // The device closed before the gift was taken: the next session is given it again.
+    restart();
+    const json again = poll()["storage"]["gift"];
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0]["@pk"], keys[0]);
+    EXPECT_EQ(again[0]["charged"], false);
+
+    const json charged = {{"id", "0"},
+                          {"timestamp", 3},
+                          {"context", {{"@type", "gift_charge"}, {"gift_id", keys[0]}}},
+                          {"actions", {{{"@type", "gift"}, {"@pk", keys[0]}, {"charged", true}}}}};
+    postJson("/api/storage.applyChanges", json::array({charged}), auth(s));
+    restart();
+    EXPECT_TRUE(poll().is_null()) << "a taken gift is not delivered again";
+}
+
 TEST_F(DevServerFixture, GiftsReachTheFriendAndFriendsAreRead) {
     const Session sender = login();
     get("/api/account.connectTo?auth_key=vk-1&sign=t&platform=vk", auth(sender, false));

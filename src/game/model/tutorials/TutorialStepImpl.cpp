@@ -39,7 +39,9 @@ void TutorialStepImpl::inject(platform::mvc::Injector& in) {
     _injector = &in;
     in.fill(_ntfReady, _ntfRequest, _ntfDeactivate, _screen);
     fillIfMapped(in, _windows);
-    fillIfMapped(in, _layer);
+    std::shared_ptr<ITutorialLayer> layer;
+    fillIfMapped(in, layer);
+    _layer = layer;
     fillIfMapped(in, _ntfRoomClosed);
 }
 
@@ -114,7 +116,7 @@ void TutorialStepImpl::manualRun() {
 
 void TutorialStepImpl::onDeactivate() {
     _inAction = false;
-    if (_layer) _layer->clearAll();
+    if (const auto layer = _layer.lock()) layer->clearAll();
 }
 
 void TutorialStepImpl::stopListening() {

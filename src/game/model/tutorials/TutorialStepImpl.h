@@ -82,7 +82,9 @@ private:
     std::shared_ptr<NtfPlayRoomClosed> _ntfRoomClosed;
     std::shared_ptr<CurrentScreen> _screen;
     std::shared_ptr<WindowsList> _windows;
-    std::shared_ptr<ITutorialLayer> _layer;
+    // The layer shows this step's view, which holds the step: held weakly, or the two would
+    // keep each other (and the whole run with them) after the run's end.
+    std::weak_ptr<ITutorialLayer> _layer;
     platform::mvc::ScopedConnection _conditionDone;
     platform::mvc::ScopedConnection _requested;
     platform::mvc::ScopedConnection _deactivated;

@@ -13,6 +13,7 @@
 #include "game/model/screens/LocationType.h"
 #include "game/model/tutorials/ConditionBase.h"
 #include "game/model/tutorials/ConditionStack.h"
+#include "game/model/tutorials/ITutorialLayer.h"
 #include "game/model/tutorials/TutorialControllerImpl.h"
 #include "game/model/tutorials/TutorialImpl.h"
 #include "game/model/tutorials/TutorialStepImpl.h"
@@ -302,6 +303,48 @@ TEST_F(TutorialTest, StepsComeUpWhenTheirPlaceIsCurrent) {
     EXPECT_EQ(ready, (std::vector<std::string>{"on_window_1"}));
     EXPECT_TRUE(controller().isActiveTarget("w"));
     EXPECT_TRUE(controller().isActiveTarget("b")) << "both running tutorials answer";
+}
+
+namespace {
+
+// A layer that keeps the step it shows, as the effects layer keeps it through the step's view.
+struct HoldingLayer final : ITutorialLayer {
+    std::shared_ptr<TutorialStep> shown;
+    int cleared = 0;
+    void clearAll() override {
+        ++cleared;
+        shown.reset();
+    }
+    void openDialog(std::vector<DialogLine>, std::string, std::function<void()>) override {}
+};
+
+}  // namespace
+
+// The layer shows a step that holds the layer: it is still cleared by the step's
+// deactivation, and the two go when the run lets go of them (a step shown at the run's
+// end once kept the layer, and with it the whole run, alive).
+TEST_F(TutorialTest, AShownStepClearsItsLayerAndDoesNotKeepItAlive) {
+    auto layer = std::make_shared<HoldingLayer>();
+    in.map<ITutorialLayer>().toValue(std::static_pointer_cast<ITutorialLayer>(layer));
+    listening.push_back(in.getInstance<NtfTutorialStepReady>()->add(
+        [shownOn = std::weak_ptr<HoldingLayer>(layer)](const std::shared_ptr<TutorialStep>& step) {
+            if (const auto held = shownOn.lock()) held->shown = step;
+        }));
+    begin();
+    enterMap();
+    ASSERT_NE(layer->shown, nullptr);
+    in.getInstance<NtfDeactivateStep>()->dispatch();
+    EXPECT_EQ(layer->cleared, 1);
+    EXPECT_EQ(layer->shown, nullptr);
+
+    request();
+    ASSERT_NE(layer->shown, nullptr) << "shown again";
+    const std::weak_ptr<HoldingLayer> left = layer;
+    controller().remove();
+    in.unmap<TutorialController>();
+    in.unmap<ITutorialLayer>();
+    layer.reset();
+    EXPECT_TRUE(left.expired()) << "the shown step keeps its layer";
 }
 
 // A search without ids completes at the next found item; with two ids any two found items
