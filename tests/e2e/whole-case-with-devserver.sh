@@ -1,21 +1,27 @@
 #!/bin/sh
-# The first case's road from a new player's first start, in runs over one storage folder
-# against one loopback dev server; each run is a separate start that reads its progress
-# back from the storage folder and the server, half an hour of game time after the one
-# before.
+# The first case's road from a new player's first start to the second case, in runs over
+# one storage folder against one loopback dev server; each run is a separate start that
+# reads its progress back from the storage folder and the server, half an hour of game
+# time after the one before.
 #   whole-case-with-devserver.sh DEVSERVER KESTROVA CURL ASSETS WORK SCRIPTS
-# SCRIPTS holds whole-case-1.txt and whole-case-2.txt. Run 1 is played with the four
-# shells, a salt and a fan claimed for the account at its login. After each run the
-# server's progress is checked; at the end its error reports must be empty and no run's
-# error output may name a missing file or text key. Every screenshot the scripts take
-# must be there and not the black frame. The road's game and wall time are printed at
-# its end.
+# SCRIPTS holds whole-case-N.txt for each run. Run 1 is played with the four shells, a
+# salt and a fan claimed for the account at its login. Run 4 is played with the server
+# down (its address unreachable, as a device without a connection finds it); run 5,
+# online again on the same address and the same server state, must bring its progress to
+# the server once and in order. After each run the server's progress is checked; at the
+# end its error reports must be empty and no run's error output may name a missing file
+# or text key. Every screenshot the scripts take must be there and not the black frame.
+# The road's game and wall time are printed at its end.
 set -u
 devserver=$1 kestrova=$2 curl=$3 assets=$4 work=$5 scripts=$6
 
+# Run 4 plays offline; "no" plays it online like the others.
+offline_run_4=yes
+
 rm -rf "$work" && mkdir -p "$work" || exit 1
 . "$(dirname "$0")/devserver.sh"
-start_devserver "$devserver" "$work" --assets "$assets"
+start_devserver "$devserver" "$work" --assets "$assets" --db "$work/server.db"
+port=${url##*:}
 cd "$work" || exit 1
 started=$(date +%s)
 frames=0
@@ -36,7 +42,16 @@ finish_run() {
     _frames=$(sed -n 's/.*kestrova: stopped after \([0-9]*\) frames.*/\1/p' err | tail -n 1)
     frames=$((frames + ${_frames:-0}))
     for _picture in $(sed -n 's/^screenshot //p' "$scripts/whole-case-$1.txt"); do
-        require_pictures "$kestrova" "$_picture"
+        # The black frame is made by the first check and compared with by the others.
+        if [ -s black.png ]; then
+            [ -s "$_picture" ] || { echo "no screenshot $_picture" >&2; exit 1; }
+            if cmp -s black.png "$_picture"; then
+                echo "$_picture is an all-black frame" >&2
+                exit 1
+            fi
+        else
+            require_pictures "$kestrova" "$_picture"
+        fi
     done
 }
 
@@ -45,6 +60,21 @@ finish_run() {
 play() {
     run_game "$kestrova" "$work/storage" "$scripts/whole-case-$1.txt" --clock-start "$2" >out 2>err
     finish_run "$1" "$(status_past_tracer_crash $?)"
+}
+
+# The account's case ids as the server received them, one a line, in ids; the cases'
+# contexts, one a line, in contexts.
+fetch_cases() {
+    "$curl" -sf "$url/control/cases?identifier=$id" >cases || { echo "no cases" >&2; exit 1; }
+    grep -o '"id":"[0-9]*","timestamp"' cases | sed 's/"id":"\([0-9]*\)".*/\1/' >ids
+    tr -d ' \n' <cases | grep -o '"context":{[^}]*}' >contexts
+}
+# The number of cases whose context holds each TEXT.
+#   count_cases TEXT...
+count_cases() {
+    _matching=$(cat contexts)
+    for _text in "$@"; do _matching=$(printf '%s\n' "$_matching" | grep -F "$_text"); done
+    printf '%s' "$_matching" | grep -c .
 }
 
 # Run 1: the tutorial, quests 1.1 and 1.2, the interview, the phone chat, the login reward.
@@ -103,6 +133,54 @@ for type in thank gift; do
 done
 expect_clean_run "$curl"
 
+# Run 4: the exchange trade, the hexagon game twice (the first on another picture uses up
+# the task's attempt), the festival's side quest and quest 1.3 claimed.
+fetch_progress "$curl"
+cp progress progress-before-4
+fetch_cases
+cp ids ids-before-4
+trades=$(count_cases '"@type":"snetchen_exchange"')
+if [ "$offline_run_4" = yes ]; then
+    kill "$server" && wait "$server" 2>/dev/null
+    play 4 2027-01-01T01:30:00Z
+    grep -q "web: .*127.0.0.1:$port/api/.* failed" err || { echo "run 4 reached the server" >&2; exit 1; }
+    start_devserver "$devserver" "$work" --assets "$assets" --db "$work/server.db" --port "$port"
+    fetch_progress "$curl"
+    cmp -s progress progress-before-4 || { echo "the server's progress moved while it was down" >&2; exit 1; }
+else
+    play 4 2027-01-01T01:30:00Z
+fi
+
+# Run 5, online: what run 4 did reaches the server first; the laboratory's tide chart and
+# the craft bench's kit (quest 1.4), the case's newspaper page, the after-case video and
+# the second case's first quest with its interview.
+play 5 2027-01-01T02:00:00Z
+fetch_cases
+[ -z "$(sort ids | uniq -d)" ] || { echo "the server holds a case id twice:" >&2; sort ids | uniq -d >&2; exit 1; }
+sort -n ids | cmp -s - ids || { echo "the server received the cases out of order:" >&2; cat ids >&2; exit 1; }
+head -n "$(wc -l <ids-before-4)" ids | cmp -s - ids-before-4 || { echo "the cases from before run 4 changed" >&2; exit 1; }
+[ "$(count_cases '"@type":"snetchen_exchange"')" = $((trades + 1)) ] ||
+    { echo "not one exchange case of run 4:" >&2; cat contexts >&2; exit 1; }
+[ "$(count_cases '"@type":"quest_complete"' '"quest_id":"1.3"')" = 1 ] ||
+    { echo "not one completion case of quest 1.3:" >&2; cat contexts >&2; exit 1; }
+fetch_progress "$curl"
+expect_row quest case_1:1.3 '"state":"completed"'
+expect_row quest_task case_1:1.3:t3 '"completed":true'
+expect_row quest_task case_1:1.3:t4 '"completed":true'
+for place in harbour_lab craft_harbour; do expect_row location "case_1:$place" '"active":true'; done
+expect_row quest_task case_1:1.4:t1 '"completed":true'
+expect_row quest_task case_1:1.4:t2 '"completed":true'
+expect_row quest case_1:1.4 '"state":"completed"'
+expect_row item tide_chart '"amount":1'
+expect_row item research_lens '"amount":1'
+expect_row case case_1 '"state":"completed"'
+expect_row case case_2 '"state":"active"'
+expect_row quest case_2:2.1 '"state":"in_progress"'
+
+# Run 6: the second case on the map; the harbour puzzle from the album.
+play 6 2027-01-01T02:30:00Z
+fetch_progress "$curl"
+expect_row case case_2 '"state":"active"'
 expect_clean_run "$curl"
 echo "the road: $frames frames ($((frames / 60)) s of game time at 60 frames a second), $(($(date +%s) - started)) s of wall time"
 exit 0

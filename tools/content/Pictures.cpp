@@ -296,6 +296,7 @@ std::vector<Pictures::Recipe> Pictures::taskPictures() {
         {"icons/warehouse_pin.png", objectBadge("#8a3a2a", "crate")},
         {"icons/lighthouse_pin.png", objectBadge("#1d2a4a", "lighthouse")},
         {"icons/harbour_lab_pin.png", iconBadge("#2f8a5a", "flask")},
+        {"icons/craft_harbour_pin.png", iconBadge("#8a5a2a", "wrench")},
         {"icons/dome_pin.png", objectBadge("#3a2a6a", "telescope")},
         {"icons/archive_pin.png", objectBadge("#6a4a2a", "books")},
         {"icons/mode_night.png", iconBadge("#2c3e70", "moon", "#f7dc6f")},
@@ -321,6 +322,9 @@ std::vector<Pictures::Recipe> Pictures::taskPictures() {
         {"loca_previews/craft_harbour.png", preview("craft_harbour")},
         {"chars_previews/astronomer_ilya.png", characterPreview("astronomer_ilya", "#3a4a7a")},
         {"chars_previews/inspector_vera.png", characterPreview("inspector_vera", "#8a5a3a")},
+        // An exchange task's icon and preview in the quest window show the stall's keeper.
+        {"snetchens/dockmaster_oleg.png", characterPreview("dockmaster_oleg", "#168a7a")},
+        {"snetchens/dockmaster_oleg_prev.png", characterPreview("dockmaster_oleg", "#2f6a9a")},
     };
 }
 
@@ -548,6 +552,10 @@ std::vector<Pictures::Recipe> Pictures::appPictures() {
         {"items/puzzle_pieces.png", iconBadge("#8e44ad", "puzzle-piece")},
         {"cross.png", cross},
         {"no_anomaly.png", iconBadge("#5a3a72", "ban")},
+        // A laboratory task's preview in the quest window: its laboratory.
+        {"crafters/harbour_lab_prev.png", iconBadge("#2f8a5a", "flask", "#e8f8e0")},
+        {"crafters/craft_harbour_prev.png", iconBadge("#8a5a2a", "wrench", "#f4e2c0")},
+        {"crafters/observatory_lab_prev.png", objectBadge("#4a3a8a", "telescope")},
         // The comfort window's picture of the apartment.
         {"player_room_preview.png",
          texture(280, 180,

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -229,4 +230,47 @@ TEST(Pictures, TaskTilesPinsItemsAndBuffsShowPicturesNotLetters) {
             }
         }
     }
+}
+
+// The quest window shows a task of the demo story by its pictures: an exchange task by
+// its keeper ("common/snetchens/<name>.png" as its icon, "<name>_prev.png" as its
+// preview), a laboratory task by its laboratory ("app:/common/crafters/<room>_prev.png";
+// a research task's icon is its laboratory's pin, "common/icons/<room>_pin.png"). Every
+// such picture is drawn.
+TEST(Pictures, EveryExchangeAndLaboratoryTaskOfTheStoryHasItsPictures) {
+    std::set<std::string> pack, app;
+    for (const Pictures::Recipe& r : Pictures::taskPictures()) pack.insert(r.file);
+    for (const Pictures::Recipe& r : Pictures::appPictures()) app.insert(r.file);
+    int tasks = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(KESTROVA_SOURCE_DIR) /
+                                                                 "content/project")) {
+        const auto file = entry.path() / "_project.json";
+        if (!std::filesystem::exists(file)) continue;
+        std::ifstream in(file);
+        const json project = json::parse(in);
+        const std::function<void(const json&)> visit = [&](const json& node) {
+            if (node.is_object()) {
+                const std::string type = node.value("type", "");
+                if (type == "snetchen" && node.contains("snetchenName")) {
+                    ++tasks;
+                    const std::string name = node["snetchenName"].get<std::string>();
+                    EXPECT_TRUE(pack.count("snetchens/" + name + ".png")) << file << ": " << name;
+                    EXPECT_TRUE(pack.count("snetchens/" + name + "_prev.png")) << file << ": " << name;
+                }
+                if ((type == "research" || type == "craft") && node.contains("target")) {
+                    ++tasks;
+                    const std::string room = node.value("roomID", "");
+                    EXPECT_TRUE(app.count("crafters/" + room + "_prev.png")) << file << ": " << room;
+                    if (type == "research") {
+                        EXPECT_TRUE(pack.count("icons/" + room + "_pin.png")) << file << ": " << room;
+                    }
+                }
+                for (const auto& [key, value] : node.items()) visit(value);
+            } else if (node.is_array()) {
+                for (const auto& value : node) visit(value);
+            }
+        };
+        visit(project);
+    }
+    EXPECT_GT(tasks, 0);
 }

@@ -391,6 +391,11 @@ TEST_F(DemoProject, EveryLanguageCarriesEveryKeyTheRecordsName) {
     for (const auto& decor : all<DecorAsset>(*common->decorAssetList()))
         for (const auto& level : decor->upgrages())
             keys.insert("decor/" + *decor->id() + "/level_" + *level->id());
+    // The restart windows: after an account is connected, and when the first case's end
+    // needs the packs a first start left for later.
+    for (const char* window : {"confirm_restart", "need_deferred_assets"})
+        for (const char* part : {"title", "message"})
+            keys.insert(std::string("confirw_window/") + window + "/" + part);
 
     for (const char* language : {"ru", "en", "fr", "de"}) {
         std::set<std::string> present;
@@ -450,4 +455,22 @@ TEST_F(DemoProject, EveryCharacterHasADrawnPack) {
             EXPECT_TRUE(fs::exists(fs::path(description).replace_extension(".json")))
                 << id << ": " << *character->id() << " has no pack description for " << source;
         }
+}
+
+// An interview's backdrop is a drawn pack of the interviews' folder: one that is not
+// there leaves the interview on black and reports a load error.
+TEST_F(DemoProject, EveryInterviewsBackdropHasADrawnPack) {
+    std::vector<std::shared_ptr<InterviewAssetList>> interviews = {common->interviewAssetList()};
+    for (const auto& [id, c] : cases) interviews.push_back(c->interviewAssetList());
+    int backdrops = 0;
+    for (const auto& list : interviews)
+        for (const auto& interview : all<InterviewAsset>(*list)) {
+            const auto& background = interview->background();
+            if (!background || background->empty()) continue;
+            ++backdrops;
+            const fs::path description =
+                fs::path(CONTENT / "animations" / "storage" / *background).replace_extension(".json");
+            EXPECT_TRUE(fs::exists(description)) << *interview->id() << ": no " << description;
+        }
+    EXPECT_GT(backdrops, 3);
 }
