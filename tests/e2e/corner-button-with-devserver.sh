@@ -4,8 +4,8 @@
 #   corner-button-with-devserver.sh DEVSERVER KESTROVA CURL ASSETS WORK SCRIPT
 # The four shells, a salt and a fan (the collection's activators) are claimed for the
 # account at its login. The run must end with status 0 and leave locked.png,
-# mode-hint.png (the heroine's room-mode hint), dialog.png (her package dialog) and
-# corner.png; afterwards the server holds quest 1.2 completed, the arrival interview
+# mode-hint.png (the heroine's room-mode hint), task-item.png (the won warehouse's old
+# letter over the result), dialog.png (her package dialog) and corner.png; afterwards the server holds quest 1.2 completed, the arrival interview
 # completed, the package taken once, no error report, and the game's error output no
 # missing file or text key.
 set -u
@@ -23,7 +23,7 @@ if [ "$status" != 0 ]; then
     cat out err >&2
     exit 1
 fi
-require_pictures "$kestrova" locked.png mode-hint.png dialog.png corner.png
+require_pictures "$kestrova" locked.png mode-hint.png task-item.png dialog.png corner.png
 fetch_progress "$curl"
 expect_row quest case_1:1.2 '"state":"completed"'
 expect_row dialog case_1:harbour_arrival '"completed":true'

@@ -45,6 +45,7 @@
 #include "game/notify/NtfRoomItemNameFilter.h"
 #include "game/notify/NtfRoomMissClick.h"
 #include "game/notify/NtfRoomStarted.h"
+#include "game/notify/NtfRoomTaskPickup.h"
 #include "game/notify/NtfRoomTimeWarning.h"
 #include "game/notify/NtfRoomTopMenuReady.h"
 #include "game/notify/NtfScrollToInRoom.h"
@@ -75,7 +76,7 @@ public:
         NtfPlayRoomReady, NtfPlayRoomScorePaused, NtfPlayRoomScoreResumed, NtfPlayRoomStartAnimationComplete,
         NtfPlayRoomUnFreezeTime, NtfRequestCurrentWordItemsState, NtfRoomBottomMenuReady, NtfRoomInited,
         NtfRoomMissClick, NtfRoomStarted, NtfRoomTimeWarning, NtfRoomTopMenuReady, NtfClearRoomEffects,
-        NtfRoomItemNameFilter, NtfTutorRoomTopPanelAnimate>;
+        NtfRoomItemNameFilter, NtfTutorRoomTopPanelAnimate, NtfRoomTaskPickup>;
 
     // Notifications that their commands make shared instances, mapped as singletons until
     // those commands exist; none wait now.

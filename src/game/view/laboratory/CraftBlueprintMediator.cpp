@@ -1,5 +1,6 @@
 #include "game/view/laboratory/CraftBlueprintMediator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/asset/common/AssetItemWithCount.h"
@@ -8,6 +9,7 @@
 #include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UITextField.h"
+#include "game/asset/xmlui/UIClip.h"
 #include "game/model/buffs/BuffTypes.h"
 #include "game/model/buffs/Buffs.h"
 #include "game/model/inventory/InventoryItemIml.h"
@@ -16,12 +18,18 @@
 #include "game/model/showmehow/ShowMeHowState.h"
 #include "game/model/sound/AudioPlayer.h"
 #include "game/model/text/ClockText.h"
+#include "game/model/tutorials/ITutorable.h"
+#include "game/model/tutorials/TutorialController.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfBuyButtonClicked.h"
 #include "game/notify/NtfBuyTransactionTestClass.h"
+#include "game/notify/NtfConditionTargetCLicked.h"
 #include "game/notify/NtfCraftRemoved.h"
 #include "game/notify/NtfCraftStarted.h"
 #include "game/notify/NtfInventoryItemAssetAdded.h"
+#include "game/notify/NtfSendGlobalTutorPoint.h"
+#include "game/notify/NtfShowTutorItem.h"
+#include "game/notify/NtfTutorPointerRequest.h"
 #include "game/utils/FillIfMapped.h"
 #include "game/utils/Links.h"
 #include "game/view/ApplicationView.h"
@@ -63,6 +71,14 @@ void CraftBlueprintMediator::inject(platform::mvc::Injector& in) {
     in.fill(_view, _items, _soft, _buffs, _windowsList, _audio, _loop, _ntfCraftStarted, _ntfCraftRemoved,
             _ntfBought, _ntfItemAdded, _ntfBuyButtonClicked);
     fillIfMapped(in, _application);
+    fillIfMapped(in, _tutorials);
+}
+
+void CraftBlueprintMediator::initialize() {
+    // Listening first: a pack the loader holds already completes the card inside.
+    _pointerRequest = _ntfTutorPointerRequest->add(
+        _life.guard([this](const platform::core::Value& ids, const std::string&) { onPointerRequest(ids); }));
+    UIControlMediator::initialize();
 }
 
 void CraftBlueprintMediator::completed() {
@@ -101,7 +117,78 @@ void CraftBlueprintMediator::completed() {
     _sources.push_back(_soft->propertyChangedSignal().add(_life.guard(
         [this](INotifyPropertyChanged*, const std::string&, const platform::core::Value&) { refresh(); })));
     refresh();
+    _built = true;
+    markTutorTargets(std::exchange(_pendingTargets, {}));
     pointIfGuidedTo();
+}
+
+void CraftBlueprintMediator::onPointerRequest(const platform::core::Value& ids) {
+    if (!ids.isList()) return;
+    std::vector<std::string> names;
+    for (const platform::core::Value& id : ids.asList())
+        if (id.isText()) names.push_back(id.asText());
+    if (!_built) {
+        _pendingTargets.insert(_pendingTargets.end(), names.begin(), names.end());
+        return;
+    }
+    markTutorTargets(names);
+}
+
+std::vector<std::pair<pd::DisplayObject*, std::string>> CraftBlueprintMediator::tutorTargets() const {
+    std::vector<std::pair<pd::DisplayObject*, std::string>> targets;
+    const std::shared_ptr<UIClip>& clip = controlClip();
+    if (!clip) return targets;
+    for (int i = 0; i < clip->numChildren(); ++i) {
+        pd::DisplayObject* child = clip->getChildAt(i).get();
+        if (const auto* target = dynamic_cast<const ITutorable*>(child))
+            targets.emplace_back(child, _view->windowName() + "#" + target->tutorTargetId());
+    }
+    return targets;
+}
+
+void CraftBlueprintMediator::markTutorTargets(const std::vector<std::string>& ids) {
+    const auto targets = tutorTargets();
+    for (const std::string& id : ids) {
+        const auto found =
+            std::find_if(targets.begin(), targets.end(), [&](const auto& t) { return t.second == id; });
+        if (found == targets.end()) continue;
+        _tutorMarked = true;
+        if (!_tutorTap.connected())
+            _tutorTap = _ntfSendGlobalTutorPoint->add(
+                _life.guard([this](const std::shared_ptr<pd::TouchEvent>&, const pd::Point& point) {
+                    onTutorTap(point);
+                }));
+        _ntfShowTutorItem->dispatch(found->first->sharedSelf(), pd::Point{}, "bottom");
+    }
+}
+
+void CraftBlueprintMediator::onTutorTap(const pd::Point& point) {
+    if (!_tutorials || !_tutorials->isActiveTutor()) return;
+    for (const auto& [child, id] : tutorTargets()) {
+        if (!_tutorials->isActiveTarget(id)) continue;
+        const pd::Rect area = child->getBounds(nullptr);
+        if (point.x < area.x || point.x > area.x + area.width || point.y < area.y ||
+            point.y > area.y + area.height)
+            continue;
+        _tutorTap.reset();
+        _tutorMarked = false;
+        // Hold the mediator: the start may take this card out of the list.
+        const auto self = shared_from_this();
+        _ntfConditionTargetCLicked->dispatch(id);
+        if (!_view->disabled() && !_view->noItem()) _items->useItem(_view->blueprint()->id().value_or(""));
+        return;
+    }
+}
+
+void CraftBlueprintMediator::reportTutorTarget() {
+    if (!_tutorMarked || !_tutorials || !_tutorials->isActiveTutor()) return;
+    for (const auto& [child, id] : tutorTargets()) {
+        if (!_tutorials->isActiveTarget(id)) continue;
+        _tutorTap.reset();
+        _tutorMarked = false;
+        _ntfConditionTargetCLicked->dispatch(id);
+        return;
+    }
 }
 
 // A show-me-how guide that led here for this card's item points at its buy or examine button.
@@ -201,6 +288,7 @@ bool CraftBlueprintMediator::freeSlot() const {
 }
 
 void CraftBlueprintMediator::start() {
+    reportTutorTarget();
     _audio->startPlayEffect(START_SOUND);
     if (!_view->noItem()) {
         for (const DropItemView& cell : _view->requiredItems())
@@ -254,6 +342,8 @@ void CraftBlueprintMediator::destroy() {
     _hintTimer = 0;
     _sources.clear();
     _imageTouch = {};
+    _pointerRequest.reset();
+    _tutorTap.reset();
     _life.end();
     UIControlMediator::destroy();
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/view/utils/UIControlMediator.h"
@@ -10,6 +11,10 @@
 #include "platform/display/EventDispatcher.h"
 #include "platform/mvc/Signal.h"
 #include "platform/runtime/EventLoop.h"
+
+namespace platform::core {
+class Value;
+}
 
 namespace game {
 
@@ -24,6 +29,7 @@ class NtfBuyTransactionTestClass;
 class NtfCraftRemoved;
 class NtfCraftStarted;
 class NtfInventoryItemAssetAdded;
+class TutorialController;
 class UIButton;
 class UserSoftCurrencyValue;
 class WindowsList;
@@ -32,6 +38,11 @@ class WindowsList;
 // with the inventory, the soft balance and the research buffs, buys what is missing,
 // and starts the research into a free slot of the laboratory, or shows for three seconds
 // that both slots are busy.
+//
+// Asked by a tutorial for a pointer at one of the card's parts (by the card's window name,
+// "#" and the part's name; asked before the card is built, it points once it is), it
+// shows the pointer below the part; a tutorial touch on that part reports the target
+// clicked and starts the research at once when the card can.
 class CraftBlueprintMediator : public UIControlMediator {
 public:
     static constexpr double HINT_MS = 3000;
@@ -50,6 +61,7 @@ public:
     ~CraftBlueprintMediator() override;
 
     void inject(platform::mvc::Injector& in);
+    void initialize() override;
     void destroy() override;
 
     // Redraws the card from the player's holdings.
@@ -74,6 +86,13 @@ private:
     void showHint();
     void openResultInfo();
     void pointIfGuidedTo();
+    void onPointerRequest(const platform::core::Value& ids);
+    void markTutorTargets(const std::vector<std::string>& ids);
+    void onTutorTap(const platform::display::Point& point);
+    // The direct children of the card's clip that a tutorial can aim at, with their ids.
+    std::vector<std::pair<platform::display::DisplayObject*, std::string>> tutorTargets() const;
+    // A tap on a marked card reports the tutorial's target as clicked.
+    void reportTutorTarget();
 
     platform::mvc::Injector* _injector = nullptr;
     std::shared_ptr<CraftBlueprintView> _view;
@@ -89,6 +108,14 @@ private:
     std::shared_ptr<NtfInventoryItemAssetAdded> _ntfItemAdded;
     std::shared_ptr<NtfBuyButtonClicked> _ntfBuyButtonClicked;
     std::shared_ptr<ApplicationView> _application;
+    // Not every context has one.
+    std::shared_ptr<TutorialController> _tutorials;
+    // Ids asked for before the card was built.
+    std::vector<std::string> _pendingTargets;
+    bool _built = false;
+    bool _tutorMarked = false;
+    platform::mvc::ScopedConnection _pointerRequest;
+    platform::mvc::ScopedConnection _tutorTap;
 
     platform::runtime::EventLoop::Handle _hintTimer = 0;
     std::vector<platform::mvc::ScopedConnection> _sources;

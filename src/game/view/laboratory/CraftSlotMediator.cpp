@@ -5,7 +5,10 @@
 #include "game/asset/common/inventory/InventoryItemAsset.h"
 #include "game/asset/common/inventory/ItemKinds.h"
 #include "game/asset/common/levels/UserLevelingAsset.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
+#include "game/asset/uiElements/ButtonStateConst.h"
 #include "game/asset/uiElements/UIButton.h"
+#include "game/asset/xmlui/UIClip.h"
 #include "game/model/binding/BindingDeclarations.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/data/StatisticsEvent.h"
@@ -17,13 +20,33 @@
 #include "game/model/research/Researches.h"
 #include "game/model/sound/AudioPlayer.h"
 #include "game/model/text/LocalizationController.h"
+#include "game/model/tutorials/TutorialController.h"
 #include "game/model/windows/WindowsList.h"
 #include "game/notify/NtfBuyButtonClicked.h"
+#include "game/notify/NtfConditionTargetCLicked.h"
 #include "game/notify/NtfInventoryItemAssetAdded.h"
+#include "game/notify/NtfSendGlobalTutorPoint.h"
+#include "game/notify/NtfShowTutorItem.h"
+#include "game/notify/NtfTutorPointerRequest.h"
+#include "game/utils/FillIfMapped.h"
+#include "game/utils/Links.h"
 #include "game/view/laboratory/CraftSlotView.h"
 #include "game/view/windows/bank/BankWindowView.h"
 
 namespace game {
+
+namespace pd = platform::display;
+
+namespace {
+
+// Where the tutorial points at a part: a button's idle state, else the part itself.
+pd::DisplayObject* aimOf(pd::DisplayObject* child) {
+    if (auto* button = dynamic_cast<UIBaseButton*>(child))
+        if (pd::DisplayObject* out = button->stateClip(ButtonStateConst::STATE_OUT)) return out;
+    return child;
+}
+
+}  // namespace
 
 CraftSlotMediator::CraftSlotMediator() = default;
 
@@ -41,6 +64,7 @@ void CraftSlotMediator::inject(platform::mvc::Injector& in) {
     _injector = &in;
     in.fill(_view, _items, _hardCurrency, _userLevel, _audio, _windowsList, _researches, _loop, _ntfItemAdded,
             _ntfBuyButtonClicked);
+    fillIfMapped(in, _tutorials);
 }
 
 void CraftSlotMediator::declareBindings(BindingDeclarations& table) const {
@@ -65,12 +89,72 @@ void CraftSlotMediator::completed() {
     }
     if (_view->btnSpeed()) _view->btnSpeed()->setCurrencyIcon(std::string("hard"));
     _refresh = _loop->setInterval(_life.guard([this] { refreshSpeedButton(); }), REFRESH_MS);
+    for (UIButton* button : {_view->btnBuy(), _view->btnSpeed(), _view->btnTake()})
+        if (button) button->addAnimation(std::make_shared<AnimatedWindowView>(Links::CONTROL_CRAFT_UI, true));
+    if (_view->isTutorSlot())
+        _pointerRequest = _ntfTutorPointerRequest->add(_life.guard(
+            [this](const platform::core::Value& ids, const std::string&) { onPointerRequest(ids); }));
+}
+
+std::string CraftSlotMediator::targetName(const pd::DisplayObject& child) const {
+    return _view->windowName() + "#" + child.name();
+}
+
+void CraftSlotMediator::onPointerRequest(const platform::core::Value& ids) {
+    const std::shared_ptr<UIClip>& clip = controlClip();
+    if (!clip || !ids.isList() || !_view->enabled()) return;
+    for (const platform::core::Value& id : ids.asList()) {
+        if (!id.isText()) continue;
+        for (int i = 0; i < clip->numChildren(); ++i) {
+            pd::DisplayObject* child = clip->getChildAt(i).get();
+            if (targetName(*child) != id.asText()) continue;
+            _tutorTap = _ntfSendGlobalTutorPoint->add(
+                _life.guard([this](const std::shared_ptr<pd::TouchEvent>&, const pd::Point& point) {
+                    onTutorTap(point);
+                }));
+            _ntfShowTutorItem->dispatch(aimOf(child)->sharedSelf(), pd::Point{}, "top");
+            return;
+        }
+    }
+}
+
+void CraftSlotMediator::onTutorTap(const pd::Point& point) {
+    const std::shared_ptr<UIClip>& clip = controlClip();
+    if (!clip || !_tutorials || !_tutorials->isActiveTutor()) return;
+    for (int i = 0; i < clip->numChildren(); ++i) {
+        pd::DisplayObject* child = clip->getChildAt(i).get();
+        const std::string id = targetName(*child);
+        if (!_tutorials->isActiveTarget(id)) continue;
+        // The part as the player sees it: its place and scaled size on the stage.
+        const pd::Rect area = child->getBounds(nullptr);
+        if (point.x < area.x || point.x > area.x + area.width || point.y < area.y ||
+            point.y > area.y + area.height)
+            continue;
+        _tutorTap.reset();
+        // Hold the mediator: taking the result may empty and close the laboratory.
+        const auto self = shared_from_this();
+        _ntfConditionTargetCLicked->dispatch(id);
+        if (_view->btnTake() && _view->btnTake()->visible()) {
+            takeCraftItem();
+            return;
+        }
+        const auto research = _view->craftItem();
+        if (!research) return;
+        const int32_t cost = price();
+        if (_hardCurrency->hardCurrencyValue() >= cost)
+            speedUp(research, cost, true);
+        else
+            _windowsList->addWindow(std::make_shared<BankWindowView>("hard"));
+        return;
+    }
 }
 
 void CraftSlotMediator::destroy() {
     if (_refresh) _loop->cancel(_refresh);
     _refresh = 0;
     _itemAdded.reset();
+    _pointerRequest.reset();
+    _tutorTap.reset();
     _life.end();
     UIControlMediator::destroy();
 }
@@ -118,11 +202,15 @@ void CraftSlotMediator::btn_speed_onClick(UIButton*) {
         _windowsList->addWindow(std::make_shared<BankWindowView>("hard"));
         return;
     }
+    speedUp(research, cost, cost != 0);
+}
+
+void CraftSlotMediator::speedUp(const std::shared_ptr<CraftItem>& research, int32_t cost, bool sound) {
     const auto& blueprint = research->craftBlueprintItemAsset();
     platform::core::Value fields = platform::core::Value::object();
     fields.set("id", blueprint && blueprint->id() ? *blueprint->id() : std::string());
     Statistics::startCase(StatisticsEvent(SPEED_UP_CASE, fields));
-    if (cost != 0) _audio->startPlayEffect(BUY_SOUND);
+    if (sound) _audio->startPlayEffect(BUY_SOUND);
     research->setTimeToZero();
     research->setStartTime(research->startTime());
     if (cost != 0) _hardCurrency->spendHardCurrencyValue(cost);

@@ -1,6 +1,9 @@
 #include "game/view/laboratory/CraftSlotView.h"
 
+#include <utility>
+
 #include "game/asset/common/inventory/ItemKinds.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UIImage.h"
 #include "game/asset/uiElements/UITextField.h"
@@ -8,6 +11,7 @@
 #include "game/asset/xmlui/UIShape.h"
 #include "game/model/research/CraftItem.h"
 #include "game/model/text/ClockText.h"
+#include "game/utils/Links.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/laboratory/LabClips.h"
 #include "platform/display/GlowFilter.h"
@@ -39,6 +43,7 @@ void CraftSlotView::setControlClip(std::shared_ptr<UIClip> clip) {
         _timerIcon = labclips::find(panel, "timer_ico");
         _image = labclips::find<UIImage>(panel, "image");
         _imageBg = labclips::find(panel, "image_bg");
+        _animationPanel = dynamic_cast<pd::DisplayObjectContainer*>(labclips::find(panel, "animation"));
         _btnBuy = labclips::find<UIButton>(clip.get(), "btn_buy");
         _btnSpeed = labclips::find<UIButton>(clip.get(), "btn_speed");
         _btnTake = labclips::find<UIButton>(clip.get(), "btn_take");
@@ -143,6 +148,7 @@ void CraftSlotView::onResearchChanged(const std::string& property) {
     if (_btnSpeed) _btnSpeed->setVisible(false);
     if (_timerIcon) _timerIcon->setVisible(false);
     setGlow(true);
+    showRunningAnimation(false);
 }
 
 void CraftSlotView::showRemaining() {
@@ -180,6 +186,7 @@ void CraftSlotView::slideUp() {
 
 void CraftSlotView::slideDown() {
     stopTweens();
+    showRunningAnimation(false);
     if (!_slotPanel || _slotPanel->y() == _downY) return;
     const auto panel = _slotPanel->shared_from_this();
     _slideTween = std::make_shared<pd::Tween>(panel, SLIDE_SECONDS);
@@ -200,7 +207,11 @@ void CraftSlotView::drop() {
         _dropTween = std::make_shared<pd::Tween>(image, DROP_SECONDS);
         _dropTween->moveTo(_imageHome.x, _imageHome.y);
     }
-    _dropTween->setOnComplete([this] { setGlow(_btnTake && _btnTake->visible()); });
+    _dropTween->setOnComplete([this] {
+        const bool ready = _btnTake && _btnTake->visible();
+        setGlow(ready);
+        showRunningAnimation(!ready);
+    });
     runTween(_dropTween);
 }
 
@@ -216,8 +227,21 @@ void CraftSlotView::setGlow(bool on) {
         _imageBg->setFilter(nullptr);
 }
 
+void CraftSlotView::showRunningAnimation(bool on) {
+    if (on == (_runningAnimation != nullptr) || !_animationPanel) return;
+    if (on) {
+        _runningAnimation = std::make_shared<AnimatedWindowView>(Links::CRAFT_SLOT_ANIMATION, true);
+        _animationPanel->addChild(_runningAnimation);
+        return;
+    }
+    const auto animation = std::exchange(_runningAnimation, nullptr);
+    animation->removeFromParent();
+    animation->dispose();
+}
+
 void CraftSlotView::dispose() {
     stopTweens();
+    showRunningAnimation(false);
     TweenAnimationUtils::killTween(_glowTween);
     _glowTween.reset();
     _researchChanged.reset();
@@ -229,6 +253,7 @@ void CraftSlotView::dispose() {
     _timerIcon = nullptr;
     _image = nullptr;
     _imageBg = nullptr;
+    _animationPanel = nullptr;
     _btnBuy = _btnSpeed = _btnTake = nullptr;
     _clipReady = false;
     UIControlView::dispose();

@@ -17,6 +17,7 @@ class Tween;
 
 namespace game {
 
+class AnimatedWindowView;
 class CraftItem;
 class UIButton;
 class UIImage;
@@ -26,7 +27,8 @@ class UITextField;
 // clip of its own. Without a research it is locked (the buy button of the slot item) or
 // empty; with one it shows the research running (the countdown and the speed-up button)
 // or ready (the take button and a pulsing glow). The slot panel slides up to show a
-// research and down again, leaving only its text row.
+// research and down again, leaving only its text row. A running research loops the
+// slot's animation on the panel's "animation" part once its picture has dropped in.
 class CraftSlotView : public UIControlView {
 public:
     static constexpr const char* SOURCE = "app:/common/x1/control_craft.zip";
@@ -72,6 +74,8 @@ public:
     platform::display::DisplayObject* slotPanel() const { return _slotPanel; }
     // Whether the ready glow is on the image's background.
     bool glowing() const;
+    // The looping animation of a running research; none otherwise.
+    const std::shared_ptr<AnimatedWindowView>& runningAnimation() const { return _runningAnimation; }
 
     // A finished touch on the image of a ready research.
     void setOnImageTaken(std::function<void()> callback) { _onImageTaken = std::move(callback); }
@@ -84,6 +88,7 @@ private:
     void slideDown();
     void drop();
     void setGlow(bool on);
+    void showRunningAnimation(bool on);
     void stopTweens();
     void runTween(const std::shared_ptr<platform::display::Tween>& tween);
 
@@ -103,6 +108,8 @@ private:
     platform::display::DisplayObject* _timerIcon = nullptr;
     UIImage* _image = nullptr;
     platform::display::DisplayObject* _imageBg = nullptr;
+    platform::display::DisplayObjectContainer* _animationPanel = nullptr;
+    std::shared_ptr<AnimatedWindowView> _runningAnimation;
     UIButton* _btnBuy = nullptr;
     UIButton* _btnSpeed = nullptr;
     UIButton* _btnTake = nullptr;

@@ -1,5 +1,8 @@
 #include "game/view/playerRoom/PlayerRoomNavigator.h"
 
+#include <string_view>
+#include <utility>
+
 #include "game/asset/common/cases/QuestTaskCollectionAsset.h"
 #include "game/asset/common/cases/QuestTaskPuzzleAsset.h"
 #include "game/model/cases/CaseProfile.h"
@@ -64,52 +67,72 @@ void PlayerRoomNavigator::announcePuzzleTasks() {
 }
 
 void PlayerRoomNavigator::navigateTo(const std::string& name) {
-    if (name == "puzzles") {
-        announcePuzzleTasks();
-        _windowsList->addWindow(std::make_shared<PuzzleContentView>());
-        return;
-    }
-    if (name == "collections") {
-        announceCollectionTasks();
-        _windowsList->addWindow(std::make_shared<CollectionWindowView>());
-        return;
-    }
-    if (name == "events") {
-        const auto events = _injector->hasMapping<GameEventsController>()
-                                ? _injector->getInstance<GameEventsController>()
-                                : nullptr;
-        if (events && !events->activeEvents().empty())
-            _windowsList->addWindow(std::make_shared<WindowEventView>(events->activeEvents().front()));
-        return;
-    }
-    // The daily login chain and the ad reward.
-    if (name == "marathon") {
-        _windowsList->addWindow(std::make_shared<MarathonWindowView>());
-        return;
-    }
-    if (name == "gifts") {
-        _windowsList->addWindow(std::make_shared<GiftsWindowView>());
-        return;
-    }
-    if (name == "ad_reward") {
-        _windowsList->addWindow(std::make_shared<AdRewardWindowView>());
-        return;
-    }
-    if (name == "store" || name == "inventory") {
-        _windowsList->addWindow(std::make_shared<StoreWindowView>(
-            name == "store" ? StoreWindowView::SHOP : StoreWindowView::INVENTORY));
-        return;
-    }
-    if (name == "decors") {
-        _windowsList->addWindow(std::make_shared<WindowDecorListView>());
-        return;
-    }
-    if (name == "friends") {
-        _windowsList->addWindow(std::make_shared<FriendsWindowView>());
-        return;
-    }
-    // "phone" leads nowhere on purpose; any other name is traced.
-    if (name != "phone") platform::core::Log::info("PlayerRoomNavigator: no window for \"" + name + "\"");
+    using Open = void (PlayerRoomNavigator::*)();
+    constexpr std::pair<std::string_view, Open> DESTINATIONS[] = {
+        {"collections", &PlayerRoomNavigator::OpenCollections},
+        {"friends", &PlayerRoomNavigator::OpenFriendList},
+        {"gifts", &PlayerRoomNavigator::OpenGifts},
+        {"inventory", &PlayerRoomNavigator::OpenInventory},
+        {"events", &PlayerRoomNavigator::OpenEvents},
+        {"store", &PlayerRoomNavigator::OpenStore},
+        {"puzzles", &PlayerRoomNavigator::OpenPuzzleSellect},
+        {"marathon", &PlayerRoomNavigator::OpenMarathon},
+        {"phone", &PlayerRoomNavigator::OpenPhone},
+        {"ad_reward", &PlayerRoomNavigator::OpenAdReward},
+        {"decors", &PlayerRoomNavigator::OpenDecors},
+    };
+    for (const auto& [destination, open] : DESTINATIONS)
+        if (destination == name) {
+            (this->*open)();
+            return;
+        }
+    platform::core::Log::info("PlayerRoomNavigator: no window for \"" + name + "\"");
+}
+
+void PlayerRoomNavigator::OpenCollections() {
+    announceCollectionTasks();
+    _windowsList->addWindow(std::make_shared<CollectionWindowView>());
+}
+
+void PlayerRoomNavigator::OpenFriendList() {
+    _windowsList->addWindow(std::make_shared<FriendsWindowView>());
+}
+
+void PlayerRoomNavigator::OpenGifts() {
+    _windowsList->addWindow(std::make_shared<GiftsWindowView>());
+}
+
+void PlayerRoomNavigator::OpenInventory() {
+    _windowsList->addWindow(std::make_shared<StoreWindowView>(StoreWindowView::INVENTORY));
+}
+
+void PlayerRoomNavigator::OpenEvents() {
+    const auto events = _injector->hasMapping<GameEventsController>()
+                            ? _injector->getInstance<GameEventsController>()
+                            : nullptr;
+    if (events && !events->activeEvents().empty())
+        _windowsList->addWindow(std::make_shared<WindowEventView>(events->activeEvents().front()));
+}
+
+void PlayerRoomNavigator::OpenStore() {
+    _windowsList->addWindow(std::make_shared<StoreWindowView>(StoreWindowView::SHOP));
+}
+
+void PlayerRoomNavigator::OpenPuzzleSellect() {
+    announcePuzzleTasks();
+    _windowsList->addWindow(std::make_shared<PuzzleContentView>());
+}
+
+void PlayerRoomNavigator::OpenMarathon() {
+    _windowsList->addWindow(std::make_shared<MarathonWindowView>());
+}
+
+void PlayerRoomNavigator::OpenAdReward() {
+    _windowsList->addWindow(std::make_shared<AdRewardWindowView>());
+}
+
+void PlayerRoomNavigator::OpenDecors() {
+    _windowsList->addWindow(std::make_shared<WindowDecorListView>());
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "AnimationBuilder.h"
@@ -308,6 +310,43 @@ TEST_F(NavigationPanelTest, TheNavigatorOpensTheStoreInItsTwoModes) {
         windows->removeWindow(store);
     }
     EXPECT_EQ(opened, (std::vector<std::string>{"shop energy", "inventory energy"}));
+    navigator->remove();
+}
+
+// Each destination's operation, called directly, opens what its name opens.
+TEST_F(NavigationPanelTest, TheNavigatorsOperationsOpenWhatTheirNamesOpen) {
+    start("level", "1");
+    enter(LocationType::MAP);
+    in.map<PlayerRoomNavigator>().asSingleton();
+    const auto navigator = in.getInstance<PlayerRoomNavigator>();
+    navigator->init();
+    using Open = void (PlayerRoomNavigator::*)();
+    const std::vector<std::pair<std::string, Open>> destinations{
+        {"collections", &PlayerRoomNavigator::OpenCollections},
+        {"gifts", &PlayerRoomNavigator::OpenGifts},
+        {"store", &PlayerRoomNavigator::OpenStore},
+        {"inventory", &PlayerRoomNavigator::OpenInventory},
+        {"phone", &PlayerRoomNavigator::OpenPhone},
+    };
+    // The class of every window up, and the store's mode.
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const auto& list : {windows->windowsStack(), windows->windowQueue()})
+            for (const auto& window : list) {
+                const auto& up = *window;
+                const auto store = std::dynamic_pointer_cast<StoreWindowView>(window);
+                names.push_back(typeid(up).name() + (store ? " " + store->store() : std::string()));
+            }
+        windows->closeAllWindows();
+        return names;
+    };
+    for (const auto& [name, open] : destinations) {
+        in.getInstance<NtfNavigateTo>()->dispatch(name);
+        const auto routed = shown();
+        ((*navigator).*open)();
+        EXPECT_EQ(shown(), routed) << name;
+        EXPECT_EQ(routed.size(), name == "phone" ? 0u : 1u) << name;
+    }
     navigator->remove();
 }
 

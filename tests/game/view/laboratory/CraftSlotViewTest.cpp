@@ -8,6 +8,7 @@
 #include "game/asset/common/AssetEnvironment.h"
 #include "game/asset/common/AssetEnvironmentRoot.h"
 #include "game/asset/common/inventory/ItemKinds.h"
+#include "game/asset/uiElements/AnimatedWindowView.h"
 #include "game/asset/uiElements/UIButton.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
@@ -116,12 +117,17 @@ TEST_F(CraftSlotViewTest, TheSlotFollowsItsResearchThroughItsStates) {
     EXPECT_LT(view->slotPanel()->y(), down) << "the panel slid up";
     EXPECT_EQ(view->text()->text(), "00:00:59");
     EXPECT_FALSE(view->glowing());
+    ASSERT_TRUE(view->runningAnimation()) << "the picture dropped in, the slot's loop plays";
+    EXPECT_EQ(view->runningAnimation()->source(), "app:/common/x1/craft_slot.zip_vanim");
+    ASSERT_TRUE(view->runningAnimation()->parent());
+    EXPECT_EQ(view->runningAnimation()->parent()->name(), "animation");
 
     run(60'000);
     EXPECT_EQ(view->state(), CraftSlotView::State::READY);
     EXPECT_TRUE(shown(view->btnTake()));
     EXPECT_FALSE(shown(view->btnSpeed()) || shown(view->timerIcon()));
     EXPECT_TRUE(view->glowing());
+    EXPECT_FALSE(view->runningAnimation());
 
     view->setCraft(nullptr);
     EXPECT_EQ(view->state(), CraftSlotView::State::EMPTY);
@@ -142,5 +148,6 @@ TEST_F(CraftSlotViewTest, AFinishedResearchShowsReady) {
     EXPECT_FALSE(shown(view->btnSpeed()));
     run(1500);
     EXPECT_TRUE(view->glowing());
+    EXPECT_FALSE(view->runningAnimation()) << "a ready result loops nothing";
     view->dispose();
 }

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "game/asset/common/cases/QuestTaskRoomAsset.h"
+#include "game/asset/common/inventory/InventoryItemAsset.h"
+#include "game/model/cases/CaseProfile.h"
+#include "game/model/cases/quest/tasks/IQuestTask.h"
+#include "game/model/inventory/ItemsController.h"
 #include "game/model/powerUPs/PowerUPs.h"
 #include "game/model/room/OpenedRoom.h"
 #include "game/model/room/PlayRoomCompleteParams.h"
@@ -23,6 +28,7 @@
 #include "game/notify/NtfPlayRoomItemRemovedFromStack.h"
 #include "game/notify/NtfPlayRoomReady.h"
 #include "game/notify/NtfRoomInited.h"
+#include "game/notify/NtfRoomTaskPickup.h"
 #include "game/notify/NtfSaveTutorState.h"
 #include "game/notify/NtfisWindowOpened.h"
 #include "game/utils/extensions/actor/ActorInjector.h"
@@ -45,6 +51,9 @@ void DefaultRoomController::inject(platform::mvc::Injector& in) {
             _ntfRemovedFromStack, _ntfClearRoomEffects, _ntfSaveTutorState);
     if (in.hasMapping<RoomWindows>()) in.fill(_windows);
     if (in.hasMapping<AudioPlayer>()) in.fill(_audioPlayer);
+    if (in.hasMapping<CaseProfile>()) in.fill(_caseProfile);
+    if (in.hasMapping<ItemsController>()) in.fill(_items);
+    if (in.hasMapping<NtfRoomTaskPickup>()) in.fill(_ntfTaskPickup);
 }
 
 void DefaultRoomController::register_() {
@@ -212,6 +221,37 @@ void DefaultRoomController::complete() {
     else
         platform::core::Log::warning("room: no room windows, the result of " + _profile->roomName() +
                                      " is not shown");
+    if (const auto picture = taskPickupPicture(); picture && _ntfTaskPickup)
+        _ntfTaskPickup->dispatch(*picture);
+}
+
+std::optional<std::string> DefaultRoomController::taskDropItem(
+    const std::vector<std::shared_ptr<QuestTaskAsset>>& tasks, const std::string& roomName) {
+    for (const auto& task : tasks) {
+        const auto room = std::dynamic_pointer_cast<QuestTaskRoomAsset>(task);
+        if (!room) continue;
+        const auto rooms = room->roomList();
+        if (std::find(rooms.begin(), rooms.end(), roomName) == rooms.end()) continue;
+        if (!room->animateItem() || room->animateItem()->empty()) return std::nullopt;
+        return room->animateItem();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> DefaultRoomController::taskPickupPicture() const {
+    if (!_caseProfile || !_items) return std::nullopt;
+    std::vector<std::shared_ptr<QuestTaskAsset>> tasks;
+    for (const auto& task : _caseProfile->allActiveTasks())
+        if (task) tasks.push_back(task->taskAsset());
+    const auto name = taskDropItem(tasks, _profile->roomName());
+    if (!name) return std::nullopt;
+    const auto item = _items->getItemAsset(*name);
+    if (!item || item->imgSource().empty()) {
+        platform::core::Log::warning("room " + _profile->roomName() + ": the task's item " + *name +
+                                     " has no picture, nothing is dropped");
+        return std::nullopt;
+    }
+    return item->imgSource();
 }
 
 }  // namespace game

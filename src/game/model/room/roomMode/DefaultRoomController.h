@@ -4,6 +4,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,9 @@ namespace game {
 
 class ActorInjector;
 class AudioPlayer;
+class CaseProfile;
 class Interview;
+class ItemsController;
 class IPlayRoomItemInfo;
 class NtfClearRoomEffects;
 class NtfInterviewEnd;
@@ -32,12 +35,14 @@ class NtfPlayRoomItemInStackUpdated;
 class NtfPlayRoomItemRemovedFromStack;
 class NtfPlayRoomReady;
 class NtfRoomInited;
+class NtfRoomTaskPickup;
 class NtfSaveTutorState;
 class OpenedRoom;
 class PlayRoomInfo;
 class PlayRoomItemInfo;
 class PlayRoomProfile;
 class PlayRoomScore;
+class QuestTaskAsset;
 class RoomWindows;
 
 // The search of a room's play: the queue of items still to find, the stack (the first
@@ -48,6 +53,9 @@ class RoomWindows;
 //
 // The number to find is the profile's `numItemsToSearch`; a level that leaves none (or
 // fewer) still searches one item.
+//
+// A won play also drops the item of the room's quest task: the first running task played in
+// this room names it (`animateItem`), and the view pops its picture up over the result.
 //
 // A play ends once: at its completion or (in the timed modes) its failure. From then on
 // it takes no more finds, and the flights still under way win nothing.
@@ -76,6 +84,10 @@ public:
     bool checkWindows();
     virtual void playRoomItemClickHandler(const std::shared_ptr<IPlayRoomItemInfo>& item);
     virtual void complete();
+    // The item the first of these tasks played in the room drops; none when no task is
+    // played there or the first one drops nothing.
+    static std::optional<std::string> taskDropItem(const std::vector<std::shared_ptr<QuestTaskAsset>>& tasks,
+                                                   const std::string& roomName);
 
     int32_t STACK_ITEMS_COUNT = 4;
     int32_t stackItemsCount() const override { return STACK_ITEMS_COUNT; }
@@ -113,6 +125,8 @@ protected:
 private:
     void onInStackChanged(const Item& item);
     void waitForFlight(const Item& item, bool last);
+    // The picture of the item the room's quest task drops, when it has one.
+    std::optional<std::string> taskPickupPicture() const;
 
     std::shared_ptr<PlayRoomProfile> _profile;
     platform::mvc::Injector* _injector = nullptr;
@@ -132,6 +146,10 @@ private:
     std::shared_ptr<NtfPlayRoomItemRemovedFromStack> _ntfRemovedFromStack;
     std::shared_ptr<NtfClearRoomEffects> _ntfClearRoomEffects;
     std::shared_ptr<NtfSaveTutorState> _ntfSaveTutorState;
+    // Not every context plays a case.
+    std::shared_ptr<CaseProfile> _caseProfile;
+    std::shared_ptr<ItemsController> _items;
+    std::shared_ptr<NtfRoomTaskPickup> _ntfTaskPickup;
 
     std::shared_ptr<PlayRoomScore> _score;
     Items _roomItems;

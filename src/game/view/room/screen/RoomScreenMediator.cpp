@@ -35,6 +35,7 @@
 #include "game/notify/NtfPlayRoomScoreResumed.h"
 #include "game/notify/NtfPlayRoomStartAnimationComplete.h"
 #include "game/notify/NtfRoomBottomMenuReady.h"
+#include "game/notify/NtfRoomTaskPickup.h"
 #include "game/notify/NtfRoomTopMenuReady.h"
 #include "game/notify/NtfSendGlobalTutorPoint.h"
 #include "game/notify/NtfShowTutorItem.h"
@@ -51,6 +52,7 @@
 #include "game/view/room/RoomView.h"
 #include "game/view/room/effects/ClickEffectView.h"
 #include "game/view/room/effects/RoomItemRemoveEffectView.h"
+#include "game/view/room/effects/RoomTaskPickup.h"
 #include "game/view/room/panels/RoomBottomMenuView.h"
 #include "game/view/room/panels/RoomSideMenuView.h"
 #include "game/view/room/panels/RoomTopMenuView.h"
@@ -67,6 +69,7 @@
 #include "platform/display/NativeStage.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/mvc/Injector.h"
+#include "platform/runtime/EventLoop.h"
 
 namespace game {
 
@@ -104,11 +107,14 @@ void RoomScreenMediator::inject(platform::mvc::Injector& in) {
     fillIfMapped(in, _windows);
     fillIfMapped(in, _effectsLayer);
     fillIfMapped(in, _ntfWindowRemoved);
+    fillIfMapped(in, _ntfTaskPickup);
 }
 
 void RoomScreenMediator::initialize() {
     if (_effectsLayer) _effectsLayer->setVisible(true);
     _completed = _ntfComplete->add([this](const auto&) { onRoomComplete(); });
+    if (_ntfTaskPickup && _effectsLayer)
+        _taskPickupShown = _ntfTaskPickup->add([this](const std::string& src) { onTaskPickup(src); });
     _pointerRequest = _ntfPointerRequest->add(
         [this](const platform::core::Value& ids, const std::string&) { onPointerRequest(ids); });
     _roomReady = _ntfReady->addOnce([this](const auto&) { onRoomReady(); });
@@ -366,9 +372,21 @@ void RoomScreenMediator::onItemFound(const std::shared_ptr<IPlayRoomItemInfo>& i
 }
 
 void RoomScreenMediator::onRoomComplete() {
-    if (_effectsLayer) _effectsLayer->setVisible(false);
+    _roomCompleted = true;
+    // A task's item up already keeps the layer shown until it goes.
+    if (_effectsLayer && !(_taskPickup && _taskPickup->shown())) _effectsLayer->setVisible(false);
     const auto zoom = _tutorials ? _tutorials->getTutor(ZOOM_TUTOR) : nullptr;
     if (zoom && zoom->started() && zoom->currentStepIndex() > 0) zoom->skipCurrentStep();
+}
+
+void RoomScreenMediator::onTaskPickup(const std::string& imageSrc) {
+    if (!_taskPickup)
+        _taskPickup = std::make_unique<RoomTaskPickup>(
+            *_injector, _effectsLayer, _injector->getInstance<platform::runtime::EventLoop>(), [this] {
+                if (_roomCompleted) _effectsLayer->setVisible(false);
+            });
+    _effectsLayer->setVisible(true);
+    _taskPickup->show(imageSrc);
 }
 
 // The tutorial asks for the search list or for the clock; the first id that names one wins.
@@ -442,6 +460,8 @@ void RoomScreenMediator::destroy() {
     unmapIfMapped<RoomBottomMenuView>(*_injector);
     unmapIfMapped<ISearchListPanel>(*_injector);
     _completed.reset();
+    _taskPickupShown.reset();
+    _taskPickup.reset();
     _found.reset();
     _roomReady.reset();
     _bottomReady.reset();

@@ -44,6 +44,7 @@ class NtfPlayRoomScorePaused;
 class NtfPlayRoomScoreResumed;
 class NtfPlayRoomStartAnimationComplete;
 class NtfRoomBottomMenuReady;
+class NtfRoomTaskPickup;
 class NtfRoomTopMenuReady;
 class NtfConditionTargetCLicked;
 class NtfSendGlobalTutorPoint;
@@ -62,6 +63,7 @@ class RoomModeFactories;
 class RoomPinchZoom;
 class RoomRightMenuView;
 class RoomScreenView;
+class RoomTaskPickup;
 class RoomTopMenuView;
 class ScreenSize;
 class WindowsList;
@@ -73,7 +75,8 @@ class WindowsList;
 // either order; then the room is laid out, zoomed in and the curtain lifts. During play
 // a tap that hits no item is a miss, a found item flies to its list entry, the pause
 // greys the room out under the pause panel, and going to the background pauses the room
-// and re-opens a buy-power-up or bank window fresh on return.
+// and re-opens a buy-power-up or bank window fresh on return. After a win the item that the
+// room's quest task drops pops up on the effects layer, which stays shown until it goes.
 class RoomScreenMediator {
 public:
     static constexpr const char* ENTER_SOUND = "app:/common/sounds/sounds/HogEnter.mp3";
@@ -116,6 +119,7 @@ private:
     void onItemFound(const std::shared_ptr<IPlayRoomItemInfo>& item);
     void onPointerRequest(const platform::core::Value& ids);
     void onRoomComplete();
+    void onTaskPickup(const std::string& imageSrc);
     void onDeactivate();
     void onActivate();
 
@@ -148,6 +152,9 @@ private:
     std::shared_ptr<NtfSendGlobalTutorPoint> _ntfGlobalPoint;
     std::shared_ptr<NtfConditionTargetCLicked> _ntfTargetClicked;
     std::shared_ptr<NtfWindowRemoved> _ntfWindowRemoved;
+    std::shared_ptr<NtfRoomTaskPickup> _ntfTaskPickup;
+    std::unique_ptr<RoomTaskPickup> _taskPickup;
+    bool _roomCompleted = false;
     // Not every context has one.
     std::shared_ptr<TutorialController> _tutorials;
     std::string _pendingTarget;
@@ -186,6 +193,7 @@ private:
     platform::mvc::ScopedConnection _shown;
     platform::mvc::ScopedConnection _pointerRequest;
     platform::mvc::ScopedConnection _globalPoint;
+    platform::mvc::ScopedConnection _taskPickupShown;
     platform::display::ScopedEventListener _zoomIn;
     platform::display::ScopedEventListener _zoomOut;
     platform::display::ScopedEventListener _gestureEnd;

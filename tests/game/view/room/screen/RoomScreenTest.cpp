@@ -14,6 +14,7 @@
 #include "game/asset/uiElements/UIProgressBar.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIShape.h"
+#include "game/model/room/PlayRoomCompleteParams.h"
 #include "game/model/room/PlayRoomScore.h"
 #include "game/model/room/RoomController.h"
 #include "game/model/room/RoomGameModeType.h"
@@ -21,12 +22,16 @@
 #include "game/model/sound/AudioChenals.h"
 #include "game/model/text/LocalizationController.h"
 #include "game/notify/NtfOverTimeWindow.h"
+#include "game/notify/NtfPlayRoomComplete.h"
 #include "game/notify/NtfPlayRoomItemRemovedFromStack.h"
 #include "game/notify/NtfPlayRoomScorePaused.h"
 #include "game/notify/NtfPlayRoomScoreResumed.h"
 #include "game/notify/NtfRoomBottomMenuReady.h"
+#include "game/notify/NtfRoomTaskPickup.h"
 #include "game/notify/NtfRoomTimeWarning.h"
 #include "game/notify/NtfRoomTopMenuReady.h"
+#include "game/view/EffectsLayer.h"
+#include "game/view/minigames/MinigameAnimateItem.h"
 #include "game/view/room/pause/PauseScreenView.h"
 #include "game/view/windows/buyPowerUps/BuyPowerUpWindowView.h"
 #include "game/view/windows/room/TimeOverWindowView.h"
@@ -416,4 +421,53 @@ TEST_F(RoomScreenTest, InWordsTheCounterIsHidden) {
     auto* label = find<platform::display::DisplayObjectContainer>(*screen, "item_count_label");
     ASSERT_TRUE(label);
     EXPECT_FALSE(label->visible());
+}
+
+// The item a won room's task drops pops up on the effects layer: the layer takes touches
+// and stays shown over the result while it is up. It goes by itself six seconds after it
+// came, or at its collect; the layer then takes no touches and hides as a won room has
+// it. One still up when the room is left goes with the screen, and nothing runs after.
+TEST_F(RoomScreenTest, ATasksItemStaysOnTheEffectsLayerUntilCollectedOrSixSecondsPass) {
+    in.map<EffectsLayer>().asSingleton();
+    const auto effects = in.getInstance<EffectsLayer>();
+    display.stage().addChild(effects);
+    openPier();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto pickup = [&]() -> MinigameAnimateItem* { return find<MinigameAnimateItem>(*effects); };
+    const auto drop = in.getInstance<NtfRoomTaskPickup>();
+
+    drop->dispatch("items/old_letter.png");
+    ASSERT_TRUE(pickup());
+    EXPECT_EQ(pickup()->imageSrc(), "items/old_letter.png");
+    EXPECT_TRUE(effects->touchable());
+    in.getInstance<NtfPlayRoomComplete>()->dispatch(
+        std::make_shared<PlayRoomCompleteParams>(pier, true, 0, 0));
+    EXPECT_TRUE(effects->visible()) << "the won room leaves the layer shown under its item";
+    play(5.8);
+    EXPECT_TRUE(pickup());
+    play(0.4);
+    EXPECT_FALSE(pickup()) << "gone by itself after 6000 ms";
+    EXPECT_FALSE(effects->touchable());
+    EXPECT_FALSE(effects->visible());
+
+    drop->dispatch("items/old_letter.png");
+    ASSERT_TRUE(pickup());
+    EXPECT_TRUE(effects->visible());
+    pickup()->touchTween();
+    play(0.2);
+    EXPECT_TRUE(pickup()) << "it shrinks away first";
+    play(0.2);
+    EXPECT_FALSE(pickup());
+    EXPECT_FALSE(effects->touchable());
+    play(6.5);
+    EXPECT_EQ(effects->numChildren(), 0) << "its timer went with it";
+
+    drop->dispatch("items/old_letter.png");
+    ASSERT_TRUE(pickup());
+    // The screen leaves the stage, as the application view takes it down.
+    screen->removeFromParent();
+    play(0.1);
+    EXPECT_FALSE(pickup());
+    play(6.5);
+    EXPECT_FALSE(effects->touchable());
 }
