@@ -26,6 +26,8 @@
 #include "game/model/profile/ProfileRecordSource.h"
 #include "game/model/profile/UserLevel.h"
 #include "game/model/room/PlayRoomProfile.h"
+#include "game/model/windows/AlignedDisplayObject.h"
+#include "game/model/windows/DisplayObjectAlign.h"
 #include "game/notify/NtfCloseRoom.h"
 #include "game/notify/NtfDataStorageRecordAdded.h"
 #include "game/notify/NtfDataStorageRecordRemoved.h"
@@ -352,8 +354,18 @@ TEST_F(PlayerLevelUpWindowTest, ThePanelIsCentredAndTheShareLabelLiesOnItsButton
         std::shared_ptr<platform::display::DisplayList>(), &display));
     if (!in.hasMapping<NtfScreenResized>()) in.map<NtfScreenResized>().asSingleton();
     in.map<ScreenSize>().asSingleton();
-    in.getInstance<ScreenSize>()->resize(1334, 750);
-    auto window = openAt(2);
+    const auto size = in.getInstance<ScreenSize>();
+    size->resize(1334, 750);
+    // Placed as the windows list places a window that asks for no alignment: whenever its
+    // bounds change; the mediator then centres it on one axis.
+    record->setLevel(2);
+    auto window = std::make_shared<LevelUpWindowView>();
+    const platform::mvc::ScopedConnection placed =
+        window->displayBoundsChanged().add([&window, &size](AlignedDisplayObject*) {
+            window->displayAlign().apply(*window, platform::display::Rect{0, 0, 1334, 750}, *size->uiScale());
+        });
+    layer->addChild(window);
+    ASSERT_TRUE(until([&] { return window->visible() && window->rootClip(); }));
     advance(1);  // slid in
     const auto& clip = window->rootClip();
     auto* panel = clip->getChildByName("bg");
