@@ -1,11 +1,15 @@
 // The collections window's two costs that grow with the game's data: filling one card
 // (five items, four activators, the reward and the pay) from the window's held pack, and
-// the weighted exchange sort of a tab of 200 collections.
+// the weighted exchange sort of a tab of 200 collections; and a running frame of the
+// completed window of a story collection, drawn (target under 16.7 ms, with a plain
+// full-screen pass timed beside it, ScreenReference.h).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "WindowFrame.h"
+#include "game/view/windows/collections/CollectionCompletedWindowView.h"
 #include "game/view/windows/collections/CollectionsWindowFixture.h"
 #include "platform/core/Log.h"
 
@@ -76,6 +80,32 @@ void sortTab(benchmark::State& state) {
     world.TearDown();
 }
 BENCHMARK(sortTab)->Unit(benchmark::kMicrosecond);
+
+// A running frame of the completed window of the story collection (three items, three rewards
+// and the money), standing over the map, drawn.
+void BM_CollectionCompleteWindowFrame(benchmark::State& state) {
+    platform::core::Log::setLevel(platform::core::LogLevel::Off);
+    World world;
+    world.SetUp();
+    world.give({"pearl_1", "pearl_2", "pearl_3"});
+    const auto window = std::make_shared<game::CollectionCompletedWindowView>("pearls");
+    world.windows->addWindow(window);
+    const bool ready = world.until([&] {
+        world.advance(0.05);
+        return window->isWindowReady();
+    });
+    for (int i = 0; i < 15; ++i) world.advance(0.1);
+    if (!ready) {
+        state.SkipWithError("the completed window did not open");
+    } else {
+        timeRunningFrames(state, world, "collection-complete");
+    }
+    world.windows->closeAllWindows();
+    for (int i = 0; i < 15; ++i) world.advance(0.1);
+    world.TearDown();
+}
+// Real time: llvmpipe rasterises on its own threads, which the calling thread's CPU time misses.
+BENCHMARK(BM_CollectionCompleteWindowFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -2,7 +2,10 @@
 // - `frame`: one running frame of the ad-reward window in its cooldown, the countdown on
 //   its button and the glow playing, drawn;
 // - `open`: the daily login chain's window opened from packs already loaded, until it is
-//   filled and drawn.
+//   filled and drawn;
+// - `marathon frame`: one running frame of the daily login chain's window standing on its
+//   first day, the reward due and its button lit, drawn (target under 16.7 ms, with a plain
+//   full-screen pass timed beside it, ScreenReference.h).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "WindowFrame.h"
 #include "game/GlobalConst.h"
 #include "game/command/room/RoomFlowFixture.h"
 #include "game/model/MarathonController.h"
@@ -96,6 +100,26 @@ void BM_MarathonWindowOpen(benchmark::State& state) {
     world.TearDown();
 }
 BENCHMARK(BM_MarathonWindowOpen)->Name("open")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_MarathonWindowFrame(benchmark::State& state) {
+    RewardWorld world;
+    if (!world.open()) {
+        state.SkipWithError("the daily login chain's window did not open");
+        world.TearDown();
+        return;
+    }
+    drawGamePictures(world.dir / "app", world.dir / "storage");
+    world.windows->addWindow(std::make_shared<game::MarathonWindowView>());
+    if (!world.shown<game::MarathonWindowView>()) {
+        state.SkipWithError("the daily login chain's window was not shown");
+    } else {
+        timeRunningFrames(state, world, "marathon");
+    }
+    world.windows->closeAllWindows();
+    world.frames(1);
+    world.TearDown();
+}
+BENCHMARK(BM_MarathonWindowFrame)->Name("marathon frame")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -2,12 +2,17 @@
 // - open: the decor window of a three-level piece added, its pack (already held) filled,
 //   slid in and its row of three previews built, then taken off again (target under 20 ms);
 // - tick: one second of the upgrade window's countdown, its time and price texts written
-//   again (target under 50 µs).
+//   again (target under 50 µs);
+// - frame: a running frame of the decor window of a three-level piece standing with its row
+//   of previews (argument 0), or of the upgrade window of an upgrading piece with its
+//   countdown (argument 1), drawn (target under 16.7 ms, with a plain full-screen pass timed
+//   beside it, ScreenReference.h).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "WindowFrame.h"
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/model/dataStorage/table/DecorTableRecord.h"
@@ -120,6 +125,31 @@ void BM_DecorWindowTick(benchmark::State& state) {
     run.world.windows->removeWindow(window);
 }
 BENCHMARK(BM_DecorWindowTick)->Name("tick")->Unit(benchmark::kMicrosecond);
+
+void BM_DecorWindowFrame(benchmark::State& state) {
+    Run run;
+    const auto sofa = run.world.piece("sofa");
+    if (!run.ready || (state.range(0) == 1 && !sofa->startUpgrade())) {
+        state.SkipWithError("the decor window did not open");
+        return;
+    }
+    drawGamePictures(run.world.dir / "app", run.world.dir / "storage");
+    std::shared_ptr<game::BaseWindowView> window;
+    if (state.range(0) == 1)
+        window = std::make_shared<game::WindowDecorUpgradeView>(sofa);
+    else
+        window = std::make_shared<game::WindowDecorView>(run.world.piece("lamp"));
+    run.world.windows->addWindow(window);
+    if (!run.world.until([&] { return window->rootClip() != nullptr; })) {
+        state.SkipWithError("the decor window did not open");
+        return;
+    }
+    run.world.play(0.85);
+    timeRunningFrames(state, run.world, "decor-" + std::to_string(state.range(0)));
+    run.world.windows->removeWindow(window);
+}
+// Real time: llvmpipe rasterises on its own threads, which the calling thread's CPU time misses.
+BENCHMARK(BM_DecorWindowFrame)->Name("frame")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

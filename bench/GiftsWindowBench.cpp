@@ -1,23 +1,45 @@
 // The gifts window's paged panels at 1334 × 750, headless: a one-row step of the send
 // panel (five activator slots removed, five made) and the my-gifts panel built over 300
-// waiting gifts, of which only the page in view becomes rows.
+// waiting gifts, of which only the page in view becomes rows. And a running frame of each of
+// the two windows over the demo's data and packs, drawn: the gifts window on its send tab
+// with three friends known, one with a wish list (argument 0), and the send-to-friends
+// window for a salt (argument 1); target under 16.7 ms, with a plain full-screen pass timed
+// beside it (ScreenReference.h).
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
+#include "WindowFrame.h"
 #include "game/asset/common/AssetEnvironment.h"
 #include "game/asset/common/inventory/InventoryItemAsset.h"
+#include "game/command/room/RoomFlowFixture.h"
 #include "game/model/gifts/Gift.h"
+#include "game/model/gifts/GiftsController.h"
+#include "game/model/inventory/ItemsController.h"
+#include "game/model/social/FriendsController.h"
+#include "game/model/social/LoggedInSocial.h"
+#include "game/model/social/SocialController.h"
+#include "game/notify/NtfAddInAppItem.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/windows/gifts/GiftPanels.h"
+#include "game/view/windows/gifts/GiftRowMediators.h"
 #include "game/view/windows/gifts/GiftRowViews.h"
+#include "game/view/windows/gifts/GiftsWindowMediator.h"
+#include "game/view/windows/gifts/GiftsWindowView.h"
+#include "game/view/windows/selectFriends/InviteFriendsSlotMediator.h"
+#include "game/view/windows/selectFriends/InviteFriendsSlotView.h"
+#include "game/view/windows/selectFriends/InviteFriendsWindowMediator.h"
+#include "game/view/windows/selectFriends/InviteFriendsWindowView.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
 #include "platform/display/DisplayList.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Juggler.h"
 #include "platform/mvc/Injector.h"
+#include "support/ContentDir.h"
 
 namespace {
 
@@ -128,6 +150,68 @@ void BM_MyGiftsPanelBuild(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_MyGiftsPanelBuild)->Name("build")->Unit(benchmark::kMillisecond);
+
+// The two windows over the map, with three friends of a logged-in player known to the server.
+struct WindowsWorld : roomflowtest::RoomFlowFixture {
+    void TestBody() override {}
+    void start() {
+        platform::core::Log::setLevel(platform::core::LogLevel::Off);
+        const std::filesystem::path content = testsupport::contentDir();
+        for (const char* name : {"window_gifts", "window_friends_select"}) {
+            std::ifstream file(content / ("ui/common/x1/" + std::string(name) + ".json"));
+            installPack(std::string("common/x1/") + name + ".zip", windowtest::json::parse(file));
+        }
+        SetUp();
+        drawGamePictures(dir / "app", dir / "storage");
+        mapOnce<game::NtfAddInAppItem>(in);
+        mapOnce<game::SocialController>(in);
+        mapOnce<game::GiftsController>(in);
+        mediators->map<game::GiftsWindowView>().toMediator<game::GiftsWindowMediator>();
+        mediators->map<game::GiftItemActivatorView>().toMediator<game::GiftItemActivatorMediator>();
+        mediators->map<game::GiftItemMyGiftView>().toMediator<game::GiftItemMyGiftMediator>();
+        mediators->map<game::GiftItemFriendWishesView>().toMediator<game::GiftItemFriendWishesMediator>();
+        mediators->map<game::GiftItemFriendWishesSlotView>()
+            .toMediator<game::GiftItemFriendWishesSlotMediator>();
+        mediators->map<game::InviteFriendsWindowView>().toMediator<game::InviteFriendsWindowMediator>();
+        mediators->map<game::InviteFriendsSlotView>().toMediator<game::InviteFriendsSlotMediator>();
+        in.getInstance<game::SocialController>()->setSocialAdapter(socialtest::LoggedInSocial::make(
+            "fb", {"fb-0", "Vera", "Demo", ""},
+            {{"fb-1", "Oleg", "Demo", ""}, {"fb-2", "Mira", "Demo", ""}, {"fb-3", "Ivo", "Demo", ""}}));
+        if (in.hasMapping<game::FriendsController>()) in.unmap<game::FriendsController>();
+        in.map<game::FriendsController>().asSingleton();
+        in.getInstance<game::FriendsController>()->initSocialFriends(Value::fromJson(
+            R"([{"auth_key": "fb-1", "profile": {"level": 4}, "wish": [{"item_id": "salt"}, {"item_id": "fan"},
+                  {"item_id": "mirror"}]},
+                {"auth_key": "fb-2", "profile": {"level": 2}}, {"auth_key": "fb-3", "profile": {"level": 7}}])"));
+        in.getInstance<game::ItemsController>()->addItem("salt", 2, true);
+        enterLocation(game::LocationType::MAP);
+    }
+};
+
+void BM_GiftsWindowsFrame(benchmark::State& state) {
+    WindowsWorld world;
+    world.start();
+    bool shown = false;
+    if (state.range(0) == 0) {
+        world.windows->addWindow(std::make_shared<game::GiftsWindowView>());
+        shown = world.shown<game::GiftsWindowView>() != nullptr;
+    } else {
+        world.windows->addWindow(std::make_shared<game::InviteFriendsWindowView>("salt"));
+        shown = world.shown<game::InviteFriendsWindowView>() != nullptr;
+    }
+    // The rows' pictures and the slides.
+    world.frames(1.5);
+    if (!shown) {
+        state.SkipWithError("the window did not open");
+    } else {
+        timeRunningFrames(state, world, "gifts-" + std::to_string(state.range(0)));
+    }
+    world.windows->closeAllWindows();
+    world.frames(1);
+    world.TearDown();
+}
+// Real time: llvmpipe rasterises on its own threads, which the calling thread's CPU time misses.
+BENCHMARK(BM_GiftsWindowsFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

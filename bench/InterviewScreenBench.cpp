@@ -2,6 +2,9 @@
 // back layer (a backdrop between the game's top and bottom frame panels), the control
 // clip of the interview with its dialog panel and a line of text, and two figures in
 // their character views, the listener darkened. The target is under 16.7 ms a frame.
+// Beside it, a running frame of the heroine's dialog window (her remark over the screen:
+// the window's pack, her figure and the line), opened through the windows list, with a
+// plain full-screen pass timed beside it (ScreenReference.h).
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -9,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "WindowFrame.h"
 #include "game/asset/common/interviews/CharacterAsset.h"
 #include "game/asset/uiElements/CharacterView.h"
 #include "game/asset/uiElements/UICharactersPanel.h"
@@ -16,14 +20,28 @@
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/asset/xmlui/UILibrary.h"
+#include "game/model/ScreenSize.h"
+#include "game/model/assets/CommonAssets.h"
 #include "game/model/assets/download/LoaderFixture.h"
+#include "game/model/assets/download/RequestJsonResourceItem.h"
 #include "game/model/assets/download/resources/UIResourceItem.h"
+#include "game/model/cases/CaseModelFixture.h"
+#include "game/model/cases/CaseProfile.h"
+#include "game/model/cases/CasesList.h"
+#include "game/model/data/Statistics.h"
+#include "game/model/text/LocalizationController.h"
 #include "game/utils/TweenAnimationUtils.h"
+#include "game/view/laboratory/interview/InterviewWindowMediator.h"
+#include "game/view/laboratory/interview/InterviewWindowView.h"
 #include "game/view/utils/ControlFixture.h"
+#include "game/view/windows/WindowFixture.h"
+#include "platform/core/Log.h"
 #include "platform/display/BlurFilter.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/render/HeadlessSurface.h"
+#include "platform/runtime/LocalStoreRegistry.h"
+#include "support/DeliveredItems.h"
 
 namespace {
 
@@ -110,6 +128,79 @@ void BM_InterviewFrame(benchmark::State& state) {
 }
 // Real time: the rasteriser runs on its own threads.
 BENCHMARK(BM_InterviewFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The game's dialog window and heroine packs over a loaded case whose characters are the
+// heroine and the dockmaster.
+struct DialogStage : windowtest::WindowFixture {
+    testsupport::DeliveredItems delivered;
+    std::unique_ptr<platform::runtime::LocalStoreRegistry> registry;
+    void TestBody() override {}
+    bool start() {
+        platform::core::Log::setLevel(platform::core::LogLevel::Off);
+        SetUp();
+        registry = std::make_unique<platform::runtime::LocalStoreRegistry>(dir / "storage", clock);
+        platform::runtime::LocalStoreRegistry::install(registry.get());
+        LocalizationController::resetClassState();
+        Statistics::init();
+        in.map<pd::DisplayList>().toValue(
+            std::shared_ptr<pd::DisplayList>(&display, [](pd::DisplayList*) {}));
+        in.getInstance<ScreenSize>()->inject(in);
+        mediators->map<InterviewWindowView>().toMediator<InterviewWindowMediator>();
+        for (const char* pack : {"window_dialog", "control_dialog", "character_inspector_vera"}) {
+            std::ifstream description(std::string(KESTROVA_CONTENT_DIR) + "/ui/common/x1/" + pack + ".json");
+            installPack(std::string("common/x1/") + pack + ".zip", nlohmann::json::parse(description));
+        }
+        testsupport::mapCaseModel(in, static_cast<double>(clock.nowMs()));
+        write(dir / "storage/case_1/_project.json", R"({"data": {"character": [
+            {"name": "inspector_vera", "characterSource": "app:/common/x1/character_inspector_vera.zip"},
+            {"name": "dockmaster_oleg", "characterSource": "app:/common/x1/character_inspector_vera.zip"}]}})");
+        in.getInstance<CommonAssets>()->resourcesComplete(
+            {{CommonAssets::PROJECT_ALIAS,
+              delivered.make<RequestJsonResourceItem>(
+                  "app-storage:/common/_project.json", ResourceType::REQUEST_JSON,
+                  R"({"data": {"case": [{"name": "case_1", "src": "case_1"}]}})")}});
+        const auto cases = in.getInstance<CasesList>();
+        cases->register_();
+        return cases->casesProfiles().size() == 1 &&
+               until([&] { return cases->casesProfiles()[0]->records() != nullptr; });
+    }
+    void stop() {
+        windows->closeAllWindows();
+        for (int i = 0; i < 20; ++i) advance(0.1);
+        TearDown();
+        LocalizationController::resetClassState();
+        Statistics::disconnect();
+        registry.reset();
+    }
+};
+
+void BM_DialogWindowFrame(benchmark::State& state) {
+    DialogStage stage;
+    if (!stage.start()) {
+        state.SkipWithError("the case did not load");
+        stage.stop();
+        return;
+    }
+    const auto window = std::make_shared<InterviewWindowView>(
+        std::vector<DialogLine>{{"", "topic", "inspector_vera", "replic_1"}}, nullptr, "", "");
+    stage.windows->addWindow(window);
+    const bool ready = stage.loaded(*window) && stage.until([&] {
+        stage.advance(0.05);
+        return window->isWindowReady();
+    });
+    // The figure's entrance.
+    for (int i = 0; i < 20; ++i) {
+        stage.advance(0.1);
+        stage.display.advanceTime(0.1);
+    }
+    if (!ready) {
+        state.SkipWithError("the dialog window did not open");
+    } else {
+        timeRunningFrames(state, stage, "dialog");
+    }
+    stage.stop();
+}
+BENCHMARK(BM_DialogWindowFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

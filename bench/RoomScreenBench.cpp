@@ -1,6 +1,8 @@
 // Frames of the pier's room screen drawn headless at 1334 x 750: the room between its two
 // panels with the four entries of its search list, the click marks' layer and the pause
-// screen above. The running frame moves the clock and the back; the paused frame draws the
+// screen above. The running frame moves the clock and the back (the room's first seconds, while
+// it settles into place); the resting frame is one once the room has settled, the clock
+// running and the room still, as the player searches it; the paused frame draws the
 // greyed, blurred room under the pause panel. Nothing moves while the room is paused, so
 // the greyed picture is made once and drawn again; "draw_calls" is a frame's draw calls.
 // Each row also reports a plain full-screen pass timed beside its frames (ScreenReference.h).
@@ -52,6 +54,21 @@ void BM_PierScreenRunningFrame(benchmark::State& state) {
     reference.report(state);
 }
 BENCHMARK(BM_PierScreenRunningFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PierScreenRestingFrame(benchmark::State& state) {
+    Run run;
+    if (!run.ready) {
+        state.SkipWithError("the pier's screen did not open");
+        return;
+    }
+    // The room settles into place over its first seconds.
+    for (int i = 0; i < 150; ++i) run.frame();
+    ScreenReference reference(run.surface);
+    for (auto _ : state) reference.time(state, [&] { run.frame(); });
+    state.counters["draw_calls"] = static_cast<double>(reference.frameDrawCalls());
+    reference.report(state);
+}
+BENCHMARK(BM_PierScreenRestingFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PierScreenPausedFrame(benchmark::State& state) {
     Run run;

@@ -2,18 +2,26 @@
 // - the exchange window built over the map from packs already loaded: the window's clip,
 //   its texts and twelve drop cells, each with its own clip and picture, until every cell
 //   is in;
+// - a running frame of the harbour's fisherman stall window (the demo's data, three drops)
+//   standing over the map, drawn headless at 1334 x 750 (target under 16.7 ms, with a plain
+//   full-screen pass timed beside it, ScreenReference.h);
 // - one story quest start heard by twenty exchange points, none of which it opens.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "WindowFrame.h"
 #include "game/asset/common/RecordFixtures.h"
 #include "game/asset/common/cases/QuestAsset.h"
 #include "game/asset/common/snetchen/SnetchenAsset.h"
+#include "game/asset/common/snetchen/SnetchenAssetList.h"
 #include "game/asset/uiElements/UIScrollArea.h"
 #include "game/asset/xmlui/UIClip.h"
+#include "game/command/room/RoomFlowFixture.h"
+#include "game/model/assets/CommonAssets.h"
 #include "game/model/cases/StoryFixture.h"
 #include "game/model/cases/quest/Quest.h"
 #include "game/model/snetchen/Snetchen.h"
@@ -30,6 +38,7 @@
 #include "game/view/windows/snetchen/SnetchenRewardWindowView.h"
 #include "game/view/windows/standart/DialogFixture.h"
 #include "platform/core/Log.h"
+#include "support/ContentDir.h"
 
 namespace {
 
@@ -68,6 +77,13 @@ struct WindowWorld : dialogtest::DialogFixture {
     // The window on the stage until its clip and every cell's are in; the cells shown.
     int build() {
         const auto window = std::make_shared<game::SnetchenRewardWindowView>(point);
+        const int ready = show(window);
+        display.stage().removeChild(window.get());
+        return ready;
+    }
+    // Puts the window on the stage and turns until its clip and every cell's are in; the
+    // cells that are.
+    int show(const std::shared_ptr<game::SnetchenRewardWindowView>& window) {
         display.stage().addChild(window);
         int ready = 0;
         until([&] {
@@ -84,7 +100,6 @@ struct WindowWorld : dialogtest::DialogFixture {
                     ready += cell->rootClip() ? 1 : 0;
             return ready == CELLS;
         });
-        display.stage().removeChild(window.get());
         return ready;
     }
 };
@@ -100,6 +115,49 @@ void BM_BuildExchangeWindowWith12Cells(benchmark::State& state) {
     world.TearDown();
 }
 BENCHMARK(BM_BuildExchangeWindowWith12Cells)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The harbour's fisherman stall as the game opens it: the demo's data and item pictures, the
+// window through the windows list over the map.
+struct StallWorld : roomflowtest::RoomFlowFixture {
+    void TestBody() override {}
+    std::shared_ptr<game::SnetchenRewardWindowView> open() {
+        platform::core::Log::setLevel(platform::core::LogLevel::Off);
+        // One of the packs the loader keeps from the start: it is there before.
+        std::ifstream file(testsupport::contentDir() + "/ui/common/x1/window_snetchen.json");
+        installPack("common/x1/window_snetchen.zip", windowtest::json::parse(file));
+        SetUp();
+        drawGamePictures(dir / "app", dir / "storage");
+        mapOnce<game::NtfCharacterReady>(in);
+        mapOnce<game::NtfUpdateChangeCount>(in);
+        mapOnce<game::NtfSnetchenItemPurchased>(in);
+        mapOnce<game::NtfClearRoomEffects>(in);
+        mapOnce<game::NtfShowItemInfo>(in);
+        mediators->map<game::SnetchenRewardWindowView>().toMediator<game::SnetchenRewardWindowMediator>();
+        mediators->map<game::SnetchenDropItemView>().toMediator<game::SnetchenDropItemMediator>();
+        enterLocation(game::LocationType::MAP);
+        const auto stall = common->snetchenAssetList()->getSnetchen("fisherman_stall");
+        if (!stall) return nullptr;
+        windows->addWindow(std::make_shared<game::SnetchenRewardWindowView>(stall));
+        const auto window = shown<game::SnetchenRewardWindowView>();
+        // The cells' pictures.
+        frames(1);
+        return window;
+    }
+};
+
+// A running frame of the fisherman stall's window standing over the map with its three drops.
+void BM_ExchangeWindowFrame(benchmark::State& state) {
+    StallWorld world;
+    if (!world.open()) {
+        state.SkipWithError("the fisherman stall's window did not open");
+    } else {
+        timeRunningFrames(state, world, "exchange");
+    }
+    world.windows->closeAllWindows();
+    world.frames(1);
+    world.TearDown();
+}
+BENCHMARK(BM_ExchangeWindowFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 struct StoryWorld : storytest::StoryFixture {
     std::vector<std::shared_ptr<game::Snetchen>> points;

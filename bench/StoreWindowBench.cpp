@@ -2,13 +2,16 @@
 // shop category of 60 items: one scroll step of a row (five slots dropped, five made;
 // target under 2 ms), and a running frame of the shop with its new slots fading in and
 // the spinner turning, advanced and drawn (target under 16.7 ms). The counter `slots` is
-// the largest number of slot views alive (at most 10).
+// the largest number of slot views alive (at most 10). And a running frame of the inventory
+// with the player's own items and their pictures, drawn (target under 16.7 ms, with a plain
+// full-screen pass timed beside it, ScreenReference.h).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
 #include <string>
 
+#include "WindowFrame.h"
 #include "game/asset/common/inventory/InventoryAsset.h"
 #include "game/asset/common/inventory/InventoryCategoryAsset.h"
 #include "game/asset/common/inventory/InventoryCategoryAssetList.h"
@@ -106,6 +109,26 @@ void BM_StoreFrame(benchmark::State& state) {
 }
 // Real time: the rasteriser runs on its own threads.
 BENCHMARK(BM_StoreFrame)->Name("frame")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_InventoryFrame(benchmark::State& state) {
+    platform::core::Log::setLevel(platform::core::LogLevel::Off);
+    StoreWorld world;
+    world.SetUp();
+    drawGamePictures(world.dir / "app", world.dir / "storage");
+    for (const char* item : {"coffee", "lucky_charm", "salt", "fan", "mirror", "bomb"})
+        world.items()->addItem(item, 2, true);
+    const auto window = world.open(game::StoreWindowView::INVENTORY);
+    if (!window || !window->isWindowReady() || !world.settle(*window)) {
+        state.SkipWithError("the inventory did not open");
+    } else {
+        timeRunningFrames(state, world, "inventory");
+    }
+    world.windows->closeAllWindows();
+    world.frames(1);
+    world.TearDown();
+}
+// Real time: llvmpipe rasterises on its own threads, which the calling thread's CPU time misses.
+BENCHMARK(BM_InventoryFrame)->Name("inventory frame")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -68,8 +68,11 @@ void PixelMaskContainer::render(RenderContext& context) {
     }
     const Rect onTargetArea{static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
                             static_cast<float>(height)};
+    const Matrix& m = context.matrix;
+    const Matrix& kept = _resultMatrix;
     if (_still && _resultValid && _resultPainter == &painter && _resultLeft == left && _resultTop == top &&
-        _resultWidth == width && _resultHeight == height) {
+        _resultWidth == width && _resultHeight == height && m.a == kept.a && m.b == kept.b && m.c == kept.c &&
+        m.d == kept.d && m.tx == kept.tx && m.ty == kept.ty) {
         RenderContext onTarget(painter);
         drawTexture(onTarget, _content.get(painter, width, height), onTargetArea, context.alpha,
                     context.blendMode);
@@ -106,6 +109,7 @@ void PixelMaskContainer::render(RenderContext& context) {
     _resultTop = top;
     _resultWidth = width;
     _resultHeight = height;
+    _resultMatrix = context.matrix;
     context.objectsDrawn += inner.objectsDrawn;
     RenderContext onTarget(painter);
     drawTexture(onTarget, content, onTargetArea, context.alpha, context.blendMode);

@@ -13,8 +13,9 @@ namespace platform::display {
 // stencil mask, which is all or nothing). The mask lies in the container's space by its
 // own transform, and is drawn only as the mask (with its own filter), shown or hidden. Content and mask are
 // drawn again every frame, so either may move or animate; a still container draws the
-// masked result again only after its mask has been set (the same mask again too), and
-// otherwise shows the result it made last. Without a mask the children are drawn as in
+// masked result again only after its mask has been set (the same mask again too) or its
+// stillness set, or when it is drawn under another transform than last time, and otherwise
+// shows the result it made last. Without a mask the children are drawn as in
 // any container. Touches reach children only inside the mask's bounds.
 class PixelMaskContainer : public DisplayObjectContainer {
 public:
@@ -39,6 +40,7 @@ private:
     // The result in _content is that of the mask last set, over this area, by this painter.
     bool _resultValid = false;
     int _resultLeft = 0, _resultTop = 0, _resultWidth = 0, _resultHeight = 0;
+    Matrix _resultMatrix;
     const render::Painter* _resultPainter = nullptr;
     uint64_t _maskRedraws = 0;
 };

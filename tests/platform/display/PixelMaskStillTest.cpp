@@ -59,3 +59,29 @@ TEST_F(StillPixelMask, RedrawsOnlyWhenItsMaskIsSetAndFollowsTheRenewedMaskTextur
     draw();
     EXPECT_EQ(holder->maskRedraws(), 4u);
 }
+
+// The picture a still container keeps is the one made under its transform: moved, even by
+// less than a pixel of its area, it draws again at its new place, and keeps that one while it
+// rests there.
+TEST_F(StillPixelMask, AMovedContainerDrawsAgainAtItsNewPlace) {
+    auto holder = stage.addChild(std::make_shared<PixelMaskContainer>());
+    holder->setStill(true);
+    holder->addChild(std::make_shared<Quad>(16, 16, 0xff0000));
+    holder->setPixelMask(std::make_shared<Quad>(16, 16, 0xffffff));
+    holder->setX(0.25f);
+    draw();
+    EXPECT_TRUE(near(at(8, 8), RED));
+    EXPECT_TRUE(near(at(16, 8), BLACK));
+
+    // The same 17 pixels wide area, the edge past the centre of column 16.
+    holder->setX(0.75f);
+    draw();
+    EXPECT_EQ(holder->maskRedraws(), 2u);
+    EXPECT_TRUE(near(at(16, 8), RED));
+    holder->setX(32);
+    draw();
+    draw();
+    EXPECT_EQ(holder->maskRedraws(), 3u);
+    EXPECT_TRUE(near(at(8, 8), BLACK));
+    EXPECT_TRUE(near(at(40, 8), RED));
+}

@@ -6,6 +6,7 @@
 #include "platform/display/GlowFilter.h"
 #include "platform/display/IAnimatable.h"
 #include "platform/display/Juggler.h"
+#include "platform/display/PixelMaskContainer.h"
 #include "platform/display/Tween.h"
 
 namespace game {
@@ -50,6 +51,19 @@ void RoomItemView::build() {
         animate();
     }
     _glow = std::make_shared<pd::GlowFilter>(SELECT_COLOR, 1.0f, 0.0f, 1.0f);
+    keepMaskedPicture();
+}
+
+// Drawing a picture through its pixel mask takes two passes into textures of its own; a
+// masked item keeps the result while nothing in it moves (a move of the room draws it
+// again), and draws it every frame only while its glow pulses or its movie plays.
+void RoomItemView::keepMaskedPicture() {
+    const auto& container = maskContainer();
+    if (!container) return;
+    auto* animatable = dynamic_cast<pd::IAnimatable*>(_animationLayer.get());
+    const bool playing = animatable && TweenAnimationUtils::hasJuggler() &&
+                         TweenAnimationUtils::juggler().contains(animatable);
+    container->setStill(!playing && !hasSelectEffect());
 }
 
 pd::DisplayObject* RoomItemView::touchClip() {
@@ -71,11 +85,13 @@ void RoomItemView::addSelectEffect() {
     tween->setRepeatCount(0);
     tween->setReverse(true);
     juggler.add(tween);
+    keepMaskedPicture();
 }
 
 void RoomItemView::removeSelectEffect() {
     if (_clip) _clip->setFilter(nullptr);
     if (_glow && TweenAnimationUtils::hasJuggler()) TweenAnimationUtils::juggler().removeTweens(_glow);
+    keepMaskedPicture();
 }
 
 bool RoomItemView::hasSelectEffect() const {
@@ -89,11 +105,13 @@ void RoomItemView::animate() {
     if (pd::DisplayObject* shadow = _clip->getChildByName(SHADOW)) shadow->setVisible(false);
     pd::Juggler& juggler = TweenAnimationUtils::juggler();
     if (!juggler.contains(animatable.get())) juggler.add(animatable);
+    keepMaskedPicture();
 }
 
 void RoomItemView::stopAnimate() {
     auto* animatable = dynamic_cast<pd::IAnimatable*>(_animationLayer.get());
     if (animatable && TweenAnimationUtils::hasJuggler()) TweenAnimationUtils::juggler().remove(animatable);
+    keepMaskedPicture();
 }
 
 void RoomItemView::dispose() {

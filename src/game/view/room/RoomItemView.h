@@ -59,6 +59,7 @@ public:
 
 private:
     void build();
+    void keepMaskedPicture();
 
     std::shared_ptr<PlayRoomItemInfo> _itemInfo;
     std::shared_ptr<platform::display::DisplayObjectContainer> _clip;

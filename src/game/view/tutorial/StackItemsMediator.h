@@ -48,6 +48,10 @@ class StackStepView;
 class StackItemsMediator {
 public:
     static constexpr const char* ARROW_NAME = "tutor_arrow";
+
+    // Removes the tutorial's arrows and hints from a container (also a target's own, once
+    // the target has been tapped).
+    static void clearPointers(platform::display::DisplayObjectContainer& container);
     static constexpr const char* ZOOM_NAME = "tutor_zoom";
     static constexpr const char* ZOOM_SOURCE = "app:/common/x1/tutor_zoom.zip";
     static constexpr const char* ZOOM_MIN_SOURCE = "app:/common/x1/tutor_zoom_min.zip";
@@ -86,8 +90,6 @@ private:
     float uiScale() const;
     float viewWidth() const;
     float viewHeight() const;
-    // Removes the tutorial's arrows and hints from a container.
-    static void clearPointers(platform::display::DisplayObjectContainer& container);
 
     std::shared_ptr<StackStepView> _view;
     std::shared_ptr<ScreenSize> _screenSize;

@@ -181,8 +181,10 @@ TEST_F(DemoProject, TheStorysLaboratoryTasksNameBlueprintsTheEarlierQuestsPayFor
 
 // A lesson that waits for a power-up points at the room's power-up slots, which answer to
 // their control's window name and their kind ("..._control_power_up#bomb"); a target no
-// slot answers to leaves the lesson pointing at nothing over the room.
-TEST_F(DemoProject, APowerUpLessonPointsAtARoomsPowerUpSlot) {
+// slot answers to leaves the lesson pointing at nothing over the room. The lesson ends when
+// the power-up it points at is used: a lesson on any other than the laser that waited for
+// "powerup" would stay over every room.
+TEST_F(DemoProject, APowerUpLessonPointsAtARoomsPowerUpSlotAndEndsWhenItIsUsed) {
     const std::string slot =
         UIControlView::windowNameFor(SlotPowerUpView::SOURCE, SlotPowerUpView::ITEM) + "#";
     const std::set<std::string> slots = {slot + "laser", slot + "bomb", slot + "overTime",
@@ -192,11 +194,25 @@ TEST_F(DemoProject, APowerUpLessonPointsAtARoomsPowerUpSlot) {
         for (const auto& step : all<TutorialStepAsset>(*tutorial->tutorialSteps()))
             for (const auto& state : all<CompletionStateAsset>(*step->completionSteps())) {
                 const auto action = std::dynamic_pointer_cast<ConditionActionAsset>(state->conditionAsset());
-                if (!action || action->id() != "powerup" || !state->higliteAsset()) continue;
+                if (!action || !state->higliteAsset()) continue;
+                const std::string condition = action->id().value_or("");
+                const auto& targets = state->higliteAsset()->items();
+                const bool onSlots = std::any_of(targets.begin(), targets.end(),
+                                                 [&](const std::string& id) { return slots.count(id) > 0; });
+                if (condition != "powerup" && !onSlots) continue;
                 ++lessons;
-                for (const auto& target : state->higliteAsset()->items())
+                for (const auto& target : targets)
                     EXPECT_TRUE(slots.count(target))
                         << *tutorial->id() << ": " << target << " is no power-up slot";
+                // Of the power-ups only the laser tells of its use; any other ends by a tap on
+                // its slot, which the condition must name.
+                if (condition == "powerup")
+                    EXPECT_EQ(targets, std::vector<std::string>{slot + "laser"})
+                        << *tutorial->id() << ": only a laser's use ends it";
+                else
+                    EXPECT_TRUE(std::find(targets.begin(), targets.end(), condition) != targets.end())
+                        << *tutorial->id() << ": a tap on " << condition
+                        << " ends it, which it does not point at";
             }
     EXPECT_GE(lessons, 1);
 }

@@ -8,9 +8,16 @@
 #include "game/asset/uiElements/UIImage.h"
 #include "game/command/room/AnimatePowerUpSlotOverTime.h"
 #include "game/model/powerUPs/RoomTimeWarningLevel.h"
+#include "game/model/tutorials/TutorialController.h"
 #include "game/notify/NtfAnimatePowerUp.h"
+#include "game/notify/NtfConditionTargetCLicked.h"
+#include "game/notify/NtfSendGlobalTutorPoint.h"
+#include "game/notify/NtfShowTutorItem.h"
+#include "game/notify/NtfTutorPointerRequest.h"
 #include "game/view/room/panels/SlotPowerUpMediator.h"
 #include "game/view/room/panels/SlotPowerUpView.h"
+#include "game/view/tutorial/StackItemsMediator.h"
+#include "platform/display/Quad.h"
 #include "platform/display/Touch.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/runtime/InputEvent.h"
@@ -215,4 +222,85 @@ TEST_F(SlotPowerUpTest, TheSlotShowsItsPictureAndAFingerOnThePictureUsesOne) {
     }
     EXPECT_EQ(opened->bombUseCount, 1);
     EXPECT_EQ(heardSounds(), std::vector<std::string>{BOMB_SOUND});
+}
+
+namespace {
+
+// A lesson whose current step waits for the target `target` (none: no lesson runs).
+struct OneLesson final : TutorialController {
+    std::string target;
+    std::shared_ptr<Tutorial> getTutor(const std::string&) const override { return nullptr; }
+    bool manualStepActive() const override { return false; }
+    bool isActiveTutor() const override { return !target.empty(); }
+    bool isActiveTarget(const std::string& id) const override { return id == target; }
+};
+
+}  // namespace
+
+// Asked for the bomb's lesson pointer, a slot standing on the play bar away from the
+// screen's corner names itself, on the stage at its own place; the lesson then hears of a
+// tap on it whether the lesson locks the screen (the point of a touch the tutorial's layer
+// took) or not (the slot's own touch), and the bomb is used either way. A point beside
+// the slot, or no lesson waiting for it, completes nothing.
+TEST_F(SlotPowerUpTest, TheBombLessonPointsAtTheSlotWhereItStandsAndHearsItsTap) {
+    const auto lesson = std::make_shared<OneLesson>();
+    in.map<TutorialController>().toValue(std::static_pointer_cast<TutorialController>(lesson));
+    play();
+    const auto bomb = slot("bomb", BOMB_SOUND);
+    bomb->setPosition(900, 640);
+    const std::string id = bomb->windowName() + "#bomb";
+
+    std::vector<std::shared_ptr<platform::display::DisplayObject>> pointed;
+    const auto showing = in.getInstance<NtfShowTutorItem>()->add(
+        [&](const std::shared_ptr<platform::display::DisplayObject>& object, platform::display::Point,
+            const std::string& placement) {
+            pointed.push_back(object);
+            EXPECT_EQ(placement, "top");
+        });
+    std::vector<std::string> clicked;
+    const auto hearing = in.getInstance<NtfConditionTargetCLicked>()->add(
+        [&](const std::string& target) { clicked.push_back(target); });
+    in.getInstance<NtfTutorPointerRequest>()->dispatch(
+        platform::core::Value::list({std::string("control_map#other")}), "");
+    EXPECT_TRUE(pointed.empty()) << "another target";
+    in.getInstance<NtfTutorPointerRequest>()->dispatch(platform::core::Value::list({std::string("x#y"), id}),
+                                                       "play_room");
+    ASSERT_EQ(pointed.size(), 1u);
+    ASSERT_NE(pointed[0]->stage(), nullptr) << "the pointed object is on the screen";
+    const platform::display::Rect box = pointed[0]->getBounds(nullptr);
+    const platform::display::Rect slotBox = bomb->getBounds(nullptr);
+    EXPECT_FLOAT_EQ(box.x, slotBox.x);
+    EXPECT_FLOAT_EQ(box.y, slotBox.y);
+    EXPECT_FLOAT_EQ(box.width, slotBox.width);
+    EXPECT_GT(box.x, 800) << "far from the screen's corner";
+    EXPECT_GT(box.y, 500);
+
+    // The screen locked: the layer hands on the touch's point.
+    const auto point = [&](float x, float y) {
+        in.getInstance<NtfSendGlobalTutorPoint>()->dispatch(nullptr, platform::display::Point{x, y});
+    };
+    point(slotBox.x + slotBox.width / 2, slotBox.y + slotBox.height / 2);
+    EXPECT_TRUE(clicked.empty()) << "no lesson waits for the slot yet";
+    lesson->target = id;
+    point(slotBox.x - 5, slotBox.y + slotBox.height / 2);
+    EXPECT_TRUE(clicked.empty()) << "beside the slot";
+    EXPECT_EQ(opened->bombUseCount, 0);
+    point(slotBox.x + slotBox.width / 2, slotBox.y + slotBox.height / 2);
+    EXPECT_EQ(clicked, std::vector<std::string>{id});
+    EXPECT_EQ(opened->bombUseCount, 1);
+
+    // The screen free: the slot's own tap tells the lesson, and only while it waits; the
+    // lesson's arrow, which stands in the slot then, goes with the tap.
+    passMs(2000);
+    clicked.clear();
+    auto arrow = std::make_shared<platform::display::Quad>(4.0f, 4.0f);
+    arrow->setName(StackItemsMediator::ARROW_NAME);
+    bomb->addChild(arrow);
+    tap(bomb);
+    EXPECT_EQ(clicked, std::vector<std::string>{id});
+    EXPECT_EQ(arrow->parent(), nullptr);
+    EXPECT_EQ(opened->bombUseCount, 2);
+    lesson->target.clear();
+    tap(bomb);
+    EXPECT_EQ(clicked.size(), 1u) << "no lesson: the tap tells nobody";
 }

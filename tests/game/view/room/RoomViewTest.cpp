@@ -17,6 +17,7 @@
 #include "game/view/room/stack/ItemWordInvisibleInkRendererView.h"
 #include "game/view/room/stack/ItemWordRendererView.h"
 #include "platform/display/FilterChain.h"
+#include "platform/display/PixelMaskContainer.h"
 #include "platform/display/Sprite.h"
 #include "platform/render/HeadlessSurface.h"
 
@@ -419,6 +420,37 @@ TEST_F(RoomViewTest, ThePierDrawsItsBackAndPlacedItemsButNoFoundOne) {
     // Nothing of the room is left black: the back fills the view port.
     for (const pd::Point at : {pd::Point{5, 5}, pd::Point{1329, 745}, pd::Point{667, 375}})
         EXPECT_NE(pixelAt(after, at), std::make_tuple(0, 0, 0)) << at.x << ", " << at.y;
+}
+
+// A masked item is drawn through its mask once and kept while it rests; while its glow
+// pulses it is drawn every frame, and a move of the room draws it again at its new place.
+TEST_F(RoomViewTest, AMaskedItemKeepsItsPictureWhileItRestsAndDrawsItAgainWhenItChanges) {
+    platform::render::HeadlessSurface surface{1334, 750};
+    RoomView& room = shown();
+    advance(500);
+    for (const auto& item : info->items()) item->setVisible(true);
+    RoomItemView* masked = nullptr;
+    for (const auto& item : info->items())
+        if (viewOf(*item).isMasked) masked = &viewOf(*item);
+    ASSERT_TRUE(masked && masked->maskContainer());
+    const pd::PixelMaskContainer& container = *masked->maskContainer();
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            display.advanceTime(1.0 / 60);
+            display.render(surface.painter());
+        }
+        return container.maskRedraws();
+    };
+    const uint64_t first = frames(1);
+    EXPECT_EQ(frames(3), first) << "at rest";
+
+    masked->addSelectEffect();
+    EXPECT_EQ(frames(3), first + 3) << "the glow pulses";
+    masked->removeSelectEffect();
+    EXPECT_EQ(frames(3), first + 4) << "once without the glow, then kept";
+
+    room.content()->setX(room.content()->x() - 10);
+    EXPECT_EQ(frames(3), first + 5) << "moved with the room";
 }
 
 TEST_F(RoomViewTest, AShadowEntryShowsTheSilhouetteUntilTheRoomIsReadyThenTheShadowsPacksPicture) {

@@ -23,11 +23,11 @@
 #include "game/notify/NtfTutorPointerRequest.h"
 #include "game/utils/TweenAnimationUtils.h"
 #include "game/view/room/panels/SlotPowerUpView.h"
+#include "game/view/tutorial/StackItemsMediator.h"
 #include "game/view/windows/buyPowerUps/BuyPowerUpWindowView.h"
 #include "platform/anim/TimelineMovie.h"
 #include "platform/core/Random.h"
 #include "platform/display/Juggler.h"
-#include "platform/display/Quad.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/display/Transitions.h"
 #include "platform/display/Tween.h"
@@ -90,8 +90,16 @@ bool SlotPowerUpMediator::available() const {
     return !(info->anomaly() && excludes(info->anomaly()->name()));
 }
 
+bool SlotPowerUpMediator::pointedAt() const {
+    const auto tutorials =
+        _injector->hasMapping<TutorialController>() ? _injector->getInstance<TutorialController>() : nullptr;
+    return tutorials && tutorials->isActiveTutor() && tutorials->isActiveTarget(targetId());
+}
+
 void SlotPowerUpMediator::onTouch(pd::TouchEvent& event) {
     if (!event.getTouch(_view.get(), pd::TouchPhase::Began) || !available()) return;
+    // A lesson that leaves the screen free hears of the tap on its slot from the slot.
+    if (pointedAt()) reportTap();
     const auto layer =
         _injector->hasMapping<ILaserMarkerLayer>() ? _injector->getInstance<ILaserMarkerLayer>() : nullptr;
     if (_view->type() == LASER && layer && layer->onRoomScreen() && layer->markerCount() > 0) return;
@@ -219,10 +227,9 @@ void SlotPowerUpMediator::onPointerRequest(const Value& ids) {
     const std::string id = targetId();
     for (const Value& requested : ids.asList()) {
         if (!requested.isText() || requested.asText() != id) continue;
-        const pd::Rect bounds = _view->getBounds(_view.get());
-        const pd::Point origin =
-            _view->parent() ? _view->parent()->localToGlobal(pd::Point{0, 0}) : pd::Point{0, 0};
-        _ntfShowTutorItem->dispatch(std::make_shared<pd::Quad>(bounds.width, bounds.height), origin, "top");
+        // The slot itself, where it stands on the play bar: the arrow is placed by its box
+        // on the screen (or inside it when the step leaves the screen free).
+        _ntfShowTutorItem->dispatch(_view, pd::Point{}, "top");
         _globalPoint = _ntfSendGlobalTutorPoint->add(
             [this](const std::shared_ptr<pd::TouchEvent>&, const pd::Point& point) { onGlobalPoint(point); });
         return;
@@ -230,16 +237,20 @@ void SlotPowerUpMediator::onPointerRequest(const Value& ids) {
 }
 
 void SlotPowerUpMediator::onGlobalPoint(const pd::Point& point) {
-    const auto tutorials =
-        _injector->hasMapping<TutorialController>() ? _injector->getInstance<TutorialController>() : nullptr;
-    if (!tutorials || !tutorials->isActiveTutor() || !tutorials->isActiveTarget(targetId())) return;
+    if (!pointedAt()) return;
     const pd::Rect bounds = _view->getBounds(nullptr);
     const bool hit = point.x >= bounds.x && point.x <= bounds.x + bounds.width && point.y >= bounds.y &&
                      point.y <= bounds.y + bounds.height;
     if (!hit) return;
     _globalPoint.reset();
-    _ntfConditionTargetCLicked->dispatch(targetId());
+    reportTap();
     useOrBuy();
+}
+
+void SlotPowerUpMediator::reportTap() {
+    // The lesson's arrows and hints that stand in the slot go with the tap that ends it.
+    StackItemsMediator::clearPointers(*_view);
+    _ntfConditionTargetCLicked->dispatch(targetId());
 }
 
 void SlotPowerUpMediator::destroy() {

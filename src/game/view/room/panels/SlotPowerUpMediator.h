@@ -74,6 +74,10 @@ private:
     };
 
     std::string targetId() const;
+    // A running lesson's step waits for a tap on this slot.
+    bool pointedAt() const;
+    // Tells the lesson of a tap on this slot.
+    void reportTap();
     void onTouch(platform::display::TouchEvent& event);
     // A use would do something: a registry is mapped, and on the room screen a laser or
     // bomb has a searched item to act on.

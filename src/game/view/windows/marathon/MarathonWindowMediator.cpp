@@ -158,7 +158,22 @@ void MarathonWindowMediator::drawCollection() {
         const bool owned = _items && _items->getItemCount(ids[i]) > 0;
         // On the slot image as a whole: the grey shows at once, the picture greyed as it comes.
         platform::display::DisplayObject& slot = *image;
-        slot.setFilter(owned ? nullptr : std::make_shared<platform::display::ColorMatrixFilter>(GREY_MATRIX));
+        const auto grey =
+            owned ? nullptr : std::make_shared<platform::display::ColorMatrixFilter>(GREY_MATRIX);
+        slot.setFilter(grey);
+        if (!grey) continue;
+        // Once the picture is in (or cannot come), nothing in the slot moves: the greyed slot
+        // is kept rather than drawn through the filter every frame.
+        if (!image->loadCircle()) {
+            grey->cache();
+            continue;
+        }
+        const std::weak_ptr<platform::display::ColorMatrixFilter> kept = grey;
+        const auto keep = [kept] {
+            if (const auto filter = kept.lock()) filter->cache();
+        };
+        image->onComplete = keep;
+        image->onFailed = keep;
     }
 }
 

@@ -199,6 +199,11 @@ TEST_F(DailyRewardWindowsTest, TheCollectionStripGreysTheItemsNotOwned) {
         }
         ASSERT_TRUE(grey) << slot;
         EXPECT_EQ(grey->matrix(), MarathonWindowMediator::GREY_MATRIX);
+        // Its picture in, the greyed slot no longer changes: it is kept, not filtered anew each frame.
+        auto* slotImage = dynamic_cast<UIImage*>(images[slot - 1]);
+        ASSERT_TRUE(slotImage) << slot;
+        ASSERT_TRUE(until([&] { return slotImage->loadCircle() == nullptr; })) << slot;
+        EXPECT_TRUE(grey->isCached()) << slot;
     }
 }
 
