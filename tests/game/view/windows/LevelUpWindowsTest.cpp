@@ -17,6 +17,7 @@
 #include "game/asset/uiElements/UITextField.h"
 #include "game/asset/xmlui/UIClip.h"
 #include "game/command/user/OpenLevelUpWindow.h"
+#include "game/model/ScreenSize.h"
 #include "game/model/data/Statistics.h"
 #include "game/model/dataStorage/WebDataStorage.h"
 #include "game/model/dataStorage/table/DataTableType.h"
@@ -25,6 +26,8 @@
 #include "game/model/profile/ProfileRecordSource.h"
 #include "game/model/profile/UserLevel.h"
 #include "game/model/room/PlayRoomProfile.h"
+#include "game/model/windows/AlignedDisplayObject.h"
+#include "game/model/windows/DisplayObjectAlign.h"
 #include "game/notify/NtfCloseRoom.h"
 #include "game/notify/NtfDataStorageRecordAdded.h"
 #include "game/notify/NtfDataStorageRecordRemoved.h"
@@ -38,6 +41,7 @@
 #include "game/notify/NtfPlayRoomComplete.h"
 #include "game/notify/NtfPlayRoomProfileRequest.h"
 #include "game/notify/NtfPlayRoomSkillLevelUp.h"
+#include "game/notify/NtfScreenResized.h"
 #include "game/notify/NtfSetAnomalyInRoom.h"
 #include "game/notify/NtfUserLevelChanged.h"
 #include "game/view/windows/AnimatedWindowMediator.h"
@@ -51,6 +55,7 @@
 #include "game/view/windows/levelup/LocationLevelUpWindowMediator.h"
 #include "game/view/windows/levelup/LocationLevelUpWindowView.h"
 #include "platform/core/Random.h"
+#include "platform/display/DisplayList.h"
 #include "platform/display/Quad.h"
 #include "platform/mvc/CommandMap.h"
 #include "platform/runtime/LocalStoreRegistry.h"
@@ -339,6 +344,47 @@ TEST_F(PlayerLevelUpWindowTest, ShowsTheLevelAndTheHardRewardOfTheLevelLeft) {
     auto past = openAt(7);
     EXPECT_EQ(text(*past, "level_number"), "7");
     EXPECT_EQ(text(*past, "coins_count"), "0");
+}
+
+// On a screen of the design's shape the window's panel stands in the middle both ways, and
+// the share label is drawn over its button rather than hidden under it.
+TEST_F(PlayerLevelUpWindowTest, ThePanelIsCentredAndTheShareLabelLiesOnItsButton) {
+    display.stage().setSize(1334, 750);
+    in.map<platform::display::DisplayList>().toValue(std::shared_ptr<platform::display::DisplayList>(
+        std::shared_ptr<platform::display::DisplayList>(), &display));
+    if (!in.hasMapping<NtfScreenResized>()) in.map<NtfScreenResized>().asSingleton();
+    in.map<ScreenSize>().asSingleton();
+    const auto size = in.getInstance<ScreenSize>();
+    size->resize(1334, 750);
+    // Placed as the windows list places a window that asks for no alignment: whenever its
+    // bounds change; the mediator then centres it on one axis.
+    record->setLevel(2);
+    auto window = std::make_shared<LevelUpWindowView>();
+    const platform::mvc::ScopedConnection placed =
+        window->displayBoundsChanged().add([&window, &size](AlignedDisplayObject*) {
+            window->displayAlign().apply(*window, platform::display::Rect{0, 0, 1334, 750}, *size->uiScale());
+        });
+    layer->addChild(window);
+    ASSERT_TRUE(until([&] { return window->visible() && window->rootClip(); }));
+    advance(1);  // slid in
+    const auto& clip = window->rootClip();
+    auto* panel = clip->getChildByName("bg");
+    ASSERT_NE(panel, nullptr);
+    const auto drawn = panel->getBounds(&display.stage());
+    EXPECT_NEAR(drawn.x + drawn.width / 2, 667, 1);
+    EXPECT_NEAR(drawn.y + drawn.height / 2, 375, 1);
+
+    auto* texts = window->textPanel();
+    auto* share = clip->getChildByName("bt_share");
+    ASSERT_NE(share, nullptr);
+    EXPECT_GT(clip->getChildIndex(texts), clip->getChildIndex(share))
+        << "the label is drawn after the button";
+    const auto label = texts->getChildByName("share_text")->getBounds(clip.get());
+    const auto button = share->getBounds(clip.get());
+    EXPECT_GE(label.x, button.x);
+    EXPECT_GE(label.y, button.y);
+    EXPECT_LE(label.x + label.width, button.x + button.width);
+    EXPECT_LE(label.y + label.height, button.y + button.height);
 }
 
 TEST_F(PlayerLevelUpWindowTest, BothButtonsCloseTheWindow) {

@@ -289,10 +289,19 @@ bool SpecialOfferWindowMediator::drawnAt(const std::string& name, float globalX,
     return CollisionUtils::hitTestImage(*image, image->globalToLocal({globalX, globalY})) != nullptr;
 }
 
+// Only a tap counts: a touch that strayed past TAP_DISTANCE from where it began (a drag of
+// the map under the window) neither buys nor closes.
 void SpecialOfferWindowMediator::onTouch(TouchEvent& event) {
     const auto& clip = _view->rootClip();
-    const platform::display::Touch* touch = clip ? event.getTouch(clip.get(), TouchPhase::Ended) : nullptr;
+    const platform::display::Touch* touch = clip ? event.getTouch(clip.get()) : nullptr;
     if (!touch || _closing) return;
+    const platform::display::Point at{touch->globalX(), touch->globalY()};
+    if (touch->phase() == TouchPhase::Began) {
+        _touchStart = at;
+        _dragged = false;
+    }
+    if (std::hypot(at.x - _touchStart.x, at.y - _touchStart.y) > TAP_DISTANCE) _dragged = true;
+    if (touch->phase() != TouchPhase::Ended || _dragged) return;
     const auto target = touch->target();
     const auto within = [&target](DisplayObject* part) {
         if (!part || !target) return false;

@@ -8,6 +8,7 @@
 #include "game/view/windows/BaseWindowMediator.h"
 #include "platform/core/Liveness.h"
 #include "platform/display/EventDispatcher.h"
+#include "platform/display/Geometry.h"
 #include "platform/mvc/Signal.h"
 
 namespace platform::display {
@@ -44,6 +45,8 @@ public:
     static constexpr const char* TIMER_KEY = "window_special_offer/timer/text";
     static constexpr const char* BUY_KEY = "window_special_offer/btn_buy/label";
     static constexpr double TICK_MS = 1000;
+    // A touch that strays farther than this from where it began is a drag, not a tap.
+    static constexpr float TAP_DISTANCE = 20;
 
     // One step of the castle's cycle: a rest, then a turn to an absolute angle.
     struct CastleStep {
@@ -109,6 +112,8 @@ private:
     platform::mvc::ScopedConnection _credited;
     uint64_t _timer = 0;
     bool _closing = false;
+    platform::display::Point _touchStart{};
+    bool _dragged = false;
     platform::core::Liveness _life;
 };
 

@@ -134,6 +134,37 @@ TEST_F(CaseDoneWindowTest, ThePageTurnsInAndOnlyThenOffersItsButton) {
     }
 }
 
+// Once in, the page's photo and its thumbnails lie on the paper and off both columns of
+// the article, so that no text is hidden under a picture.
+TEST_F(CaseDoneWindowTest, ThePicturesLieOnThePaperBesideTheColumns) {
+    screen(1334);
+    const auto window = open();
+    ASSERT_TRUE(window);
+    advance(1.6);
+    const auto& clip = window->rootClip();
+    const auto box = [&clip](platform::display::DisplayObject* part) {
+        EXPECT_TRUE(part);
+        return part ? part->getBounds(clip.get()) : platform::display::Rect{};
+    };
+    const auto overlaps = [](const platform::display::Rect& a, const platform::display::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    const auto paper = box(window->part<platform::display::DisplayObject>("bg"));
+    auto* article = window->part<platform::display::DisplayObjectContainer>("article");
+    ASSERT_TRUE(article);
+    for (const char* picture : {"photo", "panel_photos"}) {
+        SCOPED_TRACE(picture);
+        const auto drawn = box(window->part<platform::display::DisplayObject>(picture));
+        EXPECT_GT(drawn.width, 0);
+        EXPECT_GE(drawn.x, paper.x);
+        EXPECT_GE(drawn.y, paper.y);
+        EXPECT_LE(drawn.x + drawn.width, paper.x + paper.width);
+        EXPECT_LE(drawn.y + drawn.height, paper.y + paper.height);
+        for (const char* column : {"column_left", "column_right"})
+            EXPECT_FALSE(overlaps(drawn, box(article->getChildByName(column)))) << column;
+    }
+}
+
 // The test's storage holds no closing film: the video ends at once, not watched. The press sends
 // nothing at once; the case is handed over once the screen is black, and then the window
 // has gone. With no next case to open a screen, the fade is lifted again.

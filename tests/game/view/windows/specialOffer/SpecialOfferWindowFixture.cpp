@@ -102,6 +102,25 @@ void SpecialOfferWindowFixture::tapAt(const game::SpecialOfferWindowView& window
     }
 }
 
+void SpecialOfferWindowFixture::touchPath(const game::SpecialOfferWindowView& window,
+                                          const std::vector<platform::display::Point>& path) {
+    if (path.empty()) return;
+    auto* target = display.stage().hitTest(path.front());
+    for (size_t i = 0; i < path.size(); ++i) {
+        using platform::display::TouchPhase;
+        const TouchPhase phase = i == 0                 ? TouchPhase::Began
+                                 : i + 1 == path.size() ? TouchPhase::Ended
+                                                        : TouchPhase::Moved;
+        auto finger = std::make_shared<platform::display::Touch>(1);
+        finger->setPhase(phase);
+        finger->setTapCount(1);
+        finger->setPosition(path[i].x, path[i].y);
+        finger->setTarget(target ? target->sharedSelf() : window.rootClip());
+        platform::display::TouchEvent event({finger}, false, false);
+        (target ? target : window.rootClip().get())->dispatchEvent(event);
+    }
+}
+
 std::vector<std::string> SpecialOfferWindowFixture::windowCases() {
     std::vector<std::string> states;
     const auto actions = platform::runtime::LocalStoreRegistry::current()

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../standart/DialogFixture.h"
+#include "platform/display/Geometry.h"
 #include "platform/mvc/CommandMap.h"
 #include "support/FakePayments.h"
 
@@ -39,6 +41,10 @@ struct SpecialOfferWindowFixture : dialogtest::DialogFixture {
     std::shared_ptr<game::SpecialOfferWindowView> open(const std::shared_ptr<game::SpecialOffer>& offer);
     // A touch that begins and ends at a point of the stage.
     void tapAt(const game::SpecialOfferWindowView& window, float x, float y);
+    // One finger's touch: it begins at the first point, moves through the others and ends
+    // at the last, its target the object under the first.
+    void touchPath(const game::SpecialOfferWindowView& window,
+                   const std::vector<platform::display::Point>& path);
     // The window's pending cases "special_offer_window": their states.
     std::vector<std::string> windowCases();
 };

@@ -136,6 +136,29 @@ TEST_F(SpecialOfferWindowFixture, TheScenesPixelsBuyATapElsewhereClosesQuietlyAn
     EXPECT_EQ(nextShown, 1);
 }
 
+// A drag of the map that begins on the scene is no tap: it neither buys nor closes, even
+// when it comes back to end where it began; a touch that wobbles within a few points is.
+TEST_F(SpecialOfferWindowFixture, ADragThatBeginsOnTheSceneNeitherBuysNorCloses) {
+    const auto window = open(running("harbour"));
+    auto* pillow = window->scenePart("pillow");
+    ASSERT_NE(pillow, nullptr);
+    const auto middle = pillow->localToGlobal(
+        {pillow->width() / pillow->scaleX() / 2, pillow->height() / pillow->scaleY() / 2});
+    const platform::display::Point away{middle.x - 120, middle.y - 40};
+    touchPath(*window, {middle, away});
+    touchPath(*window, {middle, away, middle});
+    // The corner of the scene is transparent: a tap there would close the window.
+    auto* bg = window->scenePart("bg");
+    const auto corner = bg->localToGlobal({1, 1});
+    touchPath(*window, {corner, {corner.x + 200, corner.y + 150}});
+    advance(0.5);
+    EXPECT_TRUE(payments->started.empty());
+    EXPECT_TRUE(windows->windowActive(window));
+
+    touchPath(*window, {middle, {middle.x + 6, middle.y - 5}, {middle.x + 3, middle.y}});
+    EXPECT_EQ(payments->started, (std::vector<std::string>{"sku.harbour"}));
+}
+
 TEST_F(SpecialOfferWindowFixture, OnlyTheCreditOfTheOffersChestClosesTheWindow) {
     const auto window = open(running("harbour"));
     in.getInstance<NtfAddInAppItem>()->dispatch(
