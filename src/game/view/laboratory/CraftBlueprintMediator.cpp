@@ -167,9 +167,7 @@ void CraftBlueprintMediator::onTutorTap(const pd::Point& point) {
     for (const auto& [child, id] : tutorTargets()) {
         if (!_tutorials->isActiveTarget(id)) continue;
         const pd::Rect area = child->getBounds(nullptr);
-        if (point.x < area.x || point.x > area.x + area.width || point.y < area.y ||
-            point.y > area.y + area.height)
-            continue;
+        if (!pd::geometry::contains(area, point.x, point.y)) continue;
         _tutorTap.reset();
         _tutorMarked = false;
         // Hold the mediator: the start may take this card out of the list.

@@ -127,9 +127,7 @@ void CraftSlotMediator::onTutorTap(const pd::Point& point) {
         if (!_tutorials->isActiveTarget(id)) continue;
         // The part as the player sees it: its place and scaled size on the stage.
         const pd::Rect area = child->getBounds(nullptr);
-        if (point.x < area.x || point.x > area.x + area.width || point.y < area.y ||
-            point.y > area.y + area.height)
-            continue;
+        if (!pd::geometry::contains(area, point.x, point.y)) continue;
         _tutorTap.reset();
         // Hold the mediator: taking the result may empty and close the laboratory.
         const auto self = shared_from_this();
