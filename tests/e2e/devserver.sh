@@ -193,3 +193,29 @@ expect_cases() {
             { echo "not $_count $_name cases:" >&2; cat paths >&2; exit 1; }
     done
 }
+
+# After fetch_progress: the account's case ids as the server received them, one a line, in
+# ids; the cases' contexts, one a line, in contexts.
+#   fetch_cases CURL
+fetch_cases() {
+    "$1" -sf "$url/control/cases?identifier=$id" >cases || { echo "no cases" >&2; exit 1; }
+    grep -o '"id":"[0-9]*","timestamp"' cases | sed 's/"id":"\([0-9]*\)".*/\1/' >ids
+    tr -d ' \n' <cases | grep -o '"context":{[^}]*}' >contexts
+}
+
+# After fetch_cases: the number of cases whose context holds each TEXT.
+#   count_cases TEXT...
+count_cases() {
+    _matching=$(cat contexts)
+    for _text in "$@"; do _matching=$(printf '%s\n' "$_matching" | grep -F "$_text"); done
+    printf '%s' "$_matching" | grep -c .
+}
+
+# After fetch_cases: ends the script unless the server holds no case id twice, received them
+# in order, and still has the ids of BEFORE (an earlier ids file) at their head.
+#   expect_cases_once_in_order BEFORE WHAT
+expect_cases_once_in_order() {
+    [ -z "$(sort ids | uniq -d)" ] || { echo "the server holds a case id twice:" >&2; sort ids | uniq -d >&2; exit 1; }
+    sort -n ids | cmp -s - ids || { echo "the server received the cases out of order:" >&2; cat ids >&2; exit 1; }
+    head -n "$(wc -l <"$1")" ids | cmp -s - "$1" || { echo "the cases from before $2 changed" >&2; exit 1; }
+}

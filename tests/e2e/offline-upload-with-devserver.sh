@@ -38,21 +38,6 @@ finish_run() {
     done
 }
 
-# The account's case ids as the server received them, one a line, in ids; the cases'
-# contexts, one a line, in contexts.
-fetch_cases() {
-    "$curl" -sf "$url/control/cases?identifier=$id" >cases || { echo "no cases" >&2; exit 1; }
-    grep -o '"id":"[0-9]*","timestamp"' cases | sed 's/"id":"\([0-9]*\)".*/\1/' >ids
-    tr -d ' \n' <cases | grep -o '"context":{[^}]*}' >contexts
-}
-# The number of cases whose context holds each TEXT.
-#   count_cases TEXT...
-count_cases() {
-    _matching=$(cat contexts)
-    for _text in "$@"; do _matching=$(printf '%s\n' "$_matching" | grep -F "$_text"); done
-    printf '%s' "$_matching" | grep -c .
-}
-
 # Run 1, online.
 run_game "$kestrova" "$work/storage" "$scripts/offline-upload-1.txt" --clock-start 2027-01-01T00:00:00Z >out 2>err
 finish_run 1 "$(status_past_tracer_crash $?)"
@@ -60,7 +45,7 @@ fetch_progress "$curl"
 expect_row quest case_1:1.1 '"state":"in_progress"'
 expect_row quest_task case_1:1.1:t1 '"completed":true'
 cp progress progress-before-offline
-fetch_cases
+fetch_cases "$curl"
 cp ids ids-before-offline
 room_wins=$(count_cases '"@type":"room_complete"')
 
@@ -76,11 +61,8 @@ cmp -s progress progress-before-offline || { echo "the server's progress moved w
 # Run 3, online again.
 run_game "$kestrova" "$work/storage" "$scripts/offline-upload-3.txt" --clock-start 2027-01-01T01:00:00Z >out 2>err
 finish_run 3 "$(status_past_tracer_crash $?)"
-fetch_cases
-[ -z "$(sort ids | uniq -d)" ] || { echo "the server holds a case id twice:" >&2; sort ids | uniq -d >&2; exit 1; }
-sort -n ids | cmp -s - ids || { echo "the server received the cases out of order:" >&2; cat ids >&2; exit 1; }
-head -n "$(wc -l <ids-before-offline)" ids | cmp -s - ids-before-offline ||
-    { echo "the cases from before the offline run changed" >&2; exit 1; }
+fetch_cases "$curl"
+expect_cases_once_in_order ids-before-offline "the offline run"
 [ "$(wc -l <ids)" -gt "$(wc -l <ids-before-offline)" ] || { echo "no case of the offline run arrived" >&2; exit 1; }
 [ "$(count_cases '"@type":"room_complete"')" = $((room_wins + 1)) ] ||
     { echo "not one room win of the offline run:" >&2; cat contexts >&2; exit 1; }

@@ -62,21 +62,6 @@ play() {
     finish_run "$1" "$(status_past_tracer_crash $?)"
 }
 
-# The account's case ids as the server received them, one a line, in ids; the cases'
-# contexts, one a line, in contexts.
-fetch_cases() {
-    "$curl" -sf "$url/control/cases?identifier=$id" >cases || { echo "no cases" >&2; exit 1; }
-    grep -o '"id":"[0-9]*","timestamp"' cases | sed 's/"id":"\([0-9]*\)".*/\1/' >ids
-    tr -d ' \n' <cases | grep -o '"context":{[^}]*}' >contexts
-}
-# The number of cases whose context holds each TEXT.
-#   count_cases TEXT...
-count_cases() {
-    _matching=$(cat contexts)
-    for _text in "$@"; do _matching=$(printf '%s\n' "$_matching" | grep -F "$_text"); done
-    printf '%s' "$_matching" | grep -c .
-}
-
 # Run 1: the tutorial, quests 1.1 and 1.2, the interview, the phone chat, the login reward.
 run_game_with_entries "$curl" "$kestrova" "$work/storage" "$scripts/whole-case-1.txt" \
     '{"item_id":"shell_1","amount":1},{"item_id":"shell_2","amount":1},{"item_id":"shell_3","amount":1},{"item_id":"shell_4","amount":1},{"item_id":"salt","amount":1},{"item_id":"fan","amount":1}'
@@ -137,7 +122,7 @@ expect_clean_run "$curl"
 # the task's attempt), the festival's side quest and quest 1.3 claimed.
 fetch_progress "$curl"
 cp progress progress-before-4
-fetch_cases
+fetch_cases "$curl"
 cp ids ids-before-4
 trades=$(count_cases '"@type":"snetchen_exchange"')
 if [ "$offline_run_4" = yes ]; then
@@ -155,10 +140,8 @@ fi
 # the craft bench's kit (quest 1.4), the case's newspaper page, the after-case video and
 # the second case's first quest with its interview.
 play 5 2027-01-01T02:00:00Z
-fetch_cases
-[ -z "$(sort ids | uniq -d)" ] || { echo "the server holds a case id twice:" >&2; sort ids | uniq -d >&2; exit 1; }
-sort -n ids | cmp -s - ids || { echo "the server received the cases out of order:" >&2; cat ids >&2; exit 1; }
-head -n "$(wc -l <ids-before-4)" ids | cmp -s - ids-before-4 || { echo "the cases from before run 4 changed" >&2; exit 1; }
+fetch_cases "$curl"
+expect_cases_once_in_order ids-before-4 "run 4"
 [ "$(count_cases '"@type":"snetchen_exchange"')" = $((trades + 1)) ] ||
     { echo "not one exchange case of run 4:" >&2; cat contexts >&2; exit 1; }
 [ "$(count_cases '"@type":"quest_complete"' '"quest_id":"1.3"')" = 1 ] ||

@@ -198,9 +198,7 @@ void StoreShopItemMediator::onGlobalTap(const pd::Point& point) {
     if (!control) return;
     // The aim's bounds on the stage already carry the interface's scale.
     const pd::Rect area = aimOf(control)->getBounds(nullptr);
-    if (point.x < area.x || point.x > area.x + area.width || point.y < area.y ||
-        point.y > area.y + area.height)
-        return;
+    if (!pd::geometry::contains(area, point.x, point.y)) return;
     showPrice(std::to_string(_view->item()->price()));
     _globalTap.reset();
     // Hold the mediator: a purchase or a use may rebuild the grid.
