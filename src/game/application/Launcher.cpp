@@ -129,14 +129,16 @@ int Launcher::run() {
     loop.addInputSource([&] {
         events.clear();
         host->pollEvents(events);
+        bool resized = false;
         for (const auto& event : events) {
             if (std::holds_alternative<runtime::QuitEvent>(event))
                 loop.quit();
             else
                 stage.handleInput(event);
+            resized = resized || std::holds_alternative<runtime::ResizeEvent>(event);
         }
-        // The window manager may have switched full screen.
-        if (window) stage.reportFullScreen(window->fullScreen());
+        // A switch of full screen, the window manager's too, comes with a resize.
+        if (window && resized) stage.reportFullScreen(window->fullScreen());
     });
 
     std::unique_ptr<display::ScriptPlayer> script;
