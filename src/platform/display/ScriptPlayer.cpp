@@ -211,6 +211,27 @@ void ScriptPlayer::play() {
     if (_onFinished) _onFinished();
 }
 
+ScriptPlayer::Step ScriptPlayer::tap(Point at) {
+    input(PointerEvent{Phase::Down, 0, at.x, at.y});
+    return endingAfterTheFrame([this, at] {
+        input(PointerEvent{Phase::Up, 0, at.x, at.y});
+        return true;
+    });
+}
+
+ScriptPlayer::Step ScriptPlayer::drag(Point from, Point to, double durationMs) {
+    const double start = nowMs();
+    input(PointerEvent{Phase::Down, 0, from.x, from.y});
+    return endingAfterTheFrame([this, from, to, durationMs, start] {
+        const double t = progress(start, nowMs(), durationMs);
+        const Point at = lerp(from, to, t);
+        input(PointerEvent{Phase::Move, 0, at.x, at.y});
+        if (t < 1) return false;
+        input(PointerEvent{Phase::Up, 0, to.x, to.y});
+        return true;
+    });
+}
+
 void ScriptPlayer::addStandardVerbs() {
     const auto verbs = runtime::Script::standardVerbs();
     const auto verb = [&verbs](const std::string& name) {
@@ -222,19 +243,12 @@ void ScriptPlayer::addStandardVerbs() {
     // centre reaches it rather than a splash or a window over it. One that takes no touch
     // there, with nothing over it, is tapped all the same once the wait is over.
     addVerb(verb("tap"), [this](const ScriptCommand& command) -> Step {
-        const auto press = [this](Point at) {
-            input(PointerEvent{Phase::Down, 0, at.x, at.y});
-            return endingAfterTheFrame([this, at] {
-                input(PointerEvent{Phase::Up, 0, at.x, at.y});
-                return true;
-            });
-        };
         if (command.args.size() == 2)
-            return press(Point{static_cast<float>(runtime::scriptNumber(command, 0)),
-                               static_cast<float>(runtime::scriptNumber(command, 1))});
+            return tap(Point{static_cast<float>(runtime::scriptNumber(command, 0)),
+                             static_cast<float>(runtime::scriptNumber(command, 1))});
         const std::string path = command.args[0];
         const double start = nowMs();
-        return [this, command, path, start, press, pressed = Step()]() mutable {
+        return [this, command, path, start, pressed = Step()]() mutable {
             if (pressed) return pressed();
             DisplayObject* object = find(path);
             const bool over = nowMs() - start >= DEFAULT_WAITFOR_TIMEOUT_MS;
@@ -248,12 +262,12 @@ void ScriptPlayer::addStandardVerbs() {
             if (DisplayObject* reached = find(path, [this, &blocker](DisplayObject& match) {
                     return reaches(_stage.displayList(), &match, centreOf(match), blocker);
                 })) {
-                pressed = press(centreOf(*reached));
+                pressed = tap(centreOf(*reached));
                 return pressed();
             }
             reaches(_stage.displayList(), object, centreOf(*object), blocker);
             if (over && blocker.empty()) {
-                pressed = press(centreOf(*object));
+                pressed = tap(centreOf(*object));
                 return pressed();
             }
             if (over) fail(command, "a touch at the centre of " + path + " reaches " + blocker + " instead");
@@ -264,18 +278,6 @@ void ScriptPlayer::addStandardVerbs() {
     // A finger down, moved in a straight line over MS and up: between two points, or from an
     // object's centre (waited for as a tap waits) by an offset.
     addVerb(verb("drag"), [this](const ScriptCommand& command) -> Step {
-        const auto drag = [this](Point from, Point to, double duration) {
-            const double start = nowMs();
-            input(PointerEvent{Phase::Down, 0, from.x, from.y});
-            return endingAfterTheFrame([this, from, to, duration, start] {
-                const double t = progress(start, nowMs(), duration);
-                const Point at = lerp(from, to, t);
-                input(PointerEvent{Phase::Move, 0, at.x, at.y});
-                if (t < 1) return false;
-                input(PointerEvent{Phase::Up, 0, to.x, to.y});
-                return true;
-            });
-        };
         if (command.args.size() == 5)
             return drag(Point{static_cast<float>(runtime::scriptNumber(command, 0)),
                               static_cast<float>(runtime::scriptNumber(command, 1))},
@@ -287,7 +289,7 @@ void ScriptPlayer::addStandardVerbs() {
                            static_cast<float>(runtime::scriptNumber(command, 2))};
         const double duration = nonNegative(command, 3);
         const double start = nowMs();
-        return [this, command, path, offset, duration, start, drag, dragging = Step()]() mutable {
+        return [this, command, path, offset, duration, start, dragging = Step()]() mutable {
             if (dragging) return dragging();
             DisplayObject* object = find(path);
             if (!object) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/Geometry.h"
 #include "platform/display/NativeStage.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/InputEvent.h"
@@ -62,6 +63,12 @@ public:
                         const std::function<bool(DisplayObject&)>& accept = {}) const;
     // Input for the stage.
     void input(const runtime::InputEvent& event) { _stage.handleInput(event); }
+    // For verbs, the touches of `tap` and `drag`: a finger down now at a stage point and up
+    // on the next turn; or down now, moved in a straight line to `to` over `durationMs` and
+    // up. Each step answers true one turn after the finger is up, once the game has handled
+    // the touch.
+    Step tap(Point at);
+    Step drag(Point from, Point to, double durationMs);
     double nowMs() const { return _loop.clock().monotonicMs(); }
     // Fails the command with "script line N: <what> in '<line>'".
     [[noreturn]] static void fail(const runtime::ScriptCommand& command, const std::string& what);

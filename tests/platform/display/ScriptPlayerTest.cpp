@@ -13,6 +13,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/runtime/EventLoop.h"
+#include "support/PlayScript.h"
 
 using namespace platform::display;
 
@@ -49,12 +50,7 @@ struct ScriptRun : ::testing::Test {
 
     // Plays a script until it ends or the loop is asked to quit.
     void play_(const std::string& text, int maxTurns = 600) {
-        player.parse(text);
-        player.start();
-        for (int i = 0; i < maxTurns && !loop.quitRequested() && !player.finished(); ++i) {
-            loop.turn();
-            clock.waitFrame(platform::runtime::EventLoop::FRAME_MS);
-        }
+        testsupport::playScript(player, loop, clock, text, maxTurns);
     }
 };
 
