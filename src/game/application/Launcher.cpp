@@ -10,6 +10,7 @@
 #include "game/application/ExchangeScriptVerb.h"
 #include "game/application/LocationScriptVerb.h"
 #include "game/application/PhoneScriptVerb.h"
+#include "game/application/PuzzleScriptVerb.h"
 #include "game/application/RoomScriptVerb.h"
 #include "game/application/RunScope.h"
 #include "game/application/StageControlsInput.h"
@@ -150,6 +151,7 @@ int Launcher::run() {
         addLocationScriptVerb(*script);
         addRoomScriptVerb(*script);
         addPhoneScriptVerb(*script);
+        addPuzzleScriptVerb(*script);
         addExchangeScriptVerb(*script);
         script->load(*_options.script);
         script->setOnFinished([&loop] { loop.quit(); });

@@ -24,8 +24,6 @@ namespace pd = platform::display;
 namespace {
 
 constexpr float DESIGN_WIDTH = 1334;
-constexpr int TAP_MOVES = 4;
-constexpr float TAP_DISTANCE = 4;
 constexpr float ANDROID_TAP_SHARE = 0.01f;
 constexpr float BOUNCE_FORCE = 1.05f;
 constexpr double BOUNCE_SECONDS = 0.05;

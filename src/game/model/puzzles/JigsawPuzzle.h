@@ -52,6 +52,10 @@ public:
     static constexpr double JOIN_DISTANCE = 10;
     static constexpr double JOIN_ANGLE = 15;
     static constexpr double ALIGN_SECONDS = 0.3;
+    // A release is a tap unless more than TAP_MOVES moves came before it and it lies more
+    // than TAP_DISTANCE stage units from the press.
+    static constexpr int TAP_MOVES = 4;
+    static constexpr float TAP_DISTANCE = 4;
     static constexpr uint32_t DRAG_GLOW_COLOR = 0xCCDDEE;
     static constexpr uint8_t PIECE_TAG = 0x70;
     static constexpr uint8_t GROUP_TAG = 0x67;
@@ -106,6 +110,10 @@ public:
     void move(Point global);
     void release(Point global);
 
+    // Where the item's top-left lies in the assembled picture, in the container's units
+    // (a group: its main piece's).
+    Point homeOf(const PuzzlePiece& piece) const;
+
     // Pulls the item into the view area (to whole units); the callback runs once there.
     void align(const PiecePtr& piece, bool animate = false, const std::function<void()>& callback = {});
 
@@ -120,7 +128,6 @@ private:
     void randomly(const std::vector<PiecePtr>& items);
     void resetBoard();
     PiecePtr pieceOf(platform::display::DisplayObject* touched) const;
-    Point homeOf(const PuzzlePiece& piece) const;
     void dragRange(PuzzlePiece& piece, float& minX, float& maxX, float& minY, float& maxY);
     void tapTurn(const PiecePtr& piece, Point global, bool announce);
     void recordAction(const PiecePtr& piece, const std::string& kind);

@@ -17,11 +17,14 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/LocalStoreRegistry.h"
+#include "support/SavedBoard.h"
 #include "support/TempDir.h"
 
 using namespace game;
 namespace pd = platform::display;
-using Bytes = std::vector<uint8_t>;
+using testsupport::Bytes;
+using testsupport::pieceRecord;
+using testsupport::operator+;
 using PiecePtr = std::shared_ptr<PuzzlePiece>;
 
 namespace {
@@ -113,22 +116,6 @@ void expectEachPieceOnce(const JigsawPuzzle& jigsaw) {
     ASSERT_EQ(seen.size(), jigsaw.pieces().size());
     for (const auto& [id, times] : seen) EXPECT_EQ(times, 1) << "piece " << id;
     EXPECT_EQ(jigsaw.piecesGrouped(), grouped);
-}
-
-Bytes pieceRecord(int id, int x, int y, int orientation) {
-    return {0x70,
-            static_cast<uint8_t>(id),
-            static_cast<uint8_t>((x >> 8) & 0xFF),
-            static_cast<uint8_t>(x & 0xFF),
-            static_cast<uint8_t>((y >> 8) & 0xFF),
-            static_cast<uint8_t>(y & 0xFF),
-            static_cast<uint8_t>(orientation),
-            0x2E};
-}
-
-Bytes operator+(Bytes a, const Bytes& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 // ---- pieces and groups
