@@ -17,6 +17,7 @@
 #include "game/asset/common/cases/CaseAssetList.h"
 #include "game/asset/common/cases/QuestAssetList.h"
 #include "game/asset/common/cases/QuestTaskAssetList.h"
+#include "game/asset/common/cases/QuestTaskPuzzleAsset.h"
 #include "game/asset/common/cases/QuestTaskResearchAsset.h"
 #include "game/asset/common/cases/ShowMeHowStepAsset.h"
 #include "game/asset/common/collections/CollectionAsset.h"
@@ -61,6 +62,7 @@
 #include "game/model/cases/EventStatus.h"
 #include "game/model/cases/EventType.h"
 #include "game/model/cases/quest/tasks/QuestTaskType.h"
+#include "game/model/interviews/EventParams.h"
 #include "game/model/interviews/InterviewScene.h"
 #include "game/model/powerUPs/PowerUPType.h"
 #include "game/model/showmehow/ShowMeHowType.h"
@@ -359,6 +361,58 @@ TEST_F(DemoProject, EveryPuzzlePieceCanBeHadInPlay) {
         EXPECT_LE(luck.size(), 1u) << *puzzle->id() << ": " << luck.size()
                                    << " pieces come from no reward or drop, the first " << luck.front();
     }
+}
+
+// A quest that asks for a puzzle assembled can only be done once the puzzle's locked piece
+// (never sold, never handed out at random) has come: with an earlier quest's reward, or as a
+// drop of a room that the case has opened by the time the quest runs. A locked piece that
+// drops only in a room the quest's own completion opens stops the story at that quest.
+TEST_F(DemoProject, AQuestsPuzzleHasItsLockedPieceWithinReachWhileTheQuestRuns) {
+    const auto inventory = common->inventoryAsset();
+    std::set<std::string> rewarded;
+    int asked = 0;
+    for (const auto& caseAsset : all<CaseAsset>(*common->caseAssetList())) {
+        const auto& project = cases.at(*caseAsset->id());
+        const auto questList = all<QuestAsset>(*project->questAssetList());
+        std::map<std::string, size_t> order;
+        for (size_t i = 0; i < questList.size(); ++i) order[questList[i]->id().value_or("")] = i;
+        // Whether the location is open while the quest at `at` runs.
+        const auto openAt = [&](const GameLocationAsset& location, size_t at) {
+            const EventParams& when = location.eventParams();
+            if (&when.event() == &EventType::NONE) return true;
+            if (&when.event() != &EventType::QUEST || !when.targetID() || !order.count(*when.targetID()))
+                return false;
+            const size_t opener = order.at(*when.targetID());
+            return &when.status() == &EventStatus::STARTED ? opener <= at : opener < at;
+        };
+        for (size_t at = 0; at < questList.size(); ++at) {
+            const auto& quest = questList[at];
+            for (const auto& task : all<QuestTaskAsset>(*quest->tasks())) {
+                const auto wanted = std::dynamic_pointer_cast<QuestTaskPuzzleAsset>(task);
+                if (!wanted) continue;
+                ++asked;
+                const auto puzzle =
+                    std::dynamic_pointer_cast<PuzzleItemAsset>(inventory->getItemAsset(wanted->puzzleID()));
+                ASSERT_NE(puzzle, nullptr) << wanted->puzzleID();
+                const std::string& locked = puzzle->locked_piece();
+                if (locked.empty() || rewarded.count(locked)) continue;
+                bool drops = false;
+                for (const auto& location : all<GameLocationAsset>(*project->gameLocationAssetList())) {
+                    if (!openAt(*location, at)) continue;
+                    for (const auto& name : location->roomProfilesList())
+                        if (const auto room = project->roomAssetStorage()->getRoom(name))
+                            for (const auto& entry : room->roomRewards()->getAllItemWithChance())
+                                drops = drops || entry->id() == locked;
+                }
+                EXPECT_TRUE(drops)
+                    << *caseAsset->id() << " " << quest->id().value_or("") << ": " << locked
+                    << ", the locked piece of " << wanted->puzzleID()
+                    << ", comes with no earlier quest and drops in no room open while the quest runs";
+            }
+            for (const auto& reward : quest->questRewards()) rewarded.insert(reward.name);
+        }
+    }
+    EXPECT_GT(asked, 0) << "no quest asks for a puzzle";
 }
 
 TEST_F(DemoProject, RoomsAnomaliesDecorAndSettings) {
