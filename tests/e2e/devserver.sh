@@ -65,13 +65,33 @@ run_game_or_fail() {
     fi
 }
 
+# After run N of a road of several starts: keeps its output (out and err in the current
+# folder) as outN and errN, and ends the script when STATUS is not 0 or the error output
+# names a file that cannot be opened or a text key that was not found.
+#   keep_run N STATUS
+keep_run() {
+    cp out "out$1" && cp err "err$1"
+    if [ "$2" != 0 ]; then
+        echo "run $1: kestrova exited with $2, not 0" >&2
+        cat out err >&2
+        exit 1
+    fi
+    if grep -E "cannot be opened|no key found" err >&2; then
+        echo "run $1 missed a file or a text key (above)" >&2
+        exit 1
+    fi
+}
+
 # Ends the script unless PICTURE, in the current folder, differs from the all-black
 # first frame of a start that reaches no server; WHAT names the picture in the message.
+# The black frame is made once a folder (black.png) and compared with after.
 #   fail_if_black KESTROVA PICTURE WHAT
 fail_if_black() {
-    "$1" --headless --storage-dir "$PWD/black-storage" --frames 1 --screenshot black.png \
-        --server "fb_production=http://127.0.0.1:1" --server "ru_production=http://127.0.0.1:1" \
-        --error-url "http://127.0.0.1:1" >black.out 2>black.err || { echo "no black frame" >&2; exit 1; }
+    if [ ! -s black.png ]; then
+        "$1" --headless --storage-dir "$PWD/black-storage" --frames 1 --screenshot black.png \
+            --server "fb_production=http://127.0.0.1:1" --server "ru_production=http://127.0.0.1:1" \
+            --error-url "http://127.0.0.1:1" >black.out 2>black.err || { echo "no black frame" >&2; exit 1; }
+    fi
     if cmp -s black.png "$2"; then
         echo "$3 is an all-black frame" >&2
         exit 1

@@ -23,19 +23,8 @@ cd "$work" || exit 1
 # the road; its screenshots must be there and not the black frame.
 #   finish_run N STATUS
 finish_run() {
-    cp out "out$1" && cp err "err$1"
-    if [ "$2" != 0 ]; then
-        echo "run $1: kestrova exited with $2, not 0" >&2
-        cat out err >&2
-        exit 1
-    fi
-    if grep -E "cannot be opened|no key found" err >&2; then
-        echo "run $1 missed a file or a text key (above)" >&2
-        exit 1
-    fi
-    for _picture in $(sed -n 's/^screenshot //p' "$scripts/offline-upload-$1.txt"); do
-        require_pictures "$kestrova" "$_picture"
-    done
+    keep_run "$1" "$2"
+    require_pictures "$kestrova" $(sed -n 's/^screenshot //p' "$scripts/offline-upload-$1.txt")
 }
 
 # Run 1, online.

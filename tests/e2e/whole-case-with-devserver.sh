@@ -29,30 +29,10 @@ frames=0
 # After a run: its output kept as outN/errN, its frames counted, its screenshots checked.
 #   finish_run N STATUS
 finish_run() {
-    cp out "out$1" && cp err "err$1"
-    if [ "$2" != 0 ]; then
-        echo "run $1: kestrova exited with $2, not 0" >&2
-        cat out err >&2
-        exit 1
-    fi
-    if grep -E "cannot be opened|no key found" err >&2; then
-        echo "run $1 missed a file or a text key (above)" >&2
-        exit 1
-    fi
+    keep_run "$1" "$2"
     _frames=$(sed -n 's/.*kestrova: stopped after \([0-9]*\) frames.*/\1/p' err | tail -n 1)
     frames=$((frames + ${_frames:-0}))
-    for _picture in $(sed -n 's/^screenshot //p' "$scripts/whole-case-$1.txt"); do
-        # The black frame is made by the first check and compared with by the others.
-        if [ -s black.png ]; then
-            [ -s "$_picture" ] || { echo "no screenshot $_picture" >&2; exit 1; }
-            if cmp -s black.png "$_picture"; then
-                echo "$_picture is an all-black frame" >&2
-                exit 1
-            fi
-        else
-            require_pictures "$kestrova" "$_picture"
-        fi
-    done
+    require_pictures "$kestrova" $(sed -n 's/^screenshot //p' "$scripts/whole-case-$1.txt")
 }
 
 # Runs the game for run N of the road starting at CLOCK.
@@ -159,13 +139,13 @@ expect_row item research_lens '"amount":1'
 expect_row case case_1 '"state":"completed"'
 expect_row case case_2 '"state":"active"'
 expect_row quest case_2:2.1 '"state":"in_progress"'
-for piece in pp_1_3 pp_1_4 pp_1_5; do expect_row item $piece '"amount":1'; done
+for piece in pp_1_3 pp_1_4 pp_1_5 pp_1_6; do expect_row item $piece '"amount":1'; done
 
 # Run 6: the second case on the map; the harbour puzzle from the album.
 play 6 2027-01-01T02:30:00Z
 fetch_progress "$curl"
 expect_row case case_2 '"state":"active"'
-expect_row puzzle case_1:puzzle_1 '"locked":false'
+expect_row puzzle case_1:puzzle_1 '"locked":false' '"collected":true'
 expect_clean_run "$curl"
 echo "the road: $frames frames ($((frames / 60)) s of game time at 60 frames a second), $(($(date +%s) - started)) s of wall time"
 exit 0
