@@ -18,6 +18,8 @@ struct ScreenSizeTest : ::testing::Test {
     platform::mvc::Injector in;
     std::shared_ptr<platform::display::DisplayList> displayList;
     std::shared_ptr<ScreenSize> size;
+    // What the size announces, "name=value" each.
+    std::vector<std::string> heard;
 
     void start(int width, int height) {
         displayList = std::make_shared<platform::display::DisplayList>(width, height);
@@ -25,6 +27,10 @@ struct ScreenSizeTest : ::testing::Test {
         in.map<NtfScreenResized>().asSingleton();
         in.map<ScreenSize>().asSingleton();
         size = in.getInstance<ScreenSize>();
+        size->propertyChangedSignal().add(
+            [this](INotifyPropertyChanged*, const std::string& name, const platform::core::Value& v) {
+                heard.push_back(name + "=" + v.toJson());
+            });
     }
 };
 
@@ -50,11 +56,6 @@ TEST_F(ScreenSizeTest, AWideScreenScalesEachAxisOnItsOwn) {
 TEST_F(ScreenSizeTest, AStageResizeAnnouncesTheThreePropertiesBeforeTheNotification) {
     start(1334, 750);
     size->register_();
-    std::vector<std::string> heard;
-    size->propertyChangedSignal().add(
-        [&](INotifyPropertyChanged*, const std::string& name, const platform::core::Value& v) {
-            heard.push_back(name + "=" + v.toJson());
-        });
     in.getInstance<NtfScreenResized>()->add([&](const std::shared_ptr<ScreenSize>& s) {
         heard.push_back("resized " + std::to_string(s->uiScale()->scaleY()));
     });
@@ -73,11 +74,6 @@ TEST_F(ScreenSizeTest, FullScreenIsTheNativeStagesAndEachSwitchItReportsIsAnnoun
     in.map<platform::display::NativeStage>().toValue(native);
     start(1334, 750);
     size->register_();
-    std::vector<std::string> heard;
-    size->propertyChangedSignal().add(
-        [&](INotifyPropertyChanged*, const std::string& name, const platform::core::Value& v) {
-            heard.push_back(name + "=" + v.toJson());
-        });
     EXPECT_FALSE(size->fullscreenMode());
     size->setFullscreenMode(true);
     EXPECT_TRUE(native->fullScreen());
