@@ -415,6 +415,30 @@ TEST_F(DemoProject, AQuestsPuzzleHasItsLockedPieceWithinReachWhileTheQuestRuns) 
     EXPECT_GT(asked, 0) << "no quest asks for a puzzle";
 }
 
+// A case starts its first quest as it opens, before its map is built: no map hears the
+// opening of a location that the quest's start opens, so no location-unlocked window
+// comes for it, and an unlock reward there would never reach the player.
+TEST_F(DemoProject, ALocationOpenedAsItsCaseStartsHasNoUnlockReward) {
+    int opened = 0;
+    for (const auto& caseAsset : all<CaseAsset>(*common->caseAssetList())) {
+        const auto& project = cases.at(*caseAsset->id());
+        const auto questList = all<QuestAsset>(*project->questAssetList());
+        ASSERT_FALSE(questList.empty()) << *caseAsset->id();
+        const std::string first = questList.front()->id().value_or("");
+        for (const auto& location : all<GameLocationAsset>(*project->gameLocationAssetList())) {
+            const EventParams& when = location->eventParams();
+            if (&when.event() != &EventType::QUEST || &when.status() != &EventStatus::STARTED ||
+                when.targetID().value_or("") != first)
+                continue;
+            ++opened;
+            EXPECT_TRUE(location->unlockReward().empty())
+                << *caseAsset->id() << " " << location->id().value_or("")
+                << " opens as the case starts, with an unlock reward no window gives";
+        }
+    }
+    EXPECT_GT(opened, 0) << "no location opens as its case starts";
+}
+
 TEST_F(DemoProject, RoomsAnomaliesDecorAndSettings) {
     const auto pier = cases.at("case_1")->roomAssetStorage()->getRoom("pier");
     EXPECT_EQ(pier->roomSkillLevels()->getSkillLevel(2)->gameMode()->getGameMode("mixed_words")->weight(),
